@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Whole files as bytes. Nothing here throws: a failure is answered with nothing or false.
+namespace zorbel::Files {
+
+bool Exists(const std::filesystem::path& path);
+std::optional<std::string> Read(const std::filesystem::path& path);
+/// Makes the folders on the way and replaces the file in one step, so a reader never finds half of it.
+bool Write(const std::filesystem::path& path, std::string_view bytes);
+/// Removes a file, or a folder with all that it holds. True when nothing is left.
+bool Remove(const std::filesystem::path& path);
+
+} // namespace zorbel::Files

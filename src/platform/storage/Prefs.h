@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace zorbel {
+
+class Value;
+
+/// The preference store, which holds all of the player's state: integers, truth values and texts by key. Reading text
+/// as a number, or a number as text, gives the fallback.
+///
+/// Reads and writes go to memory. The changes of a frame reach the disk together when it ends, so a kill never leaves
+/// half a step. Until Open is called there is no disk behind it. Main thread only.
+class Prefs {
+public:
+    static bool HasKey(std::string_view key);
+    static int GetInt(std::string_view key, int fallback = 0);
+    static std::int64_t GetLong(std::string_view key, std::int64_t fallback = 0);
+    static bool GetBool(std::string_view key, bool fallback = false);
+    static std::string GetString(std::string_view key, std::string_view fallback = {});
+
+    static void SetInt(std::string_view key, int value);
+    static void SetLong(std::string_view key, std::int64_t value);
+    static void SetBool(std::string_view key, bool value);
+    static void SetString(std::string_view key, std::string_view value);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    /// An entry of whatever type; null when there is none.
+    static Value Get(std::string_view key);
+    static void Set(std::string_view key, const Value& value);
+
+    /// Writes the changes now, or at the end of the frame when called inside one.
+    static void Flush();
+
+    /// Hears what the player must be told: that a damaged save was replaced, or that saving has begun to fail.
+    using ProblemHandler = std::function<void(const std::string& message)>;
+
+    /// Loads the store in Paths::Data(). Throws std::runtime_error, with one line for the player, when another copy of
+    /// the game has it open or the folder cannot be used.
+    static void Open(ProblemHandler onProblem = {});
+    /// Writes what is left, renews the last good copy and forgets everything.
+    static void Close();
+};
+
+} // namespace zorbel

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+/// The optional file "settings.json" in Paths::Config(): one JSON object of texts, which holds host names, addresses
+/// and keys. Without it the game opens no network connection. docs/data.md lists the names.
+namespace zorbel::SettingsFile {
+
+std::filesystem::path Path();
+/// Reads the file if there is one. Throws std::runtime_error, with one line for the player, if it is broken.
+void Load();
+
+std::string Get(std::string_view name, std::string_view fallback = {});
+/// Changes a setting for this run only.
+void Set(std::string_view name, std::string_view text);
+
+} // namespace zorbel::SettingsFile
