@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/core/Math.h"
+#include "platform/render/Material.h"
+#include "platform/render/Sprite.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+namespace zorbel {
+
+struct Geometry;
+
+/// A corner of a shape. The colour is not premultiplied.
+struct Vertex {
+    Vec2 position{0, 0};
+    Vec2 uv{0, 0};
+    Color color{1, 1, 1, 1};
+};
+
+/// Collects what one camera sees, back to front, as batches of triangles. Every shape is given in its own coordinates
+/// with a matrix to world coordinates; both of its faces are drawn, and z is dropped. Shapes that are out of view or
+/// wholly transparent cost almost nothing. An empty texture draws plain colour. No drawing context is needed.
+class DrawList {
+public:
+    /// `view` is the part of the world that will be shown.
+    explicit DrawList(const Rect& view);
+    ~DrawList();
+
+    /// Empties the list for another view, keeping its memory.
+    void Reset(const Rect& view);
+
+    /// The sprite at its natural size in world units, with its pivot at the origin. An empty sprite draws nothing.
+    void AddSprite(const Sprite& sprite, const Mat4& matrix, Color color, const Material& material = {});
+    /// The sprite stretched over `rect`. Here and below, an empty sprite draws a plain rectangle.
+    void AddStretched(const Sprite& sprite, const Rect& rect, const Mat4& matrix, Color color,
+                      const Material& material = {});
+    /// Nine-slice. `unit` is the length of one art unit in the coordinates of `rect`; borders shrink where they would
+    /// not fit.
+    void AddSliced(const Sprite& sprite, const Rect& rect, float unit, const Mat4& matrix, Color color,
+                   const Material& material = {}, bool fillCenter = true);
+    /// The sprite repeated from the bottom left of `rect`.
+    void AddTiled(const Sprite& sprite, const Rect& rect, float unit, const Mat4& matrix, Color color,
+                  const Material& material = {});
+
+    /// Every four vertices, in order around the edge, are one quad.
+    void AddQuads(const Texture& texture, std::span<const Vertex> vertices, const Mat4& matrix,
+                  const Material& material = {});
+    void AddTriangles(const Texture& texture, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
+                      const Mat4& matrix, const Material& material = {});
+    /// Quads from a signed-distance texture. The vertex colour is the face's; its alpha fades the outline too.
+    void AddGlyphs(const Texture& texture, std::span<const Vertex> vertices, const Mat4& matrix,
+                   const GlyphStyle& style, const Material& material = {});
+
+    /// Until the matching `PopClip`, only what lies inside the rectangle is drawn. Clips nest, may be turned, and
+    /// cost no draw calls.
+    void PushClip(const Rect& rect, const Mat4& matrix, float cornerRadius = 0);
+    /// A clip that also takes the alpha of `sprite`, stretched over `rect`. Only the innermost sprite counts, and
+    /// under it materials lose their fill, blend texture and cut-out.
+    void PushMask(const Sprite& sprite, const Rect& rect, const Mat4& matrix);
+    void PopClip();
+
+    /// False when the rectangle is surely outside the view or the clip, so that a costly shape need not be built.
+    bool IsVisible(const Rect& rect, const Mat4& matrix) const;
+
+    const Geometry& Result() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+} // namespace zorbel

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/core/Math.h"
+
+namespace zorbel {
+
+/// What one frame took.
+struct FrameStats {
+    /// Groups of triangles that share their textures. A graphics card takes each in one draw call.
+    int batches = 0;
+    /// Calls really made. More than `batches` with a software rasteriser, which is faster with many simple calls.
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// Draws the loaded scenes: each camera in turn, then the overlays.
+class Graphics {
+public:
+    /// Draws into `area` (pixels from the bottom left) of the current context's frame buffer, and black around it.
+    static FrameStats DrawFrame(const Rect& area);
+    /// Does all the work of a frame short of handing it to the device, so it needs no context.
+    static FrameStats MeasureFrame();
+};
+
+} // namespace zorbel
