@@ -1,0 +1,166 @@
+#pragma once
+
+#include "platform/core/Math.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/Component.h"
+#include "platform/tween/Curve.h"
+
+#include <random>
+#include <span>
+#include <vector>
+
+namespace zorbel {
+
+class DrawList;
+
+/// A value drawn anew for each particle. Written as one number or `[least, most]`.
+struct FloatRange {
+    FloatRange(float value = 0) : min(value), max(value) {}
+    FloatRange(float min, float max) : min(min), max(max) {}
+
+    float min, max;
+};
+
+template <>
+struct Codec<FloatRange> {
+    static FloatRange Read(const Value& value);
+    static Value Write(const FloatRange& range);
+};
+
+/// Position and velocity are in world coordinates, or in the object's own if its system is `local`.
+struct Particle {
+    Vec3 position{0, 0, 0};
+    Vec3 velocity{0, 0, 0};
+    /// In art units.
+    float size = 0;
+    float rotation = 0;
+    float spin = 0;
+    Color color{1, 1, 1, 1};
+    float age = 0;
+    float lifetime = 1;
+    /// From 0 to 1, fixed at birth: picks the sprite and the phase of any flutter.
+    float variation = 0;
+};
+
+/// Emits and moves small sprites, in the world or in UI. Lengths are in art units and grow with the object's scale.
+/// It gives its object a `ParticleRenderer` or, under a canvas, a `ParticleGraphic`, unless it has one.
+class ParticleSystem : public Component {
+public:
+    MEMBER_ENUM(DoneAction, Nothing, Deactivate, Destroy)
+
+    /// Each particle takes one at random, or with `animate`, all in turn over its life.
+    std::vector<Sprite> sprites;
+    bool animate = false;
+    /// The part of `sprites` in use, from 0 to 1.
+    FloatRange frameRange{0, 1};
+    bool additive = false;
+
+    /// Particles at the start, and a second.
+    int burst = 0;
+    float rate = 0;
+    /// Particles for each 100 art units that the object moves.
+    float rateOverDistance = 0;
+    /// How long the rates last; 0 is for ever. With `loop` it then starts again, burst included.
+    float duration = 0;
+    bool loop = false;
+    float delay = 0;
+    /// Starts as though it had been running for a while.
+    bool prewarm = false;
+    bool playOnEnable = true;
+    bool realTime = false;
+    int maxParticles = 300;
+    /// What becomes of the object when this system and those of its children have run out.
+    DoneAction whenDone = DoneAction::Nothing;
+
+    /// Particles are born this far from the middle along their direction, and anywhere in a box of this size.
+    FloatRange radius;
+    Vec2 box{0, 0};
+    /// The middle of the fan of directions (90 is up), and its width.
+    float direction = 90;
+    float spread = 360;
+    /// Particles move with the object instead of staying behind.
+    bool local = false;
+
+    FloatRange lifetime{0.5f, 0.8f};
+    FloatRange speed;
+    /// The longer side of the sprite.
+    FloatRange size{40};
+    FloatRange rotation;
+    /// Degrees a second.
+    FloatRange spin;
+    /// The start colour, times one of `colors` if there are any.
+    Color color{1, 1, 1, 1};
+    std::vector<Color> colors;
+
+    /// Downward, a second squared.
+    float gravity = 0;
+    /// How quickly speed is lost: at 4, nearly all of it within a second.
+    float drag = 0;
+    /// How far a particle swings sideways, as snow does.
+    float sway = 0;
+    /// Turns a second about its own length, as confetti does.
+    float flutter = 0;
+    /// The sprite's top points the way it flies.
+    bool align = false;
+
+    /// These run over a particle's life, from 0 to 1. By default it fades out towards its end.
+    Curve sizeOverLife;
+    Curve alphaOverLife{{{0.6f, 1}, {1, 0}}};
+    Gradient colorOverLife;
+    /// An added velocity, in the units of `Particle::position`, times `velocityMultiplier`.
+    Curve velocityX, velocityY, velocityZ;
+    float velocityMultiplier = 1;
+
+    FIELDS(sprites, animate, frameRange, additive, burst, rate, rateOverDistance, duration, loop, delay, prewarm,
+           playOnEnable, realTime, maxParticles, whenDone, radius, box, direction, spread, local, lifetime, speed, size,
+           rotation, spin, color, colors, gravity, drag, sway, flutter, align, sizeOverLife, alphaOverLife,
+           colorOverLife, velocityX, velocityY, velocityZ, velocityMultiplier)
+
+    /// These act on the systems of its active children too. `Play` starts again unless it is still emitting; `Stop`
+    /// lets the live particles finish.
+    void Play();
+    void Stop();
+    void Clear();
+    /// Moves time on by hand, in place of this frame's own step.
+    void Simulate(float seconds, bool restart = false);
+    bool IsAlive() const;
+
+    void Emit(int count);
+    bool IsPlaying() const { return playing; }
+    int ParticleCount() const { return static_cast<int>(particles.size()); }
+    /// The live particles, to read and write until the next step.
+    std::span<Particle> Particles() { return particles; }
+    /// A point of the world in the coordinates of `Particle::position`.
+    Vec3 FromWorld(Vec3 point) const;
+
+    void Draw(DrawList& list, Color tint) const;
+
+private:
+    void OnEnable() override;
+    void OnStart() override;
+    void OnAfterFrame() override;
+    void OnDisable() override;
+
+    std::vector<ParticleSystem*> Family() const;
+    void Begin();
+    void Step(float seconds);
+    void MoveParticles(float seconds);
+    void RunEmitter(float seconds);
+    void EmitAlong(int count, Vec3 fromOffset);
+    Mat4 EmitterMatrix() const;
+    float Draw01();
+    float DrawFrom(FloatRange range);
+
+    std::vector<Particle> particles;
+    std::minstd_rand random;
+    Vec3 lastPosition{0, 0, 0};
+    float time = 0;
+    float owed = 0;
+    bool playing = false;
+    bool emitting = false;
+    bool burstDue = false;
+    bool fresh = false;
+    bool steppedByHand = false;
+};
+
+} // namespace zorbel

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/core/Fields.h"
+#include "platform/core/Math.h"
+#include "platform/tween/Ease.h"
+
+#include <optional>
+#include <vector>
+
+namespace zorbel {
+
+/// A function of time given by keys, constant before the first and after the last. A smooth curve never overshoots
+/// its keys. Written as a number, a list spread evenly over 0 to 1 (`[0, 1, 0]`), a map of times (`{0: 0, 0.2: 1}`,
+/// optionally with `ease: Linear`) or the name of an ease (`OutBack`, from 0 to 1).
+class Curve {
+public:
+    struct Key {
+        float time = 0;
+        float value = 0;
+    };
+
+    Curve() = default;
+    /// Keys are in order of time. `ease` shapes each span by itself; without one the curve is smooth through all.
+    explicit Curve(std::vector<Key> keys, std::optional<Ease> ease = {});
+    static Curve Constant(float value);
+    static Curve FromEase(Ease ease);
+
+    /// An empty curve gives 0.
+    float Evaluate(float time) const;
+    bool Empty() const { return keys.empty(); }
+    const std::vector<Key>& Keys() const { return keys; }
+    std::optional<Ease> SpanEase() const { return ease; }
+
+private:
+    float SlopeAt(size_t index) const;
+
+    std::vector<Key> keys;
+    std::optional<Ease> ease;
+};
+
+/// A colour as a function of time, written like a curve: `["#fff", "#ff0", "#f000"]` or `{0: "#fff", 0.7: "#f00"}`.
+struct Gradient {
+    struct Key {
+        float time = 0;
+        Color color;
+    };
+    std::vector<Key> keys;
+
+    /// An empty gradient is white.
+    Color Evaluate(float time) const;
+};
+
+template <>
+struct Codec<Curve> {
+    static Curve Read(const Value& value);
+    static Value Write(const Curve& curve);
+};
+
+template <>
+struct Codec<Gradient> {
+    static Gradient Read(const Value& value);
+    static Value Write(const Gradient& gradient);
+};
+
+} // namespace zorbel
