@@ -1,0 +1,191 @@
+#include "platform/text/ShapedText.h"
+
+#include "platform/text/Typeface.h"
+
+#include <hb.h>
+#include <unicode/brkiter.h>
+#include <unicode/uchar.h>
+#include <unicode/utf16.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace zorbel {
+namespace {
+
+constexpr float EMPTY_LINE_HEIGHT = 1.05f;
+
+/// Characters of one span, typeface and script, shaped in one go.
+struct Run {
+    int start = 0;
+    int end = 0;
+    int span = 0;
+    Typeface* typeface = nullptr;
+    hb_script_t script = HB_SCRIPT_COMMON;
+};
+
+bool IsHangul(char16_t unit) {
+    return unit >= 0xAC00 && unit <= 0xD7A3;
+}
+
+std::vector<bool> FindLineStarts(const std::u16string& characters) {
+    std::vector<bool> starts(characters.size() + 1, false);
+    // Counters change every frame and never wrap.
+    if (std::ranges::all_of(characters, [](char16_t unit) { return unit >= u'+' && unit <= u':'; }))
+        return starts;
+
+    static const std::unique_ptr<icu::BreakIterator> breaker = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        return std::unique_ptr<icu::BreakIterator>(
+            icu::BreakIterator::createLineInstance(icu::Locale("ja@lb=strict"), status));
+    }();
+    if (!breaker)
+        return starts;
+
+    const icu::UnicodeString text(characters.data(), static_cast<int>(characters.size()));
+    breaker->setText(text);
+    for (int at = breaker->next(); at != icu::BreakIterator::DONE && at < text.length(); at = breaker->next())
+        starts[at] = !(IsHangul(characters[at]) && characters[at - 1] != u' '); // Korean reads best in whole words
+    return starts;
+}
+
+bool IsInvisible(UChar32 character) {
+    return u_iscntrl(character) || u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
+/// Marks and joiners shape together with the letter before them.
+bool ClingsToPrevious(UChar32 character) {
+    return (U_GET_GC_MASK(character) & (U_GC_M_MASK | U_GC_CF_MASK)) != 0;
+}
+
+class Shaper {
+public:
+    Shaper(ShapedText& shaped, Font font)
+        : shaped(shaped), characters(shaped.text.characters), font(font), lineStarts(FindLineStarts(characters)) {}
+
+    void ShapeSpan(int span, int start, int end) {
+        if (!shaped.text.spans[span].sprite.empty())
+            return AddBlank(span, start, INLINE_PICTURE_EMS);
+
+        Run run{start, start, span};
+        for (int at = start; at < end;) {
+            const int first = at;
+            UChar32 character = 0;
+            U16_NEXT(characters.data(), at, end, character);
+            if (!run.typeface || !ClingsToPrevious(character)) {
+                Typeface* typeface = TypefaceFor(character);
+                const hb_script_t script = hb_unicode_script(hb_unicode_funcs_get_default(), character);
+                if (!typeface || typeface != run.typeface || !SameScript(run.script, script)) {
+                    ShapeRun(run);
+                    run = {first, first, span, typeface};
+                }
+                if (run.script == HB_SCRIPT_COMMON)
+                    run.script = script;
+            }
+            run.end = at;
+        }
+        ShapeRun(run);
+    }
+
+private:
+    static bool SameScript(hb_script_t a, hb_script_t b) {
+        return a == b || a == HB_SCRIPT_COMMON || b == HB_SCRIPT_COMMON;
+    }
+
+    Typeface* TypefaceFor(UChar32 character) {
+        if (IsInvisible(character))
+            return nullptr;
+        if (Typeface* typeface = font.TypefaceFor(static_cast<char32_t>(character)))
+            return typeface;
+        ++shaped.missingCharacters;
+        return nullptr;
+    }
+
+    ShapedGlyph& AddGlyph(int span, int character, bool startsCluster) {
+        ShapedGlyph& glyph = shaped.glyphs.emplace_back();
+        glyph.span = span;
+        glyph.lineHeight = EMPTY_LINE_HEIGHT * shaped.text.spans[span].scale;
+        glyph.startsCluster = startsCluster;
+        glyph.mayStartLine = startsCluster && lineStarts[character];
+        glyph.endsLine = characters[character] == u'\n';
+        glyph.isSpace = u_isWhitespace(characters[character]);
+        return glyph;
+    }
+
+    void AddBlank(int span, int character, float ems) {
+        AddGlyph(span, character, true).advance = ems * shaped.text.spans[span].scale;
+    }
+
+    void ShapeRun(const Run& run) {
+        if (run.start == run.end)
+            return;
+        if (!run.typeface)
+            return AddBlank(run.span, run.start, characters[run.start] == u'\t' ? 1.0f : 0.0f);
+
+        const bool rightToLeft = hb_script_get_horizontal_direction(run.script) == HB_DIRECTION_RTL;
+        hb_buffer_t* buffer = ShapeInReadingOrder(run, rightToLeft);
+        unsigned count = 0;
+        const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+        const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
+
+        const float scale = shaped.text.spans[run.span].scale;
+        const float emsPerUnit = scale / Typeface::SHAPER_UNITS;
+        for (unsigned i = 0; i < count; ++i) {
+            const bool startsCluster = i == 0 || infos[i].cluster != infos[i - 1].cluster;
+            ShapedGlyph& glyph = AddGlyph(run.span, static_cast<int>(infos[i].cluster), startsCluster);
+            glyph.typeface = run.typeface;
+            glyph.id = infos[i].codepoint;
+            glyph.advance = static_cast<float>(positions[i].x_advance) * emsPerUnit;
+            glyph.offset = Vec2(positions[i].x_offset, positions[i].y_offset) * emsPerUnit;
+            glyph.lineHeight = run.typeface->LineHeight() * scale;
+            glyph.isRightToLeft = rightToLeft;
+        }
+    }
+
+    hb_buffer_t* ShapeInReadingOrder(const Run& run, bool rightToLeft) const {
+        static const std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t*)> owned(hb_buffer_create(), hb_buffer_destroy);
+        hb_buffer_t* buffer = owned.get();
+        hb_buffer_clear_contents(buffer);
+        hb_buffer_add_utf16(buffer, reinterpret_cast<const std::uint16_t*>(characters.data()),
+                            static_cast<int>(characters.size()), run.start, run.end - run.start);
+        hb_buffer_set_script(buffer, run.script);
+        hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+
+        static constexpr hb_feature_t UNJOINED[] = {
+            {HB_TAG('k', 'e', 'r', 'n'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+            {HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END}};
+        const bool reversedByCaller = shaped.rightToLeft && !rightToLeft;
+        hb_shape(run.typeface->Shaper(), buffer, UNJOINED, reversedByCaller ? std::size(UNJOINED) : 0);
+
+        // Either way round, the glyphs inside a cluster must end up in drawing order once their line is turned.
+        if (rightToLeft || reversedByCaller)
+            hb_buffer_reverse(buffer);
+        if (reversedByCaller)
+            hb_buffer_reverse_clusters(buffer);
+        return buffer;
+    }
+
+    ShapedText& shaped;
+    const std::u16string& characters;
+    Font font;
+    std::vector<bool> lineStarts;
+};
+
+} // namespace
+
+ShapedText ShapedText::Shape(RichText text, Font font, bool rightToLeft) {
+    ShapedText shaped;
+    shaped.text = std::move(text);
+    shaped.rightToLeft = rightToLeft;
+
+    Shaper shaper(shaped, font);
+    const auto& spans = shaped.text.spans;
+    for (std::size_t span = 0; span < spans.size(); ++span) {
+        const int end =
+            span + 1 < spans.size() ? spans[span + 1].start : static_cast<int>(shaped.text.characters.size());
+        shaper.ShapeSpan(static_cast<int>(span), spans[span].start, end);
+    }
+    return shaped;
+}
+
+} // namespace zorbel

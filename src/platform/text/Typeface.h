@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/text/DistanceField.h"
+
+#include <cstdint>
+#include <string>
+
+struct hb_font_t;
+struct FT_FaceRec_;
+
+namespace zorbel {
+
+/// One font file of the built content, opened on first use. Measures are in ems.
+class Typeface {
+public:
+    /// Where a typeface is to be expected, so that looking for one character does not open every file.
+    struct Range {
+        char32_t first = 0;
+        char32_t last = 0x10FFFF;
+    };
+
+    /// A glyph's picture, and where its top left corner lies from the pen, in pixels with y upward.
+    struct Picture {
+        GreyImage coverage;
+        int left = 0;
+        int top = 0;
+    };
+
+    Typeface(std::string file, int index, float lineHeight, Range range);
+    ~Typeface();
+    Typeface(const Typeface&) = delete;
+    Typeface& operator=(const Typeface&) = delete;
+
+    bool Has(char32_t character);
+    float LineHeight() const { return lineHeight; }
+    /// Scaled to `SHAPER_UNITS` an em. Null when the file is missing.
+    hb_font_t* Shaper();
+    Picture Rasterise(std::uint32_t glyph, int pixelsPerEm);
+
+    static constexpr int SHAPER_UNITS = 4096;
+
+private:
+    std::string file;
+    int index;
+    float lineHeight;
+    Range range;
+
+    bool opened = false;
+    std::string path;
+    hb_font_t* shaper = nullptr;
+    FT_FaceRec_* outlines = nullptr;
+};
+
+} // namespace zorbel

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "platform/render/Renderer.h"
+#include "platform/text/Font.h"
+#include "platform/text/TextLayout.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Layout.h"
+
+#include <optional>
+#include <string>
+
+namespace zorbel {
+
+/// A look for a label's letters that code can swap in one go. The fields are those of `Label`, and `face`.
+struct FontMaterial {
+    /// Multiplies the label's colour, for the letters only.
+    Color face{1, 1, 1, 1};
+    Color outline{0, 0, 0, 0};
+    float outlineWidth = 0.1f;
+    std::optional<Color> shadow;
+    Vec2 shadowOffset{0, -0.07f};
+    float shadowBlur = 0;
+    FIELDS(face, outline, outlineWidth, shadow, shadowOffset, shadowBlur)
+};
+
+/// Text in its object's rectangle: by default centred, wrapped, shrunk until it fits, and no target for touches.
+/// Change the fields freely; the text is set again when it is next drawn or measured. Outside a canvas, it needs a
+/// `WorldLabel` beside it.
+class Label : public Graphic, public LayoutSource {
+public:
+    /// UTF-8, with the tags of `RichText`.
+    std::string text;
+    Font font = Font::Title();
+    /// The height of an em. With `fit`, the largest size that is tried.
+    float size = 48;
+    bool fit = true;
+    /// The smallest size that `fit` tries; 0 means a third of the largest.
+    float minSize = 0;
+    bool wrap = true;
+    Alignment align = Alignment::Center;
+    Padding margin;
+    /// Extra room after each character, in hundredths of an em.
+    float spacing = 0;
+    float lineSpacing = 1;
+    bool richText = true;
+    /// Places each character to the left of the one before. Nothing is reordered.
+    bool rightToLeft = false;
+
+    /// Transparent means no outline. Its width, like the shadow's measures, is in ems and reaches 0.2 at most.
+    Color outline{0, 0, 0, 0};
+    float outlineWidth = 0.1f;
+    /// A copy of the outlined letters underneath them. Unset, it has the outline's colour.
+    std::optional<Color> shadow;
+    Vec2 shadowOffset{0, -0.07f};
+    float shadowBlur = 0;
+    FIELDS(text, font, size, fit, minSize, wrap, align, margin, spacing, lineSpacing, richText, rightToLeft, outline,
+           outlineWidth, shadow, shadowOffset, shadowBlur)
+
+    Label();
+
+    /// While `fit` is off, this leaves alone the range that it searches once it is back on.
+    void SetFontSize(float value);
+    /// The size in use: `size`, or the one that `fit` has chosen for the present text and box.
+    float FontSize();
+    /// Whether the text leaves its box or has a word cut in two, even at the smallest size.
+    bool Overflows();
+    /// The room that the text takes as it is now set.
+    Vec2 TextSize();
+    /// At the full size: the width without wrapping, and the height in the present width.
+    float PreferredWidth();
+    float PreferredHeight();
+    /// The text without its tags.
+    std::string PlainText();
+    /// How many of its characters no font has.
+    int MissingCharacters();
+    /// A thin upright rectangle after the last character, in the object's coordinates.
+    Rect CaretRect();
+
+    FontMaterial GetFontMaterial() const;
+    void SetFontMaterial(const FontMaterial& look);
+
+    void Draw(DrawList& list, const Mat4& matrix, Color tint) override;
+    LayoutSize SizeAlong(int axis) override;
+
+private:
+    struct ShapingInput {
+        std::string text;
+        Font font;
+        float size = 0;
+        bool richText = false;
+        bool rightToLeft = false;
+        int fontRevision = -1;
+    };
+    struct LayoutInput {
+        TextBox box;
+        float smallest = 0;
+        float largest = 0;
+        bool operator==(const LayoutInput&) const = default;
+    };
+    struct Measurement {
+        LayoutInput input;
+        Vec2 extent{0, 0};
+    };
+
+    float LargestSize() const;
+    TextBox Box() const;
+    const ShapedText& Shaped();
+    const TextLayout& Arranged();
+    float Measure(int axis);
+
+    Color face{1, 1, 1, 1};
+    /// The largest size for `fit`, kept while `SetFontSize` has put another in `size`.
+    std::optional<float> fitCeiling;
+
+    ShapingInput shapedFrom;
+    ShapedText shaped;
+    std::optional<LayoutInput> arrangedFrom;
+    TextLayout arranged;
+    std::optional<Measurement> measured[2];
+};
+
+/// Draws the `Label` of its object among the sprites, with no canvas. The label's box and size stay in art units, 240
+/// to a world unit.
+class WorldLabel : public Renderer {
+public:
+    /// From the label's units to the world.
+    Mat4 LabelMatrix() const;
+    void Draw(DrawList& list) override;
+};
+
+} // namespace zorbel
