@@ -1,0 +1,308 @@
+#pragma once
+
+#include "platform/core/Enum.h"
+#include "platform/core/Math.h"
+#include "platform/core/Value.h"
+
+#include <array>
+#include <initializer_list>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// Lists the members that templates set, copies take over and records store: `FIELDS(label, rollSeconds)`.
+/// A component lists only its own; those of its bases are found by themselves.
+#define FIELDS(...)                                                                                                    \
+    friend struct ::zorbel::FieldAccess;                                                                               \
+    template <class List>                                                                                              \
+    void ListFields(List& fieldList) {                                                                                 \
+        fieldList.Add(#__VA_ARGS__ __VA_OPT__(, ) __VA_ARGS__);                                                        \
+    }
+
+/// For a record that extends another.
+#define FIELDS_WITH_BASE(Base, ...)                                                                                    \
+    friend struct ::zorbel::FieldAccess;                                                                               \
+    template <class List>                                                                                              \
+    void ListFields(List& fieldList) {                                                                                 \
+        fieldList.Add(#__VA_ARGS__ __VA_OPT__(, ) __VA_ARGS__);                                                        \
+        Base::ListFields(fieldList);                                                                                   \
+    }
+
+namespace zorbel {
+
+class CopyMap;
+class FieldList;
+
+/// How a type is read from and written to a `Value`. A specialisation has
+///   `static T Read(const Value&)` or `static void ReadInto(T&, const Value&)`, which throw `DataError`,
+/// and where it applies
+///   `static Value Write(const T&)`,
+///   `static void Relink(T&, const CopyMap&)`, to point references at a fresh copy's own objects, and
+///   `static bool IsMissing(const T&)`, if a template must fill the field.
+template <class T>
+struct Codec;
+
+/// Fills `target` from `value`. Members that the value lacks stay as they are. Throws `DataError`.
+template <class T>
+void FromValue(const Value& value, T& target) {
+    if constexpr (requires { &Codec<T>::ReadInto; })
+        Codec<T>::ReadInto(target, value);
+    else
+        target = Codec<T>::Read(value);
+}
+
+template <class T>
+T FromValue(const Value& value) {
+    T result{};
+    FromValue(value, result);
+    return result;
+}
+
+template <class T>
+Value ToValue(const T& source) {
+    if constexpr (requires { &Codec<T>::Write; })
+        return Codec<T>::Write(source);
+    else
+        throw DataError("this field cannot be stored");
+}
+
+template <class T>
+void Relink(T& field, const CopyMap& copies) {
+    if constexpr (requires { &Codec<T>::Relink; })
+        Codec<T>::Relink(field, copies);
+}
+
+/// While one of these lives, a member that a record does not have is an error. Authored content is read that way;
+/// stored records are not, since they may come from another version.
+class StrictReading {
+public:
+    StrictReading();
+    ~StrictReading();
+    StrictReading(const StrictReading&) = delete;
+    StrictReading& operator=(const StrictReading&) = delete;
+
+    static bool IsOn();
+};
+
+/// The operations on a field whose type is no longer known.
+struct FieldType {
+    void (*read)(void* field, const Value& value);
+    Value (*write)(const void* field);
+    void (*assign)(void* field, const void* source);
+    void (*relink)(void* field, const CopyMap& copies);
+    bool (*isMissing)(const void* field);
+};
+
+template <class T>
+inline constexpr FieldType FIELD_TYPE{
+    [](void* field, const Value& value) { FromValue(value, *static_cast<T*>(field)); },
+    [](const void* field) { return ToValue(*static_cast<const T*>(field)); },
+    [](void* field, const void* source) { *static_cast<T*>(field) = *static_cast<const T*>(source); },
+    [](void* field, const CopyMap& copies) { Relink(*static_cast<T*>(field), copies); },
+    []([[maybe_unused]] const void* field) {
+        if constexpr (requires { &Codec<T>::IsMissing; })
+            return Codec<T>::IsMissing(*static_cast<const T*>(field));
+        else
+            return false;
+    }};
+
+struct Field {
+    void* address;
+    const FieldType* type;
+    std::string_view name = {};
+};
+
+/// The fields of one object.
+class FieldList {
+public:
+    template <class... T>
+    void Add(const char* names, T&... members) {
+        Append(names, {Field{&members, &FIELD_TYPE<T>}...});
+    }
+
+    const std::vector<Field>& All() const { return fields; }
+    const Field* Find(std::string_view name) const;
+
+    void Read(const Value& members) const;
+    void ReadMember(const std::string& name, const Value& value) const;
+    Value Write() const;
+    void Relink(const CopyMap& copies) const;
+
+private:
+    void Append(std::string_view names, std::initializer_list<Field> added);
+
+    std::vector<Field> fields;
+};
+
+/// The friend through which field lists are reached, wherever a class has put them.
+struct FieldAccess {
+    template <class T>
+    static auto List(T& object, FieldList& list) -> decltype(object.ListFields(list)) {
+        object.ListFields(list);
+    }
+};
+
+template <class T>
+concept HasFields = requires(T& object, FieldList& list) { FieldAccess::List(object, list); };
+
+template <HasFields T>
+FieldList FieldsOf(const T& object) {
+    FieldList list;
+    FieldAccess::List(const_cast<T&>(object), list);
+    return list;
+}
+
+template <HasFields T>
+struct Codec<T> {
+    static void ReadInto(T& record, const Value& value) { FieldsOf(record).Read(value); }
+    static Value Write(const T& record) { return FieldsOf(record).Write(); }
+    static void Relink(T& record, const CopyMap& copies) { FieldsOf(record).Relink(copies); }
+};
+
+/// Declares the codec of a type that is read and written whole.
+#define DECLARE_CODEC(Type)                                                                                            \
+    template <>                                                                                                        \
+    struct Codec<Type> {                                                                                               \
+        static Type Read(const Value& value);                                                                          \
+        static Value Write(const Type& source);                                                                        \
+    }
+
+DECLARE_CODEC(bool);
+DECLARE_CODEC(float);
+DECLARE_CODEC(double);
+DECLARE_CODEC(std::string);
+DECLARE_CODEC(Value);
+/// `[x, y]`, or one number for both.
+DECLARE_CODEC(Vec2);
+DECLARE_CODEC(Vec2i);
+/// `[x, y, z]`, `[x, y]` with z 0, or one number for all.
+DECLARE_CODEC(Vec3);
+DECLARE_CODEC(Vec4);
+/// `"#rrggbb"`, `"#rrggbbaa"` or `[r, g, b, a]`.
+DECLARE_CODEC(Color);
+/// `[x, y, width, height]`.
+DECLARE_CODEC(Rect);
+
+namespace detail {
+std::int64_t ReadInteger(const Value& value, std::int64_t min, std::int64_t max);
+int ReadEnum(const Value& value, const EnumTable& table);
+/// Null reads as no items.
+const Value::Array& ItemsOf(const Value& value);
+const Value::Members& MembersOf(const Value& value);
+
+template <class T>
+concept Map = requires { typename T::mapped_type; };
+template <class T>
+concept Sequence = !Map<T> && !HasFields<T> &&
+                   requires(T items, typename T::value_type item) { items.insert(items.end(), std::move(item)); };
+
+template <class Items>
+Value WriteItems(const Items& items) {
+    Value::Array array;
+    for (const typename Items::value_type& item : items)
+        array.push_back(ToValue(item));
+    return array;
+}
+
+template <class Items>
+void RelinkItems(Items& items, const CopyMap& copies) {
+    if constexpr (std::is_same_v<decltype(*items.begin()), typename Items::value_type&>)
+        for (auto& item : items)
+            Relink(item, copies);
+}
+} // namespace detail
+
+template <std::integral T>
+struct Codec<T> {
+    static T Read(const Value& value) {
+        constexpr auto MAX = std::min<std::uint64_t>(std::numeric_limits<T>::max(), INT64_MAX);
+        return static_cast<T>(detail::ReadInteger(value, std::numeric_limits<T>::min(), MAX));
+    }
+    static Value Write(T number) { return static_cast<std::int64_t>(number); }
+};
+
+/// Written as its number; read from its name or number.
+template <class T>
+    requires std::is_enum_v<T>
+struct Codec<T> {
+    static T Read(const Value& value) {
+        if constexpr (NamedEnum<T>)
+            return static_cast<T>(detail::ReadEnum(value, EnumTableOf<T>()));
+        else
+            return static_cast<T>(FromValue<int>(value));
+    }
+    static Value Write(T value) { return static_cast<int>(value); }
+};
+
+template <detail::Sequence T>
+struct Codec<T> {
+    static T Read(const Value& value) {
+        T items;
+        for (const Value& item : detail::ItemsOf(value))
+            items.insert(items.end(), FromValue<typename T::value_type>(item));
+        return items;
+    }
+    static Value Write(const T& items) { return detail::WriteItems(items); }
+    static void Relink(T& items, const CopyMap& copies) { detail::RelinkItems(items, copies); }
+};
+
+template <class T, std::size_t N>
+struct Codec<std::array<T, N>> {
+    static void ReadInto(std::array<T, N>& items, const Value& value) {
+        if (value.AsArray().size() != N)
+            throw DataError(value, "expected " + std::to_string(N) + " items");
+        for (std::size_t i = 0; i < N; ++i)
+            FromValue(value.AsArray()[i], items[i]);
+    }
+    static Value Write(const std::array<T, N>& items) { return detail::WriteItems(items); }
+    static void Relink(std::array<T, N>& items, const CopyMap& copies) { detail::RelinkItems(items, copies); }
+};
+
+/// Keys are texts, integers or the names of an enumeration.
+template <detail::Map T>
+struct Codec<T> {
+    static T Read(const Value& value) {
+        T map;
+        for (const auto& [key, item] : detail::MembersOf(value))
+            FromValue(item, map[FromValue<typename T::key_type>(Value(key))]);
+        return map;
+    }
+    static Value Write(const T& map) {
+        Value::Members members;
+        for (const auto& [key, item] : map) {
+            if constexpr (NamedEnum<typename T::key_type>)
+                members.emplace_back(EnumName(key), ToValue(item));
+            else
+                members.emplace_back(ToValue(key).ToText(), ToValue(item));
+        }
+        return members;
+    }
+    static void Relink(T& map, const CopyMap& copies) {
+        for (auto& entry : map)
+            zorbel::Relink(entry.second, copies);
+    }
+};
+
+template <class T>
+struct Codec<std::optional<T>> {
+    static std::optional<T> Read(const Value& value) {
+        return value.IsNull() ? std::nullopt : std::optional<T>(FromValue<T>(value));
+    }
+    static Value Write(const std::optional<T>& item) { return item ? ToValue(*item) : Value(); }
+    static void Relink(std::optional<T>& item, const CopyMap& copies) {
+        if (item)
+            zorbel::Relink(*item, copies);
+    }
+};
+
+template <class T>
+struct Codec<std::shared_ptr<T>> {
+    static std::shared_ptr<T> Read(const Value& value) {
+        return value.IsNull() ? nullptr : std::make_shared<T>(FromValue<std::remove_const_t<T>>(value));
+    }
+    static Value Write(const std::shared_ptr<T>& item) { return item ? ToValue(*item) : Value(); }
+};
+
+} // namespace zorbel
