@@ -1,0 +1,1 @@
+// The game is started and shut down here.
