@@ -1,0 +1,16 @@
+#pragma once
+
+#include "foundation/QelSingleton.h"
+
+namespace zorbel {
+
+/// The controller of the world map, and the state that travels between the map and the levels.
+class LevelSelectController : public QelSingletonScene<LevelSelectController> {
+public:
+    /// The level that the pre-level pop-up is for.
+    static inline int QueuedLevel = 0;
+    /// The level that the last win unlocked.
+    static inline int NewUnlockedLevel = 0;
+};
+
+} // namespace zorbel
