@@ -1,0 +1,89 @@
+#include "localization/Localization.h"
+
+#include "platform/assets/Resources.h"
+#include "platform/core/Log.h"
+#include "platform/core/Strings.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <ranges>
+#include <stdexcept>
+#include <utility>
+
+namespace zorbel {
+namespace {
+
+constexpr std::string_view TABLE_FILE = "text/table";
+
+LocalizationRow HeaderRow(std::string_view Language::* property) {
+    LocalizationRow::Cells cells;
+    std::ranges::copy(LANGUAGES | std::views::transform(property), cells.begin());
+    return LocalizationRow(std::move(cells));
+}
+
+/// A line of the table is the row's name and then its cells.
+LocalizationRow ReadRow(std::string_view line, std::string_view name) {
+    std::vector<std::string> fields = Strings::Split(line, '\t');
+    if (fields.size() != 1 + LANGUAGES.size() || fields.front() != name)
+        throw std::runtime_error(fmt::format("The text table lacks row {}; build the content again", name));
+    LocalizationRow::Cells cells;
+    std::move(fields.begin() + 1, fields.end(), cells.begin());
+    return LocalizationRow(std::move(cells));
+}
+
+} // namespace
+
+LocalizationRow::LocalizationRow(Cells texts) : cells(std::move(texts)) {
+    for (std::string& cell : cells)
+        cell = Strings::Trim(cell);
+}
+
+std::string LocalizationRow::GetStringDataByIndex(int index) const {
+    return index >= 0 && index < Length() ? cells[static_cast<std::size_t>(index)] : std::string();
+}
+
+std::string LocalizationRow::GetStringData(std::string_view colID) const {
+    const auto language = std::ranges::find(LANGUAGES, colID, &Language::code);
+    return GetStringDataByIndex(static_cast<int>(language - LANGUAGES.begin()));
+}
+
+std::string LocalizationRow::ToString() const {
+    std::string text;
+    for (std::size_t column = 0; column < cells.size(); ++column)
+        text += fmt::format("{{{} : {}}} ", LANGUAGES[column].code, cells[column]);
+    return text;
+}
+
+const Localization& Localization::Instance() {
+    static const Localization instance;
+    return instance;
+}
+
+Localization::Localization()
+    : Rows{HeaderRow(&Language::code), HeaderRow(&Language::nativeName), HeaderRow(&Language::systemName)} {
+    for (rowIds id : EnumValues<rowIds>())
+        rowNames.emplace_back(EnumName(id));
+
+    std::vector<std::string> lines = Strings::Split(Resources::LoadText(TABLE_FILE).value_or(""), '\n');
+    lines.resize(rowNames.size() - Rows.size());
+    Rows.reserve(rowNames.size());
+    for (const std::string& line : lines)
+        Rows.push_back(ReadRow(line, rowNames[Rows.size()]));
+}
+
+const LocalizationRow* Localization::GetRow(rowIds id) const {
+    if (const auto index = static_cast<std::size_t>(id); index < Rows.size())
+        return &Rows[index];
+    Log::Error("{} not found: ex.Message ", static_cast<int>(id));
+    return nullptr;
+}
+
+const LocalizationRow* Localization::GetRow(std::string_view name) const {
+    if (const auto id = ParseEnum<rowIds>(name))
+        return GetRow(*id);
+    Log::Error("{} is not a member of the rowIds enumeration.", name);
+    return nullptr;
+}
+
+} // namespace zorbel

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "content/text/Catalogue.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zorbel::content {
+
+/// Turns catalogues into the columns of the text table, and collects every reason to refuse them, so that a translator
+/// sees them all in one run.
+class TableCompiler {
+public:
+    using HasGlyph = std::function<bool(char32_t)>;
+
+    /// Starts the table with its English column. `rows` names the text rows in table order.
+    TableCompiler(std::vector<std::string> rows, const Catalogue& english, HasGlyph hasGlyph);
+
+    void AddColumn(std::string_view code, const Catalogue& catalogue);
+    /// For a language that has no catalogue yet.
+    void AddEnglishColumn();
+
+    /// One line each, naming the language and the row.
+    const std::vector<std::string>& Problems() const { return problems; }
+    /// A line for each row: its name and then its cells, with tabs between.
+    std::string Table() const;
+
+private:
+    using Column = std::vector<std::string>;
+
+    /// The catalogue's entry for each row, or null where it has none.
+    std::vector<const CatalogueEntry*> InRowOrder(std::string_view code, const Catalogue& catalogue);
+    std::string Translation(std::string_view code, const CatalogueEntry& entry, const std::string& english);
+    void CheckCell(std::string_view code, std::string_view row, const std::string& cell);
+    void Refuse(std::string_view code, std::string_view row, std::string_view reason);
+
+    std::vector<std::string> rows;
+    HasGlyph hasGlyph;
+    std::vector<Column> columns;
+    std::vector<std::string> problems;
+};
+
+} // namespace zorbel::content
