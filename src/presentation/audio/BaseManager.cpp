@@ -1,0 +1,82 @@
+#include "presentation/audio/BaseManager.h"
+
+#include "foundation/QelLog.h"
+#include "foundation/QelSetting.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/tween/Tween.h"
+#include "presentation/audio/QelAudioSource.h"
+
+namespace zorbel {
+
+COMPONENT(BaseManager);
+
+namespace {
+
+constexpr int POOL_SIZE = 25;
+constexpr float PLANE_OPEN_VOLUME = 0.9f;
+
+} // namespace
+
+void BaseManager::OnStart() {
+    for (int i = 0; i < POOL_SIZE; ++i)
+        NewSource();
+}
+
+void BaseManager::CreatePlayAudioObject(const AudioClip& clip, float volume, float pitch) {
+    CreatePlayAudioObject(clip, volume, "", false, pitch);
+}
+
+void BaseManager::CreatePlayAudioObject(const AudioClip& clip, float volume, bool loop) {
+    CreatePlayAudioObject(clip, volume, "", loop);
+}
+
+void BaseManager::CreatePlayAudioObject(const AudioClip& clip, float volume, const char* /*objectName*/, bool loop,
+                                        float pitch) {
+    if (!CanPlaySound())
+        return;
+    if (!clip) {
+        QelLog::Error("Clip is null");
+        return;
+    }
+    AudioSource& source = *GetSource();
+    source.clip = clip;
+    source.volume = volume;
+    source.loop = loop;
+    source.pitch = pitch;
+    source.Play();
+}
+
+void BaseManager::PlayOneShot(const AudioClip& clip, float volume) {
+    if (CanPlaySound())
+        mySource->PlayOneShot(clip, volume);
+}
+
+void BaseManager::PlaneOpen() {
+    PlayOneShot(sfxUI.open, PLANE_OPEN_VOLUME);
+}
+
+void BaseManager::PlaneOpenD(float delay) {
+    Tween::Delay(this, delay, [this] { PlaneOpen(); });
+}
+
+void BaseManager::PlaneClose() {
+    PlayOneShot(sfxUI.close, 1);
+}
+
+bool BaseManager::CanPlaySound() const {
+    return InstanceId().IsAlive() && mySource && QelSetting::HasInstance() &&
+           QelSetting::Instance()->userSetting.soundOn;
+}
+
+Ref<AudioSource> BaseManager::GetSource() {
+    for (const Ref<AudioSource>& source : audioSources)
+        if (!source->IsPlaying())
+            return source;
+    return NewSource();
+}
+
+Ref<AudioSource> BaseManager::NewSource() {
+    return audioSources.emplace_back(Instantiate(mySource, Owner())->GetComponent<AudioSource>());
+}
+
+} // namespace zorbel
