@@ -67,7 +67,7 @@ private:
 
 enum class DateTimeKind { Unspecified, Utc, Local };
 
-ENUM(DayOfWeek, Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday)
+ENUM(DayOfWeek, Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday);
 
 /// A date and time of the Gregorian calendar, as ticks since 0001-01-01 00:00:00, with a kind that says which clock it
 /// was read from. Comparing and subtracting ignore the kind. Arithmetic stops at the ends of the range (years 1 to
@@ -139,16 +139,7 @@ private:
     DateTimeKind kind = DateTimeKind::Unspecified;
 };
 
-template <>
-struct Codec<TimeSpan> {
-    static TimeSpan Read(const Value& value);
-    static Value Write(const TimeSpan& span);
-};
-
-template <>
-struct Codec<DateTime> {
-    static DateTime Read(const Value& value);
-    static Value Write(const DateTime& date);
-};
+DECLARE_CODEC(TimeSpan);
+DECLARE_CODEC(DateTime);
 
 } // namespace zorbel

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <type_traits>
+#include <utility>
 #include <variant>
 
 namespace zorbel {
@@ -34,8 +34,7 @@ class FormatArgument {
 public:
     template <std::integral T>
     FormatArgument(T number) : value(static_cast<std::int64_t>(number)) {}
-    template <class E>
-        requires std::is_enum_v<E>
+    template <NamedEnum E>
     FormatArgument(E enumerator) : value(std::string(EnumName(enumerator))) {}
     FormatArgument(bool truth) : value(std::string(truth ? "True" : "False")) {}
     FormatArgument(char character) : value(std::string(1, character)) {}

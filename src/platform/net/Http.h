@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,7 +13,8 @@ namespace zorbel {
 class HttpRequest {
 public:
     /// A time-out of 0 sets no limit on the whole transfer; one that stalls for a minute still fails.
-    static std::shared_ptr<HttpRequest> Get(const std::string& url, float timeoutSeconds = 0);
+    static std::shared_ptr<HttpRequest> Get(const std::string& url, float timeoutSeconds = 0,
+                                            std::function<void(const HttpRequest&)> onDone = {});
     ~HttpRequest();
 
     bool IsDone() const { return done; }
@@ -20,25 +22,30 @@ public:
     float Progress() const;
 
     /// No whole answer came: offline, an unknown host, a broken connection or the time-out.
-    bool IsNetworkError() const { return done && status == 0; }
+    bool IsNetworkError() const { return done && outcome.status == 0; }
     /// The server answered with a status of 400 or above.
-    bool IsHttpError() const { return status >= 400; }
-    bool Succeeded() const { return done && error.empty(); }
-    int Status() const { return status; }
+    bool IsHttpError() const { return outcome.status >= 400; }
+    bool Succeeded() const { return done && outcome.error.empty(); }
+    int Status() const { return outcome.status; }
     /// Empty unless the request failed.
-    const std::string& Error() const { return error; }
-    const std::string& Body() const { return body; }
+    const std::string& Error() const { return outcome.error; }
+    const std::string& Body() const { return outcome.body; }
 
 private:
     struct Transfer;
 
-    HttpRequest();
+    struct Outcome {
+        int status = 0;
+        std::string error;
+        std::string body;
+    };
 
-    std::unique_ptr<Transfer> transfer;
+    HttpRequest();
+    static Outcome ReadContent(const std::string& path);
+
+    std::shared_ptr<Transfer> transfer;
     bool done = false;
-    int status = 0;
-    std::string error;
-    std::string body;
+    Outcome outcome;
 };
 
 } // namespace zorbel

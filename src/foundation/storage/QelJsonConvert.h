@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/core/Fields.h"
+#include "platform/core/Json.h"
+#include "platform/storage/Prefs.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace zorbel {
+
+/// Records to JSON and back, for anything that ToValue takes. Nothing here throws: a failure is logged and answered
+/// with the caller's default. Members that a text lacks keep the values of a fresh record. The text "null" reads as an
+/// empty std::optional or std::shared_ptr; for a type that cannot be empty it gives the default.
+class QelJsonConvert {
+public:
+    enum class Formatting { None, Indented };
+
+    template <class T>
+    static std::string Serialize(const T& value, std::string_view defaultValue = {}) {
+        return Write([&] { return ToValue(value); }, {}).value_or(std::string(defaultValue));
+    }
+
+    template <class T>
+    static std::string SerializeObjectIgnoreNull(const T& value, Formatting formatting = Formatting::None,
+                                                 std::string_view defaultValue = {}) {
+        const Json::Options ignoreNullSettings{.indented = formatting == Formatting::Indented, .omitNulls = true};
+        return Write([&] { return ToValue(value); }, ignoreNullSettings).value_or(std::string(defaultValue));
+    }
+
+    template <class T>
+    static T DeserializeObject(std::string_view text, T defaultValue = T()) {
+        T result = T();
+        const Reading reading = Read(text, [&](const Value& value) { FromValue(value, result); });
+        if (reading == Reading::Read || (reading == Reading::Null && CAN_BE_EMPTY<T>))
+            return result;
+        return defaultValue;
+    }
+
+    template <class T>
+    static T Deserialize(std::string_view text, T defaultValue = T()) {
+        return DeserializeObject<T>(text, std::move(defaultValue));
+    }
+
+    /// Sets the members that the text has. After a failure the object keeps those set before it.
+    template <class T>
+    static bool PopulateObject(std::string_view text, T& object) {
+        return Read(text, [&](const Value& value) { FromValue(value, object); }) == Reading::Read;
+    }
+
+    /// A record that cannot be written leaves the stored one as it is.
+    template <class T>
+    static void SerializePlayerPrefs(std::string_view key, const T& value) {
+        if (const auto text = Write([&] { return ToValue(value); }, {}))
+            Prefs::SetString(key, *text);
+    }
+
+    template <class T>
+    static T DeserializePlayerPrefs(std::string_view key, T defaultValue = T()) {
+        if (!Prefs::HasKey(key))
+            return defaultValue;
+        return DeserializeObject<T>(Prefs::GetString(key), std::move(defaultValue));
+    }
+
+    template <class T>
+    static void SerializeObscuredPrefs(std::string_view key, const T& value) {
+        SerializePlayerPrefs(key, value);
+    }
+
+    template <class T>
+    static T DeserializeObscuredPrefs(std::string_view key, T defaultValue = T()) {
+        return DeserializePlayerPrefs<T>(key, std::move(defaultValue));
+    }
+
+private:
+    enum class Reading { Read, Null, Failed };
+
+    template <class T>
+    static constexpr bool CAN_BE_EMPTY = requires(T holder) {
+        *holder;
+        holder.reset();
+    };
+
+    static std::optional<std::string> Write(const std::function<Value()>& make, Json::Options options);
+    static Reading Read(std::string_view text, const std::function<void(const Value&)>& take);
+};
+
+} // namespace zorbel

@@ -1,0 +1,65 @@
+#include "platform/services/Identity.h"
+
+#include "platform/core/Clock.h"
+#include "platform/storage/StateFile.h"
+
+#include <random>
+
+namespace zorbel {
+namespace {
+
+constexpr const char* STATE_NAME = "identity";
+
+/// Fills each "x" of the pattern with a hexadecimal digit.
+std::string RandomDigits(std::string pattern) {
+    static std::mt19937_64 generator(Clock::IsSimulated() ? Clock::TrueUtcNow().Ticks()
+                                                          : Clock::UtcNow().Ticks() ^ std::random_device()());
+    for (char& place : pattern)
+        if (place == 'x')
+            place = "0123456789abcdef"[generator() % 16];
+    return pattern;
+}
+
+class LocalIdentity final : public Identity {
+public:
+    LocalIdentity() : ids(StateFile::Load<Ids>(STATE_NAME)) {
+        if (!ids.device.empty())
+            return;
+        ids = {RandomDigits(std::string(32, 'x')), RandomDigits(std::string(16, 'x')), NewGuid()};
+        StateFile::Save(STATE_NAME, ids);
+    }
+
+    std::string DeviceId() override { return ids.device; }
+    std::string AndroidId() override { return ids.android; }
+
+    bool RequestAdvertisingId(std::function<void(const AdvertisingId&)> done) override {
+        AnswerLater([this, done = std::move(done)](bool working) {
+            done(working ? AdvertisingId{ids.advertising, true, ""}
+                         : AdvertisingId{"", false, "The service is unavailable"});
+        });
+        return true;
+    }
+
+private:
+    struct Ids {
+        std::string device;
+        std::string android;
+        std::string advertising;
+        FIELDS(device, android, advertising)
+    };
+
+    Ids ids;
+};
+
+} // namespace
+
+Identity& Identity::Get() {
+    static LocalIdentity service;
+    return service;
+}
+
+std::string Identity::NewGuid() {
+    return RandomDigits("xxxxxxxx-xxxx-4xxx-axxx-xxxxxxxxxxxx");
+}
+
+} // namespace zorbel

@@ -1,0 +1,48 @@
+#include "platform/services/ReportLog.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Json.h"
+#include "platform/storage/Paths.h"
+
+#include <fstream>
+
+namespace zorbel {
+namespace {
+
+constexpr std::string_view CURRENT = ".jsonl";
+constexpr std::string_view OLD = ".old.jsonl";
+
+} // namespace
+
+void ReportLog::Append(std::string_view kind, Value data) const {
+    const std::string line =
+        Json::Write(Value::Members{
+            {"time", ToValue(Clock::UtcNow())}, {"kind", std::string(kind)}, {"data", std::move(data)}}) +
+        '\n';
+    // Reports are fire and forget: one that cannot be written is lost, as it would be on a bad connection.
+    const std::filesystem::path file = Path(CURRENT);
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error)
+        std::filesystem::create_directories(file.parent_path(), error);
+    else if (size + line.size() > MAX_BYTES)
+        std::filesystem::rename(file, Path(OLD), error);
+    std::ofstream(file, std::ios::app) << line;
+}
+
+std::vector<Value> ReportLog::Read(std::string_view kind) const {
+    std::vector<Value> reports;
+    for (const std::string_view suffix : {OLD, CURRENT}) {
+        std::ifstream file(Path(suffix));
+        for (std::string line; std::getline(file, line);)
+            if (const Value report = Json::Parse(line); report.Find("kind")->AsText() == kind)
+                reports.push_back(*report.Find("data"));
+    }
+    return reports;
+}
+
+std::filesystem::path ReportLog::Path(std::string_view suffix) const {
+    return Paths::Data() / "reports" / (name + std::string(suffix));
+}
+
+} // namespace zorbel

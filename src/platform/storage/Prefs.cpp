@@ -1,0 +1,183 @@
+#include "platform/storage/Prefs.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Value.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Time.h"
+#include "platform/storage/SavedGame.h"
+
+#include <algorithm>
+#include <climits>
+#include <optional>
+#include <utility>
+
+namespace zorbel {
+namespace {
+
+using Entry = PrefsDatabase::Entry;
+
+constexpr double RETRY_SECONDS = 1;
+
+struct Store {
+    PrefsDatabase::Entries entries;
+    PrefsDatabase::Keys changed;
+    std::optional<SavedGame> disk;
+    Prefs::ProblemHandler onProblem;
+    bool inFrame = false;
+    /// Set while writing fails.
+    std::optional<double> retryTime;
+};
+
+Store& TheStore() {
+    static Store store;
+    return store;
+}
+
+const Entry* Find(std::string_view key) {
+    const auto found = TheStore().entries.find(key);
+    return found == TheStore().entries.end() ? nullptr : &found->second;
+}
+
+void Put(std::string_view key, Entry entry) {
+    if (const Entry* old = Find(key); old && *old == entry)
+        return;
+    TheStore().entries.insert_or_assign(std::string(key), std::move(entry));
+    TheStore().changed.emplace(key);
+}
+
+void Report(const std::string& message) {
+    Log::Error("{}", message);
+    if (TheStore().onProblem)
+        TheStore().onProblem(message);
+}
+
+void Commit() {
+    Store& store = TheStore();
+    try {
+        if (store.disk && !store.changed.empty())
+            store.disk->Write(store.entries, store.changed);
+        store.changed.clear();
+        store.retryTime.reset();
+    } catch (const std::exception& error) {
+        const bool reported = store.retryTime.has_value();
+        store.retryTime = Time::Real() + RETRY_SECONDS;
+        if (!reported)
+            Report(fmt::format("The game cannot be saved ({}). It will keep trying; check that the disk is not full.",
+                               error.what()));
+    }
+}
+
+void BeginFrame() {
+    TheStore().inFrame = true;
+}
+
+/// Also runs after the pause and quit steps, when there may never be another frame.
+void EndFrame() {
+    Store& store = TheStore();
+    const bool lifecycleStep = !std::exchange(store.inFrame, false);
+    if (lifecycleStep || !store.retryTime || Time::Real() >= *store.retryTime)
+        Commit();
+    if (lifecycleStep && store.disk)
+        store.disk->KeepCopy(store.entries);
+}
+
+const FrameHook beginHook(Phase::Begin, &BeginFrame);
+const FrameHook commitHook(Phase::Commit, &EndFrame);
+
+} // namespace
+
+bool Prefs::HasKey(std::string_view key) {
+    return Find(key) != nullptr;
+}
+
+int Prefs::GetInt(std::string_view key, int fallback) {
+    return static_cast<int>(std::clamp<std::int64_t>(GetLong(key, fallback), INT_MIN, INT_MAX));
+}
+
+std::int64_t Prefs::GetLong(std::string_view key, std::int64_t fallback) {
+    const Entry* entry = Find(key);
+    if (const auto* number = std::get_if<std::int64_t>(entry))
+        return *number;
+    if (const auto* truth = std::get_if<bool>(entry))
+        return *truth ? 1 : 0;
+    return fallback;
+}
+
+bool Prefs::GetBool(std::string_view key, bool fallback) {
+    return GetLong(key, fallback ? 1 : 0) != 0;
+}
+
+std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
+    const auto* text = std::get_if<std::string>(Find(key));
+    return text ? *text : std::string(fallback);
+}
+
+void Prefs::SetInt(std::string_view key, int value) {
+    SetLong(key, value);
+}
+void Prefs::SetLong(std::string_view key, std::int64_t value) {
+    Put(key, value);
+}
+void Prefs::SetBool(std::string_view key, bool value) {
+    Put(key, value);
+}
+void Prefs::SetString(std::string_view key, std::string_view value) {
+    Put(key, std::string(value));
+}
+
+void Prefs::DeleteKey(std::string_view key) {
+    Store& store = TheStore();
+    if (const auto found = store.entries.find(key); found != store.entries.end()) {
+        store.changed.emplace(key);
+        store.entries.erase(found);
+    }
+}
+
+void Prefs::DeleteAll() {
+    for (const auto& [key, entry] : std::exchange(TheStore().entries, {}))
+        TheStore().changed.insert(key);
+}
+
+Value Prefs::Get(std::string_view key) {
+    const Entry* entry = Find(key);
+    return entry ? std::visit([](const auto& value) { return Value(value); }, *entry) : Value();
+}
+
+void Prefs::Set(std::string_view key, const Value& value) {
+    if (value.IsNull())
+        DeleteKey(key);
+    else if (value.IsBool())
+        SetBool(key, value.AsBool());
+    else if (value.IsInt())
+        SetLong(key, value.AsInt());
+    else
+        SetString(key, value.AsText());
+}
+
+void Prefs::Flush() {
+    if (!TheStore().inFrame)
+        Commit();
+}
+
+void Prefs::Open(ProblemHandler onProblem) {
+    Close();
+    Store& store = TheStore();
+    store.onProblem = std::move(onProblem);
+    store.disk.emplace(store.entries);
+    if (!store.disk->RecoveryMessage().empty())
+        Report(store.disk->RecoveryMessage());
+}
+
+void Prefs::Close() {
+    Store& store = TheStore();
+    Commit();
+    if (store.disk)
+        store.disk->KeepCopy(store.entries);
+    store.disk.reset();
+    store.entries.clear();
+    store.changed.clear();
+    store.retryTime.reset();
+    store.onProblem = nullptr;
+}
+
+} // namespace zorbel

@@ -1,0 +1,155 @@
+#include "platform/storage/PrefsDatabase.h"
+
+#include "platform/storage/Files.h"
+
+#include <sqlite3.h>
+
+namespace zorbel {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* JOURNAL_SUFFIXES[] = {"-wal", "-shm", "-journal"};
+
+int Check(sqlite3* connection, int result) {
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
+        return result;
+    // Our statements are right, so a plain error means that the table is not there.
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR)
+        throw PrefsDatabase::Damaged(sqlite3_errmsg(connection));
+    throw std::runtime_error(sqlite3_errmsg(connection));
+}
+
+void RemoveJournal(const fs::path& file) {
+    for (const char* suffix : JOURNAL_SUFFIXES)
+        Files::Remove(file.string() + suffix);
+}
+
+class Statement {
+public:
+    Statement(sqlite3* connection, const char* sql) : connection(connection) {
+        Check(connection, sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr));
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(statement); }
+
+    void Bind(int place, std::int64_t number) { Check(connection, sqlite3_bind_int64(statement, place, number)); }
+    void Bind(int place, const std::string& text) {
+        Check(connection, sqlite3_bind_text64(statement, place, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+    }
+
+    bool NextRow() { return Check(connection, sqlite3_step(statement)) == SQLITE_ROW; }
+    void Run() {
+        NextRow();
+        sqlite3_reset(statement);
+    }
+
+    bool IsInteger(int column) const { return sqlite3_column_type(statement, column) == SQLITE_INTEGER; }
+    std::int64_t Integer(int column) const { return sqlite3_column_int64(statement, column); }
+    std::string Text(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return text ? std::string(text, sqlite3_column_bytes(statement, column)) : "";
+    }
+
+private:
+    sqlite3* connection;
+    sqlite3_stmt* statement = nullptr;
+};
+
+} // namespace
+
+void PrefsDatabase::Closer::operator()(sqlite3* handle) const {
+    sqlite3_close(handle);
+}
+
+void PrefsDatabase::Create(const fs::path& file, const Entries& entries) {
+    const fs::path partial = file.string() + ".part";
+    Files::Remove(partial);
+    RemoveJournal(partial);
+    {
+        PrefsDatabase database(partial, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        Keys keys;
+        for (const auto& [key, entry] : entries)
+            keys.insert(key);
+        database.Execute("PRAGMA journal_mode = OFF; BEGIN;"
+                         "CREATE TABLE prefs (key TEXT PRIMARY KEY, value NOT NULL, is_bool INTEGER NOT NULL)");
+        database.WriteKeys(entries, keys);
+        database.Execute("COMMIT");
+    }
+    Move(partial, file);
+}
+
+void PrefsDatabase::Move(const fs::path& from, const fs::path& to) {
+    RemoveJournal(to);
+    for (const char* suffix : JOURNAL_SUFFIXES)
+        if (Files::Exists(from.string() + suffix))
+            fs::rename(from.string() + suffix, to.string() + suffix);
+    fs::rename(from, to);
+}
+
+PrefsDatabase::PrefsDatabase(const fs::path& file) : PrefsDatabase(file, SQLITE_OPEN_READWRITE) {
+    // Read before anything is written, so that a damaged file can be set aside as it was found.
+    {
+        Statement check(connection.get(), "PRAGMA quick_check");
+        if (!check.NextRow() || check.Text(0) != "ok")
+            throw Damaged(check.Text(0));
+    }
+    Execute("SELECT key, value, is_bool FROM prefs LIMIT 0; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+}
+
+PrefsDatabase::PrefsDatabase(const fs::path& file, int flags) {
+    sqlite3* handle = nullptr;
+    const int result = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
+    connection.reset(handle);
+    Check(handle, result);
+}
+
+PrefsDatabase::Entries PrefsDatabase::ReadAll() {
+    Entries entries;
+    Statement rows(connection.get(), "SELECT key, value, is_bool FROM prefs");
+    while (rows.NextRow()) {
+        Entry& entry = entries[rows.Text(0)];
+        if (!rows.IsInteger(1))
+            entry = rows.Text(1);
+        else if (rows.Integer(2) != 0)
+            entry = rows.Integer(1) != 0;
+        else
+            entry = rows.Integer(1);
+    }
+    return entries;
+}
+
+void PrefsDatabase::Write(const Entries& entries, const Keys& keys) {
+    try {
+        Execute("BEGIN IMMEDIATE");
+        WriteKeys(entries, keys);
+        Execute("COMMIT");
+    } catch (...) {
+        sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void PrefsDatabase::WriteKeys(const Entries& entries, const Keys& keys) {
+    Statement put(connection.get(), "INSERT OR REPLACE INTO prefs VALUES (?, ?, ?)");
+    Statement remove(connection.get(), "DELETE FROM prefs WHERE key = ?");
+    for (const std::string& key : keys) {
+        const auto entry = entries.find(key);
+        if (entry == entries.end()) {
+            remove.Bind(1, key);
+            remove.Run();
+            continue;
+        }
+        put.Bind(1, key);
+        std::visit([&](const auto& value) { put.Bind(2, value); }, entry->second);
+        put.Bind(3, std::holds_alternative<bool>(entry->second));
+        put.Run();
+    }
+}
+
+void PrefsDatabase::Execute(const char* sql) {
+    Check(connection.get(), sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr));
+}
+
+} // namespace zorbel

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+
+namespace zorbel {
+
+/// The file behind Prefs: one SQLite table of keys and values. Every failure throws.
+class PrefsDatabase {
+public:
+    using Entry = std::variant<std::int64_t, bool, std::string>;
+    using Entries = std::map<std::string, Entry, std::less<>>;
+    using Keys = std::set<std::string, std::less<>>;
+
+    /// The file's content is broken, as opposed to the file being out of reach.
+    struct Damaged : std::runtime_error {
+        using runtime_error::runtime_error;
+    };
+
+    /// Writes a whole new file, which takes the place of any other only once it is complete.
+    static void Create(const std::filesystem::path& file, const Entries& entries);
+    /// Renames a file together with its journal.
+    static void Move(const std::filesystem::path& from, const std::filesystem::path& to);
+
+    explicit PrefsDatabase(const std::filesystem::path& file);
+
+    Entries ReadAll();
+    /// Brings the given keys in line with `entries`, all or none.
+    void Write(const Entries& entries, const Keys& keys);
+
+private:
+    struct Closer {
+        void operator()(sqlite3* handle) const;
+    };
+
+    PrefsDatabase(const std::filesystem::path& file, int flags);
+    void Execute(const char* sql);
+    void WriteKeys(const Entries& entries, const Keys& keys);
+
+    std::unique_ptr<sqlite3, Closer> connection;
+};
+
+} // namespace zorbel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/core/Fields.h"
+
+#include <functional>
+#include <string_view>
+
+/// What a local service remembers between runs: one record in "services/NAME.json" in the data folder. It is apart from
+/// the preference store, just as a real service's memory would outlast the player's save.
+namespace zorbel::StateFile {
+
+/// False when there is no file, or `take` threw a DataError.
+bool Read(std::string_view name, const std::function<void(const Value&)>& take);
+void Write(std::string_view name, const Value& state);
+
+/// A missing or broken file gives a fresh record.
+template <class T>
+T Load(std::string_view name) {
+    T state{};
+    return Read(name, [&](const Value& value) { FromValue(value, state); }) ? state : T{};
+}
+
+template <class T>
+void Save(std::string_view name, const T& state) {
+    Write(name, ToValue(state));
+}
+
+} // namespace zorbel::StateFile

@@ -1,0 +1,7 @@
+#include "services/ads/AdvertisingIdentifierController.h"
+
+namespace zorbel {
+
+COMPONENT(AdvertisingIdentifierController);
+
+} // namespace zorbel
