@@ -1,0 +1,315 @@
+#include "platform/render/DrawList.h"
+
+#include "platform/render/ClipStack.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace zorbel {
+namespace {
+
+constexpr int MOST_TILES_EACH_WAY = 128;
+/// The width of a cut-out's soft edge, as a share of half its shorter side.
+constexpr float CUT_OUT_BLUR = 0.12f;
+
+const Texture& White() {
+    static const Texture white(Bitmap::Filled(1, 1, {1, 1, 1, 1}));
+    return white;
+}
+
+Color Tinted(Color color, Color tint) { return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a}; }
+
+/// The part of `sprite` between the points `from` and `to` (0 to 1), laid over the area between `min` and `max`.
+std::array<Vertex, 4> Quad(const Sprite& sprite, Vec2 min, Vec2 max, Vec2 from, Vec2 to, Color color) {
+    const Vec2 low = sprite.Uv(from);
+    const Vec2 high = sprite.Uv(to);
+    return {{{min, low, color},
+             {{max.x, min.y}, {high.x, low.y}, color},
+             {max, high, color},
+             {{min.x, max.y}, {low.x, high.y}, color}}};
+}
+
+/// The four lines that part one direction of a nine-slice: where they lie, and where in the sprite.
+struct Slices {
+    std::array<float, 4> at, inSprite;
+
+    Slices(float start, float length, float lowBorder, float highBorder, float spriteLength, float unit) {
+        const float borders = lowBorder + highBorder;
+        const float scale = borders > 0 ? std::copysign(std::min(unit, std::abs(length) / borders), length) : 0;
+        at = {start, start + lowBorder * scale, start + length - highBorder * scale, start + length};
+        inSprite = {0, lowBorder / spriteLength, 1 - highBorder / spriteLength, 1};
+    }
+};
+
+/// Triangles with all that decides their look. Without indices, the vertices are quads.
+struct Shape {
+    const Texture& texture;
+    std::span<const Vertex> vertices;
+    std::span<const std::uint16_t> indices;
+    const Mat4& matrix;
+    const Material& material;
+    const GlyphStyle* glyphs = nullptr;
+
+    void ForEachTriangle(auto visit) const {
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+            visit(indices[i], indices[i + 1], indices[i + 2]);
+        if (!indices.empty())
+            return;
+        for (std::uint32_t i = 0; i + 3 < vertices.size(); i += 4) {
+            visit(i, i + 1, i + 2);
+            visit(i, i + 2, i + 3);
+        }
+    }
+};
+
+std::uint8_t ShadingOf(const Shape& shape, bool masked) {
+    const Material& material = shape.material;
+    std::uint8_t shading = material.additive ? Shading::ADDITIVE : 0;
+    if (material.grey > 0 || material.flash > 0)
+        shading |= Shading::RECOLOR;
+    if (masked)
+        shading |= Shading::MASK;
+    if (shape.glyphs)
+        return shading | Shading::GLYPH;
+    if (masked)
+        return shading;
+    if (material.cutOut.width > 0 && material.cutOut.height > 0)
+        return shading | Shading::CUT_OUT;
+    if (material.blendTexture)
+        return shading | Shading::BLEND;
+    return material.fill < 1 ? shading | Shading::FILL : shading;
+}
+
+/// The members that all vertices of the shape share, but for the texture slots.
+DeviceVertex CommonVertex(const Shape& shape, std::uint8_t shading) {
+    const Material& material = shape.material;
+    DeviceVertex vertex{};
+    vertex.shading = shading;
+    if (shading & Shading::RECOLOR) {
+        vertex.grey = UnitToByte(material.grey);
+        vertex.secondColor = Pack(Tinted(material.flashColor, {1, 1, 1, material.flash}));
+    }
+    if (const GlyphStyle* style = shape.glyphs) {
+        const float edge = 0.5f - style->dilate;
+        vertex.detail = {edge, edge - style->outlineWidth, style->softness, 0};
+        vertex.secondColor = Pack(Tinted(style->outlineColor, {material.tint.r, material.tint.g, material.tint.b, 1}));
+    } else if (shading & Shading::BLEND) {
+        vertex.detail = Vec4(material.blendTexture.Uv({0, 1}), material.blendTexture.Uv({1, 0}));
+    } else if (shading & Shading::CUT_OUT) {
+        const Vec2 half = Vec2(material.cutOut.width, material.cutOut.height) / 2.f;
+        const float shorter = std::min(half.x, half.y);
+        vertex.detail = Vec4(half, shorter * Clamp01(material.cutOutRoundness), shorter * CUT_OUT_BLUR);
+    }
+    return vertex;
+}
+
+} // namespace
+
+struct DrawList::State {
+    Geometry geometry;
+    ClipStack clips;
+    std::vector<Vertex> quads;
+    std::vector<DeviceVertex> uncut;
+
+    void Add(const Shape& shape);
+    void AddQuad(const std::array<Vertex, 4>& quad) { quads.insert(quads.end(), quad.begin(), quad.end()); }
+
+private:
+    Geometry::Run& RunFor(const Texture& texture, const Texture& second, std::uint8_t shading);
+    void PlaceSecondUvs(const Shape& shape, std::span<DeviceVertex> placed) const;
+    void CutAndIndex(const Shape& shape, std::uint32_t first);
+};
+
+void DrawList::State::Add(const Shape& shape) {
+    Box box;
+    float alpha = 0;
+    for (const Vertex& vertex : shape.vertices) {
+        box.Include(Project(shape.matrix, vertex.position));
+        alpha = std::max(alpha, vertex.color.a);
+    }
+    if (!clips.MayShow(box) || UnitToByte(alpha * shape.material.tint.a) == 0)
+        return;
+
+    const std::uint8_t shading = ShadingOf(shape, static_cast<bool>(clips.Mask()));
+    const Texture& texture = shape.texture ? shape.texture : White();
+    const Sprite& second = shading & Shading::BLEND ? shape.material.blendTexture : clips.Mask();
+    Geometry::Run& run = RunFor(texture, second ? second.GetTexture() : texture, shading);
+
+    DeviceVertex common = CommonVertex(shape, shading);
+    common.slot = run.slot;
+    common.secondSlot = run.secondSlot;
+    const auto first = static_cast<std::uint32_t>(geometry.vertices.size());
+    for (const Vertex& vertex : shape.vertices) {
+        DeviceVertex& placed = geometry.vertices.emplace_back(common);
+        placed.position = Project(shape.matrix, vertex.position);
+        placed.uv = vertex.uv;
+        placed.color = Pack(Tinted(vertex.color, shape.material.tint));
+    }
+    if (shading & (Shading::MASK | Shading::BLEND | Shading::FILL | Shading::CUT_OUT))
+        PlaceSecondUvs(shape, std::span(geometry.vertices).subspan(first));
+
+    if (clips.Cuts(box)) {
+        CutAndIndex(shape, first);
+    } else {
+        shape.ForEachTriangle([&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+            for (std::uint32_t corner : {a, b, c})
+                geometry.indices.push_back(first + corner);
+        });
+    }
+    run.indexCount = static_cast<std::uint32_t>(geometry.indices.size()) - run.firstIndex;
+}
+
+Geometry::Run& DrawList::State::RunFor(const Texture& texture, const Texture& second, std::uint8_t shading) {
+    const auto fits = [&](const std::vector<Texture>& bound) {
+        const auto lacks = [&](const Texture& wanted) { return std::ranges::find(bound, wanted) == bound.end(); };
+        return bound.size() + lacks(texture) + (second != texture && lacks(second)) <= Geometry::TEXTURE_SLOTS;
+    };
+    if (geometry.batches.empty() || !fits(geometry.batches.back().textures))
+        geometry.batches.emplace_back();
+    auto& [textures, runs] = geometry.batches.back();
+
+    const auto slotOf = [&](const Texture& wanted) {
+        const auto slot = std::ranges::find(textures, wanted) - textures.begin();
+        if (slot == std::ssize(textures))
+            textures.push_back(wanted);
+        return static_cast<std::uint8_t>(slot);
+    };
+    // Every shader can add light, so that alone parts no run.
+    const Geometry::Run run{static_cast<std::uint32_t>(geometry.indices.size()), 0, slotOf(texture), slotOf(second),
+                            static_cast<std::uint8_t>(shading & ~Shading::ADDITIVE)};
+    if (runs.empty() || runs.back().slot != run.slot || runs.back().secondSlot != run.secondSlot ||
+        runs.back().shading != run.shading)
+        runs.push_back(run);
+    return runs.back();
+}
+
+void DrawList::State::PlaceSecondUvs(const Shape& shape, std::span<DeviceVertex> placed) const {
+    const Material& material = shape.material;
+    const Rect& hole = material.cutOut;
+    Box own;
+    for (const Vertex& vertex : shape.vertices)
+        own.Include(vertex.position);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        DeviceVertex& vertex = placed[i];
+        const Vec2 within = (shape.vertices[i].position - own.min) / (own.max - own.min);
+        if (vertex.shading & Shading::MASK)
+            vertex.secondUv = clips.MaskUv(vertex.position);
+        else if (vertex.shading & Shading::CUT_OUT)
+            vertex.secondUv = vertex.position - Vec2(hole.x + hole.width / 2, hole.y + hole.height / 2);
+        else if (vertex.shading & Shading::BLEND)
+            vertex.secondUv = material.blendTexture.Uv(within * material.blendScale + material.blendOffset);
+        else
+            vertex.secondUv = {0, within.y - material.fill};
+    }
+}
+
+void DrawList::State::CutAndIndex(const Shape& shape, std::uint32_t first) {
+    uncut.assign(geometry.vertices.begin() + first, geometry.vertices.end());
+    geometry.vertices.resize(first);
+    shape.ForEachTriangle([&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+        const std::span<const DeviceVertex> polygon = clips.Cut(uncut[a], uncut[b], uncut[c]);
+        const auto fan = static_cast<std::uint32_t>(geometry.vertices.size());
+        geometry.vertices.insert(geometry.vertices.end(), polygon.begin(), polygon.end());
+        for (std::uint32_t i = 2; i < polygon.size(); ++i)
+            geometry.indices.insert(geometry.indices.end(), {fan, fan + i - 1, fan + i});
+    });
+}
+
+DrawList::DrawList(const Rect& view) : state(std::make_unique<State>()) { Reset(view); }
+
+DrawList::~DrawList() = default;
+
+void DrawList::Reset(const Rect& view) {
+    state->geometry.vertices.clear();
+    state->geometry.indices.clear();
+    state->geometry.batches.clear();
+    state->clips.Reset(view);
+}
+
+void DrawList::AddSprite(const Sprite& sprite, const Mat4& matrix, Color color, const Material& material) {
+    if (sprite)
+        AddStretched(sprite, sprite.Bounds(), matrix, color, material);
+}
+
+void DrawList::AddStretched(const Sprite& sprite, const Rect& rect, const Mat4& matrix, Color color,
+                            const Material& material) {
+    const auto quad = Quad(sprite, {rect.x, rect.y}, {rect.x + rect.width, rect.y + rect.height}, {0, 0}, {1, 1}, color);
+    AddQuads(sprite.GetTexture(), quad, matrix, material);
+}
+
+void DrawList::AddSliced(const Sprite& sprite, const Rect& rect, float unit, const Mat4& matrix, Color color,
+                         const Material& material, bool fillCenter) {
+    if (!sprite.HasBorder())
+        return AddStretched(sprite, rect, matrix, color, material);
+    const SpriteBorder border = sprite.Border();
+    const Slices across(rect.x, rect.width, border.left, border.right, sprite.Size().x, unit);
+    const Slices up(rect.y, rect.height, border.bottom, border.top, sprite.Size().y, unit);
+    state->quads.clear();
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            if (across.at[x] == across.at[x + 1] || up.at[y] == up.at[y + 1] || (x == 1 && y == 1 && !fillCenter))
+                continue;
+            state->AddQuad(Quad(sprite, {across.at[x], up.at[y]}, {across.at[x + 1], up.at[y + 1]},
+                                {across.inSprite[x], up.inSprite[y]}, {across.inSprite[x + 1], up.inSprite[y + 1]}, color));
+        }
+    }
+    AddQuads(sprite.GetTexture(), state->quads, matrix, material);
+}
+
+void DrawList::AddTiled(const Sprite& sprite, const Rect& rect, float unit, const Mat4& matrix, Color color,
+                        const Material& material) {
+    if (!sprite || rect.width <= 0 || rect.height <= 0)
+        return AddStretched(sprite, rect, matrix, color, material);
+    if (!IsVisible(rect, matrix))
+        return;
+    const Vec2 origin(rect.x, rect.y);
+    const Vec2 area(rect.width, rect.height);
+    const Vec2 tile = glm::max(sprite.Size() * unit, area / static_cast<float>(MOST_TILES_EACH_WAY));
+    state->quads.clear();
+    for (int y = 0; y * tile.y < area.y; ++y) {
+        for (int x = 0; x * tile.x < area.x; ++x) {
+            const Vec2 min = Vec2(x, y) * tile;
+            const Vec2 max = glm::min(Vec2(x + 1, y + 1) * tile, area);
+            state->AddQuad(Quad(sprite, origin + min, origin + max, {0, 0}, (max - min) / tile, color));
+        }
+    }
+    AddQuads(sprite.GetTexture(), state->quads, matrix, material);
+}
+
+void DrawList::AddQuads(const Texture& texture, std::span<const Vertex> vertices, const Mat4& matrix,
+                        const Material& material) {
+    state->Add({texture, vertices, {}, matrix, material});
+}
+
+void DrawList::AddTriangles(const Texture& texture, std::span<const Vertex> vertices,
+                            std::span<const std::uint16_t> indices, const Mat4& matrix, const Material& material) {
+    if (indices.empty())
+        return;
+    if (std::ranges::max(indices) >= vertices.size())
+        throw std::out_of_range("A triangle names a vertex that does not exist");
+    state->Add({texture, vertices, indices, matrix, material});
+}
+
+void DrawList::AddGlyphs(const Texture& texture, std::span<const Vertex> vertices, const Mat4& matrix,
+                         const GlyphStyle& style, const Material& material) {
+    state->Add({texture, vertices, {}, matrix, material, &style});
+}
+
+void DrawList::PushClip(const Rect& rect, const Mat4& matrix, float cornerRadius) {
+    state->clips.Push(rect, matrix, cornerRadius, {});
+}
+
+void DrawList::PushMask(const Sprite& sprite, const Rect& rect, const Mat4& matrix) {
+    state->clips.Push(rect, matrix, 0, sprite);
+}
+
+void DrawList::PopClip() { state->clips.Pop(); }
+
+bool DrawList::IsVisible(const Rect& rect, const Mat4& matrix) const {
+    return state->clips.MayShow(Box::Around(rect, matrix));
+}
+
+const Geometry& DrawList::Result() const { return state->geometry; }
+
+} // namespace zorbel

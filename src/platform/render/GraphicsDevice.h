@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/render/Geometry.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace zorbel {
+
+/// The OpenGL ES 3.0 side of drawing. It lives as long as the context that was current when it was made, and keeps the
+/// device's copies of the textures: each is uploaded when first drawn and dropped when long unused. Areas are in
+/// pixels of the frame buffer, from the bottom left.
+class GraphicsDevice {
+public:
+    GraphicsDevice();
+    GraphicsDevice(const GraphicsDevice&) = delete;
+
+    /// A software rasteriser runs every branch of a shader for every pixel, so there each run of a batch is drawn by
+    /// itself with the simplest shader that will do. Chosen from the device's name.
+    bool splitBatches = false;
+
+    /// Makes the whole frame buffer black.
+    void BeginFrame();
+    void EndFrame();
+
+    void SetViewport(const Rect& area);
+    void ClearViewport(Color color);
+    /// Answers the number of draw calls.
+    int Draw(const Geometry& geometry, const Mat4& viewProjection);
+    /// Maps what is in the viewport through a lookup table.
+    void Grade(const Texture& lookupTable);
+
+    /// Runs `draw` on a frame buffer of its own and reads that back.
+    Bitmap Capture(int width, int height, const std::function<void()>& draw);
+
+    int ResidentTextureCount() const { return static_cast<int>(textures.size()); }
+
+private:
+    struct Resident {
+        unsigned name = 0;
+        long lastFrame = 0;
+    };
+    struct Program {
+        unsigned name = 0;
+        int viewProjection = 0;
+    };
+
+    void Bind(int unit, const Texture& texture);
+    void Upload(TextureData& data) const;
+    void UseProgram(std::optional<std::uint8_t> shading, const Mat4& viewProjection);
+    int DrawWhole(const Geometry::Batch& batch, const Mat4& viewProjection);
+    int DrawRuns(const Geometry::Batch& batch, const Mat4& viewProjection);
+
+    std::map<std::weak_ptr<TextureData>, Resident, std::owner_less<>> textures;
+    std::map<std::optional<std::uint8_t>, Program> programs;
+    unsigned gradingProgram = 0;
+    unsigned ungradedPicture = 0;
+    glm::ivec4 viewport{0};
+    long frame = 0;
+};
+
+} // namespace zorbel

@@ -1,0 +1,102 @@
+#include "AtlasPacker.h"
+
+#include "Files.h"
+
+#include <fmt/format.h>
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_rect_pack.h>
+
+#include <algorithm>
+
+namespace zorbel {
+namespace {
+
+constexpr int PAGE_SIDE = 2048;
+// Sprites sit on a grid of this many pixels with as many of their edge pixels repeated around them, so that neither
+// filtering nor the two smaller mip levels mix neighbours.
+constexpr int PADDING = 4;
+// A background shares no page, so that it is in memory only while it is shown.
+constexpr int OWN_PAGE_AREA = 900 * 900;
+
+/// Rectangles in cells of `PADDING` pixels; `id` is the picture's index.
+using Page = std::vector<stbrp_rect>;
+
+stbrp_rect CellsFor(const SpritePicture& picture, int index) {
+    const auto cells = [](int pixels) { return (pixels + PADDING - 1) / PADDING + 2; };
+    stbrp_rect rect{};
+    rect.id = index;
+    rect.w = cells(picture.width);
+    rect.h = cells(picture.height);
+    return rect;
+}
+
+/// Takes out of `waiting` as many as fit on one page.
+Page FillPage(Page& waiting) {
+    constexpr int CELLS = PAGE_SIDE / PADDING;
+    stbrp_context context;
+    std::vector<stbrp_node> nodes(CELLS);
+    stbrp_init_target(&context, CELLS, CELLS, nodes.data(), CELLS);
+    stbrp_pack_rects(&context, waiting.data(), static_cast<int>(waiting.size()));
+    Page page;
+    std::ranges::copy_if(waiting, std::back_inserter(page), &stbrp_rect::was_packed);
+    std::erase_if(waiting, [](const stbrp_rect& rect) { return rect.was_packed; });
+    return page;
+}
+
+std::vector<Page> Arrange(const std::vector<SpritePicture>& pictures) {
+    std::vector<Page> pages;
+    Page waiting;
+    for (int i = 0; i < std::ssize(pictures); ++i) {
+        const stbrp_rect rect = CellsFor(pictures[i], i);
+        if (pictures[i].width * pictures[i].height >= OWN_PAGE_AREA || std::max(rect.w, rect.h) * PADDING > PAGE_SIDE)
+            pages.push_back({rect});
+        else
+            waiting.push_back(rect);
+    }
+    while (!waiting.empty())
+        pages.push_back(FillPage(waiting));
+    return pages;
+}
+
+void Blit(const SpritePicture& picture, const stbrp_rect& rect, std::uint32_t* page, int pageWidth) {
+    for (int y = 0; y < rect.h * PADDING; ++y) {
+        const std::uint32_t* from = &picture.pixels[std::clamp(y - PADDING, 0, picture.height - 1) * picture.width];
+        std::uint32_t* to = page + (rect.y * PADDING + y) * pageWidth + rect.x * PADDING;
+        std::fill_n(to, PADDING, from[0]);
+        std::copy_n(from, picture.width, to + PADDING);
+        std::fill(to + PADDING + picture.width, to + rect.w * PADDING, from[picture.width - 1]);
+    }
+}
+
+std::string WritePage(const Page& page, const std::vector<SpritePicture>& pictures, const std::filesystem::path& path) {
+    int width = 0, height = 0;
+    for (const stbrp_rect& rect : page) {
+        width = std::max(width, (rect.x + rect.w) * PADDING);
+        height = std::max(height, (rect.y + rect.h) * PADDING);
+    }
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    std::string lines = fmt::format("page\t{}\t{}\t{}\n", path.filename().string(), width, height);
+    for (const stbrp_rect& rect : page) {
+        const SpritePicture& picture = pictures[rect.id];
+        const SpriteShape& shape = picture.shape;
+        Blit(picture, rect, pixels.data(), width);
+        lines += fmt::format("sprite\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\n", picture.name, picture.file,
+                             (rect.x + 1) * PADDING, (rect.y + 1) * PADDING, picture.width, picture.height, shape.width,
+                             shape.height, shape.pivotX, shape.pivotY, fmt::join(shape.border, "\t"));
+    }
+    WriteWholeFile(path, Compress({reinterpret_cast<const char*>(pixels.data()), pixels.size() * 4}));
+    return lines;
+}
+
+} // namespace
+
+std::string WriteAtlas(const std::string& atlas, const std::vector<SpritePicture>& pictures,
+                       const std::filesystem::path& folder) {
+    std::string lines;
+    int number = 0;
+    for (const Page& page : Arrange(pictures))
+        lines += WritePage(page, pictures, folder / fmt::format("{}.{}.page", atlas, number++));
+    return lines;
+}
+
+} // namespace zorbel
