@@ -25,11 +25,10 @@ public:
     FIELDS(orthographicSize, viewport, depth, cullingMask, clear, backgroundColor)
 
     Camera();
-    Camera(const Camera&) = delete;
     ~Camera() override;
 
-    /// The oldest enabled camera whose object has the tag "MainCamera"; null when there is none.
-    static Camera* Main();
+    /// The oldest enabled camera whose object has the tag "MainCamera"; empty when there is none.
+    static Ref<Camera> Main();
     /// The enabled cameras, in the order they draw.
     static std::vector<Camera*> All();
 

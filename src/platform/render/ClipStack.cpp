@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace zorbel {
 namespace {
@@ -18,7 +17,7 @@ std::vector<Vec2> Outline(const Rect& rect, float cornerRadius) {
     for (int corner = 0; corner < 4; ++corner) {
         for (int step = 0; step <= SEGMENTS_PER_CORNER; ++step) {
             const float quarters = 2 + corner + static_cast<float>(step) / SEGMENTS_PER_CORNER;
-            const float angle = quarters * std::numbers::pi_v<float> / 2;
+            const float angle = quarters * PI / 2;
             outline.push_back(centres[corner] + radius * Vec2(std::cos(angle), std::sin(angle)));
         }
     }

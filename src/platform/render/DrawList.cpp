@@ -18,8 +18,6 @@ const Texture& White() {
     return white;
 }
 
-Color Tinted(Color color, Color tint) { return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a}; }
-
 /// The part of `sprite` between the points `from` and `to` (0 to 1), laid over the area between `min` and `max`.
 std::array<Vertex, 4> Quad(const Sprite& sprite, Vec2 min, Vec2 max, Vec2 from, Vec2 to, Color color) {
     const Vec2 low = sprite.Uv(from);
@@ -88,16 +86,16 @@ DeviceVertex CommonVertex(const Shape& shape, std::uint8_t shading) {
     vertex.shading = shading;
     if (shading & Shading::RECOLOR) {
         vertex.grey = UnitToByte(material.grey);
-        vertex.secondColor = Pack(Tinted(material.flashColor, {1, 1, 1, material.flash}));
+        vertex.secondColor = Pack(material.flashColor.WithAlpha(material.flash));
     }
     if (const GlyphStyle* style = shape.glyphs) {
         const float edge = 0.5f - style->dilate;
         vertex.detail = {edge, edge - style->outlineWidth, style->softness, 0};
-        vertex.secondColor = Pack(Tinted(style->outlineColor, {material.tint.r, material.tint.g, material.tint.b, 1}));
+        vertex.secondColor = Pack(style->outlineColor * material.tint.WithAlpha(1));
     } else if (shading & Shading::BLEND) {
         vertex.detail = Vec4(material.blendTexture.Uv({0, 1}), material.blendTexture.Uv({1, 0}));
     } else if (shading & Shading::CUT_OUT) {
-        const Vec2 half = Vec2(material.cutOut.width, material.cutOut.height) / 2.f;
+        const Vec2 half = material.cutOut.Size() / 2.f;
         const float shorter = std::min(half.x, half.y);
         vertex.detail = Vec4(half, shorter * Clamp01(material.cutOutRoundness), shorter * CUT_OUT_BLUR);
     }
@@ -144,7 +142,7 @@ void DrawList::State::Add(const Shape& shape) {
         DeviceVertex& placed = geometry.vertices.emplace_back(common);
         placed.position = Project(shape.matrix, vertex.position);
         placed.uv = vertex.uv;
-        placed.color = Pack(Tinted(vertex.color, shape.material.tint));
+        placed.color = Pack(vertex.color * shape.material.tint);
     }
     if (shading & (Shading::MASK | Shading::BLEND | Shading::FILL | Shading::CUT_OUT))
         PlaceSecondUvs(shape, std::span(geometry.vertices).subspan(first));
@@ -186,7 +184,6 @@ Geometry::Run& DrawList::State::RunFor(const Texture& texture, const Texture& se
 
 void DrawList::State::PlaceSecondUvs(const Shape& shape, std::span<DeviceVertex> placed) const {
     const Material& material = shape.material;
-    const Rect& hole = material.cutOut;
     Box own;
     for (const Vertex& vertex : shape.vertices)
         own.Include(vertex.position);
@@ -196,7 +193,7 @@ void DrawList::State::PlaceSecondUvs(const Shape& shape, std::span<DeviceVertex>
         if (vertex.shading & Shading::MASK)
             vertex.secondUv = clips.MaskUv(vertex.position);
         else if (vertex.shading & Shading::CUT_OUT)
-            vertex.secondUv = vertex.position - Vec2(hole.x + hole.width / 2, hole.y + hole.height / 2);
+            vertex.secondUv = vertex.position - material.cutOut.Center();
         else if (vertex.shading & Shading::BLEND)
             vertex.secondUv = material.blendTexture.Uv(within * material.blendScale + material.blendOffset);
         else
@@ -234,7 +231,7 @@ void DrawList::AddSprite(const Sprite& sprite, const Mat4& matrix, Color color, 
 
 void DrawList::AddStretched(const Sprite& sprite, const Rect& rect, const Mat4& matrix, Color color,
                             const Material& material) {
-    const auto quad = Quad(sprite, {rect.x, rect.y}, {rect.x + rect.width, rect.y + rect.height}, {0, 0}, {1, 1}, color);
+    const auto quad = Quad(sprite, rect.Min(), rect.Max(), {0, 0}, {1, 1}, color);
     AddQuads(sprite.GetTexture(), quad, matrix, material);
 }
 

@@ -19,6 +19,7 @@ public:
     float endWidth = 0.1f;
     Color startColor{1, 1, 1, 1};
     Color endColor{1, 1, 1, 1};
+    FIELDS(sprite, material, startWidth, endWidth, startColor, endColor)
 
 protected:
     void DrawRibbon(DrawList& list, std::span<const Vec2> worldPoints) const;
@@ -29,8 +30,7 @@ class LineRenderer : public RibbonRenderer {
 public:
     std::vector<Vec3> positions;
     bool useWorldSpace = true;
-    FIELDS(sortingLayer, sortingOrder, sprite, material, startWidth, endWidth, startColor, endColor, positions,
-           useWorldSpace)
+    FIELDS(positions, useWorldSpace)
 
     void Draw(DrawList& list) override;
 };

@@ -21,7 +21,6 @@ public:
     FIELDS(sortingLayer, sortingOrder)
 
     Renderer();
-    Renderer(const Renderer&) = delete;
     ~Renderer() override;
 
     std::string SortingLayerName() const;

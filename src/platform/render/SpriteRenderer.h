@@ -19,7 +19,7 @@ public:
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
     /// The area that a sliced or tiled sprite covers, in world units.
     Vec2 size{1, 1};
-    FIELDS(sortingLayer, sortingOrder, sprite, color, material, flipX, flipY, drawMode, size)
+    FIELDS(sprite, color, material, flipX, flipY, drawMode, size)
 
     Rect LocalBounds() const;
     /// The upright rectangle around it in world coordinates.

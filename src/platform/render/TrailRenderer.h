@@ -13,8 +13,7 @@ public:
     float time = 0.3f;
     float minVertexDistance = 0.05f;
     bool emitting = true;
-    FIELDS(sortingLayer, sortingOrder, sprite, material, startWidth, endWidth, startColor, endColor, time,
-           minVertexDistance, emitting)
+    FIELDS(time, minVertexDistance, emitting)
 
     /// Forgets the way so far; call it after putting the object somewhere else.
     void Clear() { points.clear(); }

@@ -1,6 +1,7 @@
 #include "AtlasPacker.h"
 
-#include "Files.h"
+#include "Compression.h"
+#include "content/common/ContentStep.h"
 
 #include <fmt/format.h>
 #define STB_RECT_PACK_IMPLEMENTATION
@@ -8,7 +9,7 @@
 
 #include <algorithm>
 
-namespace zorbel {
+namespace zorbel::content {
 namespace {
 
 constexpr int PAGE_SIDE = 2048;
@@ -84,7 +85,7 @@ std::string WritePage(const Page& page, const std::vector<SpritePicture>& pictur
                              (rect.x + 1) * PADDING, (rect.y + 1) * PADDING, picture.width, picture.height, shape.width,
                              shape.height, shape.pivotX, shape.pivotY, fmt::join(shape.border, "\t"));
     }
-    WriteWholeFile(path, Compress({reinterpret_cast<const char*>(pixels.data()), pixels.size() * 4}));
+    WriteFile(path, Compress({reinterpret_cast<const char*>(pixels.data()), pixels.size() * 4}));
     return lines;
 }
 
@@ -99,4 +100,4 @@ std::string WriteAtlas(const std::string& atlas, const std::vector<SpritePicture
     return lines;
 }
 
-} // namespace zorbel
+} // namespace zorbel::content

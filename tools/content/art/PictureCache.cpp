@@ -1,6 +1,7 @@
 #include "PictureCache.h"
 
-#include "Files.h"
+#include "Compression.h"
+#include "content/common/ContentStep.h"
 
 #include <fmt/format.h>
 
@@ -8,7 +9,7 @@
 #include <cstdlib>
 #include <sstream>
 
-namespace zorbel {
+namespace zorbel::content {
 namespace {
 
 namespace fs = std::filesystem;
@@ -53,14 +54,14 @@ std::vector<SpritePicture> Deserialise(std::string bytes) {
 
 std::vector<SpritePicture> RasteriseCached(const SpriteSource& source, const std::string& palette) {
     const fs::path entry = CacheFolder() / fmt::format("{:016x}", source.key);
-    if (auto bytes = Decompress(ReadWholeFile(entry).value_or(""))) {
+    if (auto bytes = Decompress(fs::exists(entry) ? ReadFile(entry) : "")) {
         std::error_code ignored;
         fs::last_write_time(entry, fs::file_time_type::clock::now(), ignored);
         return Deserialise(std::move(*bytes));
     }
     std::vector<SpritePicture> pictures = Rasterise(source, palette);
     try {
-        WriteWholeFile(entry, Compress(Serialise(pictures)));
+        WriteFile(entry, Compress(Serialise(pictures)));
     } catch (const std::runtime_error&) {
         // A full or read-only cache only makes the next build slower.
     }
@@ -75,4 +76,4 @@ void PrunePictureCache() {
             fs::remove(entry.path(), ignored);
 }
 
-} // namespace zorbel
+} // namespace zorbel::content

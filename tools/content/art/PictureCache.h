@@ -2,7 +2,7 @@
 
 #include "SpriteSource.h"
 
-namespace zorbel {
+namespace zorbel::content {
 
 /// `Rasterise`, remembered in the user's cache folder by the source's key. Only a file that was edited is drawn again,
 /// whichever checkout or preset asks. The cache is a help only: the build works without it.
@@ -11,4 +11,4 @@ std::vector<SpritePicture> RasteriseCached(const SpriteSource& source, const std
 /// Removes what has not been used for a month.
 void PrunePictureCache();
 
-} // namespace zorbel
+} // namespace zorbel::content

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace zorbel {
+namespace zorbel::content {
 namespace {
 
 constexpr int LARGEST_SIDE = 4080; // With its padding, the largest texture that every phone takes.
@@ -184,8 +184,8 @@ std::vector<SpritePicture> Rasterise(const SpriteSource& source, const std::stri
             return {RasteriseFlag(source)};
         return RasteriseFamily(source, palette);
     } catch (const std::runtime_error& error) {
-        throw std::runtime_error(fmt::format("{}: error: {}", source.path.string(), error.what()));
+        throw std::runtime_error(fmt::format("{}: {}", source.path.string(), error.what()));
     }
 }
 
-} // namespace zorbel
+} // namespace zorbel::content

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace zorbel {
+namespace zorbel::content {
 
 /// A sprite's measures, in art units except for the pivot, which runs from 0 to 1 from the bottom left.
 struct SpriteShape {
@@ -36,4 +36,4 @@ struct SpriteSource {
 /// Draws the file's sprites with the definitions of `palette` at hand. Throws an error that names file and sprite.
 std::vector<SpritePicture> Rasterise(const SpriteSource& source, const std::string& palette);
 
-} // namespace zorbel
+} // namespace zorbel::content

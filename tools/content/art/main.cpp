@@ -1,27 +1,25 @@
 // Turns content/art/<atlas>/*.svg and the system's country flags into atlas pages and one sprite index.
 
 #include "AtlasPacker.h"
-#include "Files.h"
 #include "PictureCache.h"
+#include "content/common/ContentStep.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <atomic>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <set>
 #include <sstream>
-#include <thread>
 
-namespace zorbel {
+namespace zorbel::content {
 namespace {
 
 namespace fs = std::filesystem;
 
 /// Raise it when the same sources should give other output.
 constexpr std::string_view FORMAT_VERSION = "1";
+constexpr const char* FLAG_FOLDER = "/usr/share/iso-flags-svg/country-4x3";
 
 struct Atlas {
     std::vector<SpriteSource> sources;
@@ -33,29 +31,21 @@ using Atlases = std::map<std::string, Atlas>;
 
 std::uint64_t Hash(const std::string& text) { return std::hash<std::string>{}(text); }
 
-std::vector<fs::path> SvgFilesIn(const fs::path& folder) {
-    std::vector<fs::path> files;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
-        if (entry.path().extension() == ".svg")
-            files.push_back(entry.path());
-    std::ranges::sort(files);
-    return files;
-}
+std::string ReadIfPresent(const fs::path& file) { return fs::exists(file) ? ReadFile(file) : ""; }
 
 SpriteSource ReadSource(const fs::path& path, const std::string& palette, const std::string& flagName = "") {
-    SpriteSource source{path, ReadWholeFile(path).value_or(""), flagName};
+    SpriteSource source{path, ReadFile(path), flagName};
     source.key = Hash(fmt::format("{}\n{}\n{}\n{}", FORMAT_VERSION, flagName, palette, source.text));
     return source;
 }
 
-Atlases FindSources(const fs::path& art, const fs::path& flags, const std::string& palette) {
+Atlases FindSources(const fs::path& art, const std::string& palette) {
     Atlases atlases;
     for (const fs::directory_entry& folder : fs::directory_iterator(art))
         if (folder.is_directory())
-            for (const fs::path& file : SvgFilesIn(folder))
+            for (const fs::path& file : ListFiles(folder, ".svg"))
                 atlases[folder.path().filename()].sources.push_back(ReadSource(file, palette));
-    if (!flags.empty())
-        for (const fs::path& file : SvgFilesIn(flags))
+        for (const fs::path& file : ListFiles(FLAG_FOLDER, ".svg"))
             atlases["flags"].sources.push_back(ReadSource(file, "", "Flags/" + file.stem().string()));
 
     for (auto& [name, atlas] : atlases) {
@@ -67,27 +57,8 @@ Atlases FindSources(const fs::path& art, const fs::path& flags, const std::strin
     return atlases;
 }
 
-/// Runs every job, on all cores, and then throws the failures of all as one.
 void RunAll(const std::vector<std::function<void()>>& jobs) {
-    std::atomic<std::size_t> next = 0;
-    std::mutex mutex;
-    std::vector<std::string> failures;
-    const auto work = [&] {
-        for (std::size_t i = next++; i < jobs.size(); i = next++) {
-            try {
-                jobs[i]();
-            } catch (const std::exception& error) {
-                const std::lock_guard lock(mutex);
-                failures.push_back(error.what());
-            }
-        }
-    };
-    std::vector<std::jthread> workers;
-    for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i)
-        workers.emplace_back(work);
-    workers.clear();
-    if (!failures.empty())
-        throw std::runtime_error(fmt::to_string(fmt::join(failures, "\n")));
+    ForEachInParallel(jobs.size(), [&](std::size_t i) { jobs[i](); });
 }
 
 void Pack(const std::string& name, Atlas& atlas, const fs::path& output) {
@@ -124,7 +95,7 @@ void CheckNamesAreUnique(const std::string& index) {
     std::vector<std::string> failures;
     ForEachEntry(index, [&](const std::string& kind, const std::string& name, const std::string& file) {
         if (kind == "sprite" && !files.emplace(name, file).second)
-            failures.push_back(fmt::format("content/art/{}: error: sprite {} is also in {}", file, name, files[name]));
+            failures.push_back(fmt::format("content/art/{}: sprite {} is also in {}", file, name, files[name]));
     });
     if (!failures.empty())
         throw std::runtime_error(fmt::to_string(fmt::join(failures, "\n")));
@@ -141,11 +112,13 @@ void RemoveUnusedPages(const std::string& index, const fs::path& output) {
             fs::remove(entry.path());
 }
 
-void BuildArt(const fs::path& art, const fs::path& output, const fs::path& flags) {
+void BuildArt(const Folders& folders) {
+    const fs::path art = folders.source / "art";
+    const fs::path output = folders.output / "resources/art";
     const fs::path indexFile = output / "sprites.index";
-    const std::string oldIndex = ReadWholeFile(indexFile).value_or("");
-    const std::string palette = ReadWholeFile(art / "palette.svg").value_or("");
-    Atlases atlases = FindSources(art, flags, palette);
+    const std::string oldIndex = ReadIfPresent(indexFile);
+    const std::string palette = ReadIfPresent(art / "palette.svg");
+    Atlases atlases = FindSources(art, palette);
 
     std::vector<std::function<void()>> drawing, packing;
     for (auto& [name, atlas] : atlases) {
@@ -166,25 +139,13 @@ void BuildArt(const fs::path& art, const fs::path& output, const fs::path& flags
     std::string index;
     for (const auto& [name, atlas] : atlases)
         index += atlas.stamp + atlas.lines;
-    WriteWholeFile(indexFile, index);
+    WriteFile(indexFile, index);
     RemoveUnusedPages(index, output);
     PrunePictureCache();
     CheckNamesAreUnique(index);
 }
 
 } // namespace
-} // namespace zorbel
+} // namespace zorbel::content
 
-int main(int argc, char** argv) {
-    if (argc != 3 && argc != 4) {
-        fmt::print(stderr, "Usage: {} ART_FOLDER OUTPUT_FOLDER [FLAG_FOLDER]\n", argv[0]);
-        return 2;
-    }
-    try {
-        zorbel::BuildArt(argv[1], argv[2], argc == 4 ? argv[3] : "");
-        return 0;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
-    }
-}
+int main(int argc, char** argv) { return zorbel::content::RunStep(argc, argv, zorbel::content::BuildArt); }

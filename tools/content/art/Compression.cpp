@@ -1,0 +1,24 @@
+#include "Compression.h"
+
+#include <zstd.h>
+
+namespace zorbel::content {
+
+std::string Compress(std::string_view bytes) {
+    constexpr int FASTEST = 1;
+    std::string packed(ZSTD_compressBound(bytes.size()), '\0');
+    packed.resize(ZSTD_compress(packed.data(), packed.size(), bytes.data(), bytes.size(), FASTEST));
+    return packed;
+}
+
+std::optional<std::string> Decompress(std::string_view bytes) {
+    const auto size = ZSTD_getFrameContentSize(bytes.data(), bytes.size());
+    if (size == ZSTD_CONTENTSIZE_ERROR || size == ZSTD_CONTENTSIZE_UNKNOWN)
+        return std::nullopt;
+    std::string plain(size, '\0');
+    if (ZSTD_decompress(plain.data(), plain.size(), bytes.data(), bytes.size()) != size)
+        return std::nullopt;
+    return plain;
+}
+
+} // namespace zorbel::content
