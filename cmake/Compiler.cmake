@@ -28,6 +28,9 @@ add_compile_options(${ZORBEL_FLAGS} -Wall -Wextra -Wno-unused-parameter -Wno-mis
                     -Wno-missing-designated-field-initializers -Wno-sign-compare -Wno-unused-private-field
                     -ffile-prefix-map=${CMAKE_SOURCE_DIR}=. -fdebug-compilation-dir=.)
 
+# libstdc++ 12 warns about its own internals in every use of std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
+
 find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)

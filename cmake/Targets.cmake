@@ -20,6 +20,8 @@ function(zorbel_use_packages target scope)
     string(MAKE_C_IDENTIFIER ${package} id)
     if(NOT TARGET PkgConfig::${id})
       pkg_check_modules(${id} QUIET REQUIRED IMPORTED_TARGET GLOBAL ${package})
+      # Their only compile option, -pthread, is not needed and would not match the precompiled header.
+      set_property(TARGET PkgConfig::${id} PROPERTY INTERFACE_COMPILE_OPTIONS "")
     endif()
     target_link_libraries(${target} ${scope} PkgConfig::${id})
   endforeach()

@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "platform/assets/Content.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/device/AppInfo.h"
@@ -40,7 +41,8 @@ void QuitOnSignals() {
 void CheckContent() {
     if (!Content::Find("art/sprites.index"))
         throw std::runtime_error(fmt::format("The game's content is missing from {}; build it with scripts/run, or "
-                                             "install the game again.", Content::Root().string()));
+                                             "install the game again.",
+                                             Content::Root().string()));
 }
 
 void TellPlayer(const std::string& message) {
@@ -66,6 +68,7 @@ Application::Application(const Options& options) {
     if (options.window) {
         Window::Open(AppInfo::NAME, Sprite::Find("app_icon"));
         NativeAlert::SetPresenter(NativeAlert::PresentMessageBox);
+        Audio::Open(Audio::Output::Device);
         QuitOnSignals();
     }
 }
@@ -74,6 +77,7 @@ Application::~Application() {
     if (!Engine::IsQuitting())
         Engine::Quit();
     Prefs::Close();
+    Audio::Close();
     Window::Close();
 }
 

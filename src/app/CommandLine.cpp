@@ -67,8 +67,9 @@ Vec2i CommandLine::ParseSize(std::string_view text) {
     const auto width = ParseSide(text.substr(0, cross));
     const auto height = cross == text.npos ? std::nullopt : ParseSide(text.substr(cross + 1));
     if (!width || !height)
-        throw std::invalid_argument(fmt::format("--size cannot be \"{}\"; give one like 720x1280, each side from {} to {}.",
-                                                text, SMALLEST_SIDE, LARGEST_SIDE));
+        throw std::invalid_argument(
+            fmt::format("--size cannot be \"{}\"; give one like 720x1280, each side from {} to {}.", text,
+                        SMALLEST_SIDE, LARGEST_SIDE));
     return {*width, *height};
 }
 

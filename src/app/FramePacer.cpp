@@ -25,6 +25,8 @@ FramePacer::Due FramePacer::Advance(double seconds) {
     return {static_cast<int>(frames), (wanted - frames) * FRAME};
 }
 
-double FramePacer::SecondsUntilDue() const { return std::max(0.0, FRAME - LEEWAY - owed); }
+double FramePacer::SecondsUntilDue() const {
+    return std::max(0.0, FRAME - LEEWAY - owed);
+}
 
 } // namespace zorbel

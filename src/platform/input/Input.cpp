@@ -61,20 +61,16 @@ private:
     bool Apply(const InputEvent& event) {
         using enum InputEvent::Kind;
         switch (event.kind) {
-        case Press:
-            return BeginTouch(event);
+        case Press: return BeginTouch(event);
         case Move:
-        case Release:
-            return ContinueTouch(event);
+        case Release: return ContinueTouch(event);
         case PressKey:
-        case ReleaseKey:
-            return ChangeKey(event.key, event.kind == PressKey);
+        case ReleaseKey: return ChangeKey(event.key, event.kind == PressKey);
         case Type:
             if (pressedKeys.empty())
                 typed += event.text;
             return pressedKeys.empty();
-        case CancelAll:
-            return Cancel();
+        case CancelAll: return Cancel();
         }
         return true;
     }
@@ -159,27 +155,69 @@ const FrameHook hook(Phase::Input, [] { state.BeginFrame(); });
 
 } // namespace
 
-std::span<const Touch> Input::Touches() { return state.touches; }
-int Input::TouchCount() { return static_cast<int>(state.touches.size()); }
-Touch Input::GetTouch(int index) { return state.touches.at(index); }
-Vec2 Input::PointerPosition() { return state.pointerPosition; }
-bool Input::PointerHeld() { return TouchCount() > 0 && !GetTouch(0).IsOver(); }
-bool Input::PointerDown() { return TouchCount() > 0 && GetTouch(0).phase == TouchPhase::Began; }
-bool Input::PointerUp() { return TouchCount() > 0 && GetTouch(0).IsOver(); }
-bool Input::KeyHeld(Key key) { return state.heldKeys.contains(key); }
-bool Input::KeyDown(Key key) { return state.pressedKeys.contains(key); }
-bool Input::KeyUp(Key key) { return state.releasedKeys.contains(key); }
-const std::string& Input::TypedText() { return state.typed; }
-Vec3 Input::Acceleration() { return {0, -1, 0}; }
-bool Input::MultiTouchEnabled() { return state.multiTouch; }
-void Input::SetMultiTouchEnabled(bool enabled) { state.multiTouch = enabled; }
+std::span<const Touch> Input::Touches() {
+    return state.touches;
+}
+int Input::TouchCount() {
+    return static_cast<int>(state.touches.size());
+}
+Touch Input::GetTouch(int index) {
+    return state.touches.at(index);
+}
+Vec2 Input::PointerPosition() {
+    return state.pointerPosition;
+}
+bool Input::PointerHeld() {
+    return TouchCount() > 0 && !GetTouch(0).IsOver();
+}
+bool Input::PointerDown() {
+    return TouchCount() > 0 && GetTouch(0).phase == TouchPhase::Began;
+}
+bool Input::PointerUp() {
+    return TouchCount() > 0 && GetTouch(0).IsOver();
+}
+bool Input::KeyHeld(Key key) {
+    return state.heldKeys.contains(key);
+}
+bool Input::KeyDown(Key key) {
+    return state.pressedKeys.contains(key);
+}
+bool Input::KeyUp(Key key) {
+    return state.releasedKeys.contains(key);
+}
+const std::string& Input::TypedText() {
+    return state.typed;
+}
+Vec3 Input::Acceleration() {
+    return {0, -1, 0};
+}
+bool Input::MultiTouchEnabled() {
+    return state.multiTouch;
+}
+void Input::SetMultiTouchEnabled(bool enabled) {
+    state.multiTouch = enabled;
+}
 
-void InputFeed::Press(Vec2 position, long pointer) { state.queue.push_back({InputEvent::Kind::Press, position, pointer}); }
-void InputFeed::Move(Vec2 position, long pointer) { state.queue.push_back({InputEvent::Kind::Move, position, pointer}); }
-void InputFeed::Release(Vec2 position, long pointer) { state.queue.push_back({InputEvent::Kind::Release, position, pointer}); }
-void InputFeed::PressKey(Key key) { state.queue.push_back({.kind = InputEvent::Kind::PressKey, .key = key}); }
-void InputFeed::ReleaseKey(Key key) { state.queue.push_back({.kind = InputEvent::Kind::ReleaseKey, .key = key}); }
-void InputFeed::Type(std::string_view text) { state.queue.push_back({.kind = InputEvent::Kind::Type, .text = std::string(text)}); }
-void InputFeed::CancelAll() { state.queue.push_back({InputEvent::Kind::CancelAll}); }
+void InputFeed::Press(Vec2 position, long pointer) {
+    state.queue.push_back({InputEvent::Kind::Press, position, pointer});
+}
+void InputFeed::Move(Vec2 position, long pointer) {
+    state.queue.push_back({InputEvent::Kind::Move, position, pointer});
+}
+void InputFeed::Release(Vec2 position, long pointer) {
+    state.queue.push_back({InputEvent::Kind::Release, position, pointer});
+}
+void InputFeed::PressKey(Key key) {
+    state.queue.push_back({.kind = InputEvent::Kind::PressKey, .key = key});
+}
+void InputFeed::ReleaseKey(Key key) {
+    state.queue.push_back({.kind = InputEvent::Kind::ReleaseKey, .key = key});
+}
+void InputFeed::Type(std::string_view text) {
+    state.queue.push_back({.kind = InputEvent::Kind::Type, .text = std::string(text)});
+}
+void InputFeed::CancelAll() {
+    state.queue.push_back({InputEvent::Kind::CancelAll});
+}
 
 } // namespace zorbel

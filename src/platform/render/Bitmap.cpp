@@ -40,8 +40,9 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     if (bytes.empty() || bytes.size() > std::numeric_limits<int>::max())
         return std::nullopt;
     Bitmap bitmap;
-    stbi_uc* decoded = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                                             static_cast<int>(bytes.size()), &bitmap.width, &bitmap.height, nullptr, CHANNELS);
+    stbi_uc* decoded =
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+                              &bitmap.width, &bitmap.height, nullptr, CHANNELS);
     if (!decoded)
         return std::nullopt;
     bitmap.pixels.assign(decoded, decoded + static_cast<std::size_t>(bitmap.width) * bitmap.height * CHANNELS);
@@ -64,6 +65,8 @@ Color Bitmap::Pixel(int x, int y) const {
     return {pixel[0] / 255.f, pixel[1] / 255.f, pixel[2] / 255.f, pixel[3] / 255.f};
 }
 
-void Bitmap::SetPixel(int x, int y, Color color) { std::ranges::copy(Pack(color), &pixels[Offset(*this, x, y)]); }
+void Bitmap::SetPixel(int x, int y, Color color) {
+    std::ranges::copy(Pack(color), &pixels[Offset(*this, x, y)]);
+}
 
 } // namespace zorbel

@@ -26,9 +26,13 @@ Mat4 ViewToWorld(const Camera& camera) {
 
 COMPONENT(Camera);
 
-Camera::Camera() { Registry().push_back(this); }
+Camera::Camera() {
+    Registry().push_back(this);
+}
 
-Camera::~Camera() { std::erase(Registry(), this); }
+Camera::~Camera() {
+    std::erase(Registry(), this);
+}
 
 Ref<Camera> Camera::Main() {
     for (Camera* camera : Registry())
@@ -40,7 +44,8 @@ Ref<Camera> Camera::Main() {
 std::vector<Camera*> Camera::All() {
     std::vector<Camera*> cameras;
     std::ranges::copy_if(Registry(), std::back_inserter(cameras), &Camera::IsActiveAndEnabled);
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return cameras;
 }
 
@@ -53,13 +58,21 @@ float Camera::Aspect() const {
     return pixels.height > 0 ? pixels.width / pixels.height : 1;
 }
 
-Rect Camera::WorldRect() const { return Box::Around({-1, -1, 2, 2}, ViewToWorld(*this)).ToRect(); }
+Rect Camera::WorldRect() const {
+    return Box::Around({-1, -1, 2, 2}, ViewToWorld(*this)).ToRect();
+}
 
-Mat4 Camera::ViewProjection() const { return glm::inverse(ViewToWorld(*this)); }
+Mat4 Camera::ViewProjection() const {
+    return glm::inverse(ViewToWorld(*this));
+}
 
-Vec3 Camera::ScreenToWorldPoint(Vec3 point) const { return ViewportToWorldPoint(ScreenToViewportPoint(point)); }
+Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(point));
+}
 
-Vec3 Camera::WorldToScreenPoint(Vec3 point) const { return ViewportToScreenPoint(WorldToViewportPoint(point)); }
+Vec3 Camera::WorldToScreenPoint(Vec3 point) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(point));
+}
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 point) const {
     return Vec3(ViewToWorld(*this) * Vec4(Vec2(point) * 2.f - 1.f, point.z, 1));

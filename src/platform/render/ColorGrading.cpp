@@ -11,7 +11,8 @@ Texture ColorGrading::MakeLookupTable(const std::function<Color(Color)>& filter)
     for (int blue = 0; blue < LEVELS; ++blue)
         for (int green = 0; green < LEVELS; ++green)
             for (int red = 0; red < LEVELS; ++red)
-                table.SetPixel(blue * LEVELS + red, green, filter({red * STEP, green * STEP, blue * STEP}).WithAlpha(1));
+                table.SetPixel(blue * LEVELS + red, green,
+                               filter({red * STEP, green * STEP, blue * STEP}).WithAlpha(1));
     return Texture(table);
 }
 

@@ -213,7 +213,9 @@ void DrawList::State::CutAndIndex(const Shape& shape, std::uint32_t first) {
     });
 }
 
-DrawList::DrawList(const Rect& view) : state(std::make_unique<State>()) { Reset(view); }
+DrawList::DrawList(const Rect& view) : state(std::make_unique<State>()) {
+    Reset(view);
+}
 
 DrawList::~DrawList() = default;
 
@@ -248,7 +250,8 @@ void DrawList::AddSliced(const Sprite& sprite, const Rect& rect, float unit, con
             if (across.at[x] == across.at[x + 1] || up.at[y] == up.at[y + 1] || (x == 1 && y == 1 && !fillCenter))
                 continue;
             state->AddQuad(Quad(sprite, {across.at[x], up.at[y]}, {across.at[x + 1], up.at[y + 1]},
-                                {across.inSprite[x], up.inSprite[y]}, {across.inSprite[x + 1], up.inSprite[y + 1]}, color));
+                                {across.inSprite[x], up.inSprite[y]}, {across.inSprite[x + 1], up.inSprite[y + 1]},
+                                color));
         }
     }
     AddQuads(sprite.GetTexture(), state->quads, matrix, material);
@@ -301,12 +304,16 @@ void DrawList::PushMask(const Sprite& sprite, const Rect& rect, const Mat4& matr
     state->clips.Push(rect, matrix, 0, sprite);
 }
 
-void DrawList::PopClip() { state->clips.Pop(); }
+void DrawList::PopClip() {
+    state->clips.Pop();
+}
 
 bool DrawList::IsVisible(const Rect& rect, const Mat4& matrix) const {
     return state->clips.MayShow(Box::Around(rect, matrix));
 }
 
-const Geometry& DrawList::Result() const { return state->geometry; }
+const Geometry& DrawList::Result() const {
+    return state->geometry;
+}
 
 } // namespace zorbel

@@ -11,12 +11,13 @@ namespace zorbel {
 
 /// What the shader does to a triangle beyond texture times colour, one bit each. Shaders.cpp has the same numbers.
 namespace Shading {
-inline constexpr std::uint8_t GLYPH = 1;    // `detail` is edge, outer edge, softness; `secondColor` the outline.
-inline constexpr std::uint8_t RECOLOR = 2;  // `grey`; `secondColor` is the flash, with its amount as alpha.
-inline constexpr std::uint8_t MASK = 4;     // `secondUv` is in the second texture.
-inline constexpr std::uint8_t BLEND = 8;    // Likewise, kept within the corners in `detail`.
-inline constexpr std::uint8_t FILL = 16;    // `secondUv.y` is the height above the fill's level.
-inline constexpr std::uint8_t CUT_OUT = 32; // `secondUv` is from the hole's centre; `detail` is half size, radius, blur.
+inline constexpr std::uint8_t GLYPH = 1;   // `detail` is edge, outer edge, softness; `secondColor` the outline.
+inline constexpr std::uint8_t RECOLOR = 2; // `grey`; `secondColor` is the flash, with its amount as alpha.
+inline constexpr std::uint8_t MASK = 4;    // `secondUv` is in the second texture.
+inline constexpr std::uint8_t BLEND = 8;   // Likewise, kept within the corners in `detail`.
+inline constexpr std::uint8_t FILL = 16;   // `secondUv.y` is the height above the fill's level.
+inline constexpr std::uint8_t CUT_OUT =
+    32; // `secondUv` is from the hole's centre; `detail` is half size, radius, blur.
 inline constexpr std::uint8_t ADDITIVE = 64;
 } // namespace Shading
 

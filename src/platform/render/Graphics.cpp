@@ -53,8 +53,8 @@ private:
             if (!renderer->IsActiveAndEnabled())
                 continue;
             const float z = renderer->Owner().Position().z;
-            entries.push_back({renderer->sortingLayer, renderer->sortingOrder, std::isnan(z) ? 0 : z, renderer->Serial(),
-                               renderer, renderer->IsOverlay()});
+            entries.push_back({renderer->sortingLayer, renderer->sortingOrder, std::isnan(z) ? 0 : z,
+                               renderer->Serial(), renderer, renderer->IsOverlay()});
         }
         std::sort(entries.begin(), entries.end());
     }
@@ -116,6 +116,8 @@ FrameStats Graphics::DrawFrame(const Rect& area) {
     return stats;
 }
 
-FrameStats Graphics::MeasureFrame() { return Frame(nullptr, {}).Draw(); }
+FrameStats Graphics::MeasureFrame() {
+    return Frame(nullptr, {}).Draw();
+}
 
 } // namespace zorbel

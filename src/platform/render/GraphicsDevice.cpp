@@ -54,7 +54,9 @@ GLuint BindNewTexture() {
     return name;
 }
 
-GLenum PixelFormat(const TextureData& data) { return data.format == Texture::Format::Rgba ? GL_RGBA : GL_RED; }
+GLenum PixelFormat(const TextureData& data) {
+    return data.format == Texture::Format::Rgba ? GL_RGBA : GL_RED;
+}
 
 void UploadChangedRows(const TextureData& data) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, data.firstChangedRow, data.width, data.endOfChangedRows - data.firstChangedRow,
@@ -67,7 +69,8 @@ void DrawIndices(std::uint32_t first, std::uint32_t count) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, BufferOffset(first * sizeof first));
 }
 
-template <class T> void FillBuffer(GLenum buffer, const std::vector<T>& items) {
+template <class T>
+void FillBuffer(GLenum buffer, const std::vector<T>& items) {
     glBufferData(buffer, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
 }
 

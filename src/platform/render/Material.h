@@ -33,7 +33,8 @@ struct Material {
     /// The radius of the hole's corners as a share of half its shorter side: 1 makes a square hole a circle.
     float cutOutRoundness = 1;
 
-    FIELDS(tint, grey, flash, flashColor, additive, fill, blendTexture, blendScale, blendOffset, cutOut, cutOutRoundness)
+    FIELDS(tint, grey, flash, flashColor, additive, fill, blendTexture, blendScale, blendOffset, cutOut,
+           cutOutRoundness)
 };
 
 /// How glyphs are drawn from a signed-distance texture, which holds 0.5 on a glyph's edge and more inside it. All

@@ -17,7 +17,9 @@ unsigned nextSerial = 0;
 
 COMPONENT(Renderer);
 
-Renderer::Renderer() : registryIndex(Registry().size()), serial(nextSerial++) { Registry().push_back(this); }
+Renderer::Renderer() : registryIndex(Registry().size()), serial(nextSerial++) {
+    Registry().push_back(this);
+}
 
 Renderer::~Renderer() {
     Renderer* last = Registry().back();
@@ -26,12 +28,20 @@ Renderer::~Renderer() {
     Registry().pop_back();
 }
 
-std::string Renderer::SortingLayerName() const { return EnumName(sortingLayer); }
+std::string Renderer::SortingLayerName() const {
+    return EnumName(sortingLayer);
+}
 
-void Renderer::SetSortingLayerName(std::string_view name) { sortingLayer = SortingLayerNamed(name); }
+void Renderer::SetSortingLayerName(std::string_view name) {
+    sortingLayer = SortingLayerNamed(name);
+}
 
-bool Renderer::IsSeenBy(const Camera& camera) const { return (camera.cullingMask >> static_cast<int>(Owner().layer) & 1) != 0; }
+bool Renderer::IsSeenBy(const Camera& camera) const {
+    return (camera.cullingMask >> static_cast<int>(Owner().layer) & 1) != 0;
+}
 
-std::span<Renderer* const> Renderer::All() { return Registry(); }
+std::span<Renderer* const> Renderer::All() {
+    return Registry();
+}
 
 } // namespace zorbel

@@ -14,15 +14,25 @@ int surfaceHeight = 1280;
 
 } // namespace
 
-int Screen::Width() { return surfaceWidth; }
+int Screen::Width() {
+    return surfaceWidth;
+}
 
-int Screen::Height() { return surfaceHeight; }
+int Screen::Height() {
+    return surfaceHeight;
+}
 
-Vec2 Screen::Size() { return Vec2(surfaceWidth, surfaceHeight); }
+Vec2 Screen::Size() {
+    return Vec2(surfaceWidth, surfaceHeight);
+}
 
-Rect Screen::SafeArea() { return Rect::FromCorners({0, 0}, Size()); }
+Rect Screen::SafeArea() {
+    return Rect::FromCorners({0, 0}, Size());
+}
 
-float Screen::Dpi() { return std::min(surfaceWidth, surfaceHeight) / PHONE_WIDTH_INCHES; }
+float Screen::Dpi() {
+    return std::min(surfaceWidth, surfaceHeight) / PHONE_WIDTH_INCHES;
+}
 
 Bitmap Screen::Capture() {
     return Window::Device().Capture(Width(), Height(), [] { Graphics::DrawFrame(Rect::FromCorners({0, 0}, Size())); });

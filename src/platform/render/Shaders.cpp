@@ -176,6 +176,8 @@ unsigned BuildShapeProgram(std::optional<std::uint8_t> shading) {
     return BuildProgram(SHAPE_VERTEX, fixed + SHAPE_FRAGMENT);
 }
 
-unsigned BuildGradingProgram() { return BuildProgram(GRADING_VERTEX, GRADING_FRAGMENT); }
+unsigned BuildGradingProgram() {
+    return BuildProgram(GRADING_VERTEX, GRADING_FRAGMENT);
+}
 
 } // namespace zorbel

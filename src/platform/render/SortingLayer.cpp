@@ -2,6 +2,8 @@
 
 namespace zorbel {
 
-SortingLayer SortingLayerNamed(std::string_view name) { return ParseEnum<SortingLayer>(name).value_or(SortingLayer::Default); }
+SortingLayer SortingLayerNamed(std::string_view name) {
+    return ParseEnum<SortingLayer>(name).value_or(SortingLayer::Default);
+}
 
 } // namespace zorbel

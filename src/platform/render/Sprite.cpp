@@ -56,6 +56,8 @@ Sprite Codec<Sprite>::Read(const Value& value) {
     return name.empty() ? Sprite() : Sprite::Get(name);
 }
 
-Value Codec<Sprite>::Write(const Sprite& sprite) { return sprite ? Value(sprite.Name()) : Value(); }
+Value Codec<Sprite>::Write(const Sprite& sprite) {
+    return sprite ? Value(sprite.Name()) : Value();
+}
 
 } // namespace zorbel

@@ -34,12 +34,9 @@ void SpriteRenderer::Draw(DrawList& list) {
     constexpr float UNIT = 1 / ART_UNITS_PER_WORLD_UNIT;
     const Mat4 matrix = Flipped(Owner().WorldMatrix(), flipX, flipY);
     switch (drawMode) {
-    case SpriteDrawMode::Simple:
-        return list.AddSprite(sprite, matrix, color, material);
-    case SpriteDrawMode::Sliced:
-        return list.AddSliced(sprite, LocalBounds(), UNIT, matrix, color, material);
-    case SpriteDrawMode::Tiled:
-        return list.AddTiled(sprite, LocalBounds(), UNIT, matrix, color, material);
+    case SpriteDrawMode::Simple: return list.AddSprite(sprite, matrix, color, material);
+    case SpriteDrawMode::Sliced: return list.AddSliced(sprite, LocalBounds(), UNIT, matrix, color, material);
+    case SpriteDrawMode::Tiled: return list.AddTiled(sprite, LocalBounds(), UNIT, matrix, color, material);
     }
 }
 

@@ -43,9 +43,13 @@ Texture::Texture(const Bitmap& bitmap) : Texture(bitmap.width, bitmap.height, Fo
     data->mipmapped = true;
 }
 
-int Texture::Width() const { return data ? data->width : 0; }
+int Texture::Width() const {
+    return data ? data->width : 0;
+}
 
-int Texture::Height() const { return data ? data->height : 0; }
+int Texture::Height() const {
+    return data ? data->height : 0;
+}
 
 void Texture::Update(int x, int y, int width, int height, const std::uint8_t* pixels, int stride) {
     if (width <= 0 || height <= 0)

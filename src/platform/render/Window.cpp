@@ -82,8 +82,9 @@ void SetIcon(const Sprite& icon) {
     const Vec2 pageSize(page.width, page.height);
     const Vec2i topLeft = glm::round(icon.Uv({0, 1}) * pageSize);
     const Vec2i size = Vec2i(glm::round(icon.Uv({1, 0}) * pageSize)) - topLeft;
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(&page.pixels[(topLeft.y * page.width + topLeft.x) * 4L],
-                                                              size.x, size.y, 32, page.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* picture =
+        SDL_CreateRGBSurfaceWithFormatFrom(&page.pixels[(topLeft.y * page.width + topLeft.x) * 4L], size.x, size.y, 32,
+                                           page.width * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(surface.window, picture);
     SDL_FreeSurface(picture);
 }
@@ -124,12 +125,20 @@ void HandleFinger(const SDL_TouchFingerEvent& event) {
 }
 
 void HandleKey(const SDL_KeyboardEvent& event) {
-    static const std::map<SDL_Keycode, Key> KEYS = {
-        {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape},      {SDLK_RETURN, Key::Enter},
-        {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
-        {SDLK_TAB, Key::Tab},       {SDLK_SPACE, Key::Space},         {SDLK_LEFT, Key::Left},
-        {SDLK_RIGHT, Key::Right},   {SDLK_UP, Key::Up},               {SDLK_DOWN, Key::Down},
-        {SDLK_HOME, Key::Home},     {SDLK_END, Key::End}};
+    static const std::map<SDL_Keycode, Key> KEYS = {{SDLK_ESCAPE, Key::Escape},
+                                                    {SDLK_AC_BACK, Key::Escape},
+                                                    {SDLK_RETURN, Key::Enter},
+                                                    {SDLK_KP_ENTER, Key::Enter},
+                                                    {SDLK_BACKSPACE, Key::Backspace},
+                                                    {SDLK_DELETE, Key::Delete},
+                                                    {SDLK_TAB, Key::Tab},
+                                                    {SDLK_SPACE, Key::Space},
+                                                    {SDLK_LEFT, Key::Left},
+                                                    {SDLK_RIGHT, Key::Right},
+                                                    {SDLK_UP, Key::Up},
+                                                    {SDLK_DOWN, Key::Down},
+                                                    {SDLK_HOME, Key::Home},
+                                                    {SDLK_END, Key::End}};
     if (event.keysym.sym == SDLK_F11 && event.state == SDL_PRESSED && !event.repeat) {
         const bool full = SDL_GetWindowFlags(surface.window) & SDL_WINDOW_FULLSCREEN;
         SDL_SetWindowFullscreen(surface.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -151,45 +160,30 @@ void SetPaused(bool paused) {
 void HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN:
-        InputFeed::CancelAll();
-        return SetPaused(true);
+    case SDL_WINDOWEVENT_HIDDEN: InputFeed::CancelAll(); return SetPaused(true);
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN:
-        return SetPaused(false);
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-        return Engine::SetFocused(true);
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-        InputFeed::CancelAll();
-        return Engine::SetFocused(false);
-    default:
-        return;
+    case SDL_WINDOWEVENT_SHOWN: return SetPaused(false);
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return Engine::SetFocused(true);
+    case SDL_WINDOWEVENT_FOCUS_LOST: InputFeed::CancelAll(); return Engine::SetFocused(false);
+    default: return;
     }
 }
 
 void Handle(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_QUIT:
-        return Engine::RequestQuit();
-    case SDL_WINDOWEVENT:
-        return HandleWindowEvent(event.window);
+    case SDL_QUIT: return Engine::RequestQuit();
+    case SDL_WINDOWEVENT: return HandleWindowEvent(event.window);
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        return HandleMouseButton(event.button);
-    case SDL_MOUSEMOTION:
-        return InputFeed::Move(ToScreenPoint(Vec2(event.motion.x, event.motion.y)), MOUSE);
+    case SDL_MOUSEBUTTONUP: return HandleMouseButton(event.button);
+    case SDL_MOUSEMOTION: return InputFeed::Move(ToScreenPoint(Vec2(event.motion.x, event.motion.y)), MOUSE);
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP:
-        return HandleFinger(event.tfinger);
+    case SDL_FINGERUP: return HandleFinger(event.tfinger);
     case SDL_KEYDOWN:
-    case SDL_KEYUP:
-        return HandleKey(event.key);
-    case SDL_TEXTINPUT:
-        return InputFeed::Type(event.text.text);
-    default:
-        return;
+    case SDL_KEYUP: return HandleKey(event.key);
+    case SDL_TEXTINPUT: return InputFeed::Type(event.text.text);
+    default: return;
     }
 }
 
@@ -199,7 +193,8 @@ void Window::Open(const std::string& title, const Sprite& icon) {
     Close();
     if (!StartVideo(nullptr) || !HasDisplay()) {
         Close();
-        throw std::runtime_error("There is no display to open a window on; start the game from a desktop, or set DISPLAY.");
+        throw std::runtime_error(
+            "There is no display to open a window on; start the game from a desktop, or set DISPLAY.");
     }
     CreateSurface(title, SizeThatFitsDesktop(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     surface.visible = true;
@@ -220,7 +215,9 @@ void Window::Close() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool Window::IsOpen() { return surface.visible; }
+bool Window::IsOpen() {
+    return surface.visible;
+}
 
 void Window::HandleEvents(double seconds) {
     SDL_Event event;

@@ -42,7 +42,8 @@ std::vector<SpritePicture> Deserialise(std::string bytes) {
     std::istringstream stream(std::move(bytes));
     std::vector<SpritePicture> pictures;
     Header header{};
-    for (std::string name; std::getline(stream, name) && stream.read(reinterpret_cast<char*>(&header), sizeof header);) {
+    for (std::string name;
+         std::getline(stream, name) && stream.read(reinterpret_cast<char*>(&header), sizeof header);) {
         std::vector<std::uint32_t> pixels(static_cast<std::size_t>(header.width) * header.height);
         stream.read(reinterpret_cast<char*>(pixels.data()), std::ssize(pixels) * 4);
         pictures.push_back({name, "", header.shape, header.width, header.height, std::move(pixels)});

@@ -57,7 +57,8 @@ void Parse(pugi::xml_document& document, const std::string& text) {
     const auto result = document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata);
     if (!result) {
         const auto end = text.begin() + std::min<std::ptrdiff_t>(result.offset, std::ssize(text));
-        throw std::runtime_error(fmt::format("line {}: {}", 1 + std::count(text.begin(), end, '\n'), result.description()));
+        throw std::runtime_error(
+            fmt::format("line {}: {}", 1 + std::count(text.begin(), end, '\n'), result.description()));
     }
 }
 
@@ -67,7 +68,8 @@ std::array<float, 4> FourNumbers(pugi::xml_node symbol, const char* attribute) {
     std::istringstream stream(text);
     std::array<float, 4> numbers{};
     if (!(stream >> numbers[0] >> numbers[1] >> numbers[2] >> numbers[3]))
-        throw std::runtime_error(fmt::format("sprite {}: {} needs four numbers", symbol.attribute("id").value(), attribute));
+        throw std::runtime_error(
+            fmt::format("sprite {}: {} needs four numbers", symbol.attribute("id").value(), attribute));
     return numbers;
 }
 
@@ -80,7 +82,8 @@ SpritePicture Measure(pugi::xml_node symbol) {
     const float pixelsHigh = std::ceil(height * scale);
     if (!(scale > 0 && pixelsWide >= 1 && pixelsHigh >= 1 && pixelsWide <= LARGEST_SIDE && pixelsHigh <= LARGEST_SIDE))
         throw std::runtime_error(fmt::format("sprite {}: each side must come to between 1 and {} pixels; change its "
-                                             "viewBox or data-scale", picture.name, LARGEST_SIDE));
+                                             "viewBox or data-scale",
+                                             picture.name, LARGEST_SIDE));
     picture.width = static_cast<int>(pixelsWide);
     picture.height = static_cast<int>(pixelsHigh);
     picture.shape.width = width;
@@ -94,7 +97,9 @@ SpritePicture Measure(pugi::xml_node symbol) {
     return picture;
 }
 
-std::string PlacementId(std::size_t index) { return fmt::format("sprite-placement-{}", index); }
+std::string PlacementId(std::size_t index) {
+    return fmt::format("sprite-placement-{}", index);
+}
 
 /// Puts a symbol at the document's origin at its size in pixels, so that one parse serves every sprite of a file.
 void Place(pugi::xml_node root, const SpritePicture& picture, std::size_t index) {

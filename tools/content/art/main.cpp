@@ -29,9 +29,13 @@ struct Atlas {
 };
 using Atlases = std::map<std::string, Atlas>;
 
-std::uint64_t Hash(const std::string& text) { return std::hash<std::string>{}(text); }
+std::uint64_t Hash(const std::string& text) {
+    return std::hash<std::string>{}(text);
+}
 
-std::string ReadIfPresent(const fs::path& file) { return fs::exists(file) ? ReadFile(file) : ""; }
+std::string ReadIfPresent(const fs::path& file) {
+    return fs::exists(file) ? ReadFile(file) : "";
+}
 
 SpriteSource ReadSource(const fs::path& path, const std::string& palette, const std::string& flagName = "") {
     SpriteSource source{path, ReadFile(path), flagName};
@@ -45,8 +49,8 @@ Atlases FindSources(const fs::path& art, const std::string& palette) {
         if (folder.is_directory())
             for (const fs::path& file : ListFiles(folder, ".svg"))
                 atlases[folder.path().filename()].sources.push_back(ReadSource(file, palette));
-        for (const fs::path& file : ListFiles(FLAG_FOLDER, ".svg"))
-            atlases["flags"].sources.push_back(ReadSource(file, "", "Flags/" + file.stem().string()));
+    for (const fs::path& file : ListFiles(FLAG_FOLDER, ".svg"))
+        atlases["flags"].sources.push_back(ReadSource(file, "", "Flags/" + file.stem().string()));
 
     for (auto& [name, atlas] : atlases) {
         std::string keys;
@@ -85,8 +89,8 @@ std::optional<std::string> LinesIn(const std::string& index, const Atlas& atlas)
 /// Calls `visit` with the kind, the name and the following field of each line of the index.
 void ForEachEntry(const std::string& index, auto visit) {
     std::istringstream lines(index);
-    for (std::string kind, name, rest; std::getline(lines, kind, '\t') && std::getline(lines, name, '\t') &&
-                                              std::getline(lines, rest);)
+    for (std::string kind, name, rest;
+         std::getline(lines, kind, '\t') && std::getline(lines, name, '\t') && std::getline(lines, rest);)
         visit(kind, name, rest.substr(0, rest.find('\t')));
 }
 
@@ -148,4 +152,6 @@ void BuildArt(const Folders& folders) {
 } // namespace
 } // namespace zorbel::content
 
-int main(int argc, char** argv) { return zorbel::content::RunStep(argc, argv, zorbel::content::BuildArt); }
+int main(int argc, char** argv) {
+    return zorbel::content::RunStep(argc, argv, zorbel::content::BuildArt);
+}
