@@ -1,0 +1,47 @@
+#pragma once
+
+#include "foundation/QelSingleton.h"
+
+#include <vector>
+
+namespace zorbel {
+
+/// A listener of the back key.
+class IEscape {
+public:
+    virtual void Escaped() = 0;
+
+protected:
+    ~IEscape() = default;
+};
+
+/// Gives the back key to the listener that joined last, and to no other. A held key repeats every 0.6 s.
+class QelEscape : public QelSingleton<QelEscape> {
+public:
+    static constexpr float MAX_DISABLE_TIME = 10;
+    static constexpr float minEscapeGap = 0.6f;
+
+    void Add(Ref<IEscape> listener) { escapeList.push_back(listener); }
+    void Remove(Ref<IEscape> listener);
+    /// Removes the listener without creating the manager.
+    static void Leave(Ref<IEscape> listener);
+
+    /// Ignores the key until `Enable`, or for `MAX_DISABLE_TIME` of game time.
+    void Disable();
+    void Enable();
+    /// Ignores the key for one gap.
+    void RegisterEscape();
+    /// Whether the key is down and the gap is over. A yes starts the next gap.
+    bool IsEscape();
+
+private:
+    void OnEnable() override { RegisterEscape(); }
+    void OnPause(bool paused) override;
+    void OnFrame() override;
+
+    std::vector<Ref<IEscape>> escapeList;
+    bool isEnabled = true;
+    double blockTillTime = 0;
+};
+
+} // namespace zorbel

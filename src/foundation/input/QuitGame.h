@@ -1,0 +1,20 @@
+#pragma once
+
+#include "foundation/input/QelEscape.h"
+
+namespace zorbel {
+
+/// Lies at the bottom of a screen's back-key chain, and asks whether to leave the game.
+class QuitGame : public Component, public IEscape {
+public:
+    void Escaped() override { Close(); }
+    void Close();
+    void OpenDevPage() {}
+    ACTIONS(Close, OpenDevPage)
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+} // namespace zorbel

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "foundation/QelSingleton.h"
+
+#include <optional>
+#include <vector>
+
+namespace zorbel {
+
+class CanvasGroup;
+
+/// The frosted layer that takes all touches aimed behind a pop-up. It lies directly under the last one opened, among
+/// its siblings, and waits hidden outside every scene while none is open.
+class FrostOverlay : public QelSingleton<FrostOverlay> {
+public:
+    float maxBGAlpha = 1;
+    float maxFrostScale = 1.5f;
+    MaybeRef<SceneObject> frostPanel;
+    Color overlayColor = Color::Clear();
+    float showTime = 0.4f;
+    float closeTime = 0.3f;
+    bool showOnEnable = true;
+    FIELDS(maxBGAlpha, maxFrostScale, frostPanel, overlayColor, showTime, closeTime, showOnEnable)
+
+    void ReportOpen(Ref<SceneObject> popup);
+    void ReportClose(Ref<SceneObject> popup);
+    void Show();
+    void Close();
+    /// Hides at once and forgets every pop-up.
+    void ResetFrostOverlay();
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnFrame() override;
+    void OnDisable() override { CancelTween(); }
+    void MakeFrostPanel();
+    void FollowLastPopUp();
+    void UpdateSiblingIndex(Ref<SceneObject> popup);
+    void CancelTween();
+
+    Ref<CanvasGroup> canvasGroup;
+    std::optional<int> tweenIdAlpha;
+    std::optional<int> tweenIdScale;
+    bool isActive = false;
+    std::vector<Ref<SceneObject>> popUps;
+    Vec2 offsetMinY{0};
+    Vec2 offsetMaxY{0};
+};
+
+} // namespace zorbel

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace zorbel {
+
+class Camera;
+class CanvasScaler;
+
+/// Stretches its object sideways by as much as the screen is wider than 480 by 800.
+class MultiResolution : public Component {
+public:
+    static constexpr float BASE_WIDTH = 480;
+    static constexpr float BASE_HEIGHT = 800;
+
+private:
+    void OnStart() override;
+};
+
+/// Blends a UI element's position between that for a tablet and that for a phone.
+class ResolutionPositioner : public Component {
+public:
+    Vec2 iphonePos{0};
+    Vec2 ipadPos{0};
+    /// By default its own rectangle.
+    MaybeRef<RectTransform> element;
+    FIELDS(iphonePos, ipadPos, element)
+
+private:
+    void OnEnable() override;
+};
+
+/// Keeps its stretched rectangle off the ends of a tall phone or, reversed, reaches back out to them.
+class iPhoneXContainer : public Component {
+public:
+    bool reverse = false;
+    FIELDS(reverse)
+
+    void Refresh();
+
+private:
+    void OnCreate() override { Refresh(); }
+};
+
+/// On a screen taller than 16:9, lets a camera see more upward and downward instead of less sideways.
+class CameraOrthoSizeCtrl : public Component {
+public:
+    float baseOrthoSize = 4;
+    bool useMainCamera = false;
+    MaybeRef<Camera> camera;
+    bool forceCameraUpdate = false;
+    FIELDS(baseOrthoSize, useMainCamera, camera, forceCameraUpdate)
+
+    void UpdateOrthoSize();
+
+private:
+    void OnCreate() override;
+};
+
+/// Scales its object with the screen's width: 1 on a tablet, 0.75 at 16:9.
+class DeviceSpecificScale : public Component {
+private:
+    void OnEnable() override;
+};
+
+/// Blends its object's height between that for 4:3 and that for 5:3.
+class SetSquirrelPositionOffset : public Component {
+public:
+    float IPAD_DES = -0.28f;
+    float IPHONE_DES = -0.5f;
+    FIELDS(IPAD_DES, IPHONE_DES)
+
+private:
+    void OnEnable() override;
+};
+
+/// Tells whether its object is within a screen or so of the main camera's view. It checks once by itself.
+class MyCamVisibility : public Component {
+public:
+    Event<> VisibilityChanged;
+    bool isVisbile = false;
+
+    void Check();
+    void ShowMe(bool show);
+
+private:
+    void OnStart() override;
+
+    bool first = true;
+};
+
+/// Converts between the world and a canvas. Both axes go by the height of the camera's view.
+class CanvasWorldUtility {
+public:
+    static Vec2 WorldToCanvasPoint(Vec3 worldPosition, const CanvasScaler& canvasScaler, const Camera& camera);
+    static Vec3 CanvasToWorldPoint(Vec2 screenPoint, const CanvasScaler& canvasScaler, const Camera& camera);
+};
+
+} // namespace zorbel
