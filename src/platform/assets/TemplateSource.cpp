@@ -1,0 +1,166 @@
+#include "platform/assets/TemplateSource.h"
+
+#include "platform/assets/Content.h"
+#include "platform/assets/Document.h"
+#include "platform/core/Fields.h"
+
+#include <fmt/format.h>
+
+#include <map>
+
+namespace zorbel {
+namespace {
+
+constexpr int MAX_INCLUSION_DEPTH = 32;
+
+using Fragments = std::map<std::string, Value>;
+
+Fragments LoadStyles() {
+    Fragments styles;
+    std::error_code none;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(Content::Root() / Content::DEFAULT_BUNDLE / "styles", none)) {
+        if (entry.path().extension() != ".doc")
+            continue;
+        const Value file = ReadDocument(entry.path());
+        for (const auto& [name, style] : detail::MembersOf(file))
+            if (const auto [other, isNew] = styles.emplace(name, style); !isNew)
+                throw DataError(style, fmt::format("the style {} is also in {}", name, *other->second.origin.file));
+    }
+    return styles;
+}
+
+/// A style, or else a template.
+const Value& FindFragment(const Value& name) {
+    static Fragments fragments = LoadStyles();
+    if (const auto known = fragments.find(name.AsText()); known != fragments.end())
+        return known->second;
+    if (const auto file = FindTemplateFile(name.AsText()))
+        return fragments[name.AsText()] = ReadDocument(*file);
+    throw DataError(name, fmt::format("use: there is no style or template \"{}\"", name.AsText()));
+}
+
+const Value* ParameterFor(const Value& value, const Value& parameters) {
+    return value.IsText() && value.AsText().starts_with('$') ? parameters.Find(value.AsText().substr(1)) : nullptr;
+}
+
+void FillIn(Value& value, const Value& parameters) {
+    if (const Value* parameter = ParameterFor(value, parameters)) {
+        value = *parameter;
+    } else if (value.IsArray()) {
+        for (Value& item : value.AsArray())
+            FillIn(item, parameters);
+    } else if (value.IsObject()) {
+        std::erase_if(value.AsObject(), [&](const Value::Member& member) {
+            const Value* parameter = ParameterFor(member.second, parameters);
+            return parameter && parameter->IsNull();
+        });
+        for (auto& member : value.AsObject())
+            FillIn(member.second, parameters);
+    }
+}
+
+void Erase(Value& object, std::initializer_list<std::string_view> keys) {
+    std::erase_if(object.AsObject(), [&](const auto& member) { return std::ranges::count(keys, member.first) > 0; });
+}
+
+Value WithArguments(Value fragment, const Value* arguments) {
+    const Value* defaults = fragment.Find("params");
+    if (!defaults)
+        return fragment;
+    Value parameters = *defaults;
+    for (auto& [name, value] : parameters.AsObject())
+        if (const Value* given = arguments ? arguments->Find(name) : nullptr)
+            value = *given;
+    Erase(fragment, {"params"});
+    FillIn(fragment, parameters);
+    return fragment;
+}
+
+/// Applies one expanded object to another.
+void Merge(Value& base, Value overrides) {
+    // The two ways to place a rectangle do not mix.
+    if (overrides.Find("inset"))
+        Erase(base, {"anchor", "size", "at"});
+    if (overrides.Find("anchor") || overrides.Find("size"))
+        Erase(base, {"inset"});
+
+    for (auto& [key, value] : overrides.AsObject()) {
+        Value* existing = base.Find(key);
+        const bool bothAreMaps = existing && existing->IsObject() && value.IsObject();
+        if (bothAreMaps && IsChildKey(key))
+            Merge(*existing, std::move(value));
+        else if (bothAreMaps && IsComponentKey(key))
+            for (auto& [field, fieldValue] : value.AsObject())
+                existing->Set(field, std::move(fieldValue));
+        else
+            base.Set(key, std::move(value));
+    }
+}
+
+Value EmptyObjectAt(const Value& place) {
+    Value object = Value::Members();
+    object.origin = place.origin;
+    return object;
+}
+
+/// `{"/a": {"/b": child}}` for the path "/a/b".
+Value Nest(std::string_view path, Value child) {
+    Value object = EmptyObjectAt(child);
+    const auto slash = path.find('/', 1);
+    object.Set(path.substr(0, slash),
+               slash == path.npos ? std::move(child) : Nest(path.substr(slash), std::move(child)));
+    return object;
+}
+
+Value Expand(const Value& source, int depth);
+
+Value ExpandUses(const Value& source, int depth) {
+    Value result = EmptyObjectAt(source);
+    const Value *uses = source.Find("use"), *arguments = source.Find("with");
+    Value accepted = Value::Members();
+    for (const Value& name : !uses ? Value::Array() : uses->IsArray() ? uses->AsArray() : Value::Array{*uses}) {
+        if (depth >= MAX_INCLUSION_DEPTH)
+            throw DataError(name, fmt::format("use: \"{}\" includes itself", name.AsText()));
+        const Value& fragment = FindFragment(name);
+        if (const Value* parameters = fragment.Find("params"))
+            for (const auto& parameter : parameters->AsObject())
+                accepted.Set(parameter.first, true);
+        Merge(result, Expand(WithArguments(fragment, arguments), depth + 1));
+    }
+    if (arguments)
+        for (const auto& [name, value] : arguments->AsObject())
+            if (!accepted.Find(name))
+                throw DataError(value, fmt::format("with: nothing used here has a parameter \"{}\"", name));
+    return result;
+}
+
+Value Expand(const Value& source, int depth) {
+    if (IsRemoval(source))
+        return source;
+    Value own = EmptyObjectAt(source);
+    for (const auto& [key, value] : detail::MembersOf(source))
+        if (!IsChildKey(key) && key != "use" && key != "with")
+            own.Set(key, value.IsNull() && IsComponentKey(key) ? EmptyObjectAt(value) : value);
+
+    Value result = ExpandUses(source, depth);
+    Merge(result, std::move(own));
+    for (const auto& [key, value] : detail::MembersOf(source))
+        if (IsChildKey(key))
+            Merge(result, Nest(key, Expand(value, depth)));
+    return result;
+}
+
+} // namespace
+
+std::optional<std::filesystem::path> FindTemplateFile(std::string_view path) {
+    const auto colon = path.find(':');
+    const std::string file = fmt::format("templates/{}.doc", path.substr(colon == path.npos ? 0 : colon + 1));
+    return colon == path.npos ? Content::Find(file) : Content::Find(path.substr(0, colon), file);
+}
+
+Value ExpandTemplate(const Value& source) {
+    return Expand(WithArguments(source, nullptr), 0);
+}
+
+} // namespace zorbel

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/core/Value.h"
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace zorbel {
+
+/// The built file of the template "path" or "bundle:path".
+std::optional<std::filesystem::path> FindTemplateFile(std::string_view path);
+
+/// An authored object with its parameters filled in, all that it uses merged in, and each path of children turned into
+/// nested objects. Throws `DataError`.
+Value ExpandTemplate(const Value& source);
+
+inline bool IsChildKey(std::string_view key) {
+    return key.starts_with('/');
+}
+inline bool IsComponentKey(std::string_view key) {
+    return !key.empty() && key[0] >= 'A' && key[0] <= 'Z';
+}
+/// Whether the author has taken this child or component out.
+inline bool IsRemoval(const Value& value) {
+    return value.IsText() && value.AsText() == "remove";
+}
+
+} // namespace zorbel

@@ -1,0 +1,70 @@
+#include "platform/scene/RectTransform.h"
+#include "platform/scene/SceneObject.h"
+
+namespace zorbel {
+
+void SceneObject::SetLocalPosition(Vec3 position) {
+    localPosition = position;
+    InvalidateMatrix();
+    if (rect)
+        rect->FollowLocalPosition();
+}
+
+void SceneObject::SetLocalRotation(Quat rotation) {
+    localRotation = rotation;
+    InvalidateMatrix();
+}
+
+void SceneObject::SetLocalScale(Vec3 scale) {
+    localScale = scale;
+    InvalidateMatrix();
+}
+
+void SceneObject::SetPosition(Vec3 position) {
+    SetLocalPosition(parent ? parent->WorldToLocal(position) : position);
+}
+
+Quat SceneObject::Rotation() const {
+    return parent ? parent->Rotation() * localRotation : localRotation;
+}
+
+void SceneObject::SetRotation(Quat rotation) {
+    SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
+}
+
+Vec3 SceneObject::WorldScale() const {
+    return parent ? parent->WorldScale() * localScale : localScale;
+}
+
+// A stale matrix always has stale ones below it, so the walk may stop there.
+void SceneObject::InvalidateMatrix() {
+    if (!std::exchange(matrixStale, true))
+        for (SceneObject* child : children)
+            child->InvalidateMatrix();
+}
+
+const Mat4& SceneObject::WorldMatrix() const {
+    if (std::exchange(matrixStale, false)) {
+        Mat4 local = glm::mat4_cast(localRotation);
+        for (int axis = 0; axis < 3; ++axis)
+            local[axis] *= localScale[axis];
+        local[3] = Vec4(localPosition, 1);
+        worldMatrix = parent ? parent->WorldMatrix() * local : local;
+    }
+    return worldMatrix;
+}
+
+Vec3 SceneObject::LocalToWorld(Vec3 point) const {
+    return WorldMatrix() * Vec4(point, 1);
+}
+
+Vec3 SceneObject::WorldToLocal(Vec3 point) const {
+    Vec3 local = (parent ? parent->WorldToLocal(point) : point) - localPosition;
+    if (localRotation != NoRotation())
+        local = glm::inverse(localRotation) * local;
+    for (int axis = 0; axis < 3; ++axis)
+        local[axis] = localScale[axis] == 0 ? 0 : local[axis] / localScale[axis];
+    return local;
+}
+
+} // namespace zorbel
