@@ -89,8 +89,8 @@ Component& Lifecycle::Adopt(SceneObject& object, std::unique_ptr<Component> comp
     component->ownerObject = &object;
     component->life.enabled = enabled;
     component->life.order = type ? type->order : 0;
-    if (typeid(RectTransform) == typeid(*component.get()))
-        object.rect = static_cast<RectTransform*>(component.get());
+    if (auto* rect = dynamic_cast<RectTransform*>(component.get()))
+        object.rect = rect;
     return *object.components.emplace_back(component.release());
 }
 
