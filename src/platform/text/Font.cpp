@@ -20,6 +20,8 @@ namespace {
 // Scripts that stack marks above and below their letters need taller lines.
 constexpr float PLAIN_LINE = 1.05f;
 constexpr float TALL_LINE = 1.3f;
+/// Brings Cyrillic and Greek titles close to the weight of the Latin ones.
+constexpr float TITLE_WEIGHT = 0.055f;
 constexpr Typeface::Range CJK_RANGE = {.first = 0x1100};
 
 /// The order of the faces in the collection file.
@@ -29,6 +31,7 @@ struct Library {
     Typeface cherryBomb{"CherryBomb-Regular.otf", 0, PLAIN_LINE, {}};
     Typeface quicksand{"Quicksand-Bold.ttf", 0, PLAIN_LINE, {}};
     Typeface comfortaa{"Comfortaa-Bold.ttf", 0, PLAIN_LINE, {}};
+    Typeface heavyComfortaa{"Comfortaa-Bold.ttf", 0, PLAIN_LINE, {}, TITLE_WEIGHT};
     Typeface arabic{"NotoSansArabic-Bold.ttf", 0, TALL_LINE, {.first = 0x600}};
     Typeface hebrew{"NotoSansHebrew-Bold.ttf", 0, PLAIN_LINE, {0x590, 0x5FF}};
     Typeface devanagari{"NotoSansDevanagari-Bold.ttf", 0, TALL_LINE, {0x900, 0x97F}};
@@ -42,7 +45,7 @@ struct Library {
 
     FontFamily scripts{"scripts", {&comfortaa, &hebrew, &devanagari, &thai, &arabic, &sans}, {}};
     FontFamily cjk{"cjk", {&regions[China], &symbols}, {}};
-    FontFamily title{"title", {&cherryBomb}, {&scripts, &cjk}};
+    FontFamily title{"title", {&cherryBomb, &heavyComfortaa}, {&scripts, &cjk}};
     FontFamily body{"body", {&quicksand}, {&scripts, &cjk}};
 
     int revision = 0;

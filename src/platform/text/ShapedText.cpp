@@ -136,6 +136,8 @@ private:
             glyph.typeface = run.typeface;
             glyph.id = infos[i].codepoint;
             glyph.advance = static_cast<float>(positions[i].x_advance) * emsPerUnit;
+            if (glyph.advance > 0)
+                glyph.advance += run.typeface->ExtraWeight() * scale / 2;
             glyph.offset = Vec2(positions[i].x_offset, positions[i].y_offset) * emsPerUnit;
             glyph.lineHeight = run.typeface->LineHeight() * scale;
             glyph.isRightToLeft = rightToLeft;

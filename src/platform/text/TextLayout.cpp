@@ -153,7 +153,9 @@ TextLayout TextLayout::Arrange(const ShapedText& text, const TextBox& box, float
     for (const Line& line : block.lines) {
         middle -= above ? DistanceBetween(*above, line, box) : line.height / 2;
         above = &line;
-        const float left = box.inset + (room.x - 2 * box.inset - line.width) * box.alignment.x;
+        // A right-to-left block that stands at the left still starts each of its lines at the right.
+        const float indent = text.rightToLeft && box.alignment.x == 0 ? block.extent.x - 2 * box.inset - line.width : 0;
+        const float left = box.inset + indent + (room.x - 2 * box.inset - line.width) * box.alignment.x;
         Vec2 pen(left, middle - BASELINE_DROP * line.scale);
         for (int at : VisualOrder(text, line)) {
             const ShapedGlyph& glyph = text.glyphs[at];

@@ -5,6 +5,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 #include <hb.h>
 
 #include <algorithm>
@@ -23,8 +24,8 @@ FT_Library Rasteriser() {
 
 } // namespace
 
-Typeface::Typeface(std::string file, int index, float lineHeight, Range range)
-    : file(std::move(file)), index(index), lineHeight(lineHeight), range(range) {}
+Typeface::Typeface(std::string file, int index, float lineHeight, Range range, float extraWeight)
+    : file(std::move(file)), index(index), lineHeight(lineHeight), range(range), extraWeight(extraWeight) {}
 
 Typeface::~Typeface() {
     hb_font_destroy(shaper);
@@ -63,7 +64,11 @@ Typeface::Picture Typeface::Rasterise(std::uint32_t glyph, int pixelsPerEm) {
     if (!outlines && (!Shaper() || FT_New_Face(Rasteriser(), path.c_str(), index, &outlines) != 0))
         return {};
     FT_Set_Pixel_Sizes(outlines, 0, static_cast<FT_UInt>(pixelsPerEm));
-    if (FT_Load_Glyph(outlines, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+    if (FT_Load_Glyph(outlines, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+        return {};
+    if (extraWeight > 0)
+        FT_Outline_Embolden(&outlines->glyph->outline, static_cast<FT_Pos>(extraWeight * pixelsPerEm * 64));
+    if (FT_Render_Glyph(outlines->glyph, FT_RENDER_MODE_NORMAL) != 0)
         return {};
 
     const FT_Bitmap& bitmap = outlines->glyph->bitmap;

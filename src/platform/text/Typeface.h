@@ -26,13 +26,15 @@ public:
         int top = 0;
     };
 
-    Typeface(std::string file, int index, float lineHeight, Range range);
+    Typeface(std::string file, int index, float lineHeight, Range range, float extraWeight = 0);
     ~Typeface();
     Typeface(const Typeface&) = delete;
     Typeface& operator=(const Typeface&) = delete;
 
     bool Has(char32_t character);
     float LineHeight() const { return lineHeight; }
+    /// How much thicker than designed its strokes are drawn.
+    float ExtraWeight() const { return extraWeight; }
     /// Scaled to `SHAPER_UNITS` an em. Null when the file is missing.
     hb_font_t* Shaper();
     Picture Rasterise(std::uint32_t glyph, int pixelsPerEm);
@@ -44,6 +46,7 @@ private:
     int index;
     float lineHeight;
     Range range;
+    float extraWeight;
 
     bool opened = false;
     std::string path;

@@ -15,7 +15,7 @@ ENUM(CanvasMode, Camera, Overlay, World);
 /// Draws the graphics of its object and all below it in tree order, as one renderer, and lets them be touched. The
 /// topmost canvas of a tree is its root: it decides the mode and, unless it is in the world, sizes and places its
 /// object. A canvas inside another takes its part of the tree out to a sorting layer and order of its own.
-class Canvas : public Renderer {
+class Canvas final : public Renderer {
 public:
     CanvasMode mode = CanvasMode::Camera;
     /// None means the main camera; without that too, the canvas is an overlay.
@@ -30,7 +30,7 @@ public:
 
     Canvas();
 
-    /// The nearest enabled canvas on or above the object, or null.
+    /// The nearest canvas on or above the object, or null.
     static Canvas* Of(const SceneObject& object);
     /// Brings every root canvas and every layout up to date now instead of at the end of the frame.
     static void UpdateAll();
@@ -38,6 +38,8 @@ public:
     Canvas& Root();
     const Canvas& Root() const;
     bool IsRoot() const { return &Root() == this; }
+    /// Whether it is drawn as a renderer of its own: a root, or overriding its sorting, with no disabled canvas above.
+    bool SortsByItself() const;
     /// The camera that shows it; null for an overlay.
     Camera* ViewCamera() const;
     /// Screen pixels to one unit of the root canvas.
@@ -56,10 +58,13 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnParentChanged() override;
+
+    bool fitted = false;
 };
 
 /// Says how large a unit of a root canvas is. A canvas without one behaves as with the defaults.
-class CanvasScaler : public Component {
+class CanvasScaler final : public Component {
 public:
     static constexpr Vec2 DEFAULT_REFERENCE{1080, 1920};
 
@@ -73,7 +78,7 @@ public:
 };
 
 /// Fades, locks or lets touches through everything on and below its object.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
 public:
     float alpha = 1;
     /// Off, the buttons and other controls below do not respond, though they still stop touches.

@@ -121,7 +121,7 @@ private:
 
 /// Draws the `Label` of its object among the sprites, with no canvas. The label's box and size stay in art units, 240
 /// to a world unit.
-class WorldLabel : public Renderer {
+class WorldLabel final : public Renderer {
 public:
     /// From the label's units to the world.
     Mat4 LabelMatrix() const;

@@ -31,6 +31,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnParentChanged() override;
 };
 
 /// Runs the layout controllers, and answers what objects ask for.
@@ -44,7 +45,7 @@ public:
 };
 
 /// Overrules the size that its object asks a layout for, or takes the object out of its parent's layout.
-class LayoutElement : public Component {
+class LayoutElement final : public Component {
 public:
     bool ignoreLayout = false;
     float minWidth = -1, minHeight = -1;

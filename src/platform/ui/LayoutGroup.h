@@ -26,7 +26,6 @@ protected:
         /// From the group's left or top edge.
         float start = 0;
         float size = 0;
-        bool resize = false;
         bool operator==(const Placement&) const = default;
     };
 

@@ -9,7 +9,7 @@ class DrawList;
 
 /// Shows the objects below it only inside its rectangle, and lets them be touched only there. With an `Image` on the
 /// same object, it takes the shape of the sprite (of a sliced one, the rounding of its corners).
-class Mask : public Component {
+class Mask final : public Component {
 public:
     /// Whether the object's own image is drawn as well.
     bool showGraphic = true;

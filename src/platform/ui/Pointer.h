@@ -3,6 +3,8 @@
 #include "platform/core/Math.h"
 #include "platform/scene/Ref.h"
 
+#include <span>
+
 namespace zorbel {
 
 class Component;
@@ -82,6 +84,7 @@ public:
     virtual bool ContainsWorldPoint(Vec2 point) const = 0;
     virtual Rect WorldBounds() const = 0;
     Component& AreaComponent() const { return component; }
+    static std::span<PointerArea* const> All();
 
 protected:
     explicit PointerArea(Component& self);

@@ -18,7 +18,7 @@ class TextField : public Selectable, public PointerClickHandler {
 public:
     /// Shows the text, tags and all.
     Ref<Label> label;
-    /// Shown while the text is empty.
+    /// Shown while the text is empty and nobody is typing.
     MaybeRef<Graphic> placeholder;
     /// In characters; 0 means no limit.
     int characterLimit = 0;

@@ -1,0 +1,159 @@
+#include "platform/ui/Label.h"
+
+#include "platform/render/DrawList.h"
+#include "platform/text/TextPainter.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace zorbel {
+
+COMPONENT(Label);
+COMPONENT(WorldLabel);
+
+namespace {
+
+constexpr float DEFAULT_SMALLEST_SHARE = 1.0f / 3;
+/// In ems from the baseline.
+constexpr Rect CARET{0.03f, -0.15f, 0.07f, 1};
+
+} // namespace
+
+Label::Label() {
+    hitTarget = false;
+}
+
+void Label::SetFontSize(float value) {
+    fitCeiling = fit ? std::nullopt : std::optional(fitCeiling.value_or(size));
+    size = value;
+}
+
+float Label::FontSize() {
+    return Arranged().fontSize;
+}
+
+bool Label::Overflows() {
+    return Arranged().overflows;
+}
+
+Vec2 Label::TextSize() {
+    return Arranged().extent;
+}
+
+float Label::PreferredWidth() {
+    return Measure(0) + margin.Total().x;
+}
+
+float Label::PreferredHeight() {
+    return Measure(1) + margin.Total().y;
+}
+
+std::string Label::PlainText() {
+    return Shaped().text.Utf8();
+}
+
+int Label::MissingCharacters() {
+    return Shaped().missingCharacters;
+}
+
+Rect Label::CaretRect() {
+    const TextLayout& layout = Arranged();
+    const Vec2 pen = margin.Inside(LocalRect()).Min() + layout.end;
+    return Rect::FromCorners(pen + CARET.Min() * layout.fontSize, pen + CARET.Max() * layout.fontSize);
+}
+
+FontMaterial Label::GetFontMaterial() const {
+    return {face, outline, outlineWidth, shadow, shadowOffset, shadowBlur};
+}
+
+void Label::SetFontMaterial(const FontMaterial& look) {
+    face = look.face;
+    outline = look.outline;
+    outlineWidth = look.outlineWidth;
+    shadow = look.shadow;
+    shadowOffset = look.shadowOffset;
+    shadowBlur = look.shadowBlur;
+}
+
+void Label::Draw(DrawList& list, const Mat4& matrix, Color tint) {
+    const Rect box = margin.Inside(LocalRect());
+    // A label that does not fit its text may reach far beyond its box.
+    const Vec2 reach = fit ? Vec2(size) : Arranged().extent + size;
+    if (text.empty() || !list.IsVisible(Rect::FromCorners(box.Min() - reach, box.Max() + reach), matrix))
+        return;
+
+    const TextLayout& layout = Arranged();
+    const Mat4 boxMatrix = glm::translate(matrix, Vec3(box.Min(), 0));
+    const TextPainter painter(list, shaped, layout, boxMatrix, material);
+    // While a label fades, what lies under its letters must go faster than they do, or it darkens them.
+    const Color underFade = Color::White().WithAlpha(tint.a * tint.a);
+    const float growth = outline.a > 0 ? outlineWidth : 0;
+    if (shadowOffset != Vec2(0) || shadowBlur > 0 || shadow)
+        painter.Paint({shadow.value_or(outline) * underFade, growth, shadowBlur, shadowOffset});
+    painter.Paint({outline * underFade, growth});
+    painter.Paint({.color = tint * face, .followsTags = true});
+    painter.PaintPictures(tint.a);
+}
+
+LayoutSize Label::SizeAlong(int axis) {
+    return {.preferred = axis == 0 ? PreferredWidth() : PreferredHeight()};
+}
+
+float Label::LargestSize() const {
+    return fit ? fitCeiling.value_or(size) : size;
+}
+
+TextBox Label::Box() const {
+    return {.size = margin.Inside(LocalRect()).Size(),
+            .alignment = AlignmentPoint(align),
+            .wrap = wrap,
+            .letterSpacing = spacing / 100,
+            .lineSpacing = lineSpacing,
+            .inset = outline.a > 0 ? outlineWidth : 0};
+}
+
+const ShapedText& Label::Shaped() {
+    const float largest = LargestSize();
+    if (shapedFrom.text == text && shapedFrom.font == font && shapedFrom.size == largest &&
+        shapedFrom.richText == richText && shapedFrom.rightToLeft == rightToLeft &&
+        shapedFrom.fontRevision == Font::Revision())
+        return shaped;
+
+    shapedFrom = {text, font, largest, richText, rightToLeft, Font::Revision()};
+    shaped = ShapedText::Shape(richText ? RichText::Parse(text, largest) : RichText::Plain(text),
+                               font ? font : Font::Body(), rightToLeft);
+    arrangedFrom.reset();
+    measured[0] = measured[1] = std::nullopt;
+    return shaped;
+}
+
+const TextLayout& Label::Arranged() {
+    Shaped();
+    const float largest = LargestSize();
+    const float smallest = !fit ? largest : minSize > 0 ? minSize : largest * DEFAULT_SMALLEST_SHARE;
+    const LayoutInput input{Box(), smallest, largest};
+    if (arrangedFrom != input) {
+        arrangedFrom = input;
+        arranged = TextLayout::Arrange(shaped, input.box, TextLayout::BestFit(shaped, input.box, smallest, largest));
+    }
+    return arranged;
+}
+
+float Label::Measure(int axis) {
+    Shaped();
+    LayoutInput input{.box = Box(), .largest = LargestSize()};
+    input.box.wrap = wrap && axis == 1;
+    if (!measured[axis] || measured[axis]->input != input)
+        measured[axis] = Measurement{input, TextLayout::Measure(shaped, input.box, input.largest)};
+    return measured[axis]->extent[axis];
+}
+
+Mat4 WorldLabel::LabelMatrix() const {
+    return glm::scale(Owner().WorldMatrix(), Vec3(1 / ART_UNITS_PER_WORLD_UNIT));
+}
+
+void WorldLabel::Draw(DrawList& list) {
+    if (const auto label = GetComponent<Label>(); label && label->IsEnabled())
+        label->Draw(list, LabelMatrix(), label->ShownColor());
+}
+
+} // namespace zorbel
