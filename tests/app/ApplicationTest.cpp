@@ -1,0 +1,69 @@
+#include "app/CommandLine.h"
+#include "app/FramePacer.h"
+#include "content/common/ContentStep.h"
+#include "platform/assets/Content.h"
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace zorbel {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(FramePacer, RunsSixtyFramesASecondOnAnyDisplay) {
+    for (int refreshRate : {20, 50, 60, 75, 144}) {
+        FramePacer pacer;
+        int frames = 0;
+        for (int refresh = 0; refresh < refreshRate * 10; ++refresh)
+            frames += pacer.Advance(1.0 / refreshRate).frames;
+        EXPECT_NEAR(frames, 600, 1) << refreshRate;
+    }
+}
+
+TEST(FramePacer, IgnoresJitterAndDoesNotRaceAfterAStall) {
+    FramePacer pacer;
+    for (int refresh = 0; refresh < 100; ++refresh)
+        EXPECT_EQ(pacer.Advance(1.0 / 60 + (refresh % 2 ? 0.002 : -0.002)).frames, 1);
+    const FramePacer::Due due = pacer.Advance(10.001);
+    EXPECT_EQ(due.frames, FramePacer::MOST_FRAMES_AT_ONCE);
+    EXPECT_NEAR(due.frames / 60.0 + due.skippedSeconds, 10, 0.001);
+}
+
+TEST(CommandLine, TakesValuesInBothForms) {
+    const char* arguments[] = {"--data", "saves", "--size=600x800"};
+    const auto options = CommandLine::Parse(arguments).options;
+    EXPECT_EQ(options.dataFolder, "saves");
+    EXPECT_EQ(options.size, Vec2i(600, 800));
+}
+
+TEST(Application, RefusesBadInputWithOneLineThatNamesIt) {
+    const fs::path folder = fs::temp_directory_path() / fmt::format("zorbel-app-{}", getpid());
+    const fs::path game = Content::Root().parent_path() / "zorbel";
+    content::WriteFile(folder / "broken/settings.json", "{");
+    fs::copy_file(game, folder / "zorbel");
+    const struct {
+        fs::path program;
+        const char* arguments;
+        const char* named;
+    } cases[] = {{game, "--fast", "--fast"},
+                 {game, "--size 720x", "720x"},
+                 {game, "--data", "--data needs"},
+                 {game, "--data broken", "settings.json"},
+                 {game, "--data fresh", "no display"},
+                 {folder / "zorbel", "--data fresh", "content is missing"}};
+    for (const auto& [program, arguments, named] : cases) {
+        const std::string command = fmt::format("cd '{0}' && env -i XDG_RUNTIME_DIR='{0}' timeout 20 '{1}' {2} 2>errors",
+                                                folder.string(), program.string(), arguments);
+        EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), EXIT_FAILURE) << arguments;
+        const std::string errors = content::ReadFile(folder / "errors");
+        EXPECT_THAT(errors, testing::HasSubstr(named));
+        EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+    }
+    fs::remove_all(folder);
+}
+
+} // namespace
+} // namespace zorbel

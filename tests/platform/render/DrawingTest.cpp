@@ -1,0 +1,244 @@
+#include "platform/render/Camera.h"
+#include "platform/render/ColorGrading.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/GraphicsDevice.h"
+#include "platform/render/Screen.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TrailRenderer.h"
+#include "platform/render/Window.h"
+#include "platform/scene/Engine.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
+
+namespace zorbel {
+namespace {
+
+constexpr Color RED{1, 0, 0}, GREEN{0, 1, 0}, BLUE{0, 0, 1}, WHITE = Color::White(), BLACK = Color::Black();
+constexpr int SIDE = 100;
+constexpr Rect WHOLE{0, 0, SIDE, SIDE};
+const Mat4 IN_PLACE(1);
+
+class Painter : public Renderer {
+public:
+    std::function<void(DrawList&)> paint;
+    bool overlay = false;
+
+    void Draw(DrawList& list) override { paint(list); }
+    bool IsOverlay() const override { return overlay; }
+};
+COMPONENT(Painter);
+
+Sprite SpriteOf(Color color, int side = 1) { return Sprite(Texture(Bitmap::Filled(side, side, color))); }
+
+/// Its left half is `left`, its right half `right`.
+Sprite Halves(Color left, Color right) {
+    Bitmap bitmap = Bitmap::Filled(40, 40, left);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 20; x < 40; ++x)
+            bitmap.SetPixel(x, y, right);
+    return Sprite(Texture(bitmap));
+}
+
+/// A black screen whose pixels are world units, drawn as a graphics card would and as a software rasteriser would.
+class Drawing : public testing::TestWithParam<bool> {
+protected:
+    struct Spot {
+        int x, y; // From the bottom left.
+        Color color;
+    };
+
+    Drawing() {
+        Screen::SetSize(SIDE, SIDE);
+        Window::Device().splitBatches = GetParam();
+        camera = AddCamera();
+    }
+
+    static Ref<Camera> AddCamera() {
+        const auto added = SceneObject::Create("Camera")->AddComponent<Camera>();
+        added->orthographicSize = SIDE / 2.f;
+        added->Owner().SetPosition({SIDE / 2, SIDE / 2, -10});
+        return added;
+    }
+
+    static Ref<Painter> Paint(std::function<void(DrawList&)> paint) {
+        const auto painter = SceneObject::Create("Painter")->AddComponent<Painter>();
+        painter->paint = std::move(paint);
+        return painter;
+    }
+
+    static Ref<Painter> Fill(Color color, Rect area = WHOLE) {
+        return Paint([=](DrawList& list) { list.AddStretched({}, area, IN_PLACE, color); });
+    }
+
+    static testing::AssertionResult Shows(const std::vector<Spot>& spots) {
+        const Bitmap picture = Screen::Capture();
+        for (const auto& [x, y, wanted] : spots) {
+            const Color got = picture.Pixel(x, SIDE - 1 - y);
+            if (Distance(Vec3(got.r, got.g, got.b), Vec3(wanted.r, wanted.g, wanted.b)) > 0.03f || got.a != 1)
+                return testing::AssertionFailure() << fmt::format("({}, {}) is {} {} {} {}", x, y, got.r, got.g, got.b, got.a);
+        }
+        return testing::AssertionSuccess();
+    }
+
+    Ref<Camera> camera;
+};
+INSTANTIATE_TEST_SUITE_P(, Drawing, testing::Bool(), [](const auto& info) { return info.param ? "Software" : "Card"; });
+
+TEST_P(Drawing, SortsByLayerThenOrderThenDepthThenAge) {
+    const auto red = Fill(RED);
+    const auto green = Fill(GREEN);
+    EXPECT_TRUE(Shows({{50, 50, GREEN}}));
+    green->Owner().SetPosition({0, 0, 1});
+    EXPECT_TRUE(Shows({{50, 50, RED}}));
+    green->sortingOrder = 1;
+    EXPECT_TRUE(Shows({{50, 50, GREEN}}));
+    red->SetSortingLayerName("UI");
+    EXPECT_TRUE(Shows({{50, 50, RED}}));
+    red->Owner().SetActive(false);
+    EXPECT_TRUE(Shows({{50, 50, GREEN}}));
+}
+
+TEST_P(Drawing, MaterialsShadeAsDescribed) {
+    const struct {
+        const char* name;
+        Material material;
+        std::vector<Spot> spots;
+    } cases[] = {
+        {"tint", {.tint = {1, 1, 1, 0.5f}}, {{50, 50, {0.5f, 0, 0.5f}}}},
+        {"grey", {.grey = 1}, {{50, 50, {0.3f, 0.3f, 0.3f}}}},
+        {"flash", {.flash = 0.5f}, {{50, 50, {1, 0.5f, 0.5f}}}},
+        {"additive", {.additive = true}, {{50, 50, {1, 0, 1}}}},
+        {"fill", {.fill = 0.3f}, {{50, 27, RED}, {50, 33, {0.09f, 0.09f, 0.09f}}}},
+        {"blend", {.blendTexture = Halves(Color::Clear(), GREEN), .blendOffset = {0.25f, 0}}, {{15, 50, RED}, {35, 50, GREEN}, {95, 50, GREEN}}},
+        {"cut-out", {.cutOut = {20, 20, 60, 60}}, {{50, 50, BLUE}, {22, 50, BLUE}, {22, 22, RED}, {10, 50, RED}}},
+    };
+    camera->backgroundColor = BLUE;
+    for (const auto& each : cases) {
+        const auto painter = Paint([&](DrawList& list) { list.AddStretched(SpriteOf(RED), WHOLE, IN_PLACE, WHITE, each.material); });
+        EXPECT_TRUE(Shows(each.spots)) << each.name;
+        DestroyNow(&painter->Owner());
+    }
+}
+
+TEST_P(Drawing, ClipsNestTurnAndRound) {
+    Paint([](DrawList& list) {
+        const Mat4 mirrored = glm::scale(glm::translate(IN_PLACE, {50, 50, 0}), {-1, 1, 1});
+        list.PushClip({-40, -40, 80, 80}, mirrored, 40);
+        list.AddStretched({}, WHOLE, IN_PLACE, RED);
+        list.PushClip({0, -100, 200, 200}, glm::rotate(mirrored, PI / 4, {0, 0, 1}));
+        list.AddStretched({}, WHOLE, IN_PLACE, GREEN);
+        list.PopClip();
+        list.PopClip();
+        list.PushClip({0, 0, 0, 100}, IN_PLACE);
+        list.AddStretched({}, WHOLE, IN_PLACE, WHITE);
+        list.PopClip();
+        list.AddStretched({}, {0, 0, 5, 5}, IN_PLACE, BLUE);
+    });
+    EXPECT_TRUE(Shows({{85, 50, RED}, {55, 50, RED}, {50, 55, GREEN}, {15, 50, GREEN}, {15, 85, BLACK}, {2, 2, BLUE}}));
+}
+
+TEST_P(Drawing, ASpriteMasksByItsAlpha) {
+    Paint([](DrawList& list) {
+        list.PushMask(Halves(Color::Clear(), WHITE), {20, 20, 60, 60}, IN_PLACE);
+        list.AddStretched({}, WHOLE, IN_PLACE, RED);
+    });
+    EXPECT_TRUE(Shows({{40, 50, BLACK}, {60, 50, RED}, {90, 50, BLACK}}));
+}
+
+TEST_P(Drawing, GlyphsGetTheirOutlineAndFollowTextureUpdates) {
+    Texture distances(SIDE, 1, Texture::Format::Alpha);
+    Paint([&](DrawList& list) {
+        const Vertex quad[] = {{{0, 0}, {0, 0}, RED}, {{SIDE, 0}, {1, 0}, RED}, {{SIDE, SIDE}, {1, 1}, RED}, {{0, SIDE}, {0, 1}, RED}};
+        list.AddGlyphs(distances, quad, IN_PLACE, {.outlineWidth = 0.2f, .outlineColor = GREEN});
+    });
+    EXPECT_TRUE(Shows({{80, 50, BLACK}}));
+    std::array<std::uint8_t, SIDE> ramp{};
+    for (int x = 0; x < SIDE; ++x)
+        ramp[x] = x * 255 / SIDE;
+    distances.Update(0, 0, SIDE, 1, ramp.data());
+    EXPECT_TRUE(Shows({{26, 50, BLACK}, {34, 50, GREEN}, {46, 50, GREEN}, {54, 50, RED}}));
+}
+
+TEST_P(Drawing, SpritesMirrorAndTile) {
+    const auto object = SceneObject::Create("Sprite");
+    object->SetPosition({50, 50, 0});
+    object->SetLocalScale(ART_UNITS_PER_WORLD_UNIT);
+    const auto renderer = object->AddComponent<SpriteRenderer>();
+    renderer->sprite = Halves(RED, GREEN);
+    EXPECT_TRUE(Shows({{27, 50, BLACK}, {33, 50, RED}, {67, 50, GREEN}}));
+    object->SetEuler({0, 180, 0});
+    EXPECT_TRUE(Shows({{33, 50, GREEN}, {67, 50, RED}}));
+    renderer->flipX = true;
+    renderer->drawMode = SpriteDrawMode::Tiled;
+    renderer->size = Vec2(90) / ART_UNITS_PER_WORLD_UNIT;
+    EXPECT_TRUE(Shows({{15, 50, RED}, {35, 50, GREEN}, {55, 50, RED}, {92, 90, RED}, {97, 50, BLACK}}));
+}
+
+TEST_P(Drawing, AtlasSpritesAreUprightAndTheirPagesAreFreedWhenLongUnused) {
+    Paint([](DrawList& list) { list.AddStretched(Sprite::Get("Flags/nl"), WHOLE, IN_PLACE, WHITE); });
+    const Bitmap picture = Screen::Capture();
+    EXPECT_GT(picture.Pixel(0, 0).r, picture.Pixel(0, 0).b + 0.3f);
+    EXPECT_GT(picture.Pixel(99, 99).b, picture.Pixel(99, 99).r + 0.3f);
+
+    EXPECT_EQ(Window::Device().ResidentTextureCount(), 1);
+    for (int frame = 0; frame < 60 * 60; ++frame)
+        Window::Device().EndFrame();
+    EXPECT_EQ(Window::Device().ResidentTextureCount(), 0);
+    EXPECT_EQ(Screen::Capture().pixels, picture.pixels);
+}
+
+TEST_P(Drawing, CamerasKeepToTheirViewportAndMaskAndGradeOnlyThemselves) {
+    const auto top = AddCamera();
+    top->viewport = {0, 0.5f, 1, 0.5f};
+    top->orthographicSize = SIDE / 4.f;
+    top->backgroundColor = BLUE;
+    top->cullingMask = 1 << static_cast<int>(Layer::UI);
+    Fill({1, 0.4f, 0});
+    Fill(RED, {0, 0, 20, SIDE})->Owner().layer = Layer::UI;
+    Fill(RED, {80, 0, 20, SIDE})->overlay = true;
+    camera->Owner().AddComponent<ColorGrading>()->lookupTable =
+        ColorGrading::MakeLookupTable([](Color color) { return Color{color.b, color.r, color.g}; });
+    EXPECT_TRUE(Shows({{50, 25, {0, 1, 0.4f}}, {10, 25, GREEN}, {50, 75, BLUE}, {10, 75, RED}, {90, 25, RED}}));
+    top->depth = -1;
+    EXPECT_TRUE(Shows({{10, 75, GREEN}}));
+}
+
+TEST_P(Drawing, ATrailFollowsItsObjectAndFadesAway) {
+    const auto trail = SceneObject::Create("Comet")->AddComponent<TrailRenderer>();
+    trail->startWidth = trail->endWidth = 10;
+    for (int x = 20; x <= 80; x += 10) {
+        trail->Owner().SetPosition({x, 50, 0});
+        Engine::Step();
+    }
+    EXPECT_TRUE(Shows({{25, 53, WHITE}, {75, 47, WHITE}, {50, 57, BLACK}, {85, 50, BLACK}}));
+    for (int frame = 0; frame < 30; ++frame)
+        Engine::Step();
+    EXPECT_TRUE(Shows({{50, 50, BLACK}}));
+}
+
+TEST_P(Drawing, EightTexturesAndAnyMaterialsShareABatchAndWhatIsUnseenIsLeftOut) {
+    std::vector<Sprite> sprites;
+    std::vector<Spot> spots;
+    for (int i = 0; i < 9; ++i) {
+        sprites.push_back(SpriteOf({i / 8.f, 0, 1}));
+        spots.push_back({i * 10 + 5, 50, {i / 8.f, 0, 1}});
+    }
+    Paint([&](DrawList& list) {
+        for (int i = 0; i < 9; ++i) {
+            const Rect column{i * 10.f, 0, 10, SIDE};
+            list.AddStretched(sprites[i], column, IN_PLACE, WHITE, {.additive = i % 2 == 0, .fill = i % 3 ? 1 : 0.9f});
+            list.AddStretched(SpriteOf(RED), column, IN_PLACE, Color::Clear());
+            list.AddStretched(SpriteOf(RED), {200, 0, 10, 10}, IN_PLACE, WHITE);
+        }
+    });
+    EXPECT_TRUE(Shows(spots));
+    const FrameStats stats = Graphics::DrawFrame(WHOLE);
+    EXPECT_EQ(stats.batches, 2);
+    EXPECT_EQ(stats.drawCalls, GetParam() ? 9 : 2);
+    EXPECT_EQ(stats.triangles, 18);
+}
+
+} // namespace
+} // namespace zorbel
