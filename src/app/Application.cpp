@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/device/AppInfo.h"
+#include "platform/device/Device.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Window.h"
@@ -61,6 +62,7 @@ Application::Application(const Options& options) {
         Paths::Override(options.dataFolder);
     SettingsFile::Load();
     Screen::SetSize(options.size.x, options.size.y);
+    Device::SetLocale(options.locale.empty() ? Device::HostLocale() : options.locale);
     Random::Seed(options.seed ? *options.seed : std::random_device()());
     // Ahead of the log, which a second copy of the game must leave to the first.
     Prefs::Open(TellPlayer);
@@ -69,6 +71,7 @@ Application::Application(const Options& options) {
         Window::Open(AppInfo::NAME, Sprite::Find("app_icon"));
         NativeAlert::SetPresenter(NativeAlert::PresentMessageBox);
         Audio::Open(Audio::Output::Device);
+        Engine::pausing.Add(Audio::SetSuspended);
         QuitOnSignals();
     }
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace zorbel {
 
@@ -21,6 +22,8 @@ public:
         Vec2i size{1080, 1920};
         std::optional<std::uint32_t> seed;
         bool window = true;
+        /// Such as "fr_FR"; empty for that of the desktop.
+        std::string locale;
     };
 
     /// Checks the content and opens the settings, the store and the window, but runs no game code yet. Throws
