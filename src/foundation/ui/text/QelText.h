@@ -57,12 +57,13 @@ public:
 protected:
     void OnCreate() override;
 
+    Font origFontPro;
+
 private:
     /// Whether there is a label, looking for it if need be.
     bool Check();
 
     Ref<Label> textPro;
-    Font origFontPro;
 };
 
 } // namespace zorbel

@@ -1,0 +1,83 @@
+#include "localization/TextStrings.h"
+
+#include "localization/Localization.h"
+#include "platform/core/Log.h"
+#include "platform/device/Device.h"
+#include "platform/storage/Prefs.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace zorbel {
+namespace {
+
+TEST(Localization, HasATextForEveryRowInEveryLanguage) {
+    const Localization& table = Localization::Instance();
+    ASSERT_EQ(table.Rows.size(), table.rowNames.size());
+    for (const std::string& name : table.rowNames) {
+        for (int column = 0; column < LocalizationRow::Length(); ++column)
+            ASSERT_NE((*table.GetRow(name))[column], "") << name << " in column " << column;
+    }
+    EXPECT_EQ(table.GetRow(TextId::ID_SELECT_YOUR_FLAG)->GetStringData("EN"), "Select Your Flag");
+
+    const LocalizationRow& codes = *table.GetRow(TextId::HEADER_CODE);
+    EXPECT_EQ(codes.GetStringData("ZH-CN"), "ZH-CN");
+    EXPECT_EQ(codes.GetStringData("zh-cn") + codes[-1] + codes[LocalizationRow::Length()], "");
+}
+
+TEST(TextStrings, AFirstRunFollowsTheDevice) {
+    Device::SetLocale("fr_FR");
+    EXPECT_EQ(TextStrings::Instance()->LanguageValue, "Français");
+    EXPECT_EQ(Prefs::GetString("LanguageCode"), "FR");
+}
+
+TEST(TextStrings, AStoredChoiceBeatsTheDevice) {
+    Device::SetLocale("fr_FR");
+    Prefs::SetString("LanguageCode", "AR");
+    EXPECT_EQ(TextStrings::Instance()->LanguageCode, "AR");
+    EXPECT_TRUE(TextStrings::IsRTL());
+}
+
+TEST(TextStrings, MatchesTheNamesOfSystemLanguages) {
+    const struct {
+        const char *system, *code;
+    } cases[] = {{"chinesetraditional", "ZH-TW"}, {"Chinese", "ZH-CN"}, {"Hindi", "HI"}, {"Basque", "EN"}};
+    for (auto [system, code] : cases) {
+        TextStrings::Instance()->Initialize("EN");
+        TextStrings::Instance()->SetLanguage(system);
+        EXPECT_EQ(Prefs::GetString("LanguageCode"), code) << system;
+    }
+}
+
+TEST(TextStrings, SwitchesOnlyToAnExactCodeAndAnnouncesEachSwitch) {
+    const auto texts = TextStrings::Instance();
+    int switches = 0;
+    TextStrings::LanguageChanged.Add(nullptr, [&] { ++switches; });
+
+    for (const char* code : {"JA", "JA", "en", "ZH", ""})
+        texts->Initialize(code);
+
+    EXPECT_EQ(switches, 2);
+    EXPECT_EQ(Prefs::GetString("LanguageCode"), "JA");
+    EXPECT_TRUE(texts->IsCJK() && texts->IsUnicode() && texts->CJK_UnicodeFont);
+    texts->Initialize("AR");
+    EXPECT_FALSE(texts->IsCJK() || texts->CJK_UnicodeFont);
+}
+
+TEST(TextStrings, LooksUpAndFillsTexts) {
+    EXPECT_EQ(TextStrings::Get(TextId::ID_PLAY), "") << "a request must not create the manager";
+    TextStrings::Instance()->Initialize("EN");
+
+    EXPECT_EQ(TextStrings::Get("ID_PLAY"), "Play");
+    EXPECT_EQ(TextStrings::GetFmt(TextId::ID_GET_COINS, 12000, -3), "12000 coins in -3 days!");
+    EXPECT_EQ(TextStrings::GetFmt(TextId::ID_STAR_DUEL_LOSE_MSG, "Işık"), "Işık won the duel!");
+
+    std::vector<std::string> errors;
+    const Log::Listener listener([&](Log::Level, std::string_view message) { errors.emplace_back(message); });
+    EXPECT_EQ(TextStrings::Get("ID_NONSENSE"), "EN");
+    EXPECT_THAT(errors,
+                testing::ElementsAre("TextString Id is invalid: ID_NONSENSE", "TextString Id is invalid: HEADER_CODE"));
+}
+
+} // namespace
+} // namespace zorbel
