@@ -1,6 +1,97 @@
+#include "support/Harness.h"
+
+#include "content/common/ContentStep.h"
+#include "platform/assets/TemplateBuilder.h"
+#include "platform/assets/TemplateSource.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Random.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Time.h"
+#include "platform/storage/Paths.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
+namespace zorbel::test {
+namespace {
+
+int captures = 0;
+
+void FailOnCaughtFailure(Log::Level level, std::string_view message) {
+    if (level == Log::Level::Failure && captures == 0)
+        ADD_FAILURE() << "caught: " << message;
+}
+
+} // namespace
+
+void RunFrames(int count) {
+    while (count-- > 0)
+        Engine::Step();
+}
+
+void RunSeconds(double seconds) {
+    RunFrames(static_cast<int>(std::lround(seconds * Time::FRAMES_PER_SECOND)));
+}
+
+bool RunUntil(const std::function<bool()>& condition, double seconds) {
+    for (double frames = seconds * Time::FRAMES_PER_SECOND; !condition(); --frames) {
+        if (frames <= 0)
+            return false;
+        Engine::Step();
+    }
+    return true;
+}
+
+Ref<SceneObject> TemplateFromYaml(const std::string& yaml) {
+    const Value description = ExpandTemplate(content::ParseYaml(yaml, "test.yaml"));
+    TemplateBuilder builder;
+    const auto root = builder.BuildTemplate(description, "Test");
+    builder.ReadFields();
+    return root;
+}
+
+Ref<SceneObject> Spawn(const std::string& yaml, Ref<SceneObject> parent) {
+    return Instantiate(TemplateFromYaml(yaml), parent);
+}
+
+const std::filesystem::path& DataFolder() {
+    static const std::filesystem::path folder = [] {
+        std::string pattern = std::filesystem::temp_directory_path() / "zorbel-test-XXXXXX";
+        return std::string(mkdtemp(pattern.data()));
+    }();
+    return folder;
+}
+
+LogCapture::LogCapture()
+    : listener([this](Log::Level level, std::string_view message) {
+          (level >= Log::Level::Error ? errors : level == Log::Level::Warning ? warnings : notes).emplace_back(message);
+      }) {
+    ++captures;
+}
+
+LogCapture::~LogCapture() {
+    --captures;
+}
+
+bool LogCapture::Contains(std::string_view text) const {
+    const auto holdsText = [&](const std::string& message) { return message.find(text) != message.npos; };
+    return std::ranges::any_of(errors, holdsText) || std::ranges::any_of(warnings, holdsText) ||
+           std::ranges::any_of(notes, holdsText);
+}
+
+} // namespace zorbel::test
+
 int main(int argc, char** argv) {
+    using namespace zorbel;
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    Paths::Override(test::DataFolder());
+    Clock::Simulate(*DateTime::TryParse("2026-03-03T10:00:00Z"));
+    Random::Seed(1);
+
+    const Log::Listener listener(test::FailOnCaughtFailure);
+    const int result = RUN_ALL_TESTS();
+    std::filesystem::remove_all(test::DataFolder());
+    return result;
 }

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/core/Log.h"
+#include "platform/scene/SceneObject.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// What tests share. Each test runs in a process of its own, with the built content, an empty data folder, a seeded
+/// generator and a simulated clock at 2026-03-03 10:00 UTC. A caught failure fails it.
+namespace zorbel::test {
+
+void RunFrames(int count = 1);
+/// Real time.
+void RunSeconds(double seconds);
+/// False if the condition has not come true within the time.
+[[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double seconds = 30);
+
+/// The template that this text describes, and a live copy of it.
+Ref<SceneObject> TemplateFromYaml(const std::string& yaml);
+Ref<SceneObject> Spawn(const std::string& yaml, Ref<SceneObject> parent = nullptr);
+/// A component on a new, active object.
+template <class T>
+Ref<T> SpawnComponent() {
+    return SceneObject::Create("Test")->AddComponent<T>();
+}
+
+/// The data folder; it is removed afterwards.
+const std::filesystem::path& DataFolder();
+
+/// Records the log while it lives. Failures caught meanwhile are recorded as errors and do not fail the test.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+
+    std::vector<std::string> errors, warnings, notes;
+
+    /// Whether a message of any level holds the text.
+    bool Contains(std::string_view text) const;
+
+private:
+    Log::Listener listener;
+};
+
+} // namespace zorbel::test
