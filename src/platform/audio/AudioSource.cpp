@@ -1,6 +1,5 @@
 #include "platform/audio/AudioSource.h"
 
-#include "platform/audio/Audio.h"
 #include "platform/audio/Voice.h"
 
 #include <algorithm>
@@ -42,10 +41,6 @@ void AudioSource::OnDisable() {
 
 void AudioSource::OnEndOfFrame() {
     UpdateVoices();
-}
-
-void AudioSource::OnPause(bool paused) {
-    Audio::SetSuspended(paused);
 }
 
 // Not `IsActiveAndEnabled`: a neighbour may play while it is being enabled, before this component's turn has come.

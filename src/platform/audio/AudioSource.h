@@ -43,7 +43,6 @@ private:
 
     void OnDisable() override;
     void OnEndOfFrame() override;
-    void OnPause(bool paused) override;
 
     bool CanSound() const;
     bool IsClipPlaying() const;
