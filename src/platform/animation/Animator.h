@@ -13,6 +13,8 @@
 
 namespace zorbel {
 
+class ObjectPose;
+
 /// A shared set of animator clips; it may be empty. Written in place, or as the name of a file in content/animators.
 class AnimatorController {
 public:
@@ -28,7 +30,6 @@ private:
 template <>
 struct Codec<AnimatorController> {
     static AnimatorController Read(const Value& value);
-    static Value Write(const AnimatorController& controller);
 };
 
 /// Plays keyframe clips on its object and that object's descendants, in the world or in UI. Each clip is a state,
@@ -44,6 +45,7 @@ public:
     /// What the timeline events of each name do.
     std::map<std::string, ActionList<int>> actions;
     FIELDS(clips, start, speed, realTime, actions)
+    ACTIONS(Play, Restart, SetTrigger, SetBool, SetInteger)
 
     /// The name and integer of each timeline event.
     Event<const std::string&, int> timelineEvent;
@@ -54,17 +56,17 @@ public:
     ~Animator() override;
 
     /// Switches to a state, from its beginning unless it is playing already. An unknown name is logged as an error.
-    void Play(std::string_view state);
+    void Play(const std::string& state);
     /// Always from its beginning.
-    void Restart(std::string_view state);
+    void Restart(const std::string& state);
     void SetController(const AnimatorController& controller);
 
     /// Parameters take effect in the next frame.
-    void SetTrigger(std::string_view name);
-    void ResetTrigger(std::string_view name);
-    void SetBool(std::string_view name, bool value) { SetInteger(name, value ? 1 : 0); }
+    void SetTrigger(const std::string& name);
+    void ResetTrigger(const std::string& name);
+    void SetBool(const std::string& name, bool value) { SetInteger(name, value ? 1 : 0); }
     bool GetBool(std::string_view name) const { return GetInteger(name) != 0; }
-    void SetInteger(std::string_view name, int value);
+    void SetInteger(const std::string& name, int value);
     int GetInteger(std::string_view name) const;
 
     bool HasState(std::string_view state) const;
@@ -83,7 +85,6 @@ private:
         bool trigger = false;
         bool changed = false;
     };
-    class Pose;
 
     void OnEnable() override;
     void OnFrame() override;
@@ -92,14 +93,18 @@ private:
     void EnterStartState();
     void FollowParameters();
     int Claim(const Clip& clip) const;
-    void RaiseEvents();
+    bool RaiseEvents();
+    void ApplyPose();
 
     std::map<std::string, Parameter, std::less<>> parameters;
     bool parametersChanged = false;
     Playhead playhead;
+    /// Keeps the playing clip alive, whatever is done to `clips`.
+    AnimatorController playing;
+    bool posedAtEnd = false;
     /// Rises at each change of state, so that a handler's change is noticed.
     unsigned entries = 0;
-    std::unique_ptr<Pose> pose;
+    std::unique_ptr<ObjectPose> pose;
 };
 
 } // namespace zorbel

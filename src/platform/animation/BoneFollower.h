@@ -12,7 +12,7 @@ class Skeleton;
 class BoneFollower : public Component {
 public:
     /// The nearest one among the parents when empty.
-    Ref<Skeleton> skeleton;
+    MaybeRef<Skeleton> skeleton;
     std::string bone;
     bool followRotation = false;
     FIELDS(skeleton, bone, followRotation)

@@ -82,6 +82,7 @@ struct Playhead {
     bool finished = false;
 
     float Progress() const;
+    bool HasReached(float moment) const;
     void Advance(float seconds);
     /// The next event that has been passed and not yet taken, or null.
     const ClipEvent* TakeEvent();

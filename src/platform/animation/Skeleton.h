@@ -89,7 +89,8 @@ private:
     struct State;
 
     void OnCreate() override;
-    void OnStart() override;
+    void OnEnable() override;
+    void OnParentChanged() override;
     void OnFrame() override;
     const Clip* Require(std::string_view name);
     void Begin(const Clip& clip, bool looping);

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/core/Math.h"
+#include "platform/core/Random.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Curve.h"
 
-#include <random>
 #include <span>
 #include <vector>
 
@@ -24,10 +24,9 @@ struct FloatRange {
 template <>
 struct Codec<FloatRange> {
     static FloatRange Read(const Value& value);
-    static Value Write(const FloatRange& range);
 };
 
-/// Position and velocity are in world coordinates, or in the object's own if its system is `local`.
+/// Position and velocity are in the object's own coordinates, or the world's if its system is in `worldSpace`.
 struct Particle {
     Vec3 position{0, 0, 0};
     Vec3 velocity{0, 0, 0};
@@ -46,7 +45,7 @@ struct Particle {
 /// It gives its object a `ParticleRenderer` or, under a canvas, a `ParticleGraphic`, unless it has one.
 class ParticleSystem : public Component {
 public:
-    MEMBER_ENUM(DoneAction, Nothing, Deactivate, Destroy)
+    MEMBER_ENUM(DoneAction, Nothing, Deactivate, Destroy);
 
     /// Each particle takes one at random, or with `animate`, all in turn over its life.
     std::vector<Sprite> sprites;
@@ -78,8 +77,8 @@ public:
     /// The middle of the fan of directions (90 is up), and its width.
     float direction = 90;
     float spread = 360;
-    /// Particles move with the object instead of staying behind.
-    bool local = false;
+    /// Particles stay behind when the object moves, as they always do with `rateOverDistance`.
+    bool worldSpace = false;
 
     FloatRange lifetime{0.5f, 0.8f};
     FloatRange speed;
@@ -112,9 +111,10 @@ public:
     float velocityMultiplier = 1;
 
     FIELDS(sprites, animate, frameRange, additive, burst, rate, rateOverDistance, duration, loop, delay, prewarm,
-           playOnEnable, realTime, maxParticles, whenDone, radius, box, direction, spread, local, lifetime, speed, size,
-           rotation, spin, color, colors, gravity, drag, sway, flutter, align, sizeOverLife, alphaOverLife,
+           playOnEnable, realTime, maxParticles, whenDone, radius, box, direction, spread, worldSpace, lifetime, speed,
+           size, rotation, spin, color, colors, gravity, drag, sway, flutter, align, sizeOverLife, alphaOverLife,
            colorOverLife, velocityX, velocityY, velocityZ, velocityMultiplier)
+    ACTIONS(Play, Stop, Clear, Emit)
 
     /// These act on the systems of its active children too. `Play` starts again unless it is still emitting; `Stop`
     /// lets the live particles finish.
@@ -137,7 +137,8 @@ public:
 
 private:
     void OnEnable() override;
-    void OnStart() override;
+    void OnCreate() override;
+    void OnParentChanged() override;
     void OnAfterFrame() override;
     void OnDisable() override;
 
@@ -147,19 +148,22 @@ private:
     void MoveParticles(float seconds);
     void RunEmitter(float seconds);
     void EmitAlong(int count, Vec3 fromOffset);
+    bool InWorldSpace() const { return worldSpace || rateOverDistance > 0; }
     Mat4 EmitterMatrix() const;
-    float Draw01();
+    void Finish();
     float DrawFrom(FloatRange range);
 
     std::vector<Particle> particles;
-    std::minstd_rand random;
+    RandomGenerator random;
     Vec3 lastPosition{0, 0, 0};
     float time = 0;
     float owed = 0;
+    float unit = 1;
     bool playing = false;
     bool emitting = false;
     bool burstDue = false;
     bool fresh = false;
+    bool finishDue = false;
     bool steppedByHand = false;
 };
 

@@ -46,13 +46,14 @@ private:
     void Withdraw();
 
     b2Body* obstacle = nullptr;
+    bool listed = false;
 };
 
 /// A round collider.
 class CircleCollider : public Collider {
 public:
     float radius = 0.5f;
-    FIELDS(offset, solid, bounciness, radius)
+    FIELDS(radius)
 
 private:
     bool ContainsLocal(Vec2 point) const override;
@@ -63,7 +64,7 @@ private:
 class BoxCollider : public Collider {
 public:
     Vec2 size{1, 1};
-    FIELDS(offset, solid, bounciness, size)
+    FIELDS(size)
 
 private:
     bool ContainsLocal(Vec2 point) const override;

@@ -7,7 +7,7 @@ class b2Body;
 
 namespace zorbel {
 
-ENUM(BodyType, Dynamic, Kinematic)
+ENUM(BodyType, Dynamic, Kinematic);
 
 /// Lets its object fall and be pushed, in world units and game time. Only a dynamic body is simulated, so a kinematic
 /// one costs nothing. It bounces off the solid colliders of objects without a body, and passes through other bodies.
@@ -48,7 +48,6 @@ private:
 
     b2Body* body = nullptr;
     Vec2 placedAt{0, 0};
-    bool live = false;
 };
 
 } // namespace zorbel

@@ -29,7 +29,6 @@ public:
     float Evaluate(float time) const;
     bool Empty() const { return keys.empty(); }
     const std::vector<Key>& Keys() const { return keys; }
-    std::optional<Ease> SpanEase() const { return ease; }
 
 private:
     float SlopeAt(size_t index) const;
@@ -38,7 +37,8 @@ private:
     std::optional<Ease> ease;
 };
 
-/// A colour as a function of time, written like a curve: `["#fff", "#ff0", "#f000"]` or `{0: "#fff", 0.7: "#f00"}`.
+/// A colour as a function of time, written like a curve: `["#ffffff", "#ff000000"]` or `{0: "#ffffff", 0.7:
+/// "#ff0000"}`.
 struct Gradient {
     struct Key {
         float time = 0;
@@ -50,16 +50,23 @@ struct Gradient {
     Color Evaluate(float time) const;
 };
 
+/// One written key and its time.
+struct TimedValue {
+    float time;
+    const Value* value;
+};
+
+/// The keys of a list (spread evenly over 0 to 1), of a map of times, or of a single value, in order of time.
+std::vector<TimedValue> ReadTimedValues(const Value& keys);
+
 template <>
 struct Codec<Curve> {
     static Curve Read(const Value& value);
-    static Value Write(const Curve& curve);
 };
 
 template <>
 struct Codec<Gradient> {
     static Gradient Read(const Value& value);
-    static Value Write(const Gradient& gradient);
 };
 
 } // namespace zorbel

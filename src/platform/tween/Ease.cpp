@@ -1,14 +1,13 @@
 #include "platform/tween/Ease.h"
 
-#include <algorithm>
+#include "platform/core/Math.h"
+
 #include <cmath>
-#include <numbers>
 
 namespace zorbel {
 
 namespace {
 
-constexpr float PI = std::numbers::pi_v<float>;
 constexpr float BACK_PULL = 1.70158f;
 constexpr float BACK_PULL_IN_OUT = 1.525f;
 constexpr float ELASTIC_PERIOD = 0.3f;

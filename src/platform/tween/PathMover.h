@@ -13,7 +13,7 @@ namespace zorbel {
 /// Carries its object along waypoints at an even speed, in game time, and reports each one as it is passed.
 class PathMover : public Component {
 public:
-    MEMBER_ENUM(LoopType, None, Loop, PingPong)
+    MEMBER_ENUM(LoopType, None, Loop, PingPong);
 
     /// In the coordinates of the object's parent.
     std::vector<Vec3> points;
@@ -32,6 +32,7 @@ public:
     /// What is done at a waypoint, by its index in `points`.
     std::map<int, ActionList<>> actions;
     FIELDS(points, smooth, closed, speed, reverse, loop, moveOnStart, faceTravel, actions)
+    ACTIONS(StartMove, Stop, Pause, Resume, Reverse)
 
     Event<int> waypointReached;
     Event<> finished;

@@ -23,8 +23,21 @@ struct TweenTarget {
     template <class T>
     TweenTarget(const Ref<T>& target) : TweenTarget(target.Get()) {}
 
-    SceneObject* object = nullptr;
-    Component* component = nullptr;
+    Ref<SceneObject> object;
+    /// The component, or else the object.
+    ObjectId given;
+};
+
+/// Whoever a callback belongs to, usually `this`. With `nullptr` it belongs to nobody and must not hold on to objects.
+struct TweenOwner {
+    TweenOwner(const Object* owner) : id(owner ? owner->InstanceId() : ObjectId{}) {}
+    TweenOwner(const Object& owner) : id(owner.InstanceId()) {}
+    template <class T>
+    TweenOwner(const Ref<T>& owner) : id(owner.Id()) {}
+
+    bool IsGone() const { return id.IsSet() && !id.IsAlive(); }
+
+    ObjectId id;
 };
 
 /// Sets up a tween that was just made, and names it afterwards. Harmless to use once the tween has ended.
@@ -54,21 +67,21 @@ public:
     /// There and back `count` times, for ever by default.
     TweenHandle PingPong(int count = -1) const;
 
-    /// Callbacks are skipped once their `owner` (usually `this`) is destroyed.
-    TweenHandle OnStart(TweenTarget owner, std::function<void()> callback) const;
+    /// Callbacks are skipped once their `owner` is destroyed. They may be empty.
+    TweenHandle OnStart(TweenOwner owner, std::function<void()> callback) const;
     /// After each step, with the eased progress.
-    TweenHandle OnUpdate(TweenTarget owner, std::function<void(float)> callback) const;
-    TweenHandle OnComplete(TweenTarget owner, std::function<void()> callback) const;
+    TweenHandle OnUpdate(TweenOwner owner, std::function<void(float)> callback) const;
+    TweenHandle OnComplete(TweenOwner owner, std::function<void()> callback) const;
     /// Ends the tween with `owner` too: for a value tween or delayed call on another object that uses `this`.
-    TweenHandle OwnedBy(TweenTarget owner) const;
+    TweenHandle OwnedBy(TweenOwner owner) const;
 
 private:
     int id = 0;
 };
 
-/// Changes over time and delayed calls. Tweens step once a frame in the order they were made, in game time unless
-/// told otherwise. They run on inactive objects and end with destroyed ones. A tween passes its exact end value before
-/// it completes, and never completes when cancelled.
+/// Changes over time and delayed calls. From the next frame on, tweens step once a frame in the order they were made,
+/// in game time unless told otherwise. They run on inactive objects and end with destroyed ones. A tween passes its
+/// exact end value before it completes, and never completes when cancelled.
 ///
 ///     Tween::Scale(icon, 1.2f, 0.3f).SetEase(Ease::OutBack).OnComplete(this, [this] { Close(); });
 namespace Tween {
@@ -112,7 +125,7 @@ TweenHandle Value(TweenTarget target, Color from, Color to, float seconds, std::
 /// A call bound to the target. A delay of 0 means the next frame; equal delays fire in order.
 TweenHandle Delay(TweenTarget target, float seconds, std::function<void()> call);
 /// A call bound to no object, which `CancelAll` therefore spares. It still ends with its `owner`.
-TweenHandle DelayUnbound(TweenTarget owner, float seconds, std::function<void()> call);
+TweenHandle DelayUnbound(TweenOwner owner, float seconds, std::function<void()> call);
 /// A call that outlives every object and scene. It must hold `Ref`s, never `this`.
 TweenHandle DelayGlobal(float seconds, std::function<void()> call);
 

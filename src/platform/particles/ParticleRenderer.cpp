@@ -1,0 +1,15 @@
+#include "platform/particles/ParticleRenderer.h"
+
+#include "platform/particles/ParticleSystem.h"
+#include "platform/scene/ComponentType.h"
+
+namespace zorbel {
+
+COMPONENT(ParticleRenderer);
+
+void ParticleRenderer::Draw(DrawList& list) {
+    if (const auto system = GetComponent<ParticleSystem>())
+        system->Draw(list, Color::White());
+}
+
+} // namespace zorbel

@@ -1,0 +1,254 @@
+#include "platform/particles/ParticleSystem.h"
+
+#include "platform/animation/View.h"
+#include "platform/particles/ParticleGraphic.h"
+#include "platform/particles/ParticleRenderer.h"
+#include "platform/render/DrawList.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/scene/Time.h"
+
+#include <algorithm>
+
+namespace zorbel {
+
+COMPONENT(ParticleSystem);
+
+namespace {
+
+constexpr float DISTANCE_OF_RATE = 100;
+constexpr float PREWARM_STEP = 0.1f;
+/// Radians a second.
+constexpr float SWAY_PACE = 2.2f;
+/// A fluttering particle seen edge on keeps this much of its width.
+constexpr float EDGE_WIDTH = 0.15f;
+
+/// The length that the matrix gives to a unit.
+float ScaleOf(const Mat4& matrix) {
+    return Length(Vec3(matrix[1]));
+}
+
+} // namespace
+
+FloatRange Codec<FloatRange>::Read(const Value& value) {
+    const Vec2 ends = FromValue<Vec2>(value);
+    return {ends.x, ends.y};
+}
+
+void ParticleSystem::Play() {
+    for (ParticleSystem* system : Family())
+        if (!system->emitting)
+            system->Begin();
+}
+
+void ParticleSystem::Stop() {
+    for (ParticleSystem* system : Family())
+        system->emitting = false;
+}
+
+void ParticleSystem::Clear() {
+    for (ParticleSystem* system : Family())
+        system->particles.clear();
+}
+
+void ParticleSystem::Simulate(float seconds, bool restart) {
+    for (ParticleSystem* system : Family()) {
+        if (restart) {
+            system->particles.clear();
+            system->Begin();
+        }
+        system->Step(seconds);
+        system->steppedByHand = true;
+    }
+}
+
+bool ParticleSystem::IsAlive() const {
+    return std::ranges::any_of(Family(), &ParticleSystem::playing);
+}
+
+void ParticleSystem::Emit(int count) {
+    playing = true;
+    EmitAlong(count, Vec3(0));
+}
+
+Vec3 ParticleSystem::FromWorld(Vec3 point) const {
+    return InWorldSpace() ? point : Owner().WorldToLocal(point);
+}
+
+void ParticleSystem::Draw(DrawList& list, Color tint) const {
+    if (sprites.empty())
+        return;
+    const Mat4 space = InWorldSpace() ? Mat4(1) : Owner().WorldMatrix();
+    const float scale = ScaleOf(EmitterMatrix());
+    const int spriteCount = static_cast<int>(sprites.size());
+    Material material;
+    material.additive = additive;
+    for (const Particle& particle : particles) {
+        const float life = Clamp01(particle.age / particle.lifetime);
+        const float frame = Lerp(frameRange.min, frameRange.max, std::min(animate ? life : particle.variation, 0.999f));
+        const Sprite& sprite = sprites[Clamp(FloorToInt(frame * static_cast<float>(spriteCount)), 0, spriteCount - 1)];
+        const Vec2 natural = sprite.WorldSize();
+        const float height = particle.size * scale * (sizeOverLife.Empty() ? 1 : sizeOverLife.Evaluate(life)) /
+                             std::max(natural.x, natural.y);
+        const float turned = flutter == 0 ? 1 : std::cos((particle.age * flutter + particle.variation * 7) * 2 * PI);
+        const float width = height * std::max(std::abs(turned), EDGE_WIDTH);
+        const float angle =
+            particle.rotation * DEG_TO_RAD + (align ? std::atan2(-particle.velocity.x, particle.velocity.y) : 0);
+        const float sine = std::sin(angle), cosine = std::cos(angle);
+        const Mat4 matrix(Vec4(cosine, sine, 0, 0) * width, Vec4(-sine, cosine, 0, 0) * height, Vec4(0, 0, 1, 0),
+                          Vec4(particle.position, 1));
+        Color shade = particle.color * colorOverLife.Evaluate(life) * tint;
+        shade.a *= alphaOverLife.Empty() ? 1 : alphaOverLife.Evaluate(life);
+        list.AddSprite(sprite, space * matrix, shade, material);
+    }
+}
+
+void ParticleSystem::OnCreate() {
+    static RandomGenerator seeds;
+    random = RandomGenerator(seeds.Next());
+}
+
+void ParticleSystem::OnEnable() {
+    OnParentChanged();
+    if (playOnEnable)
+        Begin();
+}
+
+void ParticleSystem::OnParentChanged() {
+    FitView<ParticleRenderer, ParticleGraphic>(Owner());
+    unit = Appearance::ArtUnitWithin(Owner());
+}
+
+void ParticleSystem::OnAfterFrame() {
+    if (!std::exchange(steppedByHand, false))
+        Step(realTime ? Time::UnscaledDelta() : Time::Delta());
+    if (finishDue && !playing && !IsAlive())
+        Finish();
+}
+
+void ParticleSystem::OnDisable() {
+    particles.clear();
+    playing = emitting = finishDue = false;
+}
+
+std::vector<ParticleSystem*> ParticleSystem::Family() const {
+    std::vector<ParticleSystem*> family;
+    for (const auto& system : GetComponentsInChildren<ParticleSystem>())
+        family.push_back(system.Get());
+    return family;
+}
+
+/// Nothing is born before the first step, so that whoever starts an effect can still place and colour it.
+void ParticleSystem::Begin() {
+    time = -delay;
+    owed = 0;
+    playing = emitting = burstDue = fresh = true;
+    finishDue = whenDone != DoneAction::Nothing;
+}
+
+void ParticleSystem::Step(float seconds) {
+    if (!playing)
+        return;
+    if (std::exchange(fresh, false)) {
+        lastPosition = Owner().Position();
+        for (float warm = 0; prewarm && warm < lifetime.max; warm += PREWARM_STEP)
+            Step(PREWARM_STEP);
+    }
+    MoveParticles(seconds);
+    if (emitting)
+        RunEmitter(seconds);
+    playing = emitting || !particles.empty();
+}
+
+void ParticleSystem::MoveParticles(float seconds) {
+    if (particles.empty())
+        return;
+    const float scale = ScaleOf(EmitterMatrix());
+    const Vec3 down =
+        InWorldSpace() || gravity == 0 ? Vec3(0, -1, 0) : glm::inverse(Owner().Rotation()) * Vec3(0, -1, 0);
+    const Vec3 pull = down * (gravity * scale * seconds);
+    const float kept = std::exp(-drag * seconds);
+    const bool steered = !velocityX.Empty() || !velocityY.Empty() || !velocityZ.Empty();
+    for (Particle& particle : particles) {
+        particle.velocity = (particle.velocity + pull) * kept;
+        Vec3 velocity = particle.velocity;
+        if (steered) {
+            const float life = (particle.age + seconds / 2) / particle.lifetime;
+            velocity +=
+                Vec3(velocityX.Evaluate(life), velocityY.Evaluate(life), velocityZ.Evaluate(life)) * velocityMultiplier;
+        }
+        if (sway != 0)
+            velocity.x += sway * scale * SWAY_PACE * std::cos(particle.age * SWAY_PACE + particle.variation * 40);
+        particle.position += velocity * seconds;
+        particle.rotation += particle.spin * seconds;
+        particle.age += seconds;
+    }
+    std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+}
+
+void ParticleSystem::RunEmitter(float seconds) {
+    const Vec3 moved = Owner().Position() - std::exchange(lastPosition, Owner().Position());
+    time += seconds;
+    if (time < 0)
+        return;
+    if (std::exchange(burstDue, false))
+        EmitAlong(burst, Vec3(0));
+    owed += rate * seconds;
+    if (const float scale = ScaleOf(EmitterMatrix()); rateOverDistance > 0 && scale > 0)
+        owed += std::min(Length(Vec2(moved)) / scale / DISTANCE_OF_RATE * rateOverDistance,
+                         static_cast<float>(maxParticles));
+    const int due = FloorToInt(owed);
+    owed -= static_cast<float>(due);
+    EmitAlong(due, InWorldSpace() ? -moved : Vec3(0));
+
+    if (duration <= 0) {
+        emitting = rate > 0 || rateOverDistance > 0;
+    } else if (time >= duration) {
+        time -= duration;
+        emitting = burstDue = loop;
+    }
+}
+
+/// Spreads the new particles over the way that the object has just come, from `fromOffset` to where it is.
+void ParticleSystem::EmitAlong(int count, Vec3 fromOffset) {
+    const Mat4 matrix = EmitterMatrix();
+    const float fanStart = random.Value();
+    for (int i = 0; i < count && ParticleCount() < maxParticles; ++i) {
+        // Each takes its own slice of the fan, since a purely random burst comes out lopsided.
+        const float slice = Repeat(fanStart + (static_cast<float>(i) + random.Value()) / static_cast<float>(count), 1);
+        const float angle = (direction + (slice - 0.5f) * spread) * DEG_TO_RAD;
+        const Vec2 heading(std::cos(angle), std::sin(angle));
+        const Vec2 inBox = box * Vec2{random.Value() - 0.5f, random.Value() - 0.5f};
+        Particle& particle = particles.emplace_back();
+        particle.position = Vec3(matrix * Vec4(inBox + heading * DrawFrom(radius), 0, 1)) +
+                            fromOffset * (static_cast<float>(i) / static_cast<float>(count));
+        particle.velocity = Vec3(matrix * Vec4(heading * DrawFrom(speed), 0, 0));
+        particle.size = DrawFrom(size);
+        particle.rotation = DrawFrom(rotation);
+        particle.spin = DrawFrom(spin);
+        particle.color = colors.empty() ? color : color * colors[random.Range(0, static_cast<int>(colors.size()))];
+        particle.lifetime = std::max(DrawFrom(lifetime), Time::STEP);
+        particle.variation = random.Value();
+    }
+}
+
+/// From art units to the coordinates of the particles.
+Mat4 ParticleSystem::EmitterMatrix() const {
+    Mat4 matrix = InWorldSpace() ? Owner().WorldMatrix() : Mat4(1);
+    matrix[0] *= unit;
+    matrix[1] *= unit;
+    return matrix;
+}
+
+void ParticleSystem::Finish() {
+    finishDue = false;
+    if (whenDone == DoneAction::Destroy)
+        Destroy(Owner());
+    else
+        Owner().SetActive(false);
+}
+
+float ParticleSystem::DrawFrom(FloatRange range) {
+    return LerpUnclamped(range.min, range.max, random.Value());
+}
+
+} // namespace zorbel

@@ -1,0 +1,111 @@
+#include "platform/tween/Curve.h"
+
+#include <algorithm>
+
+namespace zorbel {
+
+namespace {
+
+constexpr std::string_view EASE_KEY = "ease";
+
+/// The index of the last key at or before `time`, which lies strictly inside the keys' range.
+template <class Key>
+size_t SpanAt(const std::vector<Key>& keys, float time) {
+    return static_cast<size_t>(std::ranges::upper_bound(keys, time, {}, &Key::time) - keys.begin()) - 1;
+}
+
+float Rise(Curve::Key from, Curve::Key to) {
+    return to.time > from.time ? (to.value - from.value) / (to.time - from.time) : 0;
+}
+
+} // namespace
+
+Curve::Curve(std::vector<Key> keys, std::optional<Ease> ease) : keys(std::move(keys)), ease(ease) {}
+
+Curve Curve::Constant(float value) {
+    return Curve({{0, value}});
+}
+
+Curve Curve::FromEase(Ease ease) {
+    return Curve({{0, 0}, {1, 1}}, ease);
+}
+
+float Curve::Evaluate(float time) const {
+    if (keys.empty())
+        return 0;
+    if (time >= keys.back().time)
+        return keys.back().value;
+    if (!(time > keys.front().time))
+        return keys.front().value;
+    const size_t i = SpanAt(keys, time);
+    const Key from = keys[i], to = keys[i + 1];
+    const float span = to.time - from.time;
+    const float t = (time - from.time) / span;
+    if (ease)
+        return LerpUnclamped(from.value, to.value, Eased(*ease, t));
+    const float u = 1 - t;
+    return LerpUnclamped(from.value, to.value, t * t * (3 - 2 * t)) +
+           span * t * u * (u * SlopeAt(i) - t * SlopeAt(i + 1));
+}
+
+float Curve::SlopeAt(size_t index) const {
+    const size_t last = keys.size() - 1;
+    const bool atEnd = index == 0 || index == last;
+    // A curve that ends where it began is taken to repeat, so that its ends join smoothly.
+    if (atEnd && keys.front().value != keys.back().value)
+        return 0;
+    const float before = atEnd ? Rise(keys[last - 1], keys[last]) : Rise(keys[index - 1], keys[index]);
+    const float after = atEnd ? Rise(keys[0], keys[1]) : Rise(keys[index], keys[index + 1]);
+    // The harmonic mean is never steep enough to overshoot a key.
+    return before * after > 0 ? 2 * before * after / (before + after) : 0;
+}
+
+Color Gradient::Evaluate(float time) const {
+    if (keys.empty())
+        return Color::White();
+    if (time >= keys.back().time)
+        return keys.back().color;
+    if (!(time > keys.front().time))
+        return keys.front().color;
+    const size_t i = SpanAt(keys, time);
+    return Lerp(keys[i].color, keys[i + 1].color, InverseLerp(keys[i].time, keys[i + 1].time, time));
+}
+
+std::vector<TimedValue> ReadTimedValues(const Value& keys) {
+    std::vector<TimedValue> timed;
+    if (keys.IsArray()) {
+        const float spans = std::max(static_cast<float>(keys.AsArray().size()) - 1, 1.f);
+        for (const Value& item : keys.AsArray())
+            timed.push_back({static_cast<float>(timed.size()) / spans, &item});
+    } else if (keys.IsObject()) {
+        for (const auto& [time, item] : keys.AsObject()) {
+            Value written(time);
+            written.origin = item.origin;
+            if (time != EASE_KEY)
+                timed.push_back({written.AsFloat(), &item});
+        }
+        std::ranges::stable_sort(timed, {}, &TimedValue::time);
+    } else if (!keys.IsNull()) {
+        timed.push_back({0, &keys});
+    }
+    return timed;
+}
+
+Curve Codec<Curve>::Read(const Value& value) {
+    if (value.IsText())
+        return Curve::FromEase(FromValue<Ease>(value));
+    std::vector<Curve::Key> keys;
+    for (auto [time, item] : ReadTimedValues(value))
+        keys.push_back({time, item->AsFloat()});
+    const Value* ease = value.Find(EASE_KEY);
+    return Curve(std::move(keys), ease ? std::optional(FromValue<Ease>(*ease)) : std::nullopt);
+}
+
+Gradient Codec<Gradient>::Read(const Value& value) {
+    Gradient gradient;
+    for (auto [time, item] : ReadTimedValues(value))
+        gradient.keys.push_back({time, FromValue<Color>(*item)});
+    return gradient;
+}
+
+} // namespace zorbel
