@@ -87,7 +87,13 @@ TEST(AudioClip, EveryTrackLoopsWithoutAGapOrAClick) {
         const auto isQuiet = [](std::int16_t value) { return std::abs(value) < 30; };
         EXPECT_FALSE(std::all_of(values.end() - 2000, values.end(), isQuiet)) << name;
         EXPECT_FALSE(std::all_of(values.begin(), values.begin() + 200, isQuiet)) << name;
-        EXPECT_NEAR(values.front(), values[values.size() - 2], 600) << name;
+        // The step over the seam is of a size with those around it.
+        const size_t last = values.size() - 2;
+        int steepest = 0;
+        for (size_t i = 0; i < 64; i += 2)
+            steepest = std::max(
+                {steepest, std::abs(values[i + 2] - values[i]), std::abs(values[last - i] - values[last - i - 2])});
+        EXPECT_NEAR(values.front(), values[last], 2 * steepest) << name;
     }
 }
 
