@@ -1,0 +1,91 @@
+#include "platform/net/Network.h"
+#include "platform/scene/Engine.h"
+#include "platform/services/HitClient.h"
+#include "platform/services/RemoteConfig.h"
+#include "platform/services/ReportLog.h"
+#include "platform/storage/SettingsFile.h"
+#include "support/LoopbackServer.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace zorbel {
+namespace {
+
+bool FetchAndActivate() {
+    std::optional<bool> outcome;
+    RemoteConfig::Get().Fetch([&](bool succeeded) { outcome = succeeded; });
+    EXPECT_FALSE(outcome);
+    EXPECT_TRUE(LoopbackServer::RunUntil([&] { return outcome.has_value(); }));
+    RemoteConfig::Get().Activate();
+    return outcome == true;
+}
+
+} // namespace
+
+TEST(RemoteConfig, LaysShippedAndOperatorValuesOverTheDefaults) {
+    RemoteConfig& config = RemoteConfig::Get();
+    config.SetDefaults(Value::Members{{"TQN604_wheelReward_level", 1}, {"flag", true}, {"rate", 1.5}}, [] {});
+    Network::SetEnabled(false);
+    EXPECT_FALSE(FetchAndActivate());
+    EXPECT_EQ(config.GetLong("TQN604_wheelReward_level"), 1);
+
+    Network::SetEnabled(true);
+    config.SetRemoteValue("flag", false);
+    EXPECT_TRUE(FetchAndActivate());
+    EXPECT_EQ(config.GetLong("TQN604_wheelReward_level"), 15);
+    EXPECT_FALSE(config.GetBool("flag"));
+    EXPECT_EQ(config.GetDouble("rate"), 1.5);
+    EXPECT_EQ(config.GetString("unknown"), "");
+}
+
+TEST(RemoteConfig, KeepsItsValuesWhenTheServerTurnsBad) {
+    std::atomic<int> asked = 0;
+    const LoopbackServer server(LoopbackServer::Protocol::Tcp, [&](const std::string&) {
+        const char* replies[] = {"HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\n{\"gap\":7}",
+                                 "HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\n[1]",
+                                 "HTTP/1.1 429 Slow Down\r\nContent-Length: 0\r\n\r\n"};
+        return replies[asked++];
+    });
+    SettingsFile::Set("remoteConfigUrl", "http://" + server.Address());
+    EXPECT_TRUE(FetchAndActivate());
+    EXPECT_FALSE(FetchAndActivate());
+    EXPECT_FALSE(FetchAndActivate());
+    EXPECT_EQ(RemoteConfig::Get().Info().failureReason, RemoteConfig::FailureReason::Throttled);
+    EXPECT_EQ(RemoteConfig::Get().GetLong("gap"), 7);
+}
+
+TEST(HitClient, PostsABatchWhenItIsFullAndReportsTheNetwork) {
+    HitClient& client = HitClient::Get();
+    std::vector<bool> checks;
+    client.networkChecked.Add(nullptr, [&](bool online) { checks.push_back(online); });
+    const auto add = [&] {
+        client.CreateHit(HitType::Event, HitProperty::Batch);
+        client.Set(HitField::EventLabel, "a&b=\né%");
+        client.AddToBatch(2);
+    };
+    add();
+    EXPECT_TRUE(ReportLog("hits").Read("hit").empty());
+    add();
+    Network::SetEnabled(false);
+    client.SendScreenHit("Map");
+    Engine::Step();
+
+    const auto hits = ReportLog("hits").Read("hit");
+    ASSERT_EQ(hits.size(), 2);
+    EXPECT_EQ(hits[1].Find("el")->AsText(), "a&b=\né%");
+    EXPECT_EQ(checks, (std::vector{true, false}));
+}
+
+TEST(ReportLog, DropsItsOldestLinesToStayBounded) {
+    constexpr std::size_t LINE = 10'000;
+    const ReportLog log("test");
+    for (int number = 0; number < 300; ++number)
+        log.Append("line", Value::Array{number, std::string(LINE, 'x')});
+    const auto kept = log.Read("line");
+    EXPECT_LE(kept.size() * LINE, 2 * ReportLog::MAX_BYTES);
+    EXPECT_EQ(kept.back().AsArray()[0].AsInt(), 299);
+}
+
+} // namespace zorbel

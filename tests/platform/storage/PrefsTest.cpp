@@ -1,0 +1,139 @@
+#include "platform/storage/Prefs.h"
+
+#include "platform/core/Value.h"
+#include "platform/scene/Engine.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Paths.h"
+#include "platform/storage/SavedGame.h"
+#include "platform/storage/SettingsFile.h"
+#include "support/Harness.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace zorbel {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+class PrefsOnDisk : public testing::Test {
+protected:
+    void Open() {
+        Prefs::Open([this](const std::string& message) { problems.push_back(message); });
+    }
+
+    void SaveCoins(int coins) {
+        Open();
+        Prefs::SetInt("coins", coins);
+        Prefs::Close();
+    }
+
+    test::LogCapture log;
+    std::vector<std::string> problems;
+    const std::filesystem::path save = Paths::Data() / "save.db";
+};
+
+TEST_F(PrefsOnDisk, KeepsEveryKindOfEntry) {
+    const std::string awkward("12\0'; DROP TABLE prefs; é", 26);
+    Open();
+    Prefs::SetString("old", "x");
+    Prefs::Flush();
+    Prefs::DeleteAll();
+    Prefs::SetLong("long", INT64_MIN);
+    Prefs::SetBool("bool", true);
+    Prefs::SetString("digits", "12");
+    Prefs::SetString(awkward, awkward);
+    Prefs::Close();
+
+    Open();
+    EXPECT_FALSE(Prefs::HasKey("old"));
+    EXPECT_EQ(Prefs::GetLong("long"), INT64_MIN);
+    EXPECT_EQ(Prefs::Get("bool"), Value(true));
+    EXPECT_EQ(Prefs::GetInt("digits", -1), -1);
+    EXPECT_EQ(Prefs::GetString(awkward), awkward);
+    EXPECT_THAT(problems, IsEmpty());
+}
+
+TEST_F(PrefsOnDisk, AKillKeepsWholeFramesOnly) {
+    const auto playAndDie = [] {
+        Prefs::Open();
+        Engine::Post([] { Prefs::SetInt("coins", 100); });
+        Engine::Step();
+        Engine::Post([] {
+            Prefs::SetInt("coins", 0);
+            Prefs::Flush();
+            std::raise(SIGKILL);
+        });
+        Engine::Step();
+    };
+    EXPECT_EXIT(playAndDie(), testing::KilledBySignal(SIGKILL), "");
+    Open();
+    EXPECT_EQ(Prefs::GetInt("coins"), 100);
+    EXPECT_THAT(problems, IsEmpty());
+}
+
+TEST_F(PrefsOnDisk, ADamagedSaveIsSetAsideAndTheCopyRestored) {
+    SaveCoins(7);
+    const std::string good = *Files::Read(save);
+    const std::string damages[] = {"not a database at all", "", good.substr(0, good.size() / 2),
+                                   good.substr(0, 4096) + std::string(good.size() - 4096, 'x')};
+    int number = 0;
+    for (const std::string& damaged : damages) {
+        problems.clear();
+        Files::Write(save, damaged);
+        Open();
+        EXPECT_EQ(Prefs::GetInt("coins"), 7);
+        EXPECT_THAT(problems, ElementsAre(HasSubstr("last good copy was restored")));
+        EXPECT_TRUE(Files::Read(Paths::Data() / ("save-damaged-" + std::to_string(++number) + ".db")) == damaged) << number;
+        Prefs::Close();
+    }
+}
+
+TEST_F(PrefsOnDisk, WithoutAGoodCopyANewGameBegins) {
+    SaveCoins(7);
+    Files::Write(save, "broken");
+    Files::Write(Paths::Data() / "save-copy.db", "broken too");
+    Open();
+    EXPECT_FALSE(Prefs::HasKey("coins"));
+    EXPECT_THAT(problems, ElementsAre(HasSubstr("a new game begins")));
+    EXPECT_EQ(Files::Read(Paths::Data() / "save-copy-damaged-1.db"), "broken too");
+}
+
+TEST_F(PrefsOnDisk, AFailedWriteIsReportedOnceAndTriedAgain) {
+    const auto playOnAFullDisk = [this] {
+        Open();
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{0, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        Prefs::SetInt("coins", 5);
+        test::RunSeconds(3);
+        limit.rlim_cur = RLIM_INFINITY;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        test::RunSeconds(2);
+        std::_Exit(static_cast<int>(problems.size()));
+    };
+    EXPECT_EXIT(playOnAFullDisk(), testing::ExitedWithCode(1), "");
+    Open();
+    EXPECT_EQ(Prefs::GetInt("coins"), 5);
+}
+
+TEST_F(PrefsOnDisk, ASecondCopyOfTheGameIsRefused) {
+    Open();
+    EXPECT_THAT([] { PrefsDatabase::Entries entries; SavedGame second(entries); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+}
+
+TEST(SettingsFile, IsOptionalButMustBeWellFormed) {
+    SettingsFile::Load();
+    Files::Write(SettingsFile::Path(), R"({"timeServer": "localhost"})");
+    SettingsFile::Load();
+    EXPECT_EQ(SettingsFile::Get("timeServer"), "localhost");
+    Files::Write(SettingsFile::Path(), R"({"timeServer": )");
+    EXPECT_THAT(SettingsFile::Load, ThrowsMessage<std::runtime_error>(HasSubstr("settings.json is broken")));
+}
+
+} // namespace zorbel
