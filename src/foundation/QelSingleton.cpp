@@ -3,25 +3,14 @@
 #include "foundation/QelLog.h"
 #include "foundation/device/QelReachability.h"
 #include "foundation/utility/QelStringLib.h"
-
-#include <cstdlib>
-#include <cxxabi.h>
-#include <memory>
+#include "platform/core/TypeName.h"
 
 namespace zorbel {
 
 namespace {
 
-std::string NameOf(const std::type_info& type) {
-    const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                          std::free);
-    const std::string name = readable ? readable.get() : type.name();
-    const auto scope = name.rfind("::");
-    return scope == std::string::npos ? name : name.substr(scope + 2);
-}
-
 std::string TagOf(const std::type_info& type) {
-    return NameOf(type) + " [Qel.Singleton]";
+    return TypeName(type) + " [Qel.Singleton]";
 }
 
 } // namespace
@@ -49,7 +38,7 @@ Component* SingletonSlot::FindHost(Type type) {
     if (!instance && !applicationIsQuitting)
         QelLog::Error("[Singleton] Please initialized the instance of {} by dragging prefab in first scene. Child "
                       "class must call base Awake, OnDestroy and onApplicationQuit",
-                      NameOf(type.info));
+                      TypeName(type.info));
     return instance.Get();
 }
 
@@ -58,7 +47,7 @@ Component* SingletonSlot::FindController(Type type) {
     if (!instance)
         QelLog::Error("[QelSingletonScene] Please initialized the instance of {} by dragging prefab in first scene. "
                       "Child class must call base Awake",
-                      NameOf(type.info));
+                      TypeName(type.info));
     return instance.Get();
 }
 
@@ -150,7 +139,7 @@ void HostBase::OnQuit() {
 }
 
 void SceneControllerBase::Save() {
-    QelLog::Info("{} [QelSingletonScene] instance is Save.", NameOf(typeid(*this)));
+    QelLog::Info("{} [QelSingletonScene] instance is Save.", TypeName(typeid(*this)));
 }
 
 void SceneControllerBase::OnCreate() {

@@ -51,7 +51,20 @@ DateTime UnbiasedTime::UtcNow() {
     return Clock::UtcNow().AddSeconds(-offset);
 }
 
+/// A desktop's clock can be set without pausing the game, so waiting for the next session would be too late.
+void UnbiasedTime::FollowDeviceClock() {
+    const DateTime seen = Clock::UtcNow() - Clock::Uptime();
+    const double moved = (seen - bootTime.value_or(seen)).TotalSeconds();
+    if (bootTime && std::abs(moved) < 1)
+        return;
+    bootTime = seen;
+    timeOffset += std::llround(moved);
+    if (ntpTimeOffset)
+        *ntpTimeOffset += moved;
+}
+
 double UnbiasedTime::CurrentOffset() {
+    FollowDeviceClock();
     if (!ntpTimeOffset)
         return static_cast<double>(timeOffset);
     const auto whole = static_cast<std::int64_t>(*ntpTimeOffset);
@@ -106,6 +119,7 @@ void UnbiasedTime::StartSession() {
 void UnbiasedTime::UpdateTimeOffset() {
     if (!Device::IsAndroid())
         return;
+    FollowDeviceClock();
     timeOffset = DeviceTimeOffset::Measure();
     isLocalTimeUpdated = true;
 }
@@ -129,6 +143,7 @@ void UnbiasedTime::StartQuery() {
 
 void UnbiasedTime::FinishQuery(const NetworkTime::Reply& reply) {
     isUpdating = false;
+    FollowDeviceClock();
     ntpTimeOffset.reset();
     if (reply.time) {
         if (IsPlausible(*reply.time))

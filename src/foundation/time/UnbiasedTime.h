@@ -41,6 +41,7 @@ private:
     void OnQuit() override;
 
     double CurrentOffset();
+    void FollowDeviceClock();
     void StartSession();
     void StartQuery();
     void FinishQuery(const NetworkTime::Reply& reply);
@@ -54,6 +55,8 @@ private:
     /// Both are the device's time minus true time, in seconds.
     std::int64_t timeOffset = 0;
     std::optional<double> ntpTimeOffset;
+    /// When the device started, by its clock as that was set when the offsets were last right.
+    std::optional<DateTime> bootTime;
 
     bool isDuplicate = false;
     bool isNetworkTimeUpdated = false;

@@ -7,8 +7,8 @@
 #include "platform/scene/Engine.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/SettingsFile.h"
-#include "support/LoopbackServer.h"
 #include "support/Harness.h"
+#include "support/LoopbackServer.h"
 
 #include <gmock/gmock.h>
 
@@ -55,6 +55,19 @@ TEST_F(TrustedTime, IgnoresAWrongDeviceClockButNotSmallErrors) {
     EXPECT_DOUBLE_EQ(SecondsOff(), 0.6);
 }
 
+TEST_F(TrustedTime, StaysTrueWhenTheDeviceClockIsSetDuringPlay) {
+    UnbiasedTime::Instance();
+    for (const bool online : {true, false}) {
+        Network::SetEnabled(online);
+        test::RunSeconds(2);
+        Clock::MoveDeviceClock(TimeSpan::FromHours(6));
+        EXPECT_EQ(SecondsOff(), 0) << online;
+        Clock::MoveDeviceClock(TimeSpan::FromHours(-1));
+        test::RunSeconds(130);
+        EXPECT_EQ(SecondsOff(), 0) << online;
+    }
+}
+
 TEST_F(TrustedTime, RetriesOnALadderThatASuccessResets) {
     Network::SetEnabled(false);
     UnbiasedTime::Instance();
@@ -91,7 +104,8 @@ TEST_F(TrustedTime, RunsOneQueryAtATimeAndAbandonsItAtAPause) {
 TEST_F(TrustedTime, TakesARealServersTimeOnlyWhenItIsPlausible) {
     std::atomic<bool> zeros = true;
     const LoopbackServer server(LoopbackServer::Protocol::Udp, [&](const std::string&) {
-        return '\x1C' + std::string(39, '\0') + (zeros ? std::string(8, '\0') : std::string("\xF4\x86\x57\x00\0\0\0\0", 8));
+        return '\x1C' + std::string(39, '\0') +
+               (zeros ? std::string(8, '\0') : std::string("\xF4\x86\x57\x00\0\0\0\0", 8));
     });
     SettingsFile::Set("timeServer", server.Address());
     const auto clock = UnbiasedTime::Instance();
