@@ -39,11 +39,10 @@ void QuitOnSignals() {
         std::signal(signal, [](int) { signalled = true; });
 }
 
-void CheckContent() {
-    if (!Content::Find("art/sprites.index"))
-        throw std::runtime_error(fmt::format("The game's content is missing from {}; build it with scripts/run, or "
-                                             "install the game again.",
-                                             Content::Root().string()));
+[[noreturn]] void ThrowContentMissing() {
+    throw std::runtime_error(
+        fmt::format("The game's content is missing from {}; build it with scripts/run, or install the game again.",
+                    Content::Root().string()));
 }
 
 void TellPlayer(const std::string& message) {
@@ -57,7 +56,8 @@ void TellPlayer(const std::string& message) {
 } // namespace
 
 Application::Application(const Options& options) {
-    CheckContent();
+    if (!Content::Find("art/sprites.index"))
+        ThrowContentMissing();
     if (!options.dataFolder.empty())
         Paths::Override(options.dataFolder);
     SettingsFile::Load();
@@ -85,7 +85,8 @@ Application::~Application() {
 }
 
 void Application::Start() {
-    Scenes::LoadNow(FIRST_SCENE);
+    if (!Scenes::LoadNow(FIRST_SCENE))
+        ThrowContentMissing();
     TakeElapsedSeconds();
 }
 
