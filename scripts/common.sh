@@ -1,0 +1,34 @@
+# What the scripts share. Sourced, not run.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Installs those packages of scripts/packages.txt that the machine lacks.
+install_packages() {
+    local package missing=() sudo=()
+    if ! command -v dpkg-query >/dev/null; then
+        echo "This is not Debian: install the equivalents of scripts/packages.txt yourself." >&2
+        return
+    fi
+    for package in $(grep -v '^#' "$root/scripts/packages.txt"); do
+        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    echo "Installing: ${missing[*]}" >&2
+    ((EUID == 0)) || sudo=(sudo)
+    "${sudo[@]}" apt-get update >&2
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" >&2
+}
+
+# build PRESET [TARGET...]
+build() {
+    local preset=$1
+    shift
+    [[ -f $root/build/$preset/build.ninja ]] || cmake -S "$root" --preset "$preset" >&2
+    cmake --build "$root/build/$preset" ${1:+--target "$@"} >&2
+}
+
+# The project's C++ files, relative to its root.
+sources() {
+    (cd "$root" && find src tools tests -name '*.h' -o -name '*.cpp' | sort)
+}

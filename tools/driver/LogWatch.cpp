@@ -1,0 +1,48 @@
+#include "driver/LogWatch.h"
+
+#include "driver/Script.h"
+
+#include <algorithm>
+
+namespace zorbel::driver {
+namespace {
+
+/// Parts of the errors that ordinary play writes. They fail no run.
+const std::vector<std::string_view> ORDINARY_ERRORS = {};
+
+} // namespace
+
+LogWatch::LogWatch() : listener([this](Log::Level level, std::string_view message) { Hear(level, message); }) {}
+
+void LogWatch::Hear(Log::Level level, std::string_view message) {
+    if (level < Log::Level::Error)
+        return;
+    const auto isInMessage = [&](std::string_view text) { return message.find(text) != message.npos; };
+    const std::lock_guard lock(mutex);
+    bool isAllowed = std::ranges::any_of(ORDINARY_ERRORS, isInMessage);
+    for (Expected& each : expected)
+        if (isInMessage(each.text))
+            isAllowed = each.hasCome = true;
+    if (!isAllowed || level == Log::Level::Failure)
+        problems.emplace_back(message);
+}
+
+void LogWatch::Expect(std::string text) {
+    const std::lock_guard lock(mutex);
+    expected.push_back({std::move(text)});
+}
+
+void LogWatch::CheckForProblems() {
+    const std::lock_guard lock(mutex);
+    if (!problems.empty())
+        throw CommandFailed("the game logged: " + std::exchange(problems, {}).front());
+}
+
+void LogWatch::CheckExpectedHaveCome() {
+    const std::lock_guard lock(mutex);
+    for (const Expected& each : expected)
+        if (!each.hasCome)
+            throw CommandFailed("the expected error never came: " + each.text);
+}
+
+} // namespace zorbel::driver

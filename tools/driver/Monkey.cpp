@@ -1,0 +1,76 @@
+// `monkey` plays without sense, to find what a sensible player never would.
+#include "driver/Driver.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Random.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/UiEvents.h"
+
+namespace zorbel::driver {
+namespace {
+
+class Monkey {
+public:
+    explicit Monkey(Driver& driver) : driver(driver), dice(Random::Range(0, INT32_MAX)) {}
+
+    void Play(double seconds) {
+        const double end = Time::Unscaled() + seconds;
+        while (Time::Unscaled() < end && !Engine::IsQuitRequested()) {
+            MakeMove();
+            driver.RunFrames(dice.Range(0, LONGEST_REST_FRAMES));
+        }
+    }
+
+private:
+    static constexpr int LONGEST_REST_FRAMES = 40;
+    static constexpr int LONGEST_ABSENCE_MINUTES = 30 * 60;
+
+    void MakeMove() {
+        const struct {
+            int percent;
+            void (Monkey::*make)();
+        } moves[] = {{50, &Monkey::TapAControl}, {25, &Monkey::TapAnywhere}, {15, &Monkey::Drag},
+                     {6, &Monkey::PressBack},    {3, &Monkey::GoAway},       {1, &Monkey::SetTheClock}};
+        int roll = dice.Range(0, 100);
+        for (const auto [percent, make] : moves)
+            if ((roll -= percent) < 0)
+                return (this->*make)();
+    }
+
+    Vec2 AnyPoint() { return Vec2{dice.Value(), dice.Value()} * Screen::Size(); }
+
+    void TapAControl() {
+        auto controls = UiEvents::Tappables();
+        std::erase_if(controls, [](const Tappable& each) { return !each.tapPoint; });
+        driver.Tap(controls.empty() ? AnyPoint()
+                                    : *controls[dice.Range(0, static_cast<int>(controls.size()))].tapPoint);
+    }
+
+    void TapAnywhere() { driver.Tap(AnyPoint()); }
+    void PressBack() { driver.PressBack(); }
+
+    void Drag() {
+        const Vec2 from = AnyPoint();
+        driver.Drag(from, AnyPoint());
+    }
+
+    void GoAway() {
+        Engine::SetPaused(true);
+        Clock::Advance(TimeSpan::FromMinutes(dice.Range(0, 2) * dice.Range(0, LONGEST_ABSENCE_MINUTES)));
+        Engine::SetPaused(false);
+    }
+
+    void SetTheClock() {
+        Clock::MoveDeviceClock(TimeSpan::FromMinutes(dice.Range(-LONGEST_ABSENCE_MINUTES, LONGEST_ABSENCE_MINUTES)));
+    }
+
+    Driver& driver;
+    RandomGenerator dice;
+};
+
+const Command MONKEY("monkey SECONDS", 1, 1,
+                     [](Driver& driver, Command::Arguments words) { Monkey(driver).Play(words[0].AsNumber()); });
+
+} // namespace
+} // namespace zorbel::driver

@@ -1,0 +1,45 @@
+// Commands on what lies around the game: its store, its clocks, its network and its life as an app.
+#include "driver/Driver.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Json.h"
+#include "platform/net/Network.h"
+#include "platform/scene/Engine.h"
+#include "platform/services/RemoteConfig.h"
+#include "platform/storage/Prefs.h"
+
+namespace zorbel::driver {
+namespace {
+
+using Arguments = Command::Arguments;
+
+void SwitchNetwork(Driver&, Arguments arguments) {
+    if (arguments[0].text != "on" && arguments[0].text != "off")
+        throw CommandFailed("expected on or off");
+    Network::SetEnabled(arguments[0].text == "on");
+}
+
+void ExpectPref(Driver&, Arguments arguments) {
+    const Value stored = Prefs::Get(arguments[0].text), wanted = arguments[1].AsValue();
+    const bool matches = wanted.IsBool() && !stored.IsNull() && !stored.IsText()
+                             ? Prefs::GetBool(arguments[0].text) == wanted.AsBool()
+                             : stored == wanted;
+    if (!matches)
+        throw CommandFailed("it holds " + Json::Write(stored));
+}
+
+const Command COMMANDS[] = {
+    {"pref KEY VALUE", 2, 2, [](Driver&, Arguments words) { Prefs::Set(words[0].text, words[1].AsValue()); }},
+    {"remote KEY VALUE", 2, 2,
+     [](Driver&, Arguments words) { RemoteConfig::Get().SetRemoteValue(words[0].text, words[1].AsValue()); }},
+    {"start", 0, 0, [](Driver& driver, Arguments) { driver.Start(); }},
+    {"pause", 0, 0, [](Driver&, Arguments) { Engine::SetPaused(true); }},
+    {"resume", 0, 0, [](Driver&, Arguments) { Engine::SetPaused(false); }},
+    {"clock +SPAN", 1, 1, [](Driver&, Arguments words) { Clock::Advance(words[0].AsSpan()); }},
+    {"device-clock +SPAN", 1, 1, [](Driver&, Arguments words) { Clock::MoveDeviceClock(words[0].AsSpan()); }},
+    {"network on|off", 1, 1, SwitchNetwork},
+    {"expect-pref KEY VALUE", 2, 2, ExpectPref},
+    {"expect-error TEXT", 1, 1, [](Driver& driver, Arguments words) { driver.log.Expect(words[0].text); }},
+};
+
+} // namespace
+} // namespace zorbel::driver
