@@ -21,7 +21,7 @@ namespace {
 constexpr float PLAIN_LINE = 1.05f;
 constexpr float TALL_LINE = 1.3f;
 /// Brings Cyrillic and Greek titles close to the weight of the Latin ones.
-constexpr float TITLE_WEIGHT = 0.055f;
+constexpr float TITLE_WEIGHT = 0.07f;
 constexpr Typeface::Range CJK_RANGE = {.first = 0x1100};
 
 /// The order of the faces in the collection file.

@@ -8,7 +8,7 @@ namespace zorbel {
 namespace {
 
 constexpr int PAGE_SIZE = 1024;
-constexpr int OVERSAMPLING = 3;
+constexpr int OVERSAMPLING = 2;
 
 /// Fills pages row by row.
 struct ShelfPacker {

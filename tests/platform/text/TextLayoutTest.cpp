@@ -1,0 +1,67 @@
+#include "platform/text/TextLayout.h"
+
+#include <gtest/gtest.h>
+
+namespace zorbel {
+namespace {
+
+ShapedText Shape(std::string_view text, bool rightToLeft = false) {
+    return ShapedText::Shape(RichText::Parse(text, 50), Font::Title(), rightToLeft);
+}
+
+std::vector<int> LeftToRight(const ShapedText& text) {
+    std::vector<int> order;
+    for (const auto& placed : TextLayout::Arrange(text, {.size = {2000, 100}}, 50).glyphs)
+        order.push_back(placed.glyph);
+    return order;
+}
+
+TEST(RichText, TakesOutKnownTagsAndShowsAllElse) {
+    const std::pair<const char*, const char*> cases[] = {{"a<br>b", "a\nb"},
+                                                         {"<size=48><color=#FFFFFFFF>1</color></size>", "1"},
+                                                         {"</color>I <3 you <b>all</b>", "I <3 you all"},
+                                                         {"<color=#12>x<>y<size=0><", "<color=#12>x<>y<size=0><"},
+                                                         {"5<sprite=icon_coin>", "5"}};
+    for (auto [source, shown] : cases)
+        EXPECT_EQ(RichText::Parse(source, 50).Utf8(), shown);
+
+    const RichText nested = RichText::Parse("<color=#ff0000>a<size=25><color=blue>b</color>c</size></color>d", 50);
+    ASSERT_EQ(nested.spans.size(), 4);
+    EXPECT_EQ(nested.spans[2].color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(nested.spans[2].scale, 0.5f);
+    EXPECT_FALSE(nested.spans[3].color);
+}
+
+TEST(TextLayout, BothFontsCoverEveryScript) {
+    const char* sample = "Größe İş Việt Привет Γειά مرحبا \uFEDF\uFE8E สวัสดี हिन्दी 日本語のカ 한국어 简体 繁體 €₹₺ ×★";
+    for (Font font : {Font::Title(), Font::Body()})
+        EXPECT_EQ(ShapedText::Shape(RichText::Plain(sample), font, false).missingCharacters, 0) << font.Name();
+    EXPECT_EQ(Shape("\U000F0000").missingCharacters, 1);
+}
+
+TEST(TextLayout, BreaksLinesWhereEachScriptAllows) {
+    const struct {
+        const char* text;
+        int breaks;
+    } cases[] = {{"one two\u00A0three", 1}, {"1,250", 0}, {"สวัสดีครับ", 1}, {"今日は。", 2}, {"게임을 시작", 1}};
+    for (auto [text, breaks] : cases)
+        EXPECT_EQ(std::ranges::count(Shape(text).glyphs, true, &ShapedGlyph::mayStartLine), breaks) << text;
+}
+
+TEST(TextLayout, BestFitIsTheLargestSizeThatCutsNoWord) {
+    const ShapedText text = Shape("Herzlichen Glückwunsch");
+    const TextBox box{.size = {300, 1000}};
+    const float size = TextLayout::BestFit(text, box, 10, 100);
+    EXPECT_EQ(TextLayout::Arrange(text, box, size).lineCount, 2);
+    EXPECT_FALSE(TextLayout::Arrange(text, box, size).overflows);
+    EXPECT_TRUE(TextLayout::Arrange(text, box, size + 2).overflows);
+    EXPECT_EQ(TextLayout::BestFit(text, {.size = {0, 0}}, 10, 100), 10);
+}
+
+TEST(TextLayout, RightToLeftModeTurnsEverythingAndTheOtherOnlyArabic) {
+    EXPECT_EQ(LeftToRight(Shape("12 سر", true)), (std::vector{4, 3, 1, 0}));
+    EXPECT_EQ(LeftToRight(Shape("12 سر 3")), (std::vector{0, 1, 4, 3, 6}));
+}
+
+} // namespace
+} // namespace zorbel

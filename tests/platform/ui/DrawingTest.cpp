@@ -1,0 +1,64 @@
+#include "platform/ui/Label.h"
+#include "platform/ui/UiTest.h"
+
+namespace zorbel {
+namespace {
+
+class UiDrawing : public UiTest {
+protected:
+    static Color At(const Bitmap& picture, Vec2 point) {
+        const Vec2i pixel = OnScreen(point);
+        return picture.Pixel(pixel.x, picture.height - 1 - pixel.y);
+    }
+};
+
+constexpr Color RED{1, 0, 0, 1}, BLUE{0, 0, 1, 1};
+
+TEST_F(UiDrawing, MasksFillsAndGroupsShapeThePicture) {
+    Build(R"(
+/Window: {at: [0, 500], size: 200, Mask: {}, /Large: {size: 400, Image: {color: "#ff0000"}}}
+/Pie: {size: 400, Image: {color: "#0000ff", type: Filled, fillMethod: Radial, fillAmount: 0.3}}
+/Group: {at: [0, -500], CanvasGroup: {alpha: 0.5}, /Nested: {size: 200, Canvas: {}, Image: {}}}
+)");
+    const Bitmap picture = Screen::Capture();
+    EXPECT_EQ(At(picture, {90, 500}), RED);
+    EXPECT_EQ(At(picture, {110, 500}), Color::Black());
+    EXPECT_EQ(At(picture, {190, 190}), BLUE);
+    EXPECT_EQ(At(picture, {190, -30}), BLUE);
+    EXPECT_EQ(At(picture, {100, -100}), Color::Black());
+    EXPECT_NEAR(At(picture, {0, -500}).g, 0.5f, 0.01f);
+}
+
+TEST_F(UiDrawing, APressedButtonSquashesAndSpringsBack) {
+    Build(R"(/Ok: {size: 200, Button: {}, /Face: {size: 200, Image: {color: "#ff0000"}}})");
+    InputFeed::Press(OnScreen({0, 0}));
+    Run(10);
+    EXPECT_EQ(At(Screen::Capture(), {0, 95}), Color::Black());
+    InputFeed::Release(OnScreen({0, 0}));
+    Run(40);
+    EXPECT_EQ(At(Screen::Capture(), {0, 95}), RED);
+}
+
+TEST_F(UiDrawing, LettersHaveTheirOutlineOnACanvasAndInTheWorld) {
+    Build(R"(/Text: {size: 900, Label: {text: I, size: 600, color: "#ff0000", outline: "#0000ff"}})");
+    const auto colorsRightward = [](const Bitmap& picture) {
+        std::string seen;
+        for (float x = 0; x < 400; x += 2) {
+            const Color color = At(picture, {x, 0});
+            const char letter = color == RED ? 'r' : color == BLUE ? 'b' : color == Color::Black() ? 'k' : 0;
+            if (letter && !seen.ends_with(letter))
+                seen += letter;
+        }
+        return seen;
+    };
+    EXPECT_EQ(colorsRightward(Screen::Capture()), "rbk");
+
+    const auto text = Find("Text");
+    text->SetParent(nullptr, Keep::Local);
+    text->SetPosition({0, 0, 1});
+    text->AddComponent<WorldLabel>();
+    EXPECT_EQ(colorsRightward(Screen::Capture()), "rbk");
+}
+
+} // namespace
+} // namespace zorbel
