@@ -79,6 +79,13 @@ std::vector<Collider*> Collider::AllAt(Vec2 worldPoint) {
     return found;
 }
 
+Rect Collider::WorldBounds() const {
+    const Mat4& matrix = Owner().WorldMatrix();
+    const Vec2 middle = Owner().LocalToWorld(Vec3(offset, 0));
+    const Vec2 half = (glm::abs(Vec2(matrix[0])) * LocalSize().x + glm::abs(Vec2(matrix[1])) * LocalSize().y) / 2.f;
+    return Rect::FromCorners(middle - half, middle + half);
+}
+
 void Collider::AttachTo(b2Body& body, bool moving) const {
     b2FixtureDef fixture;
     fixture.restitution = bounciness;

@@ -3,6 +3,7 @@
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
+#include "platform/ui/Pointer.h"
 
 #include <vector>
 
@@ -13,7 +14,8 @@ namespace zorbel {
 
 /// An area of the world, in its object's coordinates, that can be found at a point and touched. The pointer events go
 /// to the foremost enabled collider under the first finger, as the main camera sees it, whatever UI lies over it.
-class Collider : public Component {
+/// With a `Button` or another pointer handler on its object, it takes part in the hit test of the UI as well.
+class Collider : public Component, public PointerArea {
 public:
     Vec2 offset{0, 0};
     /// Whether falling bodies bounce off it. A solid collider without a body stays where it was when enabled.
@@ -27,6 +29,7 @@ public:
     /// Released over the collider on which it was pressed.
     Event<> clicked;
 
+    Collider() : PointerArea(static_cast<Component&>(*this)) {}
     ~Collider() override;
 
     bool Contains(Vec2 worldPoint) const;
@@ -38,7 +41,12 @@ public:
     /// Gives a body of the simulation this shape.
     void AttachTo(b2Body& body, bool moving) const;
 
+    bool ContainsWorldPoint(Vec2 point) const override { return Contains(point); }
+    Rect WorldBounds() const override;
+    bool HasOwnListeners() const override { return clicked.HasHandlers() || pointerDown.HasHandlers(); }
+
 private:
+    virtual Vec2 LocalSize() const = 0;
     virtual bool ContainsLocal(Vec2 point) const = 0;
     virtual void AddFixture(b2Body& body, b2FixtureDef& fixture, Vec2 scale) const = 0;
     void OnEnable() override;
@@ -56,6 +64,7 @@ public:
     FIELDS(radius)
 
 private:
+    Vec2 LocalSize() const override { return Vec2(2 * radius); }
     bool ContainsLocal(Vec2 point) const override;
     void AddFixture(b2Body& body, b2FixtureDef& fixture, Vec2 scale) const override;
 };
@@ -67,6 +76,7 @@ public:
     FIELDS(size)
 
 private:
+    Vec2 LocalSize() const override { return size; }
     bool ContainsLocal(Vec2 point) const override;
     void AddFixture(b2Body& body, b2FixtureDef& fixture, Vec2 scale) const override;
 };

@@ -202,6 +202,7 @@ void Canvas::OnCreate() {
 
 void Canvas::OnEnable() {
     enabledCanvases.push_back(this);
+    OnParentChanged(); // it may have been moved while inactive
     FitToView();
 }
 

@@ -83,6 +83,8 @@ public:
 
     virtual bool ContainsWorldPoint(Vec2 point) const = 0;
     virtual Rect WorldBounds() const = 0;
+    /// True when it answers to taps by means of its own. It is then listed as tappable, but takes no touch from others.
+    virtual bool HasOwnListeners() const { return false; }
     Component& AreaComponent() const { return component; }
     static std::span<PointerArea* const> All();
 

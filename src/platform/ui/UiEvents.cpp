@@ -46,9 +46,14 @@ std::optional<Vec2> FindPoint(const UiSnapshot& snapshot, const Rect& rect, Acce
 }
 
 std::optional<Vec2> PointThatPresses(const UiSnapshot& snapshot, const Surface& surface, const SceneObject* receiver) {
-    return FindPoint(snapshot, snapshot.ShownRect(surface), [&](const Surface* top) {
-        return top && PointerRouting::PressReceiver(top->object) == receiver;
-    });
+    return FindPoint(snapshot, snapshot.ShownRect(surface),
+                     [&](const Surface* top) { return top && PointerRouting::PressReceiver(top->object) == receiver; });
+}
+
+/// For what takes no touches itself, such as "Tap to continue": a point with nothing over it but parts of `whole`.
+std::optional<Vec2> UncoveredPoint(const UiSnapshot& snapshot, const Surface& surface, const SceneObject& whole) {
+    return FindPoint(snapshot, snapshot.ShownRect(surface),
+                     [&](const Surface* top) { return !top || top < &surface || top->object->IsInside(whole); });
 }
 
 } // namespace
@@ -118,13 +123,17 @@ std::vector<Tappable> UiEvents::Tappables() {
     const UiSnapshot snapshot;
     std::vector<Tappable> tappables;
     for (const Surface& surface : snapshot.Surfaces()) {
+        if (surface.area && !surface.takesTouches && HasRoom(snapshot.ShownRect(surface)))
+            tappables.push_back(
+                {surface.object, surface.region.ScreenRect(), UncoveredPoint(snapshot, surface, *surface.object)});
         SceneObject* receiver = surface.takesTouches ? PointerRouting::PressReceiver(surface.object) : nullptr;
         if (!receiver || !HasRoom(snapshot.ShownRect(surface)))
             continue;
         auto known = std::ranges::find(tappables, receiver, [](const Tappable& each) { return each.object.Get(); });
         if (known == tappables.end()) {
             const auto control = receiver->GetComponent<Selectable>();
-            known = tappables.insert(known, {receiver, surface.region.ScreenRect(), {}, !control || control->Responds()});
+            known =
+                tappables.insert(known, {receiver, surface.region.ScreenRect(), {}, !control || control->Responds()});
         }
         if (!known->tapPoint)
             known->tapPoint = PointThatPresses(snapshot, surface, receiver);
@@ -151,9 +160,7 @@ std::optional<Vec2> UiEvents::TapPoint(const SceneObject& object) {
             if (receiver == &object)
                 continue;
         }
-        // What answers to nothing itself, such as "Tap to continue", can be tapped unless something lies over it.
-        const auto uncovered = [&](const Surface* top) { return !top || top < &surface || top->object->IsInside(object); };
-        if (const auto point = FindPoint(snapshot, snapshot.ShownRect(surface), uncovered))
+        if (const auto point = UncoveredPoint(snapshot, surface, object))
             return point;
     }
     return std::nullopt;

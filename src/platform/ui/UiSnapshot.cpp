@@ -57,7 +57,7 @@ std::vector<Sheet> SheetsInOrder() {
     }
     for (const PointerArea* area : PointerArea::All()) {
         const Component& component = area->AreaComponent();
-        if (!main || !component.IsActiveAndEnabled() || !HasAnyHandler(component.Owner()))
+        if (!main || !component.IsActiveAndEnabled() || !(area->HasOwnListeners() || HasAnyHandler(component.Owner())))
             continue;
         const Renderer* renderer = component.GetComponent<Renderer>().Get();
         sheets.push_back({.order = OrderOf(component.Owner(), renderer, main), .camera = main, .area = area});
@@ -148,7 +148,8 @@ UiSnapshot::UiSnapshot() {
             Collector(*this, sheet.camera).Run(*sheet.canvas);
         } else if (sheet.area) {
             const Region region{sheet.area->WorldBounds(), Mat4(1), sheet.camera};
-            surfaces.push_back({&sheet.area->AreaComponent().Owner(), nullptr, sheet.area, region, 0, true});
+            SceneObject& object = sheet.area->AreaComponent().Owner();
+            surfaces.push_back({&object, nullptr, sheet.area, region, 0, HasAnyHandler(object)});
         } else if (const auto label = sheet.label->GetComponent<Label>(); label && label->IsEnabled()) {
             const Region region{label->LocalRect(), sheet.label->LabelMatrix(), sheet.camera};
             surfaces.push_back({&label->Owner(), label.Get(), nullptr, region, label->ShownColor().a, false});

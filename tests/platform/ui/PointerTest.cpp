@@ -69,8 +69,11 @@ TEST_F(UiPointer, AButtonClicksOnlyWhenReleasedOverItAndUnlocked) {
     CountClicks("Ok");
     std::string order;
     const auto trigger = Get<PointerTrigger>("Ok");
-    for (auto [list, letter] : {std::pair{&trigger->onEnter, 'e'}, {&trigger->onDown, 'd'}, {&trigger->onUp, 'u'},
-                                {&trigger->onClick, 'c'}, {&trigger->onExit, 'x'}})
+    for (auto [list, letter] : {std::pair{&trigger->onEnter, 'e'},
+                                {&trigger->onDown, 'd'},
+                                {&trigger->onUp, 'u'},
+                                {&trigger->onClick, 'c'},
+                                {&trigger->onExit, 'x'}})
         list->Add(nullptr, [&order, letter] { order += letter; });
 
     Tap({0, 0});
@@ -90,6 +93,18 @@ TEST_F(UiPointer, AButtonMayDestroyItselfInItsClick) {
     Get<Button>("Ok")->onClick.Add(nullptr, [this] { DestroyNow(Find("Ok")); });
     Tap({0, 0});
     EXPECT_EQ(root->ChildCount(), 0);
+}
+
+TEST_F(UiPointer, AColliderWithAButtonIsTappedUnlessTheUiCoversIt) {
+    Build("/Cover: {active: false, inset: 0, Image: {}}");
+    const auto chest = test::Spawn("{at: [1, 0], CircleCollider: {radius: 0.5}, Button: {}}");
+    chest->GetComponent<Button>()->onClick.Add(nullptr, [this] { ++clicks; });
+    Tap({240, 0});
+    EXPECT_FALSE(UiEvents::IsOverUi(OnScreen({240, 0})));
+    EXPECT_NEAR(UiEvents::TapPoint(*chest).value().x, OnScreen({240, 0}).x, 0.01f);
+    Find("Cover")->SetActive(true);
+    Tap({240, 0});
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(UiPointer, DraggingAListScrollsItInsteadOfClickingItsRow) {
@@ -137,7 +152,8 @@ ToggleGroup: {}
 }
 
 TEST_F(UiPointer, ASliderFollowsTheFinger) {
-    Build("/Bar: {size: [400, 50], Image: {}, Slider: {maxValue: 8, wholeNumbers: true, fill: Fill}, /Fill: {inset: 0}}");
+    Build(
+        "/Bar: {size: [400, 50], Image: {}, Slider: {maxValue: 8, wholeNumbers: true, fill: Fill}, /Fill: {inset: 0}}");
     Drag({-150, 0}, {110, 200});
     EXPECT_EQ(Get<Slider>("Bar")->GetValue(), 6);
     EXPECT_FLOAT_EQ(Find("Fill")->Rect()->Size().x, 300);
