@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/core/Log.h"
+
 #include "platform/core/Enum.h"
 #include "platform/scene/Ref.h"
 
 #include <atomic>
 #include <exception>
-#include <fmt/core.h>
 #include <string_view>
 
 namespace zorbel {

@@ -4,7 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 
-#include <fmt/format.h>
+#include "platform/core/Log.h"
 
 #include <algorithm>
 #include <ranges>

@@ -1,0 +1,115 @@
+#include "content/common/ContentStep.h"
+#include "platform/assets/Content.h"
+#include "platform/assets/Document.h"
+#include "platform/assets/Resources.h"
+#include "platform/scene/ActionList.h"
+#include "support/Harness.h"
+
+#include <gmock/gmock.h>
+
+namespace zorbel::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+ENUM(Flavour, Plain = -1, Mint, Cherry = 5)
+
+class Jar : public Component {
+public:
+    int sweets = 0;
+    std::string label;
+    FIELDS(sweets, label)
+
+    void Fill(int count, Flavour flavour) { sweets += count * static_cast<int>(flavour); }
+    void Count(int count) { sweets = count; }
+    ACTIONS(Fill, Count)
+};
+COMPONENT(Jar);
+
+class Shelf : public Jar {
+public:
+    Ref<Jar> favourite;
+    MaybeRef<SceneObject> spare;
+    std::map<Flavour, std::vector<Ref<Jar>>> jars;
+    ActionList<int> onRing;
+    FIELDS(favourite, spare, jars, onRing)
+};
+COMPONENT(Shelf);
+
+/// Replaces the game's content with these YAML files, given by their built paths.
+void UseContent(std::initializer_list<std::pair<std::string, std::string>> files) {
+    Content::SetRoot(DataFolder());
+    for (const auto& [path, yaml] : files)
+        content::WriteFile(DataFolder() / (path + ".doc"), EncodeDocument(content::ParseYaml(yaml, path), path));
+}
+
+TEST(Template, CopiesRemapInnerReferencesAndKeepOuterOnes) {
+    const auto original = TemplateFromYaml(R"(
+/Far/Jar: {Jar: {sweets: 1}}
+/Near:
+  Shelf: {sweets: 7, favourite: Jar, jars: {Mint: [Far/Jar, .]}}
+  /Jar: {Jar: {sweets: 2}}
+)");
+    original->GetComponentInChildren<Shelf>()->label = "changed before copying";
+    const auto root = Instantiate(original);
+    const auto shelf = root->GetComponentInChildren<Shelf>();
+    EXPECT_EQ(shelf->sweets, 7);
+    EXPECT_EQ(shelf->label, "changed before copying");
+    EXPECT_EQ(shelf->favourite, root->Find("Near/Jar")->GetComponent<Jar>());
+
+    const auto twin = Instantiate(shelf);
+    EXPECT_EQ(twin->favourite, twin->Owner().Find("Jar")->GetComponent<Jar>());
+    EXPECT_THAT(twin->jars[Flavour::Mint], ElementsAre(root->Find("Far/Jar")->GetComponent<Jar>(), Ref<Jar>(twin)));
+}
+
+TEST(Template, WiredCallsReachTheCopy) {
+    const auto root = Spawn(R"yaml(
+Shelf: {favourite: A, onRing: ["A:Jar.Fill(2, Cherry)", B:Jar.Count, "B:SetActive(false)"]}
+/A: {Jar: {}}
+/B: {Jar: {}}
+)yaml");
+    root->GetComponent<Shelf>()->onRing.Raise(3);
+    EXPECT_EQ(root->Find("A")->GetComponent<Jar>()->sweets, 10);
+    EXPECT_EQ(root->Find("B")->GetComponent<Jar>()->sweets, 3);
+    EXPECT_FALSE(root->Find("B")->IsActive());
+}
+
+TEST(Template, IncludesWithParametersOverridesAndRemovals) {
+    UseContent({{"resources/styles/kit", "Box: {params: {count: 1, name: null}, /Lid: {}, /Inner/Jar: {Jar: {sweets: "
+                                         "$count, label: $name}}}"},
+                {"winter/templates/Gift", "{use: Box, with: {count: 4}, /Lid: remove, /Inner/Jar: {Jar: {label: "
+                                          "Snow}}, Shelf: {favourite: Jar, spare: '@Gift'}}"}});
+    const auto gift = Resources::LoadTemplate("Gift");
+    EXPECT_EQ(gift, AssetBundle::Open("winter")->LoadTemplate("Gift"));
+    EXPECT_FALSE(gift->Find("Lid"));
+    const auto shelf = gift->GetComponent<Shelf>();
+    EXPECT_EQ(shelf->favourite->sweets, 4);
+    EXPECT_EQ(shelf->favourite->label, "Snow");
+    EXPECT_EQ(shelf->spare, gift);
+
+    EXPECT_FALSE(Resources::LoadTemplate("resources:Gift"));
+    EXPECT_FALSE(Resources::LoadTemplate("../../winter/templates/Gift"));
+    EXPECT_FALSE(AssetBundle::Open("summer"));
+}
+
+TEST(Template, MistakesNameFileLineAndField) {
+    const struct {
+        const char *secondLine, *message;
+    } cases[] = {{"Jam: {}", "test.yaml:2: there is no component \"Jam\""},
+                 {"Jar: {swets: 1}", "test.yaml:2: Jar.swets: no such field"},
+                 {"Jar: {sweets: many}", "test.yaml:2: Jar.sweets: expected a whole number"},
+                 {"sise: 5", "test.yaml:2: sise: no such field"},
+                 {"Shelf: {}", "test.yaml:2: Shelf: favourite must be filled"},
+                 {"Shelf: {favourite: Nobody}", "test.yaml:2: Shelf.favourite: there is no \"Nobody\""},
+                 {"Shelf: {favourite: ., onRing: Jar.Smash}", "test.yaml:2: Shelf.onRing: Jar.Smash is not among"}};
+    for (const auto [secondLine, message] : cases) {
+        const LogCapture log;
+        TemplateFromYaml(std::string("name: Broken\n") + secondLine);
+        EXPECT_THAT(log.errors, ElementsAre(HasSubstr(message)));
+    }
+    EXPECT_THROW(TemplateFromYaml("use: NoSuchStyle"), DataError);
+}
+
+} // namespace
+} // namespace zorbel::test
