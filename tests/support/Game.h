@@ -10,7 +10,7 @@ namespace zorbel::test {
 class Game : public driver::Driver {
 public:
     explicit Game(Vec2i size = {720, 1280})
-        : Driver({.game = {.dataFolder = DataFolder(), .size = size, .seed = 1, .window = false}}) {}
+        : Driver({.game = {.dataFolder = DataFolder(), .size = size, .seed = 1, .window = false, .locale = "en_US"}}) {}
 };
 
 } // namespace zorbel::test

@@ -17,7 +17,7 @@ public:
     static constexpr double DEFAULT_DEADLINE = 30;
 
     struct Options {
-        Application::Options game{.size = {720, 1280}, .seed = 1, .window = false};
+        Application::Options game{.size = {720, 1280}, .seed = 1, .window = false, .locale = "en_US"};
         /// Logged errors and caught failures are only printed. For looking at unfinished work.
         bool lenient = false;
     };

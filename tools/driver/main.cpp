@@ -3,7 +3,6 @@
 #include "driver/Driver.h"
 #include "platform/assets/Content.h"
 #include "platform/core/Clock.h"
-#include "platform/device/Device.h"
 #include "platform/net/Network.h"
 
 #include <sys/mman.h>
@@ -41,7 +40,7 @@ left. Commands:
 
 struct Invocation {
     Driver::Options options;
-    std::string scriptFile, clock = "2026-03-03T10:00:00Z", locale = "en_US";
+    std::string scriptFile, clock = "2026-03-03T10:00:00Z";
     bool wantsHelp = false;
 };
 
@@ -80,7 +79,7 @@ Invocation ParseArguments(const std::vector<std::string>& words) {
         else if (word == "--clock")
             invocation.clock = value();
         else if (word == "--locale")
-            invocation.locale = value();
+            game.locale = value();
         else if (word == "--window")
             game.window = true;
         else if (word == "--lenient")
@@ -126,7 +125,6 @@ void Live(Invocation invocation, const std::vector<Line>& lines, World& world) {
     Clock::Simulate(world.trueTime);
     Clock::MoveDeviceClock(world.deviceClockError);
     Network::SetEnabled(world.hasNetwork);
-    Device::SetLocale(invocation.locale);
     *invocation.options.game.seed += world.life;
 
     Driver driver(invocation.options);

@@ -14,7 +14,9 @@ using testing::HasSubstr;
 
 std::string story;
 
-std::string TakeStory() { return std::exchange(story, {}); }
+std::string TakeStory() {
+    return std::exchange(story, {});
+}
 
 /// Tells of each of its steps.
 class Narrator : public Component {
@@ -111,7 +113,8 @@ TEST(Lifecycle, ReportsAFailureWithItsPathAndGoesOn) {
 }
 
 TEST(Scenes, ASingleLoadReplacesAllButWhatIsKept) {
-    const auto lost = Spawn("{name: lost, Narrator: {}}"), kept = SceneObject::Create("kept");
+    Spawn("{name: lost, Narrator: {}}");
+    const auto kept = SceneObject::Create("kept");
     KeepAcrossLoads(kept);
     Scenes::loaded.Add(nullptr, [](Ref<Scene> scene, LoadMode) { story += "loaded " + scene->name; });
 
