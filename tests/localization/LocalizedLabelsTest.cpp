@@ -1,10 +1,6 @@
-#include "localization/AnimateRowTexts.h"
-#include "localization/G2UText.h"
-#include "localization/LanguageFollowers.h"
-#include "localization/RowText.h"
+#include "foundation/ui/text/QelText.h"
 #include "localization/TextStrings.h"
-#include "platform/scene/Engine.h"
-#include "platform/ui/Label.h"
+#include "support/Harness.h"
 
 #include <gtest/gtest.h>
 
@@ -17,34 +13,19 @@ protected:
 
     static void Speak(std::string_view code) { TextStrings::Instance()->Initialize(code); }
 
-    /// A label whose fields are set before it is created, as a template's are.
-    template <class T, class Fill>
-    static Ref<T> MakeLabel(Fill fill) {
-        const auto object = SceneObject::Create("Label");
-        object->SetActive(false);
-        object->AddComponent<Label>()->text = "untouched";
-        const Ref<T> label = object->AddComponent<T>();
-        fill(*label);
-        object->SetActive(true);
-        return label;
+    static Ref<QelText> MakeLabel(const std::string& component) {
+        return test::Spawn("size: 400\nLabel: {text: untouched}\n" + component)->GetComponent<QelText>();
     }
 };
 
 TEST_F(LocalizedLabels, FollowTheLanguageUnlessToldNotTo) {
-    // The one row that differs between languages whatever the catalogues say.
-    const RowName name{"HEADER_VALUE"};
-    const auto plain = MakeLabel<G2UText>([&](auto& label) {
-        label.rowId = name;
-        label.prepend = "[";
-        label.append = "]";
-    });
-    const auto joined = MakeLabel<MultiTagRowText>([&](auto& label) {
-        label.rowIds = {name, name};
-        label.addNewLine = label.semiColon = true;
-    });
-    const auto filled = MakeLabel<FmtRowText>([](auto& label) { label.rowId = {"ID_PLUS_BALLS"}; });
-    const auto rowless = MakeLabel<G2UText>([](auto&) {});
-    const auto manual = MakeLabel<FmtRowText>([](auto& label) { label.autoSetText = false; });
+    // HEADER_VALUE differs between languages whatever the catalogues say.
+    const auto plain = MakeLabel("G2UText: {rowId: HEADER_VALUE, prepend: '[', append: ']'}");
+    const auto joined =
+        MakeLabel("MultiTagRowText: {rowIds: [HEADER_VALUE, HEADER_VALUE], addNewLine: true, semiColon: true}");
+    const auto filled = MakeLabel("FmtRowText: {rowId: ID_PLUS_BALLS}");
+    const auto rowless = MakeLabel("G2UText: {}");
+    const auto manual = MakeLabel("G2UText: {rowId: ID_PLAY, autoSetText: false}");
     EXPECT_EQ(plain->Get(), "[English]");
     EXPECT_EQ(filled->Get(), "5 bubbles");
 
@@ -56,21 +37,23 @@ TEST_F(LocalizedLabels, FollowTheLanguageUnlessToldNotTo) {
 }
 
 TEST_F(LocalizedLabels, ATemplateCannotNameAnUnknownRow) {
-    EXPECT_THROW(FromValue<RowName>(Value("ID_NONSENSE")), DataError);
+    const test::LogCapture log;
+    test::TemplateFromYaml("G2UText: {rowId: ID_NONSENSE}");
+    EXPECT_TRUE(log.Contains("unknown text row \"ID_NONSENSE\""));
 }
 
 TEST_F(LocalizedLabels, AnObjectHiddenByTheLanguageComesBack) {
-    const auto english = MakeLabel<EnglishOnly>([](auto&) {});
-    const auto foreign = MakeLabel<NonEnglishOnly>([](auto&) {});
-    EXPECT_FALSE(foreign->Owner().IsActiveSelf());
+    const auto english = test::Spawn("EnglishOnly: {}");
+    const auto foreign = test::Spawn("NonEnglishOnly: {}");
+    EXPECT_FALSE(foreign->IsActiveSelf());
 
     Speak("FR");
-    EXPECT_FALSE(english->Owner().IsActiveSelf());
-    EXPECT_TRUE(foreign->Owner().IsActiveSelf());
+    EXPECT_FALSE(english->IsActiveSelf());
+    EXPECT_TRUE(foreign->IsActiveSelf());
 }
 
 TEST_F(LocalizedLabels, RowsAreTypedHeldAndErasedInTurn) {
-    const auto label = MakeLabel<AnimateRowTexts>([](auto& text) { text.rowIds = {TextId::ID_YES, TextId::ID_NO}; });
+    const auto label = MakeLabel("AnimateRowTexts: {rowIds: [ID_YES, ID_NO]}");
     const struct {
         double at;
         const char* shown;
@@ -78,7 +61,7 @@ TEST_F(LocalizedLabels, RowsAreTypedHeldAndErasedInTurn) {
     const double start = Time::Scaled();
     for (auto [at, shown] : moments) {
         while (Time::Scaled() < start + at)
-            Engine::Step();
+            test::RunFrames();
         EXPECT_EQ(label->Get(), shown) << "at " << at << " s";
     }
 }

@@ -1,9 +1,9 @@
 #include "localization/TextStrings.h"
 
 #include "localization/Localization.h"
-#include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/storage/Prefs.h"
+#include "support/Harness.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -72,10 +72,9 @@ TEST(TextStrings, LooksUpAndFillsTexts) {
     EXPECT_EQ(TextStrings::GetFmt(TextId::ID_GET_COINS, 12000, -3), "12000 coins in -3 days!");
     EXPECT_EQ(TextStrings::GetFmt(TextId::ID_STAR_DUEL_LOSE_MSG, "Işık"), "Işık won the duel!");
 
-    std::vector<std::string> errors;
-    const Log::Listener listener([&](Log::Level, std::string_view message) { errors.emplace_back(message); });
+    const test::LogCapture log;
     EXPECT_EQ(TextStrings::Get("ID_NONSENSE"), "EN");
-    EXPECT_THAT(errors,
+    EXPECT_THAT(log.errors,
                 testing::ElementsAre("TextString Id is invalid: ID_NONSENSE", "TextString Id is invalid: HEADER_CODE"));
 }
 
