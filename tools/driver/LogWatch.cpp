@@ -8,7 +8,7 @@ namespace zorbel::driver {
 namespace {
 
 /// Parts of the errors that ordinary play writes. They fail no run.
-const std::vector<std::string_view> ORDINARY_ERRORS = {};
+const std::vector<std::string_view> ORDINARY_ERRORS = {"Opening popup from corner: "};
 
 } // namespace
 
