@@ -74,6 +74,10 @@ Vec3 ParticleSystem::FromWorld(Vec3 point) const {
     return InWorldSpace() ? point : Owner().WorldToLocal(point);
 }
 
+Vec3 ParticleSystem::ToWorld(Vec3 point) const {
+    return InWorldSpace() ? point : Owner().LocalToWorld(point);
+}
+
 void ParticleSystem::Draw(DrawList& list, Color tint) const {
     if (sprites.empty())
         return;

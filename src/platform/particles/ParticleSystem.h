@@ -130,8 +130,9 @@ public:
     int ParticleCount() const { return static_cast<int>(particles.size()); }
     /// The live particles, to read and write until the next step.
     std::span<Particle> Particles() { return particles; }
-    /// A point of the world in the coordinates of `Particle::position`.
+    /// A point of the world in the coordinates of `Particle::position`, and back.
     Vec3 FromWorld(Vec3 point) const;
+    Vec3 ToWorld(Vec3 point) const;
 
     void Draw(DrawList& list, Color tint) const;
 
