@@ -1,0 +1,159 @@
+#include "events/SeasonalPackManager.h"
+#include "foundation/QelSetting.h"
+#include "localization/TextStrings.h"
+#include "platform/assets/Resources.h"
+#include "platform/audio/AudioSource.h"
+#include "play/GameplaySoundController.h"
+#include "presentation/audio/BaseManager.h"
+#include "presentation/audio/BgMusicManager.h"
+#include "presentation/audio/ObjectSounds.h"
+#include "presentation/audio/QelAudioSource.h"
+#include "support/Listener.h"
+
+#include <gtest/gtest.h>
+
+namespace zorbel {
+namespace {
+
+class Sound : public testing::Test {
+protected:
+    Sound() { listener.Hear(0.05f); }
+
+    /// The name of the track that a music channel plays; empty when it is stopped.
+    static std::string Track(Ref<QelAudioSource> channel) {
+        return channel->source->IsPlaying() ? channel->Clip().Name() : "";
+    }
+
+    Listener listener;
+    QelSetting::UserSetting& setting = QelSetting::Instance()->userSetting;
+    Ref<BaseManager> pool = Instantiate(Resources::LoadTemplate<BaseManager>("Audio/SoundPool"));
+    Ref<BgMusicManager> music = Instantiate(Resources::LoadTemplate<BgMusicManager>("Audio/Music"));
+    Ref<GameplaySoundController> level =
+        Instantiate(Resources::LoadTemplate<GameplaySoundController>("Audio/GameplaySounds"));
+};
+
+TEST_F(Sound, EachSettingSilencesItsOwnKind) {
+    setting.soundOn = false;
+    level->PlayGoSfx();
+    pool->PlaneOpen();
+    EXPECT_LT(listener.Peak(0.3f), 1e-4f);
+    music->PlayMenuClip();
+    EXPECT_GT(listener.Peak(3), 0.05f);
+
+    setting.soundOn = true;
+    setting.musicOn = false;
+    music->MusicSettingChanged(false);
+    music->PlayMapClip();
+    EXPECT_TRUE(listener.IsSilent(3));
+    level->PlayBubbleThrowSfx();
+    EXPECT_GT(listener.Peak(0.3f), 0.1f);
+
+    setting.musicOn = true;
+    music->MusicSettingChanged(true);
+    EXPECT_EQ(Track(music->s1), "Map");
+    EXPECT_FALSE(listener.IsSilent(1));
+}
+
+TEST_F(Sound, ABigChainGrowsThePoolOnceAndDoesNotClip) {
+    EXPECT_EQ(pool->audioSources.size(), 25);
+    music->PlayMapClip();
+    listener.Hear(3);
+    for (int chain = 0; chain < 2; ++chain) {
+        pool->PlayOneShot(level->inGameSFX.bomb, 1);
+        for (int i = 0; i < 60; ++i)
+            level->PlayBubblePopByPetBoosterSfx(false, 1, 1 + static_cast<float>(i) / 60);
+        const std::vector<float> mix = listener.Hear(1);
+        const auto isAbove = [](float level) { return [level](float sample) { return std::abs(sample) > level; }; };
+        EXPECT_TRUE(std::ranges::any_of(mix, isAbove(0.5f)));
+        EXPECT_EQ(std::ranges::count_if(mix, isAbove(1.0001f)), 0);
+        EXPECT_EQ(pool->audioSources.size(), 60);
+    }
+}
+
+TEST_F(Sound, TheMenuCrossFadesToTheMapInRealTime) {
+    music->PlayMenuClip();
+    listener.Hear(3);
+    Time::SetScale(0);
+    music->PlayMapClip();
+    listener.Hear(0.5f);
+    EXPECT_EQ(Track(music->s2), "");
+
+    EXPECT_FALSE(listener.IsSilent(0.4f));
+    EXPECT_EQ(Track(music->s1), "Menu");
+    EXPECT_EQ(Track(music->s2), "Map");
+    EXPECT_NEAR(music->s1->Volume(), 0.5f * (1 - 1 / 1.75f), 0.02f);
+    EXPECT_NEAR(music->s2->Volume(), 0.5f * (1 - 0.625f) / 2, 0.02f);
+
+    music->PlayMapClip();
+    listener.Hear(2);
+    EXPECT_EQ(music->s1->Volume(), 0);
+    EXPECT_EQ(music->s2->Volume(), 0.5f);
+}
+
+TEST_F(Sound, NoMusicStartsBetweenMuteAndUnMute) {
+    music->PlayMenuClip();
+    music->Mute();
+    EXPECT_TRUE(listener.IsSilent(1));
+    music->PlayNeverlandClip();
+    music->MusicSettingChanged(true);
+    EXPECT_TRUE(listener.IsSilent(3));
+    music->UnMute();
+    EXPECT_EQ(Track(music->s2), "bonusLevel");
+    EXPECT_FALSE(listener.IsSilent(1));
+}
+
+TEST_F(Sound, AtChristmasMenuAndMapShareOneUnbrokenTrack) {
+    SeasonalPackManager::Instance()->season = ThemeCode::Christmas;
+    music->PlayMenuClip();
+    listener.Hear(3);
+    music->PlayMapClip();
+    listener.Hear(1);
+    EXPECT_EQ(Track(music->s1), "Xmas");
+    EXPECT_EQ(music->s1->Volume(), 0.5f);
+}
+
+TEST_F(Sound, OnlyAPanelThatStaysIsHeardToOpenAndClose) {
+    const auto panel = SceneObject::Create("Panel");
+    panel->AddComponent<PlayPlaneSound>();
+    listener.Hear(0.05f);
+    panel->SetActive(false);
+    EXPECT_LT(listener.Peak(0.5f), 1e-4f);
+
+    panel->SetActive(true);
+    EXPECT_GT(listener.Peak(0.5f), 0.05f);
+    EXPECT_TRUE(listener.IsSilent(0.2f));
+    panel->SetActive(false);
+    EXPECT_GT(listener.Peak(0.5f), 0.05f);
+}
+
+TEST_F(Sound, PlayAudioOnStartWaitsAndFadesInWhateverTheSetting) {
+    setting.soundOn = false;
+    const auto object = SceneObject::Create("Jingle");
+    object->SetActive(false);
+    const auto source = object->AddComponent<AudioSource>();
+    source->clip = AudioClip::Find("ui_spin_wheel");
+    const auto player = object->AddComponent<PlayAudioOnStart>();
+    player->delay = 0.5f;
+    player->fadeTime = 1;
+    object->SetActive(true);
+    EXPECT_TRUE(listener.IsSilent(0.3f));
+    EXPECT_GT(listener.Peak(0.6f), 0.05f);
+    EXPECT_NEAR(source->volume, 0.6f, 0.05f);
+}
+
+TEST_F(Sound, ReadyIsEnglishOnlyAndNoPopIsPitchedDown) {
+    const AudioSource& first = *pool->audioSources.front();
+    TextStrings::Instance()->LanguageCode = "DE";
+    level->PlayGameReadySfx();
+    EXPECT_FALSE(first.IsPlaying());
+    TextStrings::Instance()->LanguageCode = "EN";
+    level->PlayGameReadySfx();
+    EXPECT_TRUE(first.IsPlaying());
+
+    level->PlayBubblePopByPetBoosterSfx(true, 0.6f, 0.5f);
+    EXPECT_EQ(pool->audioSources[1]->clip.Name(), "bubble_pop_pet");
+    EXPECT_EQ(pool->audioSources[1]->pitch, 1);
+}
+
+} // namespace
+} // namespace zorbel
