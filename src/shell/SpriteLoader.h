@@ -14,8 +14,8 @@ public:
         FIELDS(life)
     };
     struct OtherSprites {
-        Sprite adminGift, bubbleHeart, bonusLevelCoin, neverlandTicketIcon;
-        FIELDS(adminGift, bubbleHeart, bonusLevelCoin, neverlandTicketIcon)
+        Sprite adminGift, warningIcon, bubbleHeart, bonusLevelCoin, neverlandTicketIcon;
+        FIELDS(adminGift, warningIcon, bubbleHeart, bonusLevelCoin, neverlandTicketIcon)
     };
     struct NoStrokeIconSprites {
         Sprite color, bomb, thunderbubble, snake, fireball, goldGems, arrow, life, splash;

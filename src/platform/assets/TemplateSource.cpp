@@ -3,6 +3,7 @@
 #include "platform/assets/Content.h"
 #include "platform/assets/Document.h"
 #include "platform/core/Fields.h"
+#include "platform/scene/Component.h"
 
 #include <fmt/format.h>
 
@@ -77,6 +78,32 @@ Value WithArguments(Value fragment, const Value* arguments) {
     return fragment;
 }
 
+bool DerivesFrom(const std::string& name, const std::string& baseName) {
+    const ComponentType *type = ComponentType::Find(name), *base = ComponentType::Find(baseName);
+    if (!type || !base || !type->create)
+        return false;
+    static std::map<std::pair<const ComponentType*, const ComponentType*>, bool> answers;
+    const auto [answer, isNew] = answers.try_emplace({type, base});
+    if (isNew)
+        answer->second = base->cast(std::unique_ptr<Component>(type->create()).get()) != nullptr;
+    return answer->second;
+}
+
+/// The component of the object that `key` means: that class itself, a subclass, or a base, which then becomes a `key`.
+Value* FindRelative(Value& object, const std::string& key) {
+    if (Value* same = object.Find(key))
+        return same;
+    for (auto& [other, fields] : object.AsObject()) {
+        if (!IsComponentKey(other) || !fields.IsObject())
+            continue;
+        if (DerivesFrom(key, other))
+            other = key;
+        if (DerivesFrom(other, key))
+            return &fields;
+    }
+    return nullptr;
+}
+
 /// Applies one expanded object to another.
 void Merge(Value& base, Value overrides) {
     // The two ways to place a rectangle do not mix.
@@ -86,7 +113,7 @@ void Merge(Value& base, Value overrides) {
         Erase(base, {"inset"});
 
     for (auto& [key, value] : overrides.AsObject()) {
-        Value* existing = base.Find(key);
+        Value* existing = IsComponentKey(key) && value.IsObject() ? FindRelative(base, key) : base.Find(key);
         const bool bothAreMaps = existing && existing->IsObject() && value.IsObject();
         if (bothAreMaps && IsChildKey(key))
             Merge(*existing, std::move(value));
@@ -139,9 +166,14 @@ Value Expand(const Value& source, int depth) {
     if (IsRemoval(source))
         return source;
     Value own = EmptyObjectAt(source);
-    for (const auto& [key, value] : detail::MembersOf(source))
-        if (!IsChildKey(key) && key != "use" && key != "with")
+    for (const auto& [key, value] : detail::MembersOf(source)) {
+        if (IsComponentKey(key) && key.ends_with('?')) {
+            if (!detail::MembersOf(value).empty())
+                own.Set(key.substr(0, key.size() - 1), value);
+        } else if (!IsChildKey(key) && key != "use" && key != "with") {
             own.Set(key, value.IsNull() && IsComponentKey(key) ? EmptyObjectAt(value) : value);
+        }
+    }
 
     Value result = ExpandUses(source, depth);
     Merge(result, std::move(own));

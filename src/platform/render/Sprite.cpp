@@ -18,6 +18,20 @@ Sprite::Sprite(const Texture& texture, Vec2 pivot) {
     info = std::move(whole);
 }
 
+Sprite Sprite::FromRegion(const Texture& texture, Rect pixels, float pixelsPerUnit) {
+    if (!texture)
+        return {};
+    const Vec2 whole(texture.Width(), texture.Height());
+    auto region = std::make_shared<Info>();
+    region->texture = texture;
+    region->size = pixels.Size() * (ART_UNITS_PER_WORLD_UNIT / pixelsPerUnit);
+    region->uvOrigin += region->uvExtent * pixels.Min() / whole;
+    region->uvExtent *= pixels.Size() / whole;
+    Sprite sprite;
+    sprite.info = std::move(region);
+    return sprite;
+}
+
 Sprite Sprite::Find(std::string_view name) {
     const auto& sprites = SpriteIndex::Sprites();
     const auto found = sprites.find(name);

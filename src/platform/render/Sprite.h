@@ -27,6 +27,8 @@ public:
     /// The whole of a texture, one art unit to a pixel. Empty if the texture is.
     explicit Sprite(const Texture& texture, Vec2 pivot = {0.5f, 0.5f});
 
+    /// A part of a texture, in pixels from its bottom left, of which `pixelsPerUnit` make a world unit.
+    static Sprite FromRegion(const Texture& texture, Rect pixels, float pixelsPerUnit);
     /// Empty when there is no sprite of that name.
     static Sprite Find(std::string_view name);
     /// Throws `DataError` when there is no sprite of that name.

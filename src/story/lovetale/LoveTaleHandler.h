@@ -13,6 +13,8 @@ public:
     bool loveTaleInProgress = false;
 
     // TODO(story): the event's record and runs, and the log line of a finished level.
+    /// The index of the last milestone level reached, from which a lost run starts again.
+    int GetNearestDropLevel() const { return 0; }
     void SendLoveTalesLevelHitEvent(int /*balls*/, int /*score*/, const std::string& /*result*/, float /*duration*/) {}
 };
 

@@ -2,7 +2,7 @@
 
 #include "foundation/ui/buttons/QelButtonInteractable.h"
 
-#include <string_view>
+#include <string>
 
 namespace zorbel {
 
@@ -27,7 +27,7 @@ protected:
     void OnStart() override;
 
 private:
-    void Trigger(std::string_view name);
+    void Trigger(const std::string& name);
     void MakeHelpArrow();
 
     Ref<SceneObject> helpArrow;

@@ -38,6 +38,8 @@ struct DialogOptions {
 class QelDialogUI : public QelDialogView {
 public:
     Ref<QelDialogButton> buttonPrefab;
+    /// For the buttons after the first, so that only one is green.
+    MaybeRef<QelDialogButton> otherButtonPrefab;
     Ref<QelText> titleTxt;
     Ref<QelText> descriptionTxt;
     Ref<SceneObject> closeButton;
@@ -46,8 +48,8 @@ public:
     MaybeRef<OverlayButtonController> overlayBtnCtrl;
     Ref<DisableQelEscape> disableEscape;
     MaybeRef<Skeleton> hostSkeleton;
-    FIELDS(buttonPrefab, titleTxt, descriptionTxt, closeButton, buttonParent, icon, overlayBtnCtrl, disableEscape,
-           hostSkeleton)
+    FIELDS(buttonPrefab, otherButtonPrefab, titleTxt, descriptionTxt, closeButton, buttonParent, icon, overlayBtnCtrl,
+           disableEscape, hostSkeleton)
 
     void Initialize(const DialogOptions& options);
     /// Points at something behind the dialog and lets only that be tapped.

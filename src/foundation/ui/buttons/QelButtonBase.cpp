@@ -1,0 +1,56 @@
+#include "foundation/ui/buttons/QelButtonBase.h"
+
+#include "foundation/QelLog.h"
+#include "platform/ui/Button.h"
+#include "presentation/audio/BaseManager.h"
+
+namespace zorbel {
+
+COMPONENT(QelButtonBase);
+
+namespace {
+constexpr float CLICK_VOLUME = 0.3f;
+}
+
+void QelButtonBase::OnClick() {
+    if (BaseManager::HasInstance()) {
+        const auto sounds = BaseManager::Instance();
+        sounds->CreatePlayAudioObject(sounds->sfxUI.button, CLICK_VOLUME);
+    }
+    dynamicActions.Raise();
+}
+
+void QelButtonBase::AddOnClick(const Object* owner, Action action) {
+    if (action)
+        dynamicActions.Add(owner, std::move(action));
+}
+
+Ref<Button> QelButtonBase::GetButton() const {
+    return GetComponent<Button>();
+}
+
+Ref<Graphic> QelButtonBase::TargetGraphics() const {
+    const auto button = GetButton();
+    if (!button)
+        return nullptr;
+    return button->targetGraphic ? button->targetGraphic : GetComponent<Graphic>();
+}
+
+void QelButtonBase::SetTargetGraphics(Ref<Graphic> graphic) {
+    if (const auto button = GetButton())
+        button->targetGraphic = graphic;
+}
+
+void QelButtonBase::OnEnable() {
+    if (const auto button = GetButton())
+        button->onClick.AddOnce(this, &QelButtonBase::OnClick);
+    else
+        QelLog::Error("{} - please attach button", Owner().name);
+}
+
+void QelButtonBase::OnDisable() {
+    if (const auto button = GetButton())
+        button->onClick.Remove(this, &QelButtonBase::OnClick);
+}
+
+} // namespace zorbel
