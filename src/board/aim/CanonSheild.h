@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+#include <vector>
+
+namespace zorbel {
+
+class Canon;
+class SpriteRenderer;
+
+/// The dome over the cannon while the endless mode's shield is active.
+class CanonSheild : public Component {
+public:
+    Ref<Canon> canon;
+    /// A copy of the cannon, drawn with the shield once that is up.
+    Ref<SceneObject> dummyCanon;
+    Ref<SpriteRenderer> canonMuzzleSheild;
+    std::vector<Ref<SceneObject>> sheildParts;
+    FIELDS(canon, dummyCanon, canonMuzzleSheild, sheildParts)
+
+    void Show();
+    void Hide();
+
+private:
+    void OnFrame() override;
+    void StopTweens();
+};
+
+} // namespace zorbel
