@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gamedata/inventory/BoostType.h"
 #include "platform/render/Sprite.h"
 #include "rewards/GiftType.h"
 
@@ -10,5 +11,7 @@ Sprite GiftIcon(GiftType type);
 Sprite GiftIconWithoutStroke(GiftType type);
 /// Whether the quantity is minutes of a timed effect.
 bool IsInfiniteTypeGift(GiftType type);
+/// The boost that a gift of this kind adds to the stock, or None.
+BoostType GrantedBoost(GiftType type);
 
 } // namespace zorbel::QelGiftExtensions

@@ -20,6 +20,8 @@ public:
     /// Raised after each successful fetch.
     static inline Event<> ConfigUpdated;
     Event<> FetchCompleated;
+    /// The service is ready a moment before it knows the built-in defaults.
+    static inline bool areDefaultsRegistered = false;
 
     /// Called once, when the service has been found available.
     void Initialize();

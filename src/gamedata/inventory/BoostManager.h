@@ -7,8 +7,10 @@
 #include "platform/scene/Event.h"
 #include "platform/scene/Scenes.h"
 
+#include <array>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zorbel {
@@ -86,15 +88,18 @@ public:
 private:
     using Stock = std::map<BoostType, int>;
 
+    /// Each timed kind with the boost that it gives to every level.
+    static constexpr std::array TIMED_BOOSTS{std::pair(BoostType::Infinite_Splash, BoostType::Splash),
+                                             std::pair(BoostType::Infinite_ThunderBubble, BoostType::ThunderBubble),
+                                             std::pair(BoostType::Infinite_Arrow, BoostType::Arrow)};
+
     void OnEnable() override;
     void OnDisable() override;
     void OnSceneLoaded(Ref<Scene> scene, LoadMode mode);
-    void StoreStock() const;
     Stock& StockOf(BoostType boost);
     bool IsSelected(BoostType boost) const;
     bool IsUsable(BoostType boost) const;
     void SelectTimedBoosts();
-    Routine WaitUntilApplied(BoostType boost);
     void AwardAndPress(BoostType boost);
 
     Stock boostPurchased;

@@ -16,6 +16,8 @@ class MyUtilities {
 public:
     using GridCallback = std::function<void(IntGrid)>;
 
+    /// The text of a level file; empty, with an error logged, if the game was built without it.
+    static std::string ReadText(const std::string& path);
     static IntGrid ParseFile(const std::string& path, int columns);
     /// Every line becomes a row. Missing numbers read as 0, with a warning, and unreadable ones as -1.
     static IntGrid ParseFileData(std::string_view text, int columns);

@@ -144,8 +144,9 @@ public:
     static bool IsGateUnlocked(int gate);
     /// Whether the last win has just opened that gate.
     static bool AmUnlocking(int gate);
-    /// The gate that shows the closed wall, a few worlds ahead of the player; -1 if none.
+    /// The gate that shows the closed wall, a few worlds ahead of the player.
     static int GetFirstLockedGateRegion();
+    /// The wall's gate if the last win has just opened it, else -1.
     static int GetUnlockingGateRegion();
     /// The last level of the player's world.
     static int GetCamLockLevel();

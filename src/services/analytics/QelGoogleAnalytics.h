@@ -76,6 +76,7 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     void OnSceneLoaded(Ref<Scene> scene, LoadMode mode);
+    void ListenToLog();
     void SetCustomHitDimensions();
     Routine SettleUserId();
 

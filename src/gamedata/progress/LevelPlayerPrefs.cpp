@@ -1,0 +1,270 @@
+#include "gamedata/progress/LevelPlayerPrefs.h"
+
+#include "foundation/Constants.h"
+#include "foundation/QelLog.h"
+#include "foundation/storage/QelJsonConvert.h"
+#include "gamedata/levels/GlobalData.h"
+#include "gamedata/progress/UnlockManager.h"
+#include "platform/core/Log.h"
+#include "services/analytics/AdjustEventsManager.h"
+#include "shell/map/LevelSelectController.h"
+
+namespace zorbel {
+
+COMPONENT(LevelPlayerPrefs);
+
+namespace {
+
+constexpr const char* MAX_UNLOCKED_LEVEL_KEY = "MaxUnlockedLevel";
+constexpr const char* TOTAL_STARS_KEY = "TotalStars";
+constexpr const char* TOTAL_FIRST_PINS_KEY = "TotalFirstPins";
+constexpr const char* WELCOME_PACK_KEY = "WelcomePackOccrance";
+constexpr int LEVEL_AFTER_MILESTONE = 11;
+
+template <class T>
+T ValueAt(const std::map<int, T>& map, int level) {
+    const auto entry = map.find(level);
+    return entry == map.end() ? T{} : entry->second;
+}
+
+/// A key that is missing or unreadable leaves the map as it is.
+template <class Map>
+void Reload(const char* key, Map& map) {
+    if (auto stored = QelJsonConvert::DeserializeObscuredPrefs<std::optional<Map>>(key))
+        map = std::move(*stored);
+}
+
+} // namespace
+
+int LevelPlayerPrefs::GetScore(int level) {
+    return ValueAt(LevelScoreMap, level);
+}
+
+void LevelPlayerPrefs::SetScore(int level, int score) {
+    if (score < GetScore(level))
+        return;
+    LevelScoreMap[level] = score;
+    TotalStarsUpdatePending = true;
+}
+
+void LevelPlayerPrefs::DeleteScore(int level) {
+    LevelScoreMap.erase(level);
+    TotalStarsUpdatePending = true;
+}
+
+std::string LevelPlayerPrefs::GetScoreKey(int level) {
+    return "ScoreLevel-" + std::to_string(level);
+}
+
+int LevelPlayerPrefs::GetStar(int level) {
+    return GetStar(level, GetScore(level));
+}
+
+int LevelPlayerPrefs::GetStar(int level, int score) {
+    if (level > UnlockManager::MaxLevelUnlocked())
+        return 0;
+    const auto* row = GlobalData::GetLevelConfig(level);
+    if (!row) {
+        QelLog::Error("Invalid GetStar for: {} : {}", level, GlobalData::Level);
+        return 0;
+    }
+    if (score >= row->StarThreeScore)
+        return 3;
+    if (score >= row->StarTwoScore)
+        return 2;
+    return score >= row->StarOneScore ? 1 : 0;
+}
+
+int LevelPlayerPrefs::GetScoreForStar(int level, int star) {
+    const auto* row = GlobalData::GetLevelConfig(level);
+    if (!row)
+        return 0;
+    if (star >= 3)
+        return row->StarThreeScore;
+    return star == 2 ? row->StarTwoScore : row->StarOneScore;
+}
+
+int LevelPlayerPrefs::GetTotalStars() {
+    if (HasInstance())
+        Instance()->StartRoutine(Instance()->UpdateTotalStars());
+    return Prefs::GetInt(TOTAL_STARS_KEY);
+}
+
+void LevelPlayerPrefs::SetTotalStars(int total) {
+    Prefs::SetInt(TOTAL_STARS_KEY, total);
+    TotalStarsUpdate.Raise();
+}
+
+void LevelPlayerPrefs::ResetStars() {
+    Prefs::DeleteKey(TOTAL_STARS_KEY);
+}
+
+int LevelPlayerPrefs::GetMaxUnlockedLevel() {
+    return Prefs::GetInt(MAX_UNLOCKED_LEVEL_KEY, 1);
+}
+
+void LevelPlayerPrefs::SetMaxUnlockedLevel(int level) {
+    // Winning the last level unlocks one more, which marks the map as finished.
+    if (level <= GlobalData::MAX_LEVEL + 1)
+        Prefs::SetInt(MAX_UNLOCKED_LEVEL_KEY, level);
+    if (GetMaxUnlockedLevel() == LEVEL_AFTER_MILESTONE)
+        AdjustEventsManager::CallCustomEvent(AdjustEventsManager::adjustEventReachLv10(), "level_10_reached",
+                                             AdjustEventsManager::message("compleates level 10"));
+    Prefs::Flush();
+}
+
+bool LevelPlayerPrefs::GetUnlock(int level) {
+    return level <= GetMaxUnlockedLevel();
+}
+
+bool LevelPlayerPrefs::SetUnlock(int level) {
+    if (GetUnlock(level))
+        return false;
+    SetMaxUnlockedLevel(level);
+    return true;
+}
+
+void LevelPlayerPrefs::DeleteUnlock(int level) {
+    if (level > 1 && GetUnlock(level))
+        Prefs::SetInt(MAX_UNLOCKED_LEVEL_KEY, level - 1);
+}
+
+void LevelPlayerPrefs::SetFirstPinStatus(int level, bool firstPin) {
+    FirstPinMap& record = FirstPinMapData.try_emplace(level, FirstPinMap{.isLevelPlayedBefore = true}).first->second;
+    record.isFirstPin |= firstPin;
+    TotalFirstPinsUpdatePending = true;
+}
+
+void LevelPlayerPrefs::CheckAndSetFirstPinData() {
+    FirstPinMapData[GlobalData::Level].isLevelPlayedBefore = true;
+}
+
+bool LevelPlayerPrefs::GetFirstPinStatus(int level) {
+    return ValueAt(FirstPinMapData, level).isFirstPin;
+}
+
+bool LevelPlayerPrefs::IsLevelPreviouslyPlayed(bool isOnMap) {
+    const int level = isOnMap ? LevelSelectController::QueuedLevel : GlobalData::Level;
+    if (FirstPinMapData.contains(level))
+        Log::Info("Contains Key{}", level);
+    return ValueAt(FirstPinMapData, level).isLevelPlayedBefore;
+}
+
+bool LevelPlayerPrefs::GetStreakforLastLevels(int /*count*/, int /*currentLevel*/) {
+    return !FirstPinMapData.empty();
+}
+
+int LevelPlayerPrefs::GetTotalFirstPins() {
+    if (HasInstance())
+        Instance()->StartRoutine(Instance()->UpdateTotalFirstPins());
+    return Prefs::GetInt(TOTAL_FIRST_PINS_KEY);
+}
+
+void LevelPlayerPrefs::SetTotalFirstPins(int total) {
+    Prefs::SetInt(TOTAL_FIRST_PINS_KEY, total);
+}
+
+bool LevelPlayerPrefs::GetLevelRatedStatus(int level) {
+    return ValueAt(levelRatedData, level);
+}
+void LevelPlayerPrefs::SetRatedLevelStatus(int level, bool rated) {
+    levelRatedData.try_emplace(level, rated);
+}
+
+bool LevelPlayerPrefs::GetBubbleChestStatus(int level) {
+    Reload(PP_BUBBLE_CHEST_DETAIL, bubbleChestDetail);
+    return ValueAt(bubbleChestDetail, level);
+}
+
+void LevelPlayerPrefs::SetBubbleChestStatus(int level, bool collected) {
+    bubbleChestDetail.try_emplace(level, collected);
+    QelJsonConvert::SerializeObscuredPrefs(PP_BUBBLE_CHEST_DETAIL, bubbleChestDetail);
+}
+
+void LevelPlayerPrefs::WelcomePackFirstOccurance(bool offered) {
+    Prefs::SetBool(WELCOME_PACK_KEY, offered);
+}
+bool LevelPlayerPrefs::IsWelComePackCame() {
+    return Prefs::GetBool(WELCOME_PACK_KEY);
+}
+
+void LevelPlayerPrefs::Init() {
+    RefreshPause();
+    Scenes::loaded.AddOnce(this, &LevelPlayerPrefs::OnSceneLoaded);
+    if (!Prefs::HasKey(PP_LEVEL_SCORE_MAP))
+        StartRoutine(BackwardFill());
+}
+
+void LevelPlayerPrefs::Save() {
+    // The score map's key tells the next start that the old scores have all been moved.
+    if (!StarsUpdateInProgress)
+        QelJsonConvert::SerializeObscuredPrefs(PP_LEVEL_SCORE_MAP, LevelScoreMap);
+    QelJsonConvert::SerializeObscuredPrefs(PP_PLAYED_LEVEL_MAP, FirstPinMapData);
+    QelJsonConvert::SerializeObscuredPrefs(PP_RATED_LEVEL_MAP, levelRatedData);
+    QelJsonConvert::SerializeObscuredPrefs(PP_BUBBLE_CHEST_DETAIL, bubbleChestDetail);
+}
+
+void LevelPlayerPrefs::RefreshPause() {
+    Reload(PP_LEVEL_SCORE_MAP, LevelScoreMap);
+    Reload(PP_PLAYED_LEVEL_MAP, FirstPinMapData);
+    Reload(PP_RATED_LEVEL_MAP, levelRatedData);
+    Reload(PP_BUBBLE_CHEST_DETAIL, bubbleChestDetail);
+}
+
+void LevelPlayerPrefs::Reset() {
+    LevelScoreMap.clear();
+    FirstPinMapData.clear();
+    levelRatedData.clear();
+    bubbleChestDetail.clear();
+    ResetStars();
+}
+
+void LevelPlayerPrefs::OnSceneLoaded(Ref<Scene> scene, LoadMode mode) {
+    if (mode == LoadMode::Additive || scene->index != Constants::Levels::MAP)
+        return;
+    Save();
+    Prefs::Flush();
+}
+
+Routine LevelPlayerPrefs::BackwardFill() {
+    const auto moveScore = [](int level) { SetScore(level, Prefs::GetInt(GetScoreKey(level))); };
+    StarsUpdateInProgress = true;
+    for (int level = 1; level <= UnlockManager::MaxLevelUnlocked(); ++level) {
+        moveScore(level);
+        if (level % FRAME_MAX == 0)
+            co_await NextFrame();
+    }
+    if (UnlockManager::IsUnlocked(UnlockManager::NEVERLAND_LEVEL))
+        moveScore(GlobalData::NEVERLAND_LEVEL_NUMBER);
+    StarsUpdateInProgress = false;
+    Save();
+}
+
+Routine LevelPlayerPrefs::UpdateTotalStars() {
+    return Recount(TotalStarsUpdatePending, IsUpdating, &GetStar, &SetTotalStars);
+}
+
+Routine LevelPlayerPrefs::UpdateTotalFirstPins() {
+    const auto pins = [](int level) { return IsFirstPinAvailable(level) ? 1 : 0; };
+    return Recount(TotalFirstPinsUpdatePending, IsFirstPinsUpdating, pins, &SetTotalFirstPins);
+}
+
+Routine LevelPlayerPrefs::Recount(bool& pending, bool& running, int (*points)(int level), void (*store)(int total)) {
+    if (pending && !running) {
+        running = true;
+        // The caller is about to show the old total; the new one must be announced after that.
+        co_await NextFrame();
+        const int lastLevel = UnlockManager::MaxLevelUnlocked();
+        int total = 0;
+        for (int level = 1; level <= lastLevel; ++level) {
+            if (level % FRAME_MAX == 0)
+                co_await NextFrame();
+            total += points(level);
+        }
+        store(total);
+        running = false;
+    }
+    pending = false;
+}
+
+} // namespace zorbel
