@@ -75,7 +75,7 @@ void CancelNotification(std::optional<int> id) {
 
 void ItemManager::Init() {
     QelEventManager::Instance()->RegisterEvent(EVENT_LIFE_TIMER, 0, LIFE_TIMER_SEC);
-    capOfLife = Prefs::GetInt(PP_KEY_CAP_OF_LIFE, AppConfig::INITIAL_LIFE_CAP);
+    capOfLife = std::max(Prefs::GetInt(PP_KEY_CAP_OF_LIFE), AppConfig::INITIAL_LIFE_CAP);
     Gems = std::max(Prefs::GetInt(PP_KEY_GEMS), 0);
     Lifes = std::max(Prefs::GetInt(PP_KEY_LIFES, CapOfLife()), 0);
     Spins = std::max(Prefs::GetInt(PP_KEY_SPINS), 0);

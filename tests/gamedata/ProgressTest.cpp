@@ -1,0 +1,103 @@
+#include "foundation/Constants.h"
+#include "gamedata/progress/LevelPlayerPrefs.h"
+#include "gamedata/progress/UnlockManager.h"
+#include "shell/map/LevelSelectController.h"
+#include "support/GameData.h"
+#include "support/Harness.h"
+
+#include <gtest/gtest.h>
+
+namespace zorbel::test {
+namespace {
+
+TEST(LevelProgress, RecountsTheStarsOfTheBestScoresInTheBackground) {
+    UsePlainLevels();
+    LevelPlayerPrefs::Instance();
+    SetHighestLevel(450);
+    int recounts = 0;
+    LevelPlayerPrefs::TotalStarsUpdate.Add(nullptr, [&] { ++recounts; });
+    for (auto [level, score] : {std::pair(1, 3000), {1, 10}, {2, 2999}, {3, 999}, {450, 1000}, {451, 3000}})
+        LevelPlayerPrefs::SetScore(level, score);
+
+    EXPECT_EQ(LevelPlayerPrefs::GetTotalStars(), 0);
+    RunFrames(5);
+    EXPECT_EQ(LevelPlayerPrefs::GetTotalStars(), 3 + 2 + 0 + 1);
+    RunFrames(5);
+    EXPECT_EQ(recounts, 1);
+}
+
+TEST(LevelProgress, IsStoredWhenTheMapLoadsAndAFirstPinIsNeverLost) {
+    LevelPlayerPrefs::Instance();
+    GlobalData::Level = 5;
+    LevelPlayerPrefs::CheckAndSetFirstPinData();
+    EXPECT_TRUE(LevelPlayerPrefs::IsLevelPreviouslyPlayed(false));
+    EXPECT_FALSE(LevelPlayerPrefs::GetFirstPinStatus(5));
+    LevelPlayerPrefs::SetFirstPinStatus(5, true);
+    LevelPlayerPrefs::SetFirstPinStatus(5, false);
+
+    PretendSceneLoad(Constants::Levels::MAP, LoadMode::Additive);
+    EXPECT_EQ(Prefs::GetString(LevelPlayerPrefs::PP_PLAYED_LEVEL_MAP), "{}");
+    PretendSceneLoad(Constants::Levels::MAP);
+    EXPECT_EQ(Prefs::GetString(LevelPlayerPrefs::PP_PLAYED_LEVEL_MAP),
+              R"({"5":{"isFirstPin":true,"isLevelPlayedBefore":true}})");
+}
+
+TEST(LevelProgress, StoresOldPerLevelScoresOnlyOnceAllHaveBeenMoved) {
+    SetHighestLevel(450);
+    Prefs::SetInt("ScoreLevel-450", 7);
+    Prefs::SetInt("ScoreLevel-1000001", 9);
+    LevelPlayerPrefs::Instance();
+    PauseFor(1);
+    EXPECT_FALSE(Prefs::HasKey(LevelPlayerPrefs::PP_LEVEL_SCORE_MAP));
+    RunFrames(3);
+    EXPECT_TRUE(Prefs::GetString(LevelPlayerPrefs::PP_LEVEL_SCORE_MAP).ends_with(R"("450":7,"1000001":9})"));
+}
+
+TEST(LevelProgress, UnlocksOnlyForwardAndReportsLevelTen) {
+    SetHighestLevel(10);
+    EXPECT_FALSE(LevelPlayerPrefs::SetUnlock(10));
+    EXPECT_TRUE(LevelPlayerPrefs::SetUnlock(11));
+    EXPECT_TRUE(LevelPlayerPrefs::SetUnlock(50'001));
+    LevelPlayerPrefs::SetMaxUnlockedLevel(60'000);
+    EXPECT_EQ(LevelPlayerPrefs::GetMaxUnlockedLevel(), 50'001);
+    EXPECT_EQ(UnlockManager::MaxLevelUnlocked(), 50'000);
+    EXPECT_EQ(ReportLog("attribution").Read("event").size(), 1u);
+}
+
+TEST(Unlocks, AreAnnouncedOnlyWhileTheirLevelIsTheHighest) {
+    SetHighestLevel(55);
+    EXPECT_FALSE(UnlockManager::IsUnlocked(BoostType::Splash));
+    SetHighestLevel(56);
+    EXPECT_TRUE(UnlockManager::IsUnlocked(BoostType::Splash));
+    EXPECT_EQ(UnlockManager::ToUnlockBoost(56, true), BoostType::Splash);
+    SetHighestLevel(50'000);
+    EXPECT_EQ(UnlockManager::ToUnlockBoost(56, true), BoostType::None);
+    EXPECT_EQ(UnlockManager::ToUnlockBoost(56, false), BoostType::Splash);
+    EXPECT_EQ(UnlockManager::ToUnlockBoost(0, false), BoostType::None);
+    EXPECT_FALSE(UnlockManager::IsUnlocked(BoostType::ThreeBubbles));
+    EXPECT_FALSE(UnlockManager::IsUnlocked(BoostType::PlusBalls));
+}
+
+TEST(Unlocks, TheWallKeepsAheadOfThePlayerUntilTheMapEnds) {
+    const struct {
+        int highest, region, cameraLimit, wall, opening;
+    } cases[] = {{1, 0, 20, 3, -1},
+                 {21, 1, 40, 3, -1},
+                 {22, 1, 40, 4, -1},
+                 {40, 1, 40, 4, -1},
+                 {49'940, 2496, 49'940, 2496, -1},
+                 {49'941, 2497, 49'960, 2497, 2496},
+                 {50'000, 2499, 50'000, 2499, -1}};
+    for (auto [highest, region, cameraLimit, wall, opening] : cases) {
+        SCOPED_TRACE(highest);
+        SetHighestLevel(highest);
+        LevelSelectController::NewUnlockedLevel = highest;
+        EXPECT_EQ(UnlockManager::GetMyRegion(highest), region);
+        EXPECT_EQ(UnlockManager::GetCamLockLevel(), cameraLimit);
+        EXPECT_EQ(UnlockManager::GetFirstLockedGateRegion(), wall);
+        EXPECT_EQ(UnlockManager::GetUnlockingGateRegion(), opening);
+    }
+}
+
+} // namespace
+} // namespace zorbel::test

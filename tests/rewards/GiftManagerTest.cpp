@@ -1,0 +1,83 @@
+#include "rewards/GiftManager.h"
+#include "foundation/storage/QelJsonConvert.h"
+#include "gamedata/inventory/BoostManager.h"
+#include "gamedata/inventory/ItemManager.h"
+#include "support/GameData.h"
+#include "support/Harness.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace zorbel::test {
+namespace {
+
+using enum GiftType;
+
+TEST(GiftRecord, IsStoredWithItsIdentityAndNumbers) {
+    const std::vector gifts{GiftReward(GEMS, 5, ReasonLabel::LocalGift), GiftReward(GEMS, 5)};
+    EXPECT_NE(gifts[0].Id, gifts[1].Id);
+    EXPECT_EQ(QelJsonConvert::Serialize(gifts[0]),
+              R"({"Id":")" + gifts[0].Id + R"(","type":1,"quantity":5,"reason":4})");
+    EXPECT_EQ(QelJsonConvert::Deserialize<std::vector<GiftReward>>(QelJsonConvert::Serialize(gifts)), gifts);
+}
+
+TEST(GiftRecord, ShowsNoCountForOneItemOrForMinutes) {
+    EXPECT_EQ(GiftReward(BOMB).GetRewardText(), "");
+    EXPECT_EQ(GiftReward(BOMB).GetRewardText(true), "1");
+    EXPECT_EQ(GiftReward(BOMB, 2).GetRewardText(), "2");
+    EXPECT_EQ(GiftReward(INFINITE_LIFE, 30).GetRewardText(), "");
+}
+
+TEST(Gifts, WithoutAFlightAreAddedBeforeTheOneCallback) {
+    LogCapture log;
+    ItemManager::Instance()->SpendLife(3);
+    int callbacks = 0;
+    GiftManager::Instance()->GiveGifts({GiftReward(GEMS, 5), GiftReward(JACKPOT), GiftReward(LIFE),
+                                        GiftReward(INFINITE_SPLASH, 30), GiftReward(COLORFUL, 2)},
+                                       [&] {
+                                           ++callbacks;
+                                           EXPECT_EQ(BoostManager::Instance()->GetBoostCount(BoostType::Magic), 2);
+                                       });
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(ItemManager::Gems, 5);
+    EXPECT_EQ(ItemManager::Lifes, 3);
+    EXPECT_EQ(BoostManager::Instance()->GetTimeRemainingForInfiniteBoost(BoostType::Infinite_Splash),
+              TimeSpan(0, 30, 0));
+    EXPECT_EQ(log.errors, std::vector<std::string>{"Invalid gift: [JACKPOT:1:Unknown]"});
+
+    GiftManager::Instance()->GiveGiftsInBurst({}, {}, [&] { ++callbacks; });
+    GiftManager::Instance()->GiveRaidFuelReward({}, [&] { ++callbacks; });
+    EXPECT_EQ(callbacks, 3);
+}
+
+TEST(RandomGifts, FavourWhatThePlayerCanUseAndLacks) {
+    const auto gifts = GiftManager::Instance();
+    EXPECT_EQ(gifts->GetRandomGift(false, false).type, GEMS);
+
+    SetHighestLevel(8);
+    BoostManager::Instance()->AddBoost(BoostType::Magic, 6);
+    ItemManager::Instance()->SpendLife(1);
+    const std::map<GiftType, int> tickets{{BOMB, 2}, {COLORFUL, 1}, {LIFE, 3}, {GEMS, 5}};
+    std::map<GiftType, int> drawn;
+    for (int draw = 0; draw < 11'000; ++draw)
+        ++drawn[gifts->GetRandomGift().type];
+    ASSERT_EQ(drawn.size(), tickets.size());
+    for (auto [type, count] : tickets)
+        EXPECT_NEAR(drawn[type], count * 1000, 200) << EnumName(type);
+}
+
+TEST(RandomGifts, TheRoulettesFirstSpinsNeverGiveTheSmallPrizes) {
+    const auto sectionsAt = [](int spin) {
+        GiftManager::Instance()->UpdateVideoRewardWeightage(spin);
+        std::set<Roulette> sections;
+        for (int draw = 0; draw < 1000; ++draw)
+            sections.insert(GiftManager::Instance()->GetVideoRouletteReward());
+        return sections;
+    };
+    using enum Roulette;
+    EXPECT_EQ(sectionsAt(3), (std::set{GEM_TEN_LEFT, GEM_TWENTY_RIGHT, GEM_FIVE_LEFT, GEM_FIVE_RIGHT}));
+    EXPECT_EQ(sectionsAt(4).size(), EnumValues<Roulette>().size());
+}
+
+} // namespace
+} // namespace zorbel::test

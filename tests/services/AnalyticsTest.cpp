@@ -1,0 +1,143 @@
+#include "foundation/device/QelReachability.h"
+#include "localization/TextStrings.h"
+#include "platform/core/Json.h"
+#include "services/analytics/GoalManager.h"
+#include "services/analytics/LevelPlayMonitor.h"
+#include "services/analytics/LocalAnalytics.h"
+#include "services/analytics/QelFireAnalyticsManager.h"
+#include "services/analytics/QelFireInitializer.h"
+#include "services/analytics/QelGoogleAnalytics.h"
+#include "support/GameData.h"
+#include "support/Harness.h"
+
+#include <gtest/gtest.h>
+
+namespace zorbel::test {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+std::vector<Value> HitsOfType(const char* type) {
+    auto hits = ReportLog("hits").Read("hit");
+    std::erase_if(hits, [&](const Value& hit) { return hit.Find("t")->ToText() != type; });
+    return hits;
+}
+
+TEST(Sessions, AShortPauseContinuesOneAndALongOneStartsAnother) {
+    const auto usage = LocalAnalytics::Instance();
+    EXPECT_EQ(usage->GetAverageSessionTime(), 0);
+    PauseFor(150);
+    EXPECT_TRUE(usage->IsContinuedSession);
+    PauseFor(250);
+    EXPECT_FALSE(usage->IsContinuedSession);
+    EXPECT_EQ(usage->GetAppSessionCount(), 1);
+    PauseFor(1);
+    EXPECT_EQ(usage->GetAppSessionCount(), 2);
+}
+
+TEST(Sessions, QuittingWhilePausedCountsTheTimeAndTheSessionOnce) {
+    LocalAnalytics::Instance();
+    RunSeconds(30);
+    Engine::SetPaused(true);
+    Engine::Quit();
+    const auto stored = FromValue<LocalAnalytics::Data>(Json::Parse(Prefs::GetString("LocalAnalytics.Data")));
+    EXPECT_EQ(stored.SessionCount, 1);
+    EXPECT_NEAR(stored.TotalPlayTimeMin, 0.5, 0.001);
+}
+
+TEST(Sessions, EachCalendarDayWithAStartCountsOnce) {
+    const auto usage = LocalAnalytics::Instance();
+    EXPECT_TRUE(usage->IsNewFreshUser(100));
+    for (auto [hours, days] : {std::pair(13, 1), {2, 2}}) {
+        usage->Save();
+        Clock::Advance(TimeSpan::FromHours(hours));
+        usage->Init();
+        EXPECT_EQ(usage->GetTotalDaysPlayed(), days);
+    }
+    EXPECT_FALSE(usage->IsNewFreshUser(100));
+}
+
+TEST(LevelMonitor, ReportsEachResultWithTheBallsItTook) {
+    const auto monitor = LevelPlayMonitor::Instance();
+    monitor->LevelStarted(GlobalData::Level = 3, 25);
+    for (int shot = 0; shot < 9; ++shot)
+        monitor->BallShooted();
+    monitor->LevelFinished(true, false, 0);
+    monitor->LevelFinished(true, true, 0);
+
+    monitor->LevelStarted(3, 25);
+    monitor->BoostUsed(BoostType::Fireball);
+    monitor->PositiveBubblePop();
+    monitor->LevelFinished(false, true, 0);
+    EXPECT_EQ(HitsOfType("event").back().Find("cd")->ToText(), "Game-3");
+
+    monitor->LevelStarted(GlobalData::NEVERLAND_LEVEL_NUMBER, 0);
+    monitor->LevelFinished(false, false, 0);
+    EXPECT_EQ(EventHits("LevelMonitor"), (Texts{"Win,0003,9", "LevelUp,0003,", "Lose,0003,3"}));
+    EXPECT_EQ(EventHits("Neverland"), Texts{"Started,,"});
+    EXPECT_EQ(LocalAnalytics::Instance()->GetNumTimesLevelPlayed(), 2);
+}
+
+TEST(Hits, CarryThePlayersStateAndAreCutToLength) {
+    SetHighestLevel(153);
+    QelGoogleAnalytics::Instance()->SendEventHit("Test", "Long", std::string(301, 'x'), 0);
+    EXPECT_EQ(EventHits("Test"), Texts{"Long," + std::string(300, 'x') + ",0"});
+    const Value hit = HitsOfType("event").back();
+    for (auto [field, text] : {std::pair("cd7", "00000"), {"cd8", "0153"}, {"cd13", "-1"}, {"cd17", "False"}})
+        EXPECT_EQ(hit.Find(field)->ToText(), text);
+}
+
+TEST(Hits, DescribeTheDeviceOnceAndTheCampaignInEachNewSession) {
+    EXPECT_EQ(QelGoogleAnalytics::Instance()->PreviousBuildVersion, "0");
+    RunSeconds(18);
+    PauseFor(150);
+    RunSeconds(11);
+    EXPECT_EQ(HitsOfType("screenview").size(), 1u);
+    PauseFor(250);
+    EXPECT_EQ(HitsOfType("screenview").size(), 2u);
+    EXPECT_EQ(EventHits("SystemInfo").size(), 2u);
+}
+
+TEST(Hits, ReportLoggedErrorsExceptImmediateRepeats) {
+    QelGoogleAnalytics::Instance();
+    RunFrames();
+    QelReachability::Instance()->InternetResponse(true);
+    Log::Warning("only a warning");
+    for (const char* message : {"a", "a", "EGL noise", "b", "a"})
+        Log::Error("{}", message);
+    RunFrames();
+    Texts reported;
+    for (const Value& hit : HitsOfType("exception"))
+        reported.push_back(hit.Find("exd")->ToText());
+    EXPECT_EQ(reported, (Texts{"a", "b", "a"}));
+}
+
+TEST(Events, AreDroppedUntilTheServiceHasStarted) {
+    const auto reportAdvert = [] { GoalManager::Instance()->AdPaid("Video", "Local", "Map", 0.01, "EUR"); };
+    reportAdvert();
+    QelFireInitializer::Instance();
+    RunSeconds(10);
+    reportAdvert();
+
+    const auto events = ReportLog("events").Read("event");
+    ASSERT_EQ(events.size(), 2u);
+    for (const char* part : {"ad_paid", R"("USD")", R"("LevelName":"0001")"})
+        EXPECT_NE(Json::Write(events[1]).find(part), std::string::npos) << part;
+    EXPECT_EQ(ReportLog("app-events").Read("purchase").size(), 2u);
+    EXPECT_EQ(ReportLog("crashes").Read("user").size(), 1u);
+}
+
+TEST(Events, UserPropertiesAreSentOnlyWhenTheyChange) {
+    const auto texts = TextStrings::Instance();
+    QelFireInitializer::Instance();
+    RunSeconds(10);
+    const auto sent = [] { return ReportLog("events").Read("property").size(); };
+    const auto atStart = sent();
+    texts->Initialize("EN");
+    EXPECT_EQ(sent(), atStart);
+    texts->Initialize("FR");
+    EXPECT_EQ(sent(), atStart + 1);
+}
+
+} // namespace
+} // namespace zorbel::test
