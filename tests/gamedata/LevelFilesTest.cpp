@@ -53,6 +53,25 @@ TEST(LevelTable, StillReadsItsRowsWithoutAUsableVersion) {
     }
 }
 
+TEST(LevelFiles, TheShippedOnesLoadAndAreShuffledFromLevelEleven) {
+    LogCapture log;
+    GlobalData::LoadLevelData();
+    EXPECT_FALSE(GlobalData::DataLoaded());
+    RunFrames(2);
+    EXPECT_TRUE(GlobalData::DataLoaded());
+    EXPECT_EQ(GlobalData::GetBonusRawData().size(), 5u);
+
+    MapData scripted, shuffled, bonus, endless;
+    scripted.LoadData(10);
+    shuffled.LoadData(11);
+    GlobalData::Level = 601;
+    bonus.LoadBonusData();
+    endless.LoadNeverlandLevelData(1'000'002);
+    EXPECT_TRUE(shuffled.IdMapping() && bonus.IdMapping());
+    EXPECT_FALSE(scripted.IdMapping() || endless.IdMapping());
+    EXPECT_EQ(log.errors, std::vector<std::string>{});
+}
+
 TEST(LevelFolding, RepeatsTheDesignedRangeBeyondItsEnd) {
     const struct {
         int level, folded;
