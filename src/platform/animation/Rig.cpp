@@ -89,7 +89,7 @@ void ReadFile(Rig& rig, const Value& file, std::vector<Value>& clipLayers) {
 }
 
 [[noreturn]] void Reject(const Rig& rig, const std::string& problem) {
-    throw DataError("rigs/" + rig.path + ".yaml: " + problem);
+    throw DataError(rig.path.empty() ? problem : "rigs/" + rig.path + ".yaml: " + problem);
 }
 
 const Bone& RequireBone(const Rig& rig, const std::string& name, const std::string& user) {
@@ -149,15 +149,17 @@ void BoneLook::Overlay(const BoneLook& other) {
 
 std::optional<Rig> Rig::Load(const std::string& path) {
     std::optional<Value> file = LoadFile(path);
-    if (!file)
-        return std::nullopt;
+    return file ? std::optional(Read(path, std::move(*file))) : std::nullopt;
+}
+
+Rig Rig::Read(const std::string& path, Value file) {
     const StrictReading strict;
     Rig rig;
     rig.path = path;
     rig.bones.emplace_back().name = "root";
     rig.skins["default"];
     std::vector<Value> clipLayers;
-    for (const Value& each : Lineage(path, std::move(*file)))
+    for (const Value& each : Lineage(path, std::move(file)))
         ReadFile(rig, each, clipLayers);
     if (rig.prefixes.empty())
         rig.prefixes.emplace_back();

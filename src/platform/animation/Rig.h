@@ -42,6 +42,7 @@ struct Skin {
 struct Rig {
     /// None if there is no such file. Throws `DataError` for one that names an unknown bone, clip or sprite.
     static std::optional<Rig> Load(const std::string& path);
+    static Rig Read(const std::string& path, Value file);
 
     /// -1 for an unknown name. The empty name is the root.
     int BoneIndex(std::string_view name) const;

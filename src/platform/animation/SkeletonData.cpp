@@ -50,9 +50,12 @@ void SkeletonData::SetSharedSkin(std::string_view name) const {
 }
 
 SkeletonData Codec<SkeletonData>::Read(const Value& value) {
-    if (value.ToText().empty())
-        return {};
-    SkeletonData data = SkeletonData::Find(value.AsText());
+    SkeletonData data;
+    if (value.IsObject())
+        data.rig = std::make_shared<Rig>(Rig::Read("", value));
+    if (data || value.ToText().empty())
+        return data;
+    data = SkeletonData::Find(value.AsText());
     if (!data)
         throw DataError(value, "there is no rig '" + value.AsText() + "'");
     return data;

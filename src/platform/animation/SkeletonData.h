@@ -40,10 +40,12 @@ public:
     const Rig& GetRig() const { return *rig; }
 
 private:
+    friend struct Codec<SkeletonData>;
+
     std::shared_ptr<Rig> rig;
 };
 
-/// Written as its path.
+/// Written as its path; a small rig may be written in place.
 template <>
 struct Codec<SkeletonData> {
     static SkeletonData Read(const Value& value);

@@ -1,0 +1,77 @@
+#include "presentation/effects/BubblePfxSpawner.h"
+
+#include "platform/particles/ParticleSystem.h"
+#include "platform/scene/ComponentType.h"
+
+#include <algorithm>
+
+namespace zorbel {
+
+COMPONENT(BubblePfxSpawner);
+
+namespace {
+
+constexpr int PREPARED_BURSTS = 20;
+
+template <class T>
+const T& EntryOrLast(const std::vector<T>& table, int index) {
+    return table.at(std::min(static_cast<size_t>(index), table.size() - 1));
+}
+
+} // namespace
+
+void BubblePfxSpawner::SpawnColoredParticleEffect(int index, Vec3 spawnPosition) {
+    const auto burst = GetBubbleBurstParticle(spawnPosition);
+    for (const auto& system : burst->GetComponentsInChildren<ParticleSystem>()) {
+        if (system->additive) // The flash stays white.
+            continue;
+        system->color = EntryOrLast(bubbleBurstColors, index);
+        system->colorOverLife = EntryOrLast(bubbleBurstGradient, index);
+    }
+    burst->GetComponent<ParticleSystem>()->Play();
+}
+
+Ref<SceneObject> BubblePfxSpawner::GetBubbleBurstParticle(Vec3 spawnPosition) {
+    return Show(bubbleBurstParticleList, bubbleBurstParticle, spawnPosition);
+}
+
+Ref<SceneObject> BubblePfxSpawner::SpawnBombParticleEffect(Vec3 spawnPosition) {
+    const auto effect = Make(bombBurstParticle, spawnPosition);
+    effect->SetActive(true);
+    return effect;
+}
+
+void BubblePfxSpawner::ShowRotorBubbleDestory(Vec3 spawnPosition) {
+    Show(rotorBubbleEffect, rotorBurstParticle, spawnPosition);
+}
+
+void BubblePfxSpawner::ShowMeteorBubbleDestory(Vec3 spawnPosition) {
+    Show(meteorBurstParticleList, meteorBurstParticle, spawnPosition);
+}
+
+void BubblePfxSpawner::ShowRocketBubbleDestory(Vec3 spawnPosition) {
+    Show(rocketBurstParticleList, rocketBurstParticle, spawnPosition);
+}
+
+void BubblePfxSpawner::OnStart() {
+    for (int i = 0; i < PREPARED_BURSTS; ++i) {
+        bubbleBurstParticleList.push_back(Make(bubbleBurstParticle, Vec3(0)));
+        bubbleBurstParticleList.back()->SetActive(false);
+    }
+}
+
+Ref<SceneObject> BubblePfxSpawner::Show(Pool& pool, const Ref<SceneObject>& original, Vec3 position) {
+    const auto idle = std::ranges::find_if(pool, [](const auto& each) { return !each->IsActiveSelf(); });
+    const auto effect = idle != pool.end() ? *idle : pool.emplace_back(Make(original, position));
+    effect->SetPosition(position);
+    effect->SetActive(true);
+    return effect;
+}
+
+Ref<SceneObject> BubblePfxSpawner::Make(const Ref<SceneObject>& original, Vec3 position) {
+    const auto effect = Instantiate(original, position);
+    effect->SetParent(Owner());
+    return effect;
+}
+
+} // namespace zorbel

@@ -1,0 +1,103 @@
+#include "platform/animation/Skeleton.h"
+#include "platform/animation/SkeletonGraphic.h"
+#include "platform/animation/SkeletonRenderer.h"
+#include "platform/assets/Content.h"
+#include "support/Harness.h"
+
+#include <gtest/gtest.h>
+
+namespace zorbel {
+
+using namespace test;
+
+namespace {
+
+class SkeletonTest : public testing::Test {
+protected:
+    SkeletonTest() {
+        skeleton->completed.Add(skeleton.Get(), [this](const std::string& name) { heard += name + " "; });
+        skeleton->eventFired.Add(skeleton.Get(), [this](const std::string& name) { heard += name + "! "; });
+    }
+
+    const Ref<Skeleton> skeleton = Spawn(R"(
+Skeleton:
+  data:
+    prefix: fx_
+    bones: {body: {sprite: dot}, body/arm: [240, 0], arm/hand: [240, 0], hat: {}}
+    skins: {Big: {body: ring}, Hat: {hat: streak}, Bare: {body: none}}
+    animations:
+      Idle: {length: 0.5}
+      Throw: {length: 1, arm.rot: [0, 90], events: {0.5: Release}}
+      Quick: {extends: Throw, length: 0.2}
+/Held: {BoneFollower: {bone: hand}}
+)")
+                                       ->GetComponent<Skeleton>();
+    std::string heard;
+};
+
+} // namespace
+
+TEST_F(SkeletonTest, CompletesEveryLoopButNotAnInterruptedAnimation) {
+    skeleton->SetAnimation("Idle", true);
+    RunSeconds(1.2);
+    skeleton->SetAnimation("Throw", false);
+    RunSeconds(0.7);
+    skeleton->SetAnimation("Quick", false);
+    RunSeconds(1);
+    EXPECT_EQ(heard, "Idle Idle Release! Release! Quick ");
+}
+
+TEST_F(SkeletonTest, AQueuedAnimationFollowsUnlessAHandlerSetsAnother) {
+    skeleton->SetTimeScale(2);
+    skeleton->SetAnimation("Idle", true);
+    skeleton->AddAnimation("Throw", false);
+    skeleton->AddAnimation("Idle", true);
+    RunSeconds(0.3);
+    EXPECT_EQ(skeleton->CurrentAnimation(), "Throw");
+    skeleton->completed.Add(skeleton.Get(), [this](const std::string& name) {
+        if (name == "Throw")
+            skeleton->SetAnimation("Quick", false);
+    });
+    RunSeconds(2);
+    EXPECT_EQ(heard, "Idle Release! Throw Release! Quick ");
+}
+
+TEST_F(SkeletonTest, AFollowerStaysOnItsBoneThroughTheCrossFade) {
+    const auto held = skeleton->Owner().Find("Held");
+    skeleton->SetAnimation("Throw", false);
+    RunSeconds(1.1);
+    EXPECT_LT(Distance(held->Position(), Vec3(1, 1, 0)), 1e-4);
+    skeleton->SetAnimation("Idle", true);
+    RunFrames();
+    EXPECT_GT(held->Position().y, 0.9);
+    RunSeconds(0.2);
+    EXPECT_LT(Distance(held->Position(), Vec3(2, 0, 0)), 1e-4);
+}
+
+TEST_F(SkeletonTest, SkinsCombineInOrderAboveTheSharedSkin) {
+    EXPECT_EQ(skeleton->PoseBounds().Size(), Vec2(48, 48));
+    skeleton->data.SetSharedSkin("Big");
+    EXPECT_EQ(skeleton->PoseBounds().Size(), Vec2(200, 200));
+    skeleton->SetSkins({"Hat", "Bare"});
+    EXPECT_EQ(skeleton->PoseBounds().Size(), Vec2(24, 96));
+}
+
+TEST_F(SkeletonTest, IsDrawnByTheCanvasOnceItIsPutOnOne) {
+    EXPECT_TRUE(skeleton->GetComponent<SkeletonRenderer>());
+    skeleton->Owner().SetParent(Spawn("Canvas: {}"));
+    EXPECT_FALSE(skeleton->GetComponent<SkeletonRenderer>());
+    EXPECT_TRUE(skeleton->GetComponent<SkeletonGraphic>());
+}
+
+TEST(Rigs, EveryRigLoads) {
+    const auto folder = Content::Root() / Content::DEFAULT_BUNDLE / "rigs";
+    std::error_code noFolder;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(folder, noFolder)) {
+        if (file.path().extension() != ".doc" || file.path().filename().string().starts_with('_'))
+            continue;
+        const std::string path = file.path().lexically_relative(folder).replace_extension();
+        EXPECT_NO_THROW(EXPECT_TRUE(SkeletonData::Find(path)) << path);
+    }
+}
+
+} // namespace zorbel
