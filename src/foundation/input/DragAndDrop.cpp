@@ -45,7 +45,7 @@ void DragGameObj::RemoveIcon() {
 }
 
 Ref<DragGameObj> DropGameObj::GetDragGameObj(const PointerEvent& event) {
-    if (!event.dragged)
+    if (!event.dragging || !event.dragged)
         return nullptr;
     const auto dragged = event.dragged->GetComponent<DragGameObj>();
     if (!dragged)

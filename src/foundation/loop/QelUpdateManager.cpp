@@ -37,7 +37,7 @@ int QelUpdateManager::RegisterMe(Ref<IUpdate> toUpdate, float delay, bool ignore
 
 int QelUpdateManager::GetEmptySeat() const {
     for (int seat = 1; seat < MAX_SIZE; ++seat)
-        if (!arr[seat].isActive)
+        if (!arr[seat].isActive || !arr[seat].toUpdate)
             return seat;
     QelLog::Error("Max limit exceeded for QelUpdateManager : {}", MAX_SIZE);
     return 0;

@@ -31,7 +31,8 @@ public:
     static double GetTime(bool ignoreTimeScale);
 
     int RegisterMe(Ref<IUpdate> toUpdate, float delay, bool ignoreTimeScale);
-    /// The lowest free seat from 1 on. Seat 0 is shared by all who come when those are taken.
+    /// The lowest seat from 1 on that is free, or whose holder is gone. Seat 0 is shared by all who come when those are
+    /// taken.
     int GetEmptySeat() const;
 
 private:

@@ -18,8 +18,9 @@ Value ExpandTemplate(const Value& source);
 inline bool IsChildKey(std::string_view key) {
     return key.starts_with('/');
 }
+/// Properties are all lower case, while a class name has a capital somewhere.
 inline bool IsComponentKey(std::string_view key) {
-    return !key.empty() && key[0] >= 'A' && key[0] <= 'Z';
+    return !IsChildKey(key) && key.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") != key.npos;
 }
 /// Whether the author has taken this child or component out.
 inline bool IsRemoval(const Value& value) {

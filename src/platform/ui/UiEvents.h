@@ -10,6 +10,7 @@
 namespace zorbel {
 
 class SceneObject;
+struct PointerEvent;
 
 /// A label that a player can see.
 struct VisibleText {
@@ -42,6 +43,10 @@ public:
     /// The same where this finger is, or for the first finger or the mouse.
     static bool IsPointerOverUi(int fingerId);
     static bool IsPointerOverUi();
+
+    /// The first finger as it is now or last was, and the object under it then.
+    static PointerEvent LastPointerEvent();
+    static Ref<SceneObject> FocusedObject();
 
     /// While off, no pointer events are sent; presses under way end without a click.
     static bool Enabled();

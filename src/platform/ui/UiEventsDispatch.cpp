@@ -18,6 +18,8 @@ constexpr float DRAG_SHARE_OF_WIDTH = 0.02f;
 /// One finger, from its press to its release.
 class Finger {
 public:
+    const PointerEvent& Event() const { return event; }
+
     void Press(const Touch& touch) {
         event = {.pointerId = touch.fingerId,
                  .position = touch.position,
@@ -102,6 +104,7 @@ private:
 bool eventsEnabled = true;
 std::optional<float> dragThreshold;
 std::map<int, Finger> fingers;
+PointerEvent lastOfFirstFinger;
 
 void Follow(const Touch& touch) {
     if (touch.phase == TouchPhase::Began)
@@ -115,6 +118,8 @@ void Follow(const Touch& touch) {
         finger.Cancel();
     else
         finger.Move(touch.position);
+    if (touch.fingerId == 0)
+        lastOfFirstFinger = finger.Event();
     if (touch.phase == TouchPhase::Ended)
         finger.Release();
     if (touch.IsOver())
@@ -133,6 +138,15 @@ void Dispatch() {
 const FrameHook pointerHook(Phase::Pointers, &Dispatch);
 
 } // namespace
+
+PointerEvent UiEvents::LastPointerEvent() {
+    const auto first = fingers.find(0);
+    return first != fingers.end() ? first->second.Event() : lastOfFirstFinger;
+}
+
+Ref<SceneObject> UiEvents::FocusedObject() {
+    return LastPointerEvent().hovered;
+}
 
 bool UiEvents::Enabled() {
     return eventsEnabled;

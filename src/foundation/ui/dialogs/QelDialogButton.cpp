@@ -15,6 +15,8 @@ constexpr float CLICK_DELAY = 0.3f;
 void QelDialogButton::Set(const std::string& text, std::function<void(const std::string&)> action,
                           bool addDelayForBtnClick) {
     myText->Set(text);
+    caption = text;
+    captionAsRead = myText->Get();
     onClick = std::move(action);
     addDelayForBtnClickAction = addDelayForBtnClick;
 }
@@ -33,8 +35,10 @@ void QelDialogButton::OnClick() {
 }
 
 void QelDialogButton::Report() {
+    // Reordering a mixed text for Arabic cannot always be undone, and callers compare the result with what they set.
+    const std::string shown = myText->Get();
     if (onClick)
-        onClick(myText->Get());
+        onClick(shown == captionAsRead ? caption : shown);
 }
 
 } // namespace zorbel

@@ -25,6 +25,8 @@ private:
     void Report();
 
     std::function<void(const std::string&)> onClick;
+    std::string caption;
+    std::string captionAsRead;
     bool addDelayForBtnClickAction = false;
 };
 

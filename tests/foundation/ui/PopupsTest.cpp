@@ -1,0 +1,245 @@
+#include "foundation/input/QelEscape.h"
+#include "foundation/ui/buttons/QelButtonInteractable.h"
+#include "foundation/ui/canvas/FrostOverlay.h"
+#include "foundation/ui/dialogs/QelDialog.h"
+#include "foundation/ui/text/QelText.h"
+#include "foundation/ui/tweens/PlaneTweener.h"
+#include "foundation/ui/tweens/QelTween.h"
+#include "foundation/ui/widgets/QelToast.h"
+#include "localization/TextStrings.h"
+#include "platform/assets/Resources.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Scenes.h"
+#include "platform/ui/UiEvents.h"
+#include "story/wager/WagerEventManager.h"
+#include "support/Harness.h"
+
+#include <gmock/gmock.h>
+
+namespace zorbel {
+
+namespace {
+
+using namespace test;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A screen with one button, under the game's own dialog service and toast.
+class Popups : public testing::Test {
+protected:
+    void SetUp() override {
+        Scenes::LoadNow("Preview");
+        TextStrings::Instance();
+        QelTween::Instance();
+        Instantiate(Resources::LoadTemplate("FoundationHosts"));
+        screen = Spawn("use: ScreenCanvas\nQuitGame: {}\n/SafeArea/Behind: {use: GreenButton, at: [0, -850]}")
+                     ->Find("SafeArea");
+        screen->Find("Behind")->GetComponent<QelButtonInteractable>()->AddOnClick(nullptr, [this] { ++clicksBehind; });
+        RunSeconds(0.7);
+    }
+
+    template <class View>
+    Ref<View> Watch(Ref<View> view) {
+        view->SubscribeClosed(nullptr, [this](const std::string& text) { results.push_back(text); });
+        RunSeconds(0.5);
+        return view;
+    }
+
+    Ref<SceneObject> OpenPopup() const {
+        const auto popup = Spawn("use: Popup", screen);
+        popup->GetComponent<PlaneTweener>()->Show();
+        RunSeconds(0.7);
+        return popup;
+    }
+
+    /// Taps the object's middle, whatever covers it.
+    static void TapAt(Ref<SceneObject> object) {
+        const Vec2 point = UiEvents::ScreenRect(*object).Center();
+        InputFeed::Press(point);
+        InputFeed::Release(point);
+        RunFrames(3);
+    }
+
+    static Ref<SceneObject> Showing(const std::string& text) {
+        for (const VisibleText& shown : UiEvents::VisibleTexts())
+            if (shown.text == text)
+                return shown.object;
+        return nullptr;
+    }
+
+    static void Back() {
+        InputFeed::PressKey(Key::Escape);
+        InputFeed::ReleaseKey(Key::Escape);
+        RunSeconds(0.7);
+    }
+
+    Ref<SceneObject> screen;
+    int clicksBehind = 0;
+    std::vector<std::string> results;
+};
+
+const ExitDialogOptions QUIT_LEVEL{.text = "Quitting",
+                                   .button1Text = "Exit",
+                                   .button2Text = "Resume",
+                                   .autoClose = true,
+                                   .duration = 8,
+                                   .pressedButtonText = "Exit",
+                                   .hiddenCloseBtn = true};
+
+TEST_F(Popups, TheFrostLiesUnderTheTopOneAndTheBackKeyClosesOnlyThat) {
+    const auto first = OpenPopup(), second = OpenPopup();
+    const SceneObject& frost = FrostOverlay::Instance()->Owner();
+    EXPECT_EQ(frost.SiblingIndex(), second->SiblingIndex() - 1);
+    TapAt(screen->Find("Behind"));
+
+    Back();
+    EXPECT_FALSE(second);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(frost.SiblingIndex(), first->SiblingIndex() - 1);
+    TapAt(screen->Find("Behind"));
+    EXPECT_EQ(clicksBehind, 0);
+
+    Back();
+    EXPECT_FALSE(frost.IsActive());
+    TapAt(screen->Find("Behind"));
+    EXPECT_EQ(clicksBehind, 1);
+}
+
+TEST_F(Popups, TheFrostStaysForOneOpenedWhileItFadesAndGoesWithOneDestroyedUnclosed) {
+    OpenPopup()->GetComponent<PlaneTweener>()->CloseDestroy();
+    RunSeconds(0.2);
+    const auto next = OpenPopup();
+    EXPECT_TRUE(UiEvents::IsVisible(FrostOverlay::Instance()->Owner()));
+
+    Destroy(next);
+    RunSeconds(0.5);
+    TapAt(screen->Find("Behind"));
+    EXPECT_EQ(clicksBehind, 1);
+}
+
+TEST_F(Popups, ADoubleTapActsOnceEvenWhileTimeStandsStill) {
+    Time::SetScale(0);
+    TapAt(screen->Find("Behind"));
+    TapAt(screen->Find("Behind"));
+    EXPECT_EQ(clicksBehind, 1);
+    RunSeconds(0.5);
+    TapAt(screen->Find("Behind"));
+    EXPECT_EQ(clicksBehind, 2);
+}
+
+TEST_F(Popups, AMessageReportsOnlyItsFirstPressAfterAMoment) {
+    QelDialog::Closed.Add(
+        nullptr, [this](const std::string& text, const std::string& pressed) { results.push_back(text + pressed); });
+    const auto dialog = Watch(QelDialog::Instance()->Show({.text = "Sure?", .buttonsText = {"Yes", "", "No"}}));
+    EXPECT_EQ(dialog->buttonParent->GetComponentsInChildren<QelButtonBase>().size(), 2u);
+    TapAt(Showing("No"));
+    TapAt(Showing("Yes"));
+    EXPECT_THAT(results, IsEmpty());
+    RunSeconds(0.8);
+    EXPECT_THAT(results, ElementsAre("Sure?No", "No"));
+    EXPECT_FALSE(dialog);
+}
+
+TEST_F(Popups, AMessageClosesWithTimeStoppedButNotWithoutItsCloseButton) {
+    Time::SetScale(0);
+    const auto locked = Watch(QelDialog::Instance()->Show({.text = "Wait", .showClose = false}));
+    const auto plain = Watch(QelDialog::Instance()->Show({.text = "Note"}));
+    Back();
+    Back();
+    EXPECT_THAT(results, ElementsAre(""));
+    EXPECT_FALSE(plain);
+    EXPECT_TRUE(locked);
+    EXPECT_FALSE(Showing(TextStrings::Get(TextId::ID_EXIT_DIALOG)));
+}
+
+TEST_F(Popups, ALessonButtonRunsItsActionAndClosesTheMessage) {
+    const auto dialog = Watch(QelDialog::Instance()->Show({.text = "Tap", .showClose = false, .showSnowFlake = false}));
+    dialog->ShowOverlayButton(screen->Find("Behind"), [this] { results.push_back("lesson"); });
+    RunFrames(2);
+    TapAt(screen->Find("Behind"));
+    EXPECT_THAT(results, ElementsAre("lesson", ""));
+    EXPECT_EQ(clicksBehind, 0);
+}
+
+TEST_F(Popups, ResumeJustBeforeTheCountdownEndsResumes) {
+    Watch(QelDialog::Instance()->ShowExitDialog(QUIT_LEVEL));
+    RunSeconds(7.35);
+    TapAt(Showing("Resume"));
+    Scenes::LoadNow("Preview");
+    RunSeconds(1);
+    EXPECT_THAT(results, ElementsAre("Resume"));
+}
+
+TEST_F(Popups, AnExitDialogAlsoEndsByCountdownBackKeyAndSceneChange) {
+    Watch(QelDialog::Instance()->ShowExitDialog(QUIT_LEVEL));
+    EXPECT_TRUE(Showing("Quitting   8"));
+    RunSeconds(8);
+    Watch(QelDialog::Instance()->ShowExitDialog(QUIT_LEVEL));
+    Back();
+    Watch(QelDialog::Instance()->ShowExitDialog(QUIT_LEVEL));
+    Scenes::LoadNow("Preview");
+    RunSeconds(9);
+    EXPECT_THAT(results, ElementsAre("Exit", "", QelExitDialogUI::SCENE_CHANGED));
+}
+
+TEST_F(Popups, TheExitWarningNamesWhatIsAtStake) {
+    for (const bool wager : {false, true}) {
+        WagerEventManager::IsWagerLevel = wager;
+        const auto dialog = Watch(QelDialog::Instance()->ShowExitDialog({.showCrownRushWarning = true}));
+        EXPECT_TRUE(Showing(TextStrings::Get(wager ? TextId::ID_WAGER_QUIT_INFO : TextId::ID_CROWNRUSH_EXIT_WARNING)));
+        EXPECT_EQ(dialog->wagerIcon->IsActive(), wager);
+        EXPECT_EQ(dialog->crownRushIcon->IsActive(), !wager);
+    }
+}
+
+TEST_F(Popups, TheBackKeyOnABareScreenQuitsOnlyThroughExit) {
+    Back();
+    TapAt(Showing("Resume"));
+    RunSeconds(0.5);
+    EXPECT_FALSE(Engine::IsQuitRequested());
+
+    QelEscape::Instance()->Disable();
+    Back();
+    EXPECT_FALSE(Showing("Exit"));
+    RunSeconds(10);
+    Back();
+    TapAt(Showing("Exit"));
+    EXPECT_TRUE(Engine::IsQuitRequested());
+}
+
+TEST_F(Popups, BuyingReportsThePriceAlsoInArabic) {
+    TextStrings::Instance()->Initialize("AR");
+    for (const char* price : {"$4.99", "4,99 €", "12 د.إ (AED)"}) {
+        const auto dialog = Watch(QelDialog::Instance()->ShowBuy({.price = price, .hostAnimName = "free treasure"}));
+        TapAt(dialog->Owner().FindBelow("Buy"));
+        RunSeconds(0.5);
+    }
+    EXPECT_THAT(results, ElementsAre("$4.99", "4,99 €", "12 د.إ (AED)"));
+}
+
+TEST_F(Popups, ToastsTakeTurnsInRealTimeAndASceneLoadDropsOnlyTheOneShown) {
+    Time::SetScale(0);
+    const auto toast = QelToast::Instance();
+    toast->Show("first", 1.5f);
+    toast->Show("");
+    toast->Show("second");
+    toast->Show("third");
+    RunSeconds(1.7);
+    EXPECT_TRUE(Showing("first"));
+    RunSeconds(1);
+    EXPECT_TRUE(Showing("second"));
+    Scenes::LoadNow("Preview");
+    EXPECT_FALSE(toast->IsVisible());
+    RunSeconds(4.2);
+    EXPECT_TRUE(Showing("third"));
+
+    TextStrings::Instance()->Initialize("AR");
+    toast->Show("مرحبا");
+    RunSeconds(1);
+    EXPECT_TRUE(toast->textUI->GetRTL());
+}
+
+} // namespace
+
+} // namespace zorbel
