@@ -1,4 +1,6 @@
 #include "content/common/ContentStep.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/Skeleton.h"
 #include "platform/assets/Content.h"
 #include "platform/assets/Document.h"
 #include "platform/assets/Resources.h"
@@ -12,12 +14,24 @@
 namespace zorbel::test {
 namespace {
 
+void CheckAnimations(const SceneObject& root) {
+    for (const auto& animator : root.GetComponentsInChildren<Animator>(Search::All)) {
+        EXPECT_THAT(animator->MissingTargets(), testing::IsEmpty()) << animator->Owner().Path();
+        const std::string& start = animator->start;
+        EXPECT_TRUE(start.empty() || start == "none" || animator->HasState(start)) << animator->Owner().Path();
+    }
+    for (const auto& skeleton : root.GetComponentsInChildren<Skeleton>(Search::All)) {
+        const bool named = skeleton->data && !skeleton->animation.empty();
+        EXPECT_TRUE(!named || skeleton->HasAnimation(skeleton->animation)) << skeleton->Owner().Path();
+    }
+}
+
 TEST(Content, EveryTemplateLoadsWithoutAMistake) {
     const LogCapture log;
     for (const std::string& name : Content::Bundles()) {
         const auto bundle = AssetBundle::Open(name);
         for (const std::string& path : bundle->TemplatePaths())
-            EXPECT_NO_THROW(EXPECT_TRUE(bundle->LoadTemplate(path))) << name << ":" << path;
+            EXPECT_NO_THROW(CheckAnimations(*bundle->LoadTemplate(path))) << name << ":" << path;
     }
     EXPECT_THAT(log.errors, testing::IsEmpty());
 }
@@ -33,8 +47,10 @@ TEST(Content, EverySceneLoadsWithoutAMistake) {
             TemplateBuilder builder;
             builder.BuildScene(description, neverActive);
             builder.ReadFields();
-            for (const auto& root : neverActive.Roots())
+            for (const auto& root : neverActive.Roots()) {
+                CheckAnimations(*root);
                 DestroyNow(root);
+            }
         }) << file;
     }
     EXPECT_THAT(log.errors, testing::IsEmpty());

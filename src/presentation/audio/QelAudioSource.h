@@ -24,6 +24,9 @@ public:
     void Play(const AudioClip& clip, float volume = 1, bool loop = false);
     void PlayOneShot(const AudioClip& clip, float volume = 1);
     void Stop();
+    /// `Play` for templates.
+    void Sound() { Play(); }
+    ACTIONS(Sound, Stop)
     bool CanPlay() const;
     /// Finds the source if it is missing. Logs an error and answers false when the object has none.
     bool Check();
