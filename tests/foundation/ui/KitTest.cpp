@@ -66,6 +66,19 @@ TEST_F(Kit, AStyleTakesASubclassInPlaceOfItsOwnComponent) {
     EXPECT_EQ(Get<QelText>("Name")->Get(), "Bartholom");
 }
 
+TEST_F(Kit, ArabicLabelsReverseLatinRunsButNotTags) {
+    TextStrings::Instance()->Initialize("AR");
+    Build("/Text: {use: Text}");
+    const std::string text = "نص<br><color=#ff0000>125</color>";
+    Get<QelText>("Text")->Set(text);
+    EXPECT_EQ(Get<Label>("Text")->text, "نص<br><color=#ff0000>521</color>");
+    EXPECT_EQ(Get<QelText>("Text")->Get(), text);
+
+    Get<QelText>("Text")->allowRTL = false;
+    Get<QelText>("Text")->Set(text);
+    EXPECT_EQ(Get<Label>("Text")->text, text);
+}
+
 TEST_F(Kit, ASwitchAnnouncesTapsButNotWhatCodeShows) {
     Build("/Switch: {use: Switch}");
     std::vector<bool> states;

@@ -8,6 +8,24 @@ namespace zorbel {
 
 COMPONENT(QelText);
 
+namespace {
+
+/// Reverses the Latin runs, but leaves tags and line breaks as they are: a reversed tag would be shown as text.
+std::string ReorderForRTL(std::string_view text) {
+    std::string reordered;
+    while (true) {
+        const auto markStart = text.find_first_of("<\n");
+        const auto markEnd = markStart != text.npos && text[markStart] == '<' ? text.find('>', markStart) : markStart;
+        if (markEnd == text.npos)
+            return reordered + QelExtensions::ValidateRTL(text);
+        reordered += QelExtensions::ValidateRTL(text.substr(0, markStart));
+        reordered += text.substr(markStart, markEnd + 1 - markStart);
+        text.remove_prefix(markEnd + 1);
+    }
+}
+
+} // namespace
+
 void QelText::OnCreate() {
     textPro = GetComponent<Label>();
     if (textPro && !origFontPro)
@@ -25,7 +43,7 @@ bool QelText::Check() {
 void QelText::Set(const std::string& text) {
     if (Check()) {
         textPro->rightToLeft = isForcedRTL || (allowRTL && TextStrings::IsRTL());
-        textPro->text = textPro->rightToLeft ? QelExtensions::ValidateRTL(text) : text;
+        textPro->text = textPro->rightToLeft ? ReorderForRTL(text) : text;
     }
     OnTextChanged.Raise();
 }
@@ -33,7 +51,7 @@ void QelText::Set(const std::string& text) {
 std::string QelText::Get() {
     if (!Check())
         return {};
-    return textPro->rightToLeft ? QelExtensions::ValidateRTL(textPro->text) : textPro->text;
+    return textPro->rightToLeft ? ReorderForRTL(textPro->text) : textPro->text;
 }
 
 bool QelText::GetRTL() const {
