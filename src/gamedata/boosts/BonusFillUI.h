@@ -1,0 +1,39 @@
+#pragma once
+
+#include "gamedata/inventory/TimelyEventsManager.h"
+#include "platform/scene/Component.h"
+
+#include <vector>
+
+namespace zorbel {
+
+class Image;
+class Label;
+
+/// Fills up as a timed bonus comes due. It then shows its objects or, if it has none, says that the bonus is ready.
+class BonusFillUI : public Component {
+public:
+    TimelyEventsManager::BonusEvents bonusEvent = TimelyEventsManager::BonusEvents::None;
+    Ref<Image> image;
+    Ref<Label> text;
+    std::vector<Ref<SceneObject>> animatedObjToActivate;
+    bool CheckForDestroyedObjects = true;
+    FIELDS(bonusEvent, image, text, animatedObjToActivate, CheckForDestroyedObjects)
+
+private:
+    void OnEnable() override { Refresh(); }
+    void OnStart() override;
+    void OnFrame() override;
+
+    /// False, with the component disabled, when it is set up wrongly.
+    bool Refresh();
+    /// False when one of them has been destroyed.
+    bool ShowObjects(bool shown);
+    Routine DropDestroyedObjects();
+
+    DateTime fireTime;
+    float totalSeconds = 0;
+    bool bonusReady = false;
+};
+
+} // namespace zorbel
