@@ -24,7 +24,7 @@ class Bubble;
 class BubbleBoard;
 class BubbleChestUI;
 class ButterflyCocoon;
-class ButterflyModeProgressBar;
+class GameModeProgressUICtrl;
 class Camera;
 class Canon;
 class CoinPfxController;
@@ -97,7 +97,7 @@ public:
     MaybeRef<DelayedEnable> delayedEnable;
     MaybeRef<KeyProgressionUI> keyProgressionUI;
     MaybeRef<ButterflyCocoon> butterflyCocoon;
-    MaybeRef<ButterflyModeProgressBar> butterflyModeProgressBar;
+    MaybeRef<GameModeProgressUICtrl> butterflyModeProgressBar;
     MaybeRef<AnimalWalk> animalWalk;
     MaybeRef<SceneObject> shakeEffect;
 

@@ -1,0 +1,7 @@
+#include "presentation/characters/BabyBirdItem.h"
+
+namespace zorbel {
+
+COMPONENT(BabyBirdItem);
+
+} // namespace zorbel
