@@ -1,23 +1,35 @@
 #pragma once
 
+#include "events/PackType.h"
 #include "foundation/QelSingleton.h"
+#include "platform/core/Enum.h"
+
+#include <string>
 
 namespace zorbel {
 
 ENUM(ThemeCode, Regular, Valentines, Easter, Halloween, Christmas);
 
 /// Knows the season of the year, which themes the game.
-// TODO(events): the seasons' dates, `Refresh` and the packs' flags. Until then the season stays regular.
+// TODO(events): the seasons' dates and the packs' flags. Until then the season stays regular.
 class SeasonalPackManager : public QelSingleton<SeasonalPackManager> {
 public:
+    using PackType = zorbel::PackType;
+
     static inline Event<> onThemeChange;
 
     ThemeCode season = ThemeCode::Regular;
 
+    ThemeCode GetThemeCode() const { return season; }
+    std::string GetThemeName() const { return EnumName(season); }
     bool IsChristmas() const { return season == ThemeCode::Christmas; }
     bool IsValenTines() const { return season == ThemeCode::Valentines; }
     bool IsEaster() const { return season == ThemeCode::Easter; }
     bool IsHalloWeenDay() const { return season == ThemeCode::Halloween; }
+
+    /// Chooses the season and has its bundle cached.
+    void Refresh() {}
+    bool IsPackPurchased(PackType /*pack*/) const { return false; }
 };
 
 } // namespace zorbel

@@ -5,10 +5,11 @@
 namespace zorbel {
 
 /// Turns the player's progress into game-services achievements.
+// TODO(accounts): the achievements. Until then the player is never signed in.
 class GameServiceManager : public QelSingleton<GameServiceManager> {
 public:
-    // TODO(accounts): the achievements. Until then the player is never signed in.
     bool ReportRich(int /*coins*/) { return false; }
+    bool ReportAllLevelAchievements(int /*level*/) { return false; }
 };
 
 } // namespace zorbel

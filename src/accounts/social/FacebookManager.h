@@ -1,15 +1,21 @@
 #pragma once
 
 #include "foundation/QelSingleton.h"
-#include "platform/scene/Event.h"
+
+#include <string>
 
 namespace zorbel {
 
 /// The social login as the rest of the game sees it.
+// TODO(accounts): logging in. Until then nobody is.
 class FacebookManager : public QelSingleton<FacebookManager> {
 public:
-    // TODO(accounts): logging in. Until then this is never raised.
     static inline Event<> OnLogin;
+
+    bool IsLoggedIn() const { return false; }
+    /// Logged in, with a user id and a token.
+    bool IsValidLogin() const { return false; }
+    std::string GetMyName() const { return {}; }
 };
 
 } // namespace zorbel

@@ -13,11 +13,16 @@ struct FacebookUserInfo {
 };
 
 /// Wraps the social network's service.
+// TODO(accounts): the service. Until then nobody is logged in.
 class SPFacebook : public QelSingleton<SPFacebook> {
 public:
-    // TODO(accounts): the service. Until then nobody is logged in.
+    /// Carries nothing when the request failed.
+    static inline Event<const std::optional<FacebookUserInfo>&> OnUserDataRequestCompleteAction;
+    static inline Event<> OnLogOut;
+
     bool IsLoggedIn() const { return false; }
     const std::optional<FacebookUserInfo>& userInfo() const { return s_CurrentUser; }
+    void Logout() {}
 
 private:
     std::optional<FacebookUserInfo> s_CurrentUser;

@@ -1,16 +1,45 @@
 #pragma once
 
+#include "events/liveops/LiveOpsModel.h"
 #include "foundation/QelSingleton.h"
+#include "platform/render/Sprite.h"
 
 #include <string>
 
 namespace zorbel {
 
 /// The live events that are played inside ordinary levels: key rush, feeding frenzy and puzzle quest.
+// TODO(events): the events and their record. Until then there is no current event.
 class LiveOpsManager : public QelSingletonUpdater<LiveOpsManager> {
 public:
-    // TODO(events): the events and their record. Until then there is no current event.
+    /// Banked progress changed outside a level.
+    static inline Event<> ProgressUpdate;
+    static inline Event<> OnEventEnd;
+
+    LiveOpsModel LiveEventsData;
+    int KeysTargetForCurrentLevel = 0;
+    int KeysCollectedInCurrentLevel = 0;
+
+    /// Null when there is no event, whether or not the player takes part.
+    const LiveEventModel* GetCurrentLiveEvent() const { return nullptr; }
+    /// Null also when the player does not take part.
+    const LiveEventModel* GetCurrentEvent() const { return nullptr; }
     std::string GetEventId() const { return "None"; }
+    bool IsKeyRushLive() const { return false; }
+    bool IsFeedingFrenzyLive() const { return false; }
+    bool IsPuzzleQuestLive() const { return false; }
+    bool IsFrenzyChestAvailable() const { return false; }
+
+    Sprite GetFrenzyFoodBubbleSprite() const { return {}; }
+    Sprite GetFrenzyFinalDishSprite() const { return {}; }
+    Sprite GetPuzzlePartBubbleSprite(int /*keysCollected*/) const { return {}; }
+
+    void LevelStarted() {}
+    void IncrementKeys() {}
+    void IncrementFrenzyFoodItems() {}
+    void AddKeysForCurrentLevel() {}
+    void AddFrenzyFoodOfCurrentLevel() {}
+    void ResetKeysCollectedForCurrentLevel() { KeysCollectedInCurrentLevel = 0; }
 };
 
 } // namespace zorbel

@@ -1,15 +1,31 @@
 #pragma once
 
 #include "foundation/QelSingleton.h"
+#include "services/notifications/NotificationClickAction.h"
 
 namespace zorbel {
 
 /// Schedules the reminders that the device shows while the game is closed.
+// TODO(services): the scheduler and the launch check. Until then nothing is scheduled.
 class LocalNotifications : public QelSingleton<LocalNotifications> {
 public:
-    // TODO(services): the scheduler. Until then nothing is scheduled. Each of these answers the notification's id.
+    /// That of the notification which opened the app.
+    NotificationClickAction LastNotifcationAction = NotificationClickAction::None;
+
+    void ForceInit() {}
+    /// The map panel that `LastNotifcationAction` asks for, or -1.
+    int ActionScreenId() const { return -1; }
+    bool ImmediateNotificationRedeemed() const { return false; }
+    void SetImmediateNotificationRedeemed(bool /*redeemed*/) {}
+
+    // Each of these answers the notification's id.
     int ScheduleFullLife(int /*seconds*/) { return 0; }
     int ScheduleSpinWheel(int /*seconds*/) { return 0; }
+    int ScheduleNeverlandTicket(int /*seconds*/) { return 0; }
+    int ScheduleBossNotification(int /*level*/) { return 0; }
+    int ScheduleMiniBossNotification(int /*level*/) { return 0; }
+    int ScheduleMinionNotification(int /*level*/) { return 0; }
+
     void CancelLocalNotification(int /*id*/) {}
 };
 

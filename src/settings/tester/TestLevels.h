@@ -10,6 +10,9 @@ class TestLevels : public Component {
 public:
     /// While the window exists, makes the trusted clock answer the device's time.
     static inline bool IS_DEVICE_TIME = false;
+    // Switches of the window's buttons.
+    static inline bool TestRewardMultiplier = false;
+    static inline bool DisablePremiumFactor = false;
 
     static Ref<TestLevels> Instance() { return instance; }
 

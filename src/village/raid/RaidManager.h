@@ -6,10 +6,13 @@
 namespace zorbel {
 
 /// The stored state of the village game: the player's village, the raid statistics and the fuel.
+// TODO(village): the stored village and the fuel tank.
 class RaidManager {
 public:
-    // TODO(village): the stored village and the fuel tank.
+    using Village = zorbel::Village;
+
     static Village GetPlayerVillage() { return {}; }
+    static void UpdateVillageData(const Village& /*village*/) {}
     static void AddFuel(int /*count*/, ReasonLabel /*reasonLabel*/, bool /*resetTimer*/ = false) {}
 };
 

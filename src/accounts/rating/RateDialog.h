@@ -1,0 +1,15 @@
+#pragma once
+
+namespace zorbel {
+
+/// Asks the player to rate the game.
+// TODO(accounts): the dialogs, and the record of use that says when to ask. Until then it is never time.
+class RateDialog {
+public:
+    static bool ShouldPrompt() { return false; }
+    /// True while there is no dialog, so that the levels which ask those who never rated pass quietly.
+    static bool RatedAnyVersion() { return true; }
+    static void Prompt() {}
+};
+
+} // namespace zorbel

@@ -1,0 +1,7 @@
+#include "events/characters/IceCreamDavedHandler.h"
+
+namespace zorbel {
+
+COMPONENT(IceCreamDavedHandler);
+
+} // namespace zorbel

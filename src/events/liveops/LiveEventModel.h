@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/core/Enum.h"
+
+namespace zorbel {
+
+ENUM(LiveEvent, None, KeyRush, FeedingFrenzy, PuzzleQuest);
+
+/// One run of a live event.
+// TODO(events): its dates and targets.
+struct LiveEventModel {
+    LiveEvent Type = LiveEvent::None;
+};
+
+} // namespace zorbel

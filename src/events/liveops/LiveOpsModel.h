@@ -1,0 +1,17 @@
+#pragma once
+
+#include "events/liveops/LiveEventModel.h"
+
+#include <optional>
+
+namespace zorbel {
+
+/// The stored state of the live events.
+// TODO(events): the stages, and storing it.
+struct LiveOpsModel {
+    std::optional<LiveEventModel> CurrentEvent;
+    /// Keys or puzzle parts banked so far.
+    int KeysCollected = 0;
+};
+
+} // namespace zorbel

@@ -1,0 +1,7 @@
+#include "store/InAppItem.h"
+
+namespace zorbel {
+
+COMPONENT(InAppItem);
+
+} // namespace zorbel

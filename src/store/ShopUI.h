@@ -1,0 +1,18 @@
+#pragma once
+
+#include "foundation/utility/QelPivot.h"
+#include "platform/scene/Component.h"
+
+#include <string>
+
+namespace zorbel {
+
+/// The coin shop, which opens over any scene.
+// TODO(store): the shop and its template.
+class ShopUI : public Component {
+public:
+    void Show(const std::string& /*source*/, QelPivot /*pivot*/) {}
+    void Close() {}
+};
+
+} // namespace zorbel

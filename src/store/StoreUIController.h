@@ -1,0 +1,19 @@
+#pragma once
+
+#include "foundation/QelSingleton.h"
+
+namespace zorbel {
+
+/// Hosts the store page of the map.
+// TODO(store): the page and its template.
+class StoreUIController : public QelSingletonScene<StoreUIController> {
+public:
+    bool OpenCoinPanel = false;
+    bool OpenCrossPromoPanel = false;
+
+    void Show() {}
+    void Hide() { OpenCoinPanel = OpenCrossPromoPanel = false; }
+    void EnableScrolling(bool /*enable*/) {}
+};
+
+} // namespace zorbel

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace zorbel {
+
+/// Marks the two ends of the love tale's world for the camera.
+// TODO(story): the world that holds it.
+class LoveTaleEndPositionCheckMark : public Component {
+public:
+    Ref<SceneObject> startPoint;
+    Ref<SceneObject> endPoint;
+    FIELDS(startPoint, endPoint)
+};
+
+} // namespace zorbel
