@@ -11,7 +11,7 @@ namespace zorbel {
 ENUM(ThemeCode, Regular, Valentines, Easter, Halloween, Christmas);
 
 /// Knows the season of the year, which themes the game.
-// TODO(events): the seasons' dates and the packs' flags. Until then the season stays regular.
+// TODO(events): the seasons' dates and the packs' flags.
 class SeasonalPackManager : public QelSingleton<SeasonalPackManager> {
 public:
     using PackType = zorbel::PackType;
@@ -28,7 +28,10 @@ public:
     bool IsHalloWeenDay() const { return season == ThemeCode::Halloween; }
 
     /// Chooses the season and has its bundle cached.
-    void Refresh() {}
+    void Refresh();
+    void RefreshPause() override { Refresh(); }
+    /// The season that a tester has switched on, else the regular one.
+    ThemeCode GetTestingTheme() const;
     bool IsPackPurchased(PackType /*pack*/) const { return false; }
 };
 

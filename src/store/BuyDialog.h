@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/QelSingleton.h"
 #include "foundation/ui/dialogs/IQelDialog.h"
 #include "foundation/utility/QelPivot.h"
 
@@ -10,7 +11,7 @@ namespace zorbel {
 
 /// The way in which any screen sells one product.
 // TODO(store): the product's dialog, and the weighted choice of the product to advertise.
-class BuyDialog {
+class BuyDialog : public QelSingleton<BuyDialog> {
 public:
     /// Whether the player was told to go online.
     static bool ShowEnableInternet();

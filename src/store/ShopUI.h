@@ -1,7 +1,7 @@
 #pragma once
 
+#include "foundation/QelSingleton.h"
 #include "foundation/utility/QelPivot.h"
-#include "platform/scene/Component.h"
 
 #include <string>
 
@@ -9,7 +9,7 @@ namespace zorbel {
 
 /// The coin shop, which opens over any scene.
 // TODO(store): the shop and its template.
-class ShopUI : public Component {
+class ShopUI : public QelSingletonSafe<ShopUI> {
 public:
     void Show(const std::string& /*source*/, QelPivot /*pivot*/) {}
     void Close() {}

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "foundation/QelSingleton.h"
 #include "platform/core/Enum.h"
-#include "platform/scene/Event.h"
 
 namespace zorbel {
 
@@ -9,7 +9,7 @@ ENUM(MyLoginProvider, ANONYMOUS, FACEBOOK, GOOGLE, APPLE);
 
 /// Turns the player's logins into an identity on the backend.
 // TODO(accounts): the login. Until then there is no identity.
-class KorvaLogin {
+class KorvaLogin : public QelSingleton<KorvaLogin> {
 public:
     static inline Event<> OnKorvaLogin;
     static inline Event<> OnKorvaLogout;

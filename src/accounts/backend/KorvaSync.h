@@ -1,10 +1,12 @@
 #pragma once
 
+#include "foundation/QelSingleton.h"
+
 namespace zorbel {
 
 /// Keeps the highest unlocked level in the cloud.
 // TODO(accounts): the dataset.
-class KorvaSync {
+class KorvaSync : public QelSingleton<KorvaSync> {
 public:
     static void LevelCompleted() {}
 };

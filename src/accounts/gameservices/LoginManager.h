@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/QelSingleton.h"
 #include "foundation/storage/QelPlayerPrefs.h"
 #include "platform/core/DateTime.h"
 #include "platform/storage/Prefs.h"
@@ -8,7 +9,7 @@ namespace zorbel {
 
 /// Decides when to sign the player in to the game services, and knows how long the player has been away.
 // TODO(accounts): the sign-in and the record of activity. Until then the player never counts as away.
-class LoginManager {
+class LoginManager : public QelSingleton<LoginManager> {
 public:
     static void Initialize() {}
     static bool IsConnected() { return false; }

@@ -9,11 +9,11 @@ namespace zorbel {
 // TODO(store): the list and its upkeep.
 class DailySale {
 public:
-    MEMBER_ENUM(SaleType, NONE, BONUS_MULTIPLIER, IN_APP_BONUS);
-
     struct SaleInfo {
+        MEMBER_ENUM(Type, NONE, BONUS_MULTIPLIER, IN_APP_BONUS);
+
         float sale = 0;
-        SaleType saleType = SaleType::NONE;
+        Type saleType = Type::NONE;
         DateTime start;
         DateTime end;
     };

@@ -1,0 +1,7 @@
+#include "accounts/promo/CrossPromoPopUp.h"
+
+namespace zorbel {
+
+COMPONENT(CrossPromoPopUp);
+
+} // namespace zorbel

@@ -1,0 +1,7 @@
+#include "accounts/rating/RateDialog.h"
+
+namespace zorbel {
+
+COMPONENT(RateDialog);
+
+} // namespace zorbel

@@ -1,0 +1,7 @@
+#include "store/ShopUI.h"
+
+namespace zorbel {
+
+COMPONENT(ShopUI);
+
+} // namespace zorbel
