@@ -39,6 +39,7 @@ class MoveMeManipulated;
 class NewBallHelper;
 class PaintPowerupDrop;
 class PowerUpRushCannonUI;
+class ShakeEffect;
 class SpriteRenderer;
 class TextEffects;
 class TrailRenderer;
@@ -59,6 +60,8 @@ public:
     static constexpr float LeftWall = -2.22f, RightWall = 2.22f, TopWall = 4, BotWall = -4;
     /// The height at which the top row of a short board rests.
     static inline float topLimit = 3.29f;
+    /// The level that teaches bank shots, and the colour of its obstacles.
+    static constexpr int REBOUND_TUTORIAL_LEVEL = 5, REBOUND_TUTORIAL_INVALID_COLOR = 6;
 
     // The scene
 
@@ -99,7 +102,7 @@ public:
     MaybeRef<ButterflyCocoon> butterflyCocoon;
     MaybeRef<GameModeProgressUICtrl> butterflyModeProgressBar;
     MaybeRef<AnimalWalk> animalWalk;
-    MaybeRef<SceneObject> shakeEffect;
+    MaybeRef<ShakeEffect> shakeEffect;
 
     /// The paint tray. It has a bottle for each colour, and pointers for the board, two bottles and three bottles.
     MaybeRef<SceneObject> mp_Popup, descriptionBase;
@@ -389,6 +392,7 @@ private:
     void OnStart() override;
     void OnFrame() override;
     void OnDestroy() override;
+    void OnQuit() override;
 
     // Set-up
     void PrepareScene();
@@ -399,7 +403,12 @@ private:
     void TakeGoals(const LevelConfigData& config);
     void AddStartBalls(int level);
     void BeginLoading();
+    void SetUpButterflyLevel();
     void RefundLife();
+    static bool IsFirstOfTwoAttacks();
+    static bool IsLoveTaleLevel();
+    /// Bonus, wager and love-tale levels take no part in the timed events.
+    static bool CountsForEvents();
     bool IsEndless() const { return GetGameType() == GameType::Infinte; }
 
     // Ready-go
@@ -411,6 +420,7 @@ private:
     Routine StartTheGamePhase2();
     Routine FinishPan();
     Routine ShowReadyGo();
+    void CreateReadyGoText(Ref<SceneObject> text);
     Routine BringInPanels();
     Routine LoadCannon();
     void StartBoostAward(bool normalLevel);
@@ -422,16 +432,19 @@ private:
     // Touch
     void StepPlay();
     void UpdateTouchInput();
-    void TouchBegan(Vec3 point, int finger);
-    void TouchMoved(Vec3 point, int finger);
-    void TouchEnded(Vec3 point, int finger);
+    void ReadTouch();
+    void TouchBegan(Vec3 point);
+    void TouchMoved(Vec3 point);
+    void TouchEnded(Vec3 point);
     void BeginAim(Ref<Collider> area, Vec3 point);
     void ShootOnRelease(Vec3 point);
     void OnTouchDown();
+    void CancelTouchCalls();
     void AimAnimation();
     void UpdateTopHud();
     void FinishLoadingBubbleMove();
     bool IsBoardBusy() const;
+    bool IsOverUi(Vec3 point) const;
     bool IsWaitingForDrops() const;
     Ref<Collider> TouchAreaAt(Vec3 point) const;
     void ListenForDoubleTap();
@@ -442,10 +455,14 @@ private:
     void TurnAimTo(float angle);
     void UpdateArrow();
     void UpdateValueForRebound();
+    int ReboundTutorialColor() const;
 
     // The cannon
     void LoadingBubbleReached();
+    void EmptyCannon();
     void RecolorIfGone(Bubble& bubble);
+    void PayForBall();
+    void Launch(Ref<Bubble> shot, float angle, Vec3 touchPoint);
     void AttachTrail(Bubble& bubble);
     void EndBoardEffects();
     void ShowSubText(const char* text);
@@ -457,6 +474,7 @@ private:
     // Pops, drops and the score
     bool IsListed(const Ref<Bubble>& bubble) const;
     void ExecuteBubbleLists();
+    void HoldUntilListsAreDone(float seconds);
     void CheckForComboEffect();
     void UpdateBallCounter();
     Routine AddScoreCoroutine(int column, int size, float delay, float initialDelay);
@@ -467,6 +485,7 @@ private:
     Routine PeekUp();
     void OpenPaintTray();
     void SelectPaintTarget(Ref<Bubble> bubble);
+    void OfferPaints();
     void ShowPaintPointer(int index);
     std::vector<Ref<Bubble>> TakePaintTargets();
     Routine PaintBurstEffect();
@@ -517,14 +536,15 @@ private:
 
     Ref<Camera> MainCamera;
     float origY = 0, startingBubbleBoardPosY = 0, camMoveTime = 0, camMoveStartTime = -1;
+    /// Where the second board comes to rest.
     Vec3 boardOrigPos{0};
     bool startGamePhase1Ended = false, isGameTouchActive = true;
     std::optional<int> ReadyGoTextId;
-    RoutineHandle readyGoPhase1, cameraShake;
+    RoutineHandle cameraShake;
     Vec3 cameraRestPosition{0};
 
     Ref<Collider> lastTouchedArea;
-    float touchDownTime = 0, lastShoot = 0;
+    double touchDownTime = 0, lastShoot = 0;
     Vec3 touchLastPos{0};
     /// The direction of the finger when a drag last turned the aim.
     Vec2 targetUp{0};
@@ -538,7 +558,7 @@ private:
     float loadingBubbleTime = 0.25f, loadingBubbleSwapTime = 0.35f;
     std::deque<int> specialLevelBallQueue;
     bool isUsingBonusBubble = false;
-    /// Kept apart from `_lastHittedBubble`, which is destroyed when it bursts.
+    /// Kept apart from `_lastHittedBubble`, which is gone or recoloured before a boost shot has been made up for.
     int lastShotId = 0;
     /// Waiting bubbles handed out, as far as the free boost bubbles care.
     int count = 0;
@@ -566,6 +586,7 @@ private:
     int bubblesToAddInChest = 0, leftoverBallsInFlight = 0;
     /// A won level gives back the life it cost.
     bool pendingLifeAdd = false;
+    bool wonWithLevelUp = false;
     RoutineHandle defeatSequence;
     std::optional<int> bossNotificationId;
     int preBossNotifLevel = 0;

@@ -12,6 +12,9 @@ public:
     /// True while there is no dialog, so that the levels which ask those who never rated pass quietly.
     static bool RatedAnyVersion() { return true; }
     static void Prompt() {}
+    /// The store's own rating sheet.
+    static bool HasNativePrompt() { return false; }
+    static void PromptNative() {}
 };
 
 } // namespace zorbel

@@ -11,6 +11,9 @@ public:
     static inline int QueuedLevel = 0;
     /// The level that the last win unlocked.
     static inline int NewUnlockedLevel = 0;
+    static inline bool UsingLevelUp = false, IsSecondWitchAttack = false;
+    static inline bool NeedUpdateMoveSquirrelIcon = false, NewLevelRewardRecieved = false;
+    static inline bool NeedShowLevelsComplete = false;
 };
 
 } // namespace zorbel

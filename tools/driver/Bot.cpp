@@ -1,0 +1,199 @@
+#include "driver/Bot.h"
+
+#include "board/Bubble.h"
+#include "board/BubbleBoard.h"
+#include "board/aim/ArrowController.h"
+#include "foundation/Constants.h"
+#include "gamedata/inventory/ItemManager.h"
+#include "gamedata/levels/GlobalData.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/UiEvents.h"
+#include "play/AimRules.h"
+#include "play/GameSceneController.h"
+#include "play/GameplayController.h"
+#include "play/menus/WinMenuPopUp.h"
+#include "settings/help/NewBallHelper.h"
+#include "shell/QelLoading.h"
+#include "shell/map/LevelSelectController.h"
+#include "story/wager/WagerEventManager.h"
+
+#include <algorithm>
+#include <ranges>
+
+namespace zorbel::driver {
+namespace {
+
+constexpr double LONGEST_WAIT = 90;
+constexpr int MOST_SHOTS = 1000;
+constexpr int FRAMES_BETWEEN_ANSWERS = 40;
+/// How far from the cannon it touches, in world units.
+constexpr float REACH = 1.6f;
+
+Vec2 OnScreen(Vec3 point) {
+    return Vec2(Camera::Main()->WorldToScreenPoint(point));
+}
+
+bool IsTransitionOver() {
+    return QelLoading::HasInstance() && QelLoading::Instance()->IsSnowFlakeHidden();
+}
+
+void Require(bool met, const char* otherwise) {
+    if (!met)
+        throw CommandFailed(otherwise);
+}
+
+} // namespace
+
+void Bot::OpenLevel(Driver& driver, int level) {
+    using Levels = Constants::Levels;
+    driver.Start();
+    Require(driver.RunUntil([] { return IsTransitionOver() && (Levels::IsMenu() || Levels::IsMap() || Levels::IsGame()); }),
+            "the game has not come up");
+    WagerEventManager::IsWagerLevel = LevelSelectController::IsSecondWitchAttack = false;
+    GlobalData::Level = LevelSelectController::QueuedLevel = level;
+    if (ItemManager::Lifes > 0)
+        ItemManager::Instance()->SpendLife(1);
+
+    const auto current = [] { return GameplayController::HasInstance() ? GameplayController::Instance() : nullptr; };
+    const auto previous = current();
+    QelLoading::Instance()->ShowLevelLoadingEffect(Levels::GAME);
+    Require(driver.RunUntil([&] { return !previous && current() && IsTransitionOver(); }), "the level does not open");
+}
+
+Bot::Outcome Bot::Play() {
+    while (WaitForTurn()) {
+        Require(shotsUsed < MOST_SHOTS, "the level does not end");
+        TakeTurn();
+    }
+    return level->gameEnded && !level->youWinAnimInProgress && !level->levelCleared ? Outcome::OutOfBalls : Outcome::Won;
+}
+
+void Bot::WaitForEnding() {
+    const auto hasEnded = [this] {
+        if (!level)
+            return true;
+        const auto scene = level->gameSceneController;
+        return UiEvents::IsVisible(scene->winMenuPopUp->Owner()) || UiEvents::IsVisible(*scene->ContinueMenu);
+    };
+    Require(driver.RunUntil(hasEnded, LONGEST_WAIT), "the level's closing sequence does not end");
+}
+
+bool Bot::IsDecided() const {
+    return level->gameEnded || level->youWinAnimInProgress;
+}
+
+bool Bot::IsMyTurn() const {
+    const auto board = level->_bubbleBoard.As<HexBoard>();
+    const bool isSettled = board && !board->needUpdateBoard && !level->needUpdateBullet;
+    return isSettled && level->IsReadyToAim() && level->CanLoadBoostBubble() &&
+           !(level->_waitingBubble && level->_waitingBubble->isMoving) &&
+           !UiEvents::IsOverUi(AimPoint(AimRules::STRAIGHT_UP)) && !UiEvents::IsOverUi(OnScreen(level->LoadedBubblePos()));
+}
+
+bool Bot::WaitForTurn() {
+    Require(driver.RunUntil([] { return GameplayController::HasInstance() && IsTransitionOver(); }), "no level is open");
+    level = GameplayController::Instance();
+    for (int frame = 1; frame < LONGEST_WAIT * Time::FRAMES_PER_SECOND; ++frame) {
+        if (IsDecided())
+            return false;
+        if (IsMyTurn())
+            return true;
+        if (frame % FRAMES_BETWEEN_ANSWERS == 0)
+            AnswerPrompts();
+        driver.RunFrames();
+    }
+    throw CommandFailed("the level takes no more shots, and does not end");
+}
+
+void Bot::AnswerPrompts() {
+    if (level->IsChoosingPaint()) {
+        UsePaintTray();
+        return;
+    }
+    if (!level->gamePaused && !(level->gameStarted && UiEvents::IsOverUi(AimPoint(AimRules::STRAIGHT_UP))))
+        return;
+    // A tutorial ends with its button, with a touch of the boost it shows, or with a swap.
+    const auto tappables = UiEvents::Tappables();
+    for (const Tappable& tappable : tappables | std::views::reverse) {
+        if (tappable.tapPoint && tappable.interactable && tappable.object->GetComponentInParent<NewBallHelper>()) {
+            driver.Tap(*tappable.tapPoint);
+            return;
+        }
+    }
+    Swap();
+}
+
+void Bot::UsePaintTray() {
+    const auto& bubbles = level->_bubbleBoard->getBubbleList();
+    const auto lowest = std::find_if(bubbles.rbegin(), bubbles.rend(), [](const auto& bubble) { return bubble->ID <= 6; });
+    Require(lowest != bubbles.rend(), "there is nothing to paint");
+    driver.Tap(OnScreen((*lowest)->Owner().Position()));
+    driver.RunSeconds(0.6);
+    for (const auto& bottle : level->mp_Bottles) {
+        if (const auto point = UiEvents::TapPoint(*bottle)) {
+            driver.Tap(*point);
+            return;
+        }
+    }
+}
+
+ShotPlanner::Shot Bot::Choose(const ShotPlanner& planner, int id) const {
+    const auto shots = planner.Options(id);
+    if (shots.empty())
+        return {};
+    if (options.triesToWin)
+        return std::ranges::max(shots, {}, &ShotPlanner::Shot::worth);
+    return std::ranges::min(shots, {}, [](auto shot) { return std::abs(shot.worth); });
+}
+
+void Bot::TakeTurn() {
+    const ShotPlanner planner(*level);
+    const auto shot = Choose(planner, level->_loadedBubble->ID);
+    const bool canSwap = options.triesToWin && level->_waitingBubble && !LevelSelectController::UsingLevelUp;
+    if (canSwap && Choose(planner, level->_waitingBubble->ID).worth > shot.worth) {
+        Swap();
+        if (WaitForTurn())
+            Shoot(Choose(ShotPlanner(*level), level->_loadedBubble->ID).angle + AimError());
+    } else {
+        Shoot(shot.angle + AimError());
+    }
+}
+
+void Bot::Swap() {
+    driver.Tap(OnScreen(level->waitingPosition->Position()));
+}
+
+void Bot::Shoot(float angle) {
+    angle = AimRules::ClampToFan(angle);
+    if (!level->TapToShoot())
+        DragAimTo(angle);
+    const auto ball = level->_loadedBubble;
+    driver.Tap(AimPoint(angle));
+    if (level->_lastHittedBubble == ball)
+        ++shotsUsed;
+    else
+        Require(++refusedShots < MOST_SHOTS, "the cannon does not fire");
+}
+
+void Bot::DragAimTo(float angle) {
+    // Held for too long to count as the tap that shoots.
+    InputFeed::Press(AimPoint(level->_shootArrow->Owner().LocalAngle()));
+    driver.RunSeconds(0.25);
+    InputFeed::Move(AimPoint(angle));
+    driver.RunFrames(2);
+    InputFeed::Release(AimPoint(angle));
+    driver.RunFrames(2);
+}
+
+Vec2 Bot::AimPoint(float angle) const {
+    return OnScreen(level->LoadedBubblePos() + Vec3(REACH * AimRules::Direction(angle), 0));
+}
+
+float Bot::AimError() {
+    // Three even draws add up to a bell with a deviation of 1.
+    return options.aimError * (hand.Range(-1.f, 1.f) + hand.Range(-1.f, 1.f) + hand.Range(-1.f, 1.f));
+}
+
+} // namespace zorbel::driver

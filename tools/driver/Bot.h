@@ -1,0 +1,61 @@
+#pragma once
+
+#include "driver/Driver.h"
+#include "driver/ShotPlanner.h"
+#include "platform/core/Random.h"
+
+namespace zorbel {
+class GameplayController;
+}
+
+namespace zorbel::driver {
+
+/// Plays the open level by touches alone, in either aiming mode. It swaps when that gives the better shot, closes the
+/// tutorials and uses the paint tray, but presses no boost button and answers no pop-up at the end.
+class Bot {
+public:
+    struct Options {
+        /// Otherwise it wastes its balls.
+        bool triesToWin = true;
+        /// The standard deviation of its aim, in degrees. A fair player has about 1.5.
+        float aimError = 0;
+        std::uint64_t seed = 1;
+    };
+    enum class Outcome { Won, OutOfBalls };
+
+    Bot(Driver& driver, Options options) : driver(driver), options(options), hand(options.seed) {}
+
+    /// Opens a level as the map's Play button does, starting the game first if need be. Returns as the level appears.
+    static void OpenLevel(Driver& driver, int level);
+
+    /// Until the level is decided, both attacks of a double boss included. The closing sequence has yet to run.
+    Outcome Play();
+    /// Until the win menu or the continue offer is open, or a bonus level has left for the map.
+    void WaitForEnding();
+    /// Until a shot can be made. False when the level is decided instead.
+    bool WaitForTurn();
+    /// The best shot or the worst, after a swap if need be.
+    void TakeTurn();
+    void Shoot(float angle);
+    void Swap();
+
+    int ShotsUsed() const { return shotsUsed; }
+
+private:
+    bool IsDecided() const;
+    bool IsMyTurn() const;
+    void AnswerPrompts();
+    void UsePaintTray();
+    ShotPlanner::Shot Choose(const ShotPlanner& planner, int id) const;
+    void DragAimTo(float angle);
+    Vec2 AimPoint(float angle) const;
+    float AimError();
+
+    Driver& driver;
+    Options options;
+    RandomGenerator hand;
+    Ref<GameplayController> level;
+    int shotsUsed = 0, refusedShots = 0;
+};
+
+} // namespace zorbel::driver
