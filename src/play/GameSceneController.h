@@ -107,6 +107,7 @@ public:
 
     // Events
 
+    bool isCrownRushPanelActive = false;
     bool IsCrownRushActive() const;
     void ShowCrownRushPanel(bool show, bool tween, bool showWarning);
     void ShowBirdToSpawnCrownRushBoosters(const std::vector<BoostType>& boosts);
@@ -170,7 +171,7 @@ private:
 
     Ref<ContinueUI> continueUI;
     Ref<WinScreenAnimations> _winScreenAnimations;
-    bool isBottomPanelActive = false, isTopPanelActive = false, isCrownRushPanelActive = false;
+    bool isBottomPanelActive = false, isTopPanelActive = false;
     int headerFade = 0;
 };
 

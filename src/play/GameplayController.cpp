@@ -50,6 +50,7 @@
 #include "settings/help/NewBallHelper.h"
 #include "settings/options/AimingController.h"
 #include "shell/map/LevelSelectController.h"
+#include "store/piggy/PiggyBankCoinEffectUI.h"
 #include "story/lantern/LanternHandler.h"
 #include "story/lovetale/LoveTaleHandler.h"
 #include "story/wager/WagerEventManager.h"

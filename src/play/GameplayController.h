@@ -38,6 +38,7 @@ class Label;
 class MoveMeManipulated;
 class NewBallHelper;
 class PaintPowerupDrop;
+class PiggyBankCoinEffectUI;
 class PowerUpRushCannonUI;
 class ShakeEffect;
 class SpriteRenderer;
@@ -97,6 +98,7 @@ public:
     MaybeRef<PowerUpRushCannonUI> powerUpRushCannonUI;
     MaybeRef<BonusBubbleEffect> bonusBubbleEffect;
     MaybeRef<CoinPfxController> coinPfxController;
+    MaybeRef<PiggyBankCoinEffectUI> piggyBankCoinEffectUI;
     MaybeRef<DelayedEnable> delayedEnable;
     MaybeRef<KeyProgressionUI> keyProgressionUI;
     MaybeRef<ButterflyCocoon> butterflyCocoon;
@@ -119,9 +121,9 @@ public:
            rewardParent, KeyDestination, bubbleChestParent, coinUI, coinGift, raidGemUI, RewardObj, bonusCoinRewardObj,
            destinationPfx, lifeIcon, winPopStars, starPfxDisplay, shakemag, shakeDuration, gameSceneController,
            textEffects, scoreBoard, newBallHelper, powerUpRushCannonUI, bonusBubbleEffect, coinPfxController,
-           delayedEnable, keyProgressionUI, butterflyCocoon, butterflyModeProgressBar, animalWalk, shakeEffect,
-           mp_Popup, descriptionBase, mp_Bottles, mp_BubblePointers, mp_Descriptions, mp_paintDropPrefab,
-           mp_MaxDropCount, mp_targetEffectDelay)
+           delayedEnable, keyProgressionUI, butterflyCocoon, butterflyModeProgressBar, piggyBankCoinEffectUI,
+           animalWalk, shakeEffect, mp_Popup, descriptionBase, mp_Bottles, mp_BubblePointers, mp_Descriptions,
+           mp_paintDropPrefab, mp_MaxDropCount, mp_targetEffectDelay)
 
     // The level and its phases
 

@@ -206,7 +206,7 @@ Routine GameplayController::LoadCannon() {
 }
 
 void GameplayController::StartBoostAward(bool normalLevel) {
-    gameSceneController->settingButton->interactable = true;
+    gameSceneController->settingButton->SetInteractable(true);
     BoostManager::Instance()->LevelStarted(BOOST_SPAWN_DELAY, normalLevel);
 }
 

@@ -21,6 +21,7 @@
 #include "play/hud/GameplayScoreBoard.h"
 #include "play/hud/ScoreTextEffect.h"
 #include "play/hud/TextEffects.h"
+#include "presentation/effects/ParticleAttractorLinear.h"
 #include "presentation/effects/ParticleAttractorLinearSpawner.h"
 #include "shell/map/LevelSelectController.h"
 

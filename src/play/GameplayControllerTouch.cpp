@@ -140,7 +140,7 @@ void GameplayController::FinishLoadingBubbleMove() {
 void GameplayController::TouchBegan(Vec3 point) {
     if (!HasLoadedBubbleInPosition() || IsOverUi(point) || !IsGameTouchable() || IsBoardBusy())
         return;
-    if (const auto pet = ActivePet(); pet && pet->IsPointerOverPet())
+    if (const auto pet = ActivePet(); pet && pet->IsPointerOverPet)
         return;
     const auto area = TouchAreaAt(point);
     if (area == upperTouchArea) {
@@ -193,7 +193,7 @@ void GameplayController::UpdateTopHud() {
 
 void GameplayController::TouchMoved(Vec3 point) {
     // A touch that began on the pet starts to aim when it leaves it.
-    if (const auto pet = ActivePet(); !_usingArrow && pet && !pet->IsPointerOverPet() && !IsBoardBusy())
+    if (const auto pet = ActivePet(); !_usingArrow && pet && !pet->IsPointerOverPet && !IsBoardBusy())
         TouchBegan(point);
     if (IsOverUi(point) || !IsGameTouchable() || !_displayingArrow)
         return;

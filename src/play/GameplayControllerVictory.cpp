@@ -358,10 +358,10 @@ Routine GameplayController::RewardPiggyBankCoin(int level, int star) {
     const bool wasFull = bank->IsPiggyBankFull();
     ItemEffectManager::showPiggyCoinOnMapUI = true;
     bank->AddCoinsOnGameWin(star);
-    if (EndFast() || !PiggyBankCoinEffectUI::HasInstance())
+    if (EndFast() || !piggyBankCoinEffectUI)
         co_return;
     const auto shown = std::make_shared<bool>(false);
-    PiggyBankCoinEffectUI::Instance()->ShowCoinEffect(wasFull, [shown] { *shown = true; });
+    piggyBankCoinEffectUI->ShowCoinEffect(wasFull, [shown] { *shown = true; });
     co_await Until([this, shown] { return *shown || EndFast(); });
 }
 
@@ -451,7 +451,7 @@ void GameplayController::OpenWinMenu(int star) {
     if (const auto rating = gameSceneController->rateLevel) {
         rating->Owner().SetActive(QelFireConfig::CAN_SHOW_LEVEL_RATING());
         if (QelFireConfig::CAN_SHOW_LEVEL_RATING())
-            rating->Initialize();
+            rating->Initilize();
     }
     PromptForNativeRate();
     GameplayAnimReporter::Instance()->WinOver();
@@ -492,7 +492,7 @@ Routine GameplayController::ParticleEffectOnFinish(int index) {
 Routine GameplayController::ParticleEffectOnNewStar(int index, Ref<SceneObject> parent, bool canShowTrophy) {
     StarCameraShakeEffect(shakemag.at(index), shakeDuration.at(index));
     co_await ParticleEffectOnFinish(index);
-    if (canShowTrophy && NewTourneyManager::IsTourneyEnable())
+    if (canShowTrophy && NewTourneyManager::Instance()->IsTourneyEnable())
         Instantiate(Resources::LoadTemplate("StarTrophyEffect"), parent);
 }
 

@@ -47,10 +47,11 @@ void Require(bool met, const char* otherwise) {
 } // namespace
 
 void Bot::OpenLevel(Driver& driver, int level) {
-    using Levels = Constants::Levels;
+    namespace Levels = Constants::Levels;
     driver.Start();
-    Require(driver.RunUntil([] { return IsTransitionOver() && (Levels::IsMenu() || Levels::IsMap() || Levels::IsGame()); }),
-            "the game has not come up");
+    Require(
+        driver.RunUntil([] { return IsTransitionOver() && (Levels::IsMenu() || Levels::IsMap() || Levels::IsGame()); }),
+        "the game has not come up");
     WagerEventManager::IsWagerLevel = LevelSelectController::IsSecondWitchAttack = false;
     GlobalData::Level = LevelSelectController::QueuedLevel = level;
     if (ItemManager::Lifes > 0)
@@ -67,7 +68,8 @@ Bot::Outcome Bot::Play() {
         Require(shotsUsed < MOST_SHOTS, "the level does not end");
         TakeTurn();
     }
-    return level->gameEnded && !level->youWinAnimInProgress && !level->levelCleared ? Outcome::OutOfBalls : Outcome::Won;
+    return level->gameEnded && !level->youWinAnimInProgress && !level->levelCleared ? Outcome::OutOfBalls
+                                                                                    : Outcome::Won;
 }
 
 void Bot::WaitForEnding() {
@@ -89,11 +91,13 @@ bool Bot::IsMyTurn() const {
     const bool isSettled = board && !board->needUpdateBoard && !level->needUpdateBullet;
     return isSettled && level->IsReadyToAim() && level->CanLoadBoostBubble() &&
            !(level->_waitingBubble && level->_waitingBubble->isMoving) &&
-           !UiEvents::IsOverUi(AimPoint(AimRules::STRAIGHT_UP)) && !UiEvents::IsOverUi(OnScreen(level->LoadedBubblePos()));
+           !UiEvents::IsOverUi(AimPoint(AimRules::STRAIGHT_UP)) &&
+           !UiEvents::IsOverUi(OnScreen(level->LoadedBubblePos()));
 }
 
 bool Bot::WaitForTurn() {
-    Require(driver.RunUntil([] { return GameplayController::HasInstance() && IsTransitionOver(); }), "no level is open");
+    Require(driver.RunUntil([] { return GameplayController::HasInstance() && IsTransitionOver(); }),
+            "no level is open");
     level = GameplayController::Instance();
     for (int frame = 1; frame < LONGEST_WAIT * Time::FRAMES_PER_SECOND; ++frame) {
         if (IsDecided())
@@ -127,7 +131,8 @@ void Bot::AnswerPrompts() {
 
 void Bot::UsePaintTray() {
     const auto& bubbles = level->_bubbleBoard->getBubbleList();
-    const auto lowest = std::find_if(bubbles.rbegin(), bubbles.rend(), [](const auto& bubble) { return bubble->ID <= 6; });
+    const auto lowest =
+        std::find_if(bubbles.rbegin(), bubbles.rend(), [](const auto& bubble) { return bubble->ID <= 6; });
     Require(lowest != bubbles.rend(), "there is nothing to paint");
     driver.Tap(OnScreen((*lowest)->Owner().Position()));
     driver.RunSeconds(0.6);
