@@ -39,6 +39,7 @@ private:
 
     void OnSnowflakeAnimationEnd(int animIndex);
     void OnSceneLoaded(Ref<Scene> scene, LoadMode mode);
+    void LoadBehindCover();
     Routine LiftWhenReady(int scene);
     void FillAndHide(float seconds);
     void HidePanel();
@@ -47,6 +48,11 @@ private:
     Ref<AnimationEventListener> animEventList;
     bool isSnowflakeVisible = false;
     int sceneBuildId = -1;
+    /// The cover is closing, and the scene loads when it has.
+    bool isLoadDue = false;
+    /// From the moment the screen is covered until the cover begins to lift.
+    bool isCovered = false;
+    RoutineHandle settling;
 };
 
 } // namespace zorbel

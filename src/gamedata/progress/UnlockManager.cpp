@@ -250,7 +250,7 @@ int UnlockManager::GetCamLockLevel() {
 
 void UnlockManager::Init() {
     AppConfig::AdjustConfigFactor();
-    Log::Warning("Editor Gate == {}", QelJsonConvert::Serialize(gateLevels));
+    Log::Debug("Editor Gate == {}", QelJsonConvert::Serialize(gateLevels));
 }
 
 void UnlockManager::RefreshPause() {

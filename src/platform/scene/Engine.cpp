@@ -1,7 +1,7 @@
 #include "platform/scene/Engine.h"
 
 #include "platform/scene/Lifecycle.h"
-#include "platform/scene/SceneLoader.h"
+#include "platform/scene/SceneRequests.h"
 #include "platform/scene/Scheduler.h"
 
 #include <atomic>
@@ -67,7 +67,7 @@ void Step() {
     Time::Advance();
     RunPhase(Phase::Begin);
     RunPosted();
-    Guarded(nullptr, SceneLoader::RunNextRequest);
+    Guarded(nullptr, SceneRequests::RunNextRequest);
     Lifecycle::RunStarts();
     RunPhase(Phase::Input);
     RunPhase(Phase::Pointers);
@@ -120,7 +120,7 @@ void Quit() {
     if (std::exchange(isQuitting, true))
         return;
     Lifecycle::NotifyQuit();
-    SceneLoader::DestroyEverything();
+    SceneRequests::DestroyEverything();
     Lifecycle::FinishFrame();
     RunPhase(Phase::Commit);
 }

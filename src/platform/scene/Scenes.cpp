@@ -7,7 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Guarded.h"
 #include "platform/scene/Lifecycle.h"
-#include "platform/scene/SceneLoader.h"
+#include "platform/scene/SceneRequests.h"
 
 #include <deque>
 #include <map>
@@ -88,7 +88,7 @@ Wait SceneLoad::operator co_await() const {
     return Until([load = *this] { return load.IsDone(); });
 }
 
-void SceneLoader::RunNextRequest() {
+void SceneRequests::RunNextRequest() {
     if (requests.empty())
         return;
     const auto request = requests.front();
@@ -101,7 +101,7 @@ void SceneLoader::RunNextRequest() {
     request->done.Raise();
 }
 
-void SceneLoader::DestroyEverything() {
+void SceneRequests::DestroyEverything() {
     requests.clear();
     for (const auto& scene : Scenes::All())
         Lifecycle::DestroyScene(*scene);

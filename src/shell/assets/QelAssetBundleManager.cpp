@@ -10,10 +10,8 @@ COMPONENT(QelAssetBundleManager);
 
 template <class T>
 T QelAssetBundleManager::Load(const std::optional<AssetBundle>& bundle, const std::string& fileName) {
-    if (!bundle)
-        return {};
     if constexpr (std::is_same_v<T, Ref<SceneObject>>)
-        return bundle->LoadTemplate(fileName);
+        return bundle ? bundle->LoadTemplate(fileName) : nullptr;
     else if constexpr (std::is_same_v<T, Texture>)
         return Sprite::Find(fileName).GetTexture();
     else

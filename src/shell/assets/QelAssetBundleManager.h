@@ -15,8 +15,8 @@ class Texture;
 
 /// The one reader of the asset bundles. An asset that is missing answers none; a bundle that is, also logs.
 ///
-/// Templates belong to one bundle. Sprites, clips and rigs have names that are unique in the whole game, so for them
-/// the bundle only has to exist.
+/// Templates belong to one bundle. Sprites, clips and rigs have names that are unique in the whole game, and are found
+/// without opening theirs.
 class QelAssetBundleManager : public QelSingleton<QelAssetBundleManager> {
 public:
     static constexpr const char* FONTS_BUNDLE_NAME = "fonts";
@@ -45,7 +45,7 @@ public:
     /// Opens a bundle for one sprite, audio clip, template (`Ref<SceneObject>`) or skeleton data, and closes it again.
     template <class T>
     T Get(const std::string& fileName, const std::string& bundleName) {
-        return Load<T>(OpenOnce(bundleName), fileName);
+        return Load<T>(std::is_same_v<T, Ref<SceneObject>> ? OpenOnce(bundleName) : std::nullopt, fileName);
     }
 
     // The cache slot, which keeps one bundle open: usually the season's

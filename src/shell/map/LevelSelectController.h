@@ -14,6 +14,9 @@ public:
     static inline bool UsingLevelUp = false, IsSecondWitchAttack = false;
     static inline bool NeedUpdateMoveSquirrelIcon = false, NewLevelRewardRecieved = false;
     static inline bool NeedShowLevelsComplete = false;
+    static inline int LastVisit = -1;
+    static inline bool HasAnyExtraWorldToLoad = true;
+    static inline bool BubbleChestRewardAvailable = false;
 };
 
 } // namespace zorbel

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "foundation/QelSingleton.h"
+
+namespace zorbel {
+
+/// Runs all that happens by itself when the map opens.
+// TODO(shell): the sequence.
+class ShowAdPopup : public QelSingletonScene<ShowAdPopup> {
+public:
+    static bool CanMoveLevelIndicator() { return true; }
+};
+
+} // namespace zorbel

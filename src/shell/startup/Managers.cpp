@@ -1,0 +1,123 @@
+#include "shell/startup/Managers.h"
+
+#include "accounts/backend/Korva.h"
+#include "accounts/backend/KorvaProgressManager.h"
+#include "accounts/gameservices/GameServiceManager.h"
+#include "accounts/gameservices/ScoreManager.h"
+#include "accounts/promo/AppVerifier.h"
+#include "accounts/promo/PackageInstaller.h"
+#include "accounts/social/AppleSignInManager.h"
+#include "accounts/social/FacebookManager.h"
+#include "accounts/social/QelLoginReporter.h"
+#include "accounts/social/WebCacher.h"
+#include "events/bonanza/CoinBonanzaManager.h"
+#include "events/buildoclock/BuildOClockManager.h"
+#include "events/crownrush/CrownRushManager.h"
+#include "events/liveops/LiveOpsManager.h"
+#include "events/quests/QelQuestManager.h"
+#include "events/schedule/EventScheduler.h"
+#include "events/schedule/ShortEventSchedular.h"
+#include "events/short/FreeBoosterEventManager.h"
+#include "events/short/HappyHourManager.h"
+#include "events/short/PowerUpRushManager.h"
+#include "events/thief/CatchTheThiefController.h"
+#include "foundation/QelLog.h"
+#include "foundation/QelSetting.h"
+#include "foundation/device/QelLibSetting.h"
+#include "foundation/loop/QelMainThreadDispatcher.h"
+#include "foundation/loop/QelUpdateManager.h"
+#include "foundation/storage/InMemoryMap.h"
+#include "foundation/time/QelEventManager.h"
+#include "foundation/ui/layout/ViewPortRectManager.h"
+#include "foundation/ui/tweens/QelTween.h"
+#include "gamedata/difficulty/QelSkillProfiler.h"
+#include "gamedata/inventory/BoostManager.h"
+#include "gamedata/inventory/ItemManager.h"
+#include "gamedata/levelup/LevelUpMonitor.h"
+#include "gamedata/levelup/LevelUpPriceManager.h"
+#include "gamedata/progress/LevelPlayerPrefs.h"
+#include "gamedata/progress/UnlockManager.h"
+#include "localization/TextStrings.h"
+#include "play/endless/NeverlandManager.h"
+#include "presentation/themes/BubbleThemeManager.h"
+#include "rewards/GiftManager.h"
+#include "rewards/GiftSharingManager.h"
+#include "rewards/localgift/PlayGiftManager.h"
+#include "rewards/social/QelSocialRewarder.h"
+#include "services/ads/AdvLocationManager.h"
+#include "services/ads/AdvManager.h"
+#include "services/ads/AdvertisingIdentifierController.h"
+#include "services/analytics/LocalAnalytics.h"
+#include "services/analytics/QelFireInitializer.h"
+#include "services/analytics/QelGoogleAnalytics.h"
+#include "services/notifications/LocalNotificationTracker.h"
+#include "services/notifications/QelLocalNotificationManager.h"
+#include "shell/QelSceneManager.h"
+#include "shell/assets/DownloadImage.h"
+#include "shell/assets/QelAssetBundleManager.h"
+#include "shell/assets/VideoLoader.h"
+#include "shell/map/QelMapAchievementManager.h"
+#include "store/AmazonBillingManager.h"
+#include "store/BillingManager.h"
+#include "store/WelcomePackManager.h"
+#include "store/piggy/GoldPiggyBankManager.h"
+#include "store/sales/SaleManager.h"
+#include "story/pass/ZidivuvIrirManager.h"
+#include "story/wager/WagerEventManager.h"
+#include "village/duel/StarDuelController.h"
+#include "village/race/MultiplayerRaceManager.h"
+#include "village/tourney/NewTourneyManager.h"
+
+namespace zorbel::Managers {
+namespace {
+
+template <class... Manager>
+void Create() {
+    (QelLog::Dbg(Manager::Instance()->Owner().name), ...);
+}
+
+void CreateSchedulesAndTexts() {
+    EventScheduler::Initialize();
+    ShortEventSchedular::Initialize();
+    Create<TextStrings>();
+}
+
+void CreateBackendAndBilling() {
+    Create<Korva, LocalNotificationTracker, QelLocalNotificationManager, BillingManager>();
+    if (QelLibSetting::IsAmazon())
+        Create<AmazonBillingManager>();
+}
+
+constexpr void (*BATCHES[])() = {
+    CreateSchedulesAndTexts,
+    Create<LevelPlayerPrefs>,
+    Create<QelGoogleAnalytics, PlayGiftManager, PackageInstaller, GiftManager>,
+    CreateBackendAndBilling,
+    Create<GameServiceManager, ScoreManager, WebCacher, FacebookManager, AppleSignInManager>,
+    Create<InMemoryMap, DownloadImage, ItemManager, UnlockManager, BoostManager>,
+    Create<SaleManager, BubbleThemeManager, QelSocialRewarder>,
+    Create<QelMapAchievementManager, QelQuestManager, KorvaProgressManager>,
+    Create<AppVerifier, GiftSharingManager>,
+    Create<AdvManager, AdvLocationManager, QelLoginReporter, ViewPortRectManager, QelFireInitializer>,
+    Create<QelSkillProfiler>,
+    Create<NewTourneyManager, LiveOpsManager, CrownRushManager, GoldPiggyBankManager, PowerUpRushManager,
+           FreeBoosterEventManager, HappyHourManager, WagerEventManager>,
+    Create<CatchTheThiefController, ZidivuvIrirManager, BuildOClockManager, MultiplayerRaceManager, StarDuelController,
+           CoinBonanzaManager, WelcomePackManager>,
+};
+
+} // namespace
+
+void CreateCore() {
+    Create<AdvertisingIdentifierController, QelMainThreadDispatcher, QelUpdateManager, LocalAnalytics, QelSetting,
+           QelTween, QelEventManager, QelSceneManager, QelAssetBundleManager, VideoLoader>();
+}
+
+Routine CreateTheRest() {
+    for (const auto batch : BATCHES) {
+        batch();
+        co_await NextFrame();
+    }
+}
+
+} // namespace zorbel::Managers
