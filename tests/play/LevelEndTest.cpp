@@ -1,0 +1,99 @@
+#include "board/Bubble.h"
+#include "foundation/Constants.h"
+#include "gamedata/inventory/ItemManager.h"
+#include "play/BonusLevel.h"
+#include "play/GameSceneController.h"
+#include "play/LevelTest.h"
+#include "shell/map/LevelSelectController.h"
+
+namespace zorbel::test {
+namespace {
+
+using Outcome = driver::Bot::Outcome;
+using LevelEnd = LevelTest;
+
+TEST_F(LevelEnd, AWinScoresTheLeftoverBallsStoresProgressAndReturnsTheLife) {
+    Begin(1);
+    EXPECT_EQ(level->_loadedBubble->ID, 2);
+    EXPECT_EQ(level->_waitingBubble->ID, 4);
+    const int lives = ItemManager::Lifes;
+    ASSERT_EQ(bot.Play(), Outcome::Won);
+    const int leftover = level->RealRemaingBubble(), score = level->currentScore;
+
+    DoubleTap();
+    EXPECT_EQ(Time::Scale(), 2);
+    bot.WaitForEnding();
+
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(level->RealRemaingBubble(), 0);
+    EXPECT_GT(level->currentScore, score + 10 * leftover);
+    EXPECT_EQ(LevelPlayerPrefs::GetScore(1), level->currentScore);
+    EXPECT_TRUE(LevelPlayerPrefs::GetFirstPinStatus(1));
+    EXPECT_EQ(LevelPlayerPrefs::GetMaxUnlockedLevel(), 2);
+    level->gameSceneController->NextLevel();
+    ASSERT_TRUE(game.RunUntil([&] { return !level; }));
+    EXPECT_EQ(ItemManager::Lifes, lives + 1);
+}
+
+TEST_F(LevelEnd, ARescueThatComesLateStillAvertsTheDefeat) {
+    Begin(10);
+    level->remainBubbleShoot = 0;
+    DestroyNow(level->_loadedBubble->Owner());
+    DestroyNow(level->_waitingBubble->Owner());
+    level->AnnounceDefeated();
+    game.RunSeconds(0.5);
+    level->isGameAboutToWin = true;
+    game.RunSeconds(2);
+    EXPECT_FALSE(level->gameEnded);
+}
+
+TEST_F(LevelEnd, ADoubleBossHasASecondBoardAndThenABonusLevelThatIsNoAttemptAtTheNext) {
+    Begin(100);
+    level->AddMoreBall(100);
+    const auto firstBoard = level->bubbleBoardObject;
+    int firstScore = 0;
+    while (bot.WaitForTurn() && firstBoard) {
+        firstScore = level->currentScore;
+        bot.TakeTurn();
+    }
+    ASSERT_TRUE(LevelSelectController::IsSecondWitchAttack);
+    EXPECT_GT(level->currentScore, firstScore);
+    EXPECT_EQ(level->GetUsedBallsTotalCount(), 0);
+    level->AddMoreBall(100);
+    ASSERT_EQ(bot.Play(), Outcome::Won);
+    bot.WaitForEnding();
+
+    level->gameSceneController->NextLevel();
+    ASSERT_TRUE(game.RunUntil([&] { return !level; }));
+    ASSERT_TRUE(BonusLevel::startBonusLevel);
+    ASSERT_EQ(bot.Play(), Outcome::Won);
+    const int coins = ItemManager::Gems;
+    ASSERT_TRUE(game.RunUntil(Constants::Levels::IsMap));
+    EXPECT_TRUE(game.RunUntil([&] { return ItemManager::Gems > coins; }));
+
+    EXPECT_FALSE(LevelPlayerPrefs::IsLevelPreviouslyPlayed(false));
+    Enter(101);
+    EXPECT_TRUE(level->LevelClearedInFirstAttempt());
+}
+
+/// The first level of each mode and each type.
+class EveryKindOfLevel : public LevelTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryKindOfLevel, CanBeLostAndWon) {
+    Enter(GetParam());
+    level->remainBubbleShoot = 3;
+    game.Run("play lose");
+
+    Enter(GetParam());
+    // Whether the level's own balls are enough is for the tests of the levels to say.
+    level->AddMoreBall(60);
+    game.Run("play win");
+    EXPECT_EQ(LevelPlayerPrefs::GetMaxUnlockedLevel(), GetParam() + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Level, EveryKindOfLevel,
+                         testing::Values(10, 9, 11, 13, 20, 22, 25, 26, 28, 31, 32, 36, 63, 83),
+                         testing::PrintToStringParamName());
+
+} // namespace
+} // namespace zorbel::test
