@@ -24,6 +24,8 @@ void Serve(int connection, const LoopbackServer::Answer& answer) {
     const std::string reply = size > 0 ? answer(std::string(request, size)) : "";
     if (!reply.empty())
         sendto(connection, reply.data(), reply.size(), MSG_NOSIGNAL, reinterpret_cast<sockaddr*>(&peer), peerSize);
+    if (reply.find("Connection: close") != reply.npos)
+        shutdown(connection, SHUT_WR);
 }
 
 } // namespace
