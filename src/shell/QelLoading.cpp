@@ -111,7 +111,10 @@ void QelLoading::LoadBehindCover() {
     QelSceneManager::LoadSceneAsync(sceneBuildId);
 }
 
-void QelLoading::OnSceneLoaded(Ref<Scene> scene, LoadMode) {
+void QelLoading::OnSceneLoaded(Ref<Scene> scene, LoadMode mode) {
+    // A map world may stream in while a pop-up is open, which must keep its frost.
+    if (mode == LoadMode::Additive)
+        return;
     FrostOverlay::Instance()->ResetFrostOverlay();
     if (!isCovered || !SettlingDelay(scene->index))
         return;

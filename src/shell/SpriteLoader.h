@@ -15,6 +15,8 @@
 
 namespace zorbel {
 
+enum class LevelButtonTheme;
+
 /// The sprites that code picks by role, value or id. The tables of the templates in `Sprites/` fill it.
 class SpriteLoader : public QelSingletonSafe<SpriteLoader> {
 public:
@@ -109,6 +111,12 @@ public:
     struct PlayerIconFrames {
         Sprite NormalFrame, NormalFrameBg, GoldenFrame, GoldenFrameBg;
         FIELDS(NormalFrame, NormalFrameBg, GoldenFrame, GoldenFrameBg)
+    };
+    struct GameView {
+        LevelButtonTheme levelButton{};
+        Color wallColor;
+        std::string topBgName, bgClipName;
+        FIELDS(levelButton, wallColor, topBgName, bgClipName)
     };
     struct FrenzyFoodIcons {
         Sprite Tomato, Cheese, Cabbage, Salad, Pizza, Burger, SaladItems, PizzaItems, BurgerItems;

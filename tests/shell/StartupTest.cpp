@@ -6,6 +6,7 @@
 #include "gamedata/inventory/ItemManager.h"
 #include "gamedata/levels/GlobalData.h"
 #include "gamedata/progress/LevelPlayerPrefs.h"
+#include "localization/LanguageButton.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Image.h"
 #include "services/ads/AppOpenAdManager.h"
@@ -109,6 +110,12 @@ TEST_F(StartupTest, HidingTheProgressPanelCutsALongFillShort) {
     game.Run("wait 0.2 \n expect Progress/Panel/Bar \n wait 0.2 \n expect-no Progress/Panel");
 }
 
+TEST_F(StartupTest, TheMenuOffersTwentyTwoLanguages) {
+    StartAtMenu();
+    game.Run("tap More \n wait 1 \n tap Tray/Language \n wait 1");
+    EXPECT_EQ(SceneObject::FindComponents<LanguageButton>().size(), 22u);
+}
+
 struct Season {
     bool* isOn;
     const char* art;
@@ -134,11 +141,12 @@ TEST_P(SeasonTest, DressesTheLoadingScreenTheMenuAndTheTransition) {
     EXPECT_THAT(piece->sprite.Name(), testing::ContainsRegex(GetParam().piece));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shell, SeasonTest, testing::Values(
-    Season{&AppConfig::TEST_VALENTINE, "HomeCanvasValentines", "title_valentines", "heart"},
-    Season{&AppConfig::TEST_EASTER, "HomeCanvasEaster", "title_easter", "egg_1"},
-    Season{&AppConfig::TEST_HALLOWEEN, "HomeCanvasHalloween", "title_halloween", "pumpkin|bat"},
-    Season{&AppConfig::TEST_XMAS, "HomeCanvasChristmas", "title_christmas", "snowflake"}));
+INSTANTIATE_TEST_SUITE_P(
+    Shell, SeasonTest,
+    testing::Values(Season{&AppConfig::TEST_VALENTINE, "HomeCanvasValentines", "title_valentines", "heart"},
+                    Season{&AppConfig::TEST_EASTER, "HomeCanvasEaster", "title_easter", "egg_1"},
+                    Season{&AppConfig::TEST_HALLOWEEN, "HomeCanvasHalloween", "title_halloween", "pumpkin|bat"},
+                    Season{&AppConfig::TEST_XMAS, "HomeCanvasChristmas", "title_christmas", "snowflake"}));
 
 /// Runs in a child process: switches the sound off, starts a cooldown of an hour, and ends.
 void LiveAnEarlierLife(bool isKilled) {

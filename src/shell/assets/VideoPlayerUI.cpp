@@ -3,6 +3,7 @@
 #include "foundation/QelLog.h"
 #include "foundation/QelSetting.h"
 #include "foundation/utility/QelExtensions.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Slider.h"
 #include "platform/video/VideoPlayer.h"
 #include "presentation/audio/BgMusicManager.h"
@@ -33,6 +34,9 @@ void VideoPlayerUI::OnFrame() {
 
 void VideoPlayerUI::OnPrepared() {
     VideoLoader::Instance()->VideoPrepared = true;
+    const Texture& picture = player->Picture();
+    if (const auto fitter = player->GetComponent<AspectFitter>(); fitter && picture)
+        fitter->aspectRatio = static_cast<float>(picture.Width()) / static_cast<float>(picture.Height());
     StopAllRoutines();
     StartRoutine(Play());
 }

@@ -99,7 +99,7 @@ constexpr void (*BATCHES[])() = {
     Create<QelMapAchievementManager, QelQuestManager, KorvaProgressManager>,
     Create<AppVerifier, GiftSharingManager>,
     Create<AdvManager, AdvLocationManager, QelLoginReporter, ViewPortRectManager, QelFireInitializer>,
-    Create<QelSkillProfiler, NeverlandManager>,
+    Create<QelSkillProfiler>,
     Create<NewTourneyManager, LiveOpsManager, CrownRushManager, GoldPiggyBankManager, PowerUpRushManager,
            FreeBoosterEventManager, HappyHourManager, WagerEventManager>,
     Create<CatchTheThiefController, ZidivuvIrirManager, BuildOClockManager, MultiplayerRaceManager, StarDuelController,
