@@ -96,7 +96,7 @@ constexpr void (*BATCHES[])() = {
     Create<GameServiceManager, ScoreManager, WebCacher, FacebookManager, AppleSignInManager>,
     Create<InMemoryMap, DownloadImage, ItemManager, UnlockManager, BoostManager>,
     Create<SaleManager, BubbleThemeManager, QelSocialRewarder>,
-    Create<QelMapAchievementManager, QelQuestManager, KorvaProgressManager>,
+    Create<QelQuestManager, KorvaProgressManager>,
     Create<AppVerifier, GiftSharingManager>,
     Create<AdvManager, AdvLocationManager, QelLoginReporter, ViewPortRectManager, QelFireInitializer>,
     Create<QelSkillProfiler>,
