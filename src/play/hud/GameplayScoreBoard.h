@@ -20,7 +20,7 @@ public:
     static constexpr float STAR_X_POS_END = 384;
 
     Ref<QelText> scoreText;
-    /// Each has an image, and an animator that plays when it lights up.
+    /// Each has an image, and is anchored at the left end of the bar.
     std::vector<Ref<SceneObject>> StarTargetFlags;
     Sprite fillStar, emptyStar;
     Ref<ProgressBar_Controller> progressBar;

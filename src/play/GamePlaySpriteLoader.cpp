@@ -1,0 +1,7 @@
+#include "play/GamePlaySpriteLoader.h"
+
+namespace zorbel {
+
+COMPONENT(GamePlaySpriteLoader);
+
+} // namespace zorbel

@@ -1,0 +1,55 @@
+#include "play/hud/ScoreTextEffect.h"
+
+#include "foundation/utility/QelRandom.h"
+#include "localization/TextStrings.h"
+#include "platform/core/Log.h"
+#include "presentation/effects/ScoreText.h"
+
+#include <array>
+
+namespace zorbel {
+
+COMPONENT(ScoreTextEffect);
+
+namespace {
+
+using enum TextId;
+constexpr std::array tier1Ids{ID_COOL, ID_AWESOME, ID_SUPER};
+constexpr std::array tier2Ids{ID_INCREDIBLE, ID_WOW, ID_AMAZING};
+constexpr std::array tier3Ids{ID_STUPENDOUS, ID_SUPERB, ID_BRILLIANT};
+constexpr int TIER_2_CHAIN = 15, TIER_3_CHAIN = 21;
+
+TextId PraiseFor(int chainCount) {
+    return QelRandom::pickRandom(chainCount < TIER_2_CHAIN   ? tier1Ids
+                                 : chainCount < TIER_3_CHAIN ? tier2Ids
+                                                             : tier3Ids);
+}
+
+} // namespace
+
+void ScoreTextEffect::OnStart() {
+    for (int made = 0; made < initialPrefabCount; ++made)
+        GetNewBubbleInstance();
+}
+
+void ScoreTextEffect::ShowScoreTxt(Vec3 position, int score, bool isLastBubble, int chainCount) {
+    if (isLastBubble)
+        megaScoreTxt->Set(position, fmt::format("{}\n{}", score, TextStrings::Get(PraiseFor(chainCount))));
+    else
+        GetFreeInstance()->Set(position, std::to_string(score));
+}
+
+Ref<ScoreText> ScoreTextEffect::GetFreeInstance() {
+    for (const auto& text : textInstances)
+        if (text && !text->Owner().IsActiveSelf())
+            return text;
+    return GetNewBubbleInstance();
+}
+
+Ref<ScoreText> ScoreTextEffect::GetNewBubbleInstance() {
+    const auto text = Instantiate(scoreTextPrefab, Vec3(0), NoRotation(), Owner());
+    text->Owner().SetActive(false);
+    return textInstances.emplace_back(text);
+}
+
+} // namespace zorbel
