@@ -100,8 +100,8 @@ public:
 private:
     /// The bars that a flight brings out; the others are empty.
     struct Bars {
-        Ref<TopBar> topUI, topLifeUI;
-        Ref<TweenMe> bottomUI;
+        Ref<TopBar> topUI = nullptr, topLifeUI = nullptr;
+        Ref<TweenMe> bottomUI = nullptr;
     };
     struct Flight {
         std::optional<Vec3> initialPos = {};
@@ -117,11 +117,14 @@ private:
     void Begin(const Gifts& gifts);
     void SetAwarding(bool awarding);
     void Fly(const GiftReward& gift, const Flight& flight, Action onAwarded);
-    Routine FlyInSequence(Gifts gifts, Vec3 initialPos, std::optional<float> delayInSeq, Action onAwarded);
+    Routine FlyInSequence(Gifts gifts, Vec3 initialPos, std::optional<float> delayInSeq, Action arrived);
     Ref<MoveMe> SpawnIcon(const GiftReward& gift, const Flight& flight);
     void Grant(const GiftReward& gift);
+    /// For a gift that has no icon to fly.
+    void GrantUnseen(const GiftReward& gift, bool seqGift);
     Bars BarsOf(GiftType type) const;
-    void Raise(const Bars& bars);
+    static void Raise(const Bars& bars);
+    void RaiseForTourney(Bars bars);
     void Awarded(const Bars& bars, ReasonLabel reason, bool unscaledTime, bool seqGift);
     void StorePendingGifts() const;
 
@@ -129,7 +132,6 @@ private:
     /// The ids of the pending gifts that this scene has already taken in hand.
     std::set<std::string> inFlight;
     bool isAwardingGift = false;
-    bool isFirstTourneyReward = true;
     /// The bars that the tourney's batch has raised so far.
     Bars tourneyBars;
 };

@@ -1,0 +1,59 @@
+#include "gamedata/boosts/BuyBoostItemUI.h"
+
+#include "foundation/ui/text/QelText.h"
+#include "gamedata/Extensions.h"
+#include "gamedata/boosts/BoostDialogUI.h"
+#include "gamedata/inventory/BoostManager.h"
+#include "localization/TextStrings.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+namespace zorbel {
+
+COMPONENT(BuyBoostItemUI);
+
+namespace {
+
+/// Discounted prices are rounded down to a multiple of this.
+constexpr int PRICE_STEP = 5;
+constexpr float FREE_LETTER_SPACING = 0.5f;
+
+int DiscountPercent(int count) {
+    return count >= 10 ? 10 : count >= 5 ? 5 : 0;
+}
+
+} // namespace
+
+void BuyBoostItemUI::Set(Sprite boostIcon, int perItemCost, BoostType boostType) {
+    icon->sprite = boostIcon;
+    counterText->text = "x" + std::to_string(count);
+    const bool free = IsFree(boostType);
+    myPrice = free ? 0 : GetCost(perItemCost, count);
+    costText->allowRTL = free;
+    costText->SetSpacing(free ? FREE_LETTER_SPACING : 0);
+    costText->Set(free ? TextStrings::Get(TextId::ID_FREE) : std::to_string(myPrice));
+}
+
+int BuyBoostItemUI::GetCost(int perItemCost, int count) {
+    const int discount = DiscountPercent(count);
+    const float share = 1 - static_cast<float>(discount) / 100;
+    const int amount = static_cast<int>(share * static_cast<float>(perItemCost) * static_cast<float>(count));
+    return discount > 0 ? amount / PRICE_STEP * PRICE_STEP : amount;
+}
+
+bool BuyBoostItemUI::IsFree(BoostType boost) const {
+    return Extensions::IsSpecific(boost) && Extensions::IsUnlocked(boost, /*unlockOneTimeOnly=*/true) &&
+           count == FreeCount(boost);
+}
+
+int BuyBoostItemUI::FreeCount(BoostType boost) {
+    return Extensions::IsGameplayBoost(boost) ? BoostManager::FREE_INGAME_BOOST_COUNT
+                                              : BoostManager::FREE_PRELEVEL_BOOST_COUNT;
+}
+
+void BuyBoostItemUI::OnClick() {
+    QelButtonInteractable::OnClick();
+    BoostDialogUI::Instance()->BuyBoostPressed(count, myPrice);
+}
+
+} // namespace zorbel

@@ -1,0 +1,7 @@
+#include "gamedata/themes/ViewManager.h"
+
+namespace zorbel {
+
+COMPONENT(ViewManager);
+
+} // namespace zorbel
