@@ -1,0 +1,7 @@
+#include "services/ads/FreeBoostButton.h"
+
+namespace zorbel {
+
+COMPONENT(FreeBoostButton);
+
+} // namespace zorbel

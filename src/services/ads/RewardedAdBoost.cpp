@@ -1,0 +1,7 @@
+#include "services/ads/RewardedAdBoost.h"
+
+namespace zorbel {
+
+COMPONENT(RewardedAdBoost);
+
+} // namespace zorbel
