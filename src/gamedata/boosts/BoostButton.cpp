@@ -86,7 +86,8 @@ void BoostButton::ShowLock(bool locked) {
 void BoostButton::ShowStock(bool unlocked) {
     const auto boosts = BoostManager::Instance();
     const int held = boosts->GetBoostCount(myBoost);
-    const bool selected = unlocked && selectedObj && boosts->IsPreLevelBoostActivated(myBoost);
+    const bool selected =
+        unlocked && selectedObj && Extensions::IsPreLevelBoost(myBoost) && boosts->IsPreLevelBoostActivated(myBoost);
     ShowPart(counterObj, unlocked && (selectedObj ? !selected : held >= 1));
     ShowPart(addObj, unlocked && held < 1);
     ShowPart(selectedObj, selected);

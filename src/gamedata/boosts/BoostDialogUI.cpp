@@ -150,7 +150,7 @@ void BoostDialogUI::AwardFreeBoost(BoostType boostType, int count, ReasonLabel r
         return;
     }
     boosts->AddBoost(boostType, count, /*showToast=*/true, reasonLabel);
-    if (!boosts->IsPreLevelBoostActivated(boostType))
+    if (!Extensions::IsPreLevelBoost(boostType) || !boosts->IsPreLevelBoostActivated(boostType))
         BoostButtonPressed(boostType);
 }
 
