@@ -42,6 +42,7 @@ private:
     void OnFrame() override;
     void OnAnimationComplete(const std::string& name) override;
 
+    bool TurnsFor(float x) const override;
     void Fall();
     void Rest();
     void ShowResult();

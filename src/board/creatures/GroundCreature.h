@@ -48,6 +48,8 @@ protected:
     void PlayAnim(const std::string& name, bool loop, float timeScale = 1);
     void AddAnim(const std::string& name, bool loop, float delay);
     void FlipForTarget(float x);
+    /// Whether it must be mirrored to look at that place.
+    virtual bool TurnsFor(float x) const;
 
     Vec2 RandomLandingPoint() const;
     static Vec2 RandomLandingBend();

@@ -87,7 +87,6 @@ private:
     void SpawnBabyBirdAtInternal(Vec3 position, RescueBirdTheme theme);
     void SpawnFishAtInternal(Vec3 position, RescueBirdTheme theme);
     void SpawnBabyAnimalAt(Vec3 position);
-    void SpawnFlyingBirdAt(Vec3 position, RescueBirdTheme theme);
     Ref<BabyBirdItem> PickFace(RescueBirdTheme theme) const;
     void Release(SceneObject& creature, Vec3 position);
 

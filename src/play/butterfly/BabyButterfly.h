@@ -28,6 +28,8 @@ public:
     /// Where it is, and where its present or last move ends, as (column, rows from the top).
     Vec2i CurrentNode{0, 0}, TargetNode{-1, -1};
 
+    /// Until its first move has ended, `CurrentNode` says nothing.
+    bool HasEntered() const { return hasEntered; }
     /// `rows` is one more than the layout has.
     void Initialize(int rows, const std::vector<Ref<Bubble>>& bubbles);
     /// `positionY` is the board's row: 0 at the top, negative below.
@@ -36,7 +38,7 @@ public:
     void MoveToFirstNode();
     /// Calls back at the end of the move, and never if there is none to make.
     void UpdatePosition(Action callback, float delay);
-    void MoveToNode(Vec2i goal, AstarPathFinding::Path path, float secondsPerCell, float delay);
+    void MoveToNode(Vec2i goal, const AstarPathFinding::Path& path, float secondsPerCell, float delay);
     void MoveToQueenBee(Ref<MotherButterfly> mother);
     void PlayAnimation(const std::string& name, bool loop = true, float speed = 1);
 
@@ -48,11 +50,14 @@ public:
 
 private:
     void BuildGrid(int rows, const std::vector<Ref<Bubble>>& bubbles);
+    static bool IsInWall(int x, int y);
+    AstarPathFinding::Path PathTo(int x, int y);
     AstarPathFinding::Path SearchUpward();
     AstarPathFinding::Path SearchDownward();
     Routine Move(std::vector<Vec2i> cells, float secondsPerCell, float delay);
 
     Action onMoveComplete;
+    bool hasEntered = false;
 };
 
 } // namespace zorbel

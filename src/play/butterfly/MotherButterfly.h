@@ -31,7 +31,6 @@ public:
     void Win() override;
 
 private:
-    void OnStart() override;
     void OnFixedStep() override;
 
     Ref<BabyButterfly> babyButterfly;
