@@ -2,20 +2,36 @@
 
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
+#include "platform/tween/Curve.h"
 
 namespace zorbel {
 
 class SpriteRenderer;
 
-/// The scoop that is trapped in a bubble.
-// TODO(events): its flight to the penguin. Until then it lands as soon as it is freed.
+/// A freed scoop on its way to a cone. It counts as landed when it arrives.
+class CaptureIceCreamItem : public Component {
+public:
+    float FlyDuration = 1;
+    Curve FlyCurve;
+    FIELDS(FlyDuration, FlyCurve)
+
+    void Move(Ref<SceneObject> target);
+
+private:
+    void Land();
+
+    Ref<SceneObject> EndTransform;
+};
+
+/// The part of a bubble that holds a scoop of ice cream.
 class IceCreamBubble : public Component {
 public:
     Ref<SpriteRenderer> scoop;
-    FIELDS(scoop)
+    Ref<CaptureIceCreamItem> scoopPrefab;
+    FIELDS(scoop, scoopPrefab)
 
-    void SetScoop(const Sprite& sprite);
-    void SpawnIceCreamScoop(Ref<SceneObject> from);
+    void SetScoop(const Sprite& flavour);
+    void SpawnIceCreamScoop(Ref<SceneObject> bubble);
 };
 
 } // namespace zorbel
