@@ -23,6 +23,7 @@ void GameModeProgressUICtrl::Initialize() {
         return;
     for (const auto& mascot : leadTheBeeMascots)
         mascot->SetActive(true);
+    progressBar->SetCurValue(0);
 }
 
 float GameModeProgressUICtrl::GetProgressValue() const {
