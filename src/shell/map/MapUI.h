@@ -17,6 +17,7 @@ public:
     static inline std::optional<int> OverrideScreenId;
 
     static bool IsRaidUIActive() { return false; }
+    static bool IsNeverlandUIActive() { return false; }
     void OpenCoinPurchasePanel() {}
 };
 

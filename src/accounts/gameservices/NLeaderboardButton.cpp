@@ -1,0 +1,7 @@
+#include "accounts/gameservices/NLeaderboardButton.h"
+
+namespace zorbel {
+
+COMPONENT(NLeaderboardButton);
+
+} // namespace zorbel
