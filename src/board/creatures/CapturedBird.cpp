@@ -13,6 +13,7 @@
 
 namespace zorbel {
 
+COMPONENT(CapturedBird);
 COMPONENT(CapturedFlyingBird);
 COMPONENT(CapturedNewDaved);
 

@@ -12,6 +12,8 @@
 
 namespace zorbel {
 
+COMPONENT(GroundCreature);
+
 void GroundCreature::OnDisable() {
     if (spineAnimation)
         spineAnimation->completed.RemoveAll(this);
