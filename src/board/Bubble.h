@@ -55,13 +55,15 @@ public:
     Ref<SceneObject> thunderBallPrefab, BombPrefab, BigBombPrefab, RotorBombPrefab, RocketBombPrefab, MeteorBombPrefab;
     Ref<SceneObject> fireballPowerupEffect, snakePowerupEffect, rainbowPowerupEffect, rainbowBubble;
     MaybeRef<SceneObject> TheRingSquirrel, IceCreamPrefab, snowManPartBubble, LittleSquirrelPrefab;
+    /// The burst of the kinds that have none of their own. It destroys itself.
+    MaybeRef<SceneObject> colorlessBurst;
     Sprite plusBubble, minusBubble;
     /// The board pops a bubble only while this is 0.
     int KillID = -1;
     FIELDS(TheBubble, TheBlankBubble, TheChangingBubble, theRewardBubble, FrostyPrefab, CircularLevelCenter,
            thunderBallPrefab, BombPrefab, BigBombPrefab, RotorBombPrefab, RocketBombPrefab, MeteorBombPrefab,
            fireballPowerupEffect, snakePowerupEffect, rainbowPowerupEffect, rainbowBubble, TheRingSquirrel,
-           IceCreamPrefab, snowManPartBubble, LittleSquirrelPrefab, plusBubble, minusBubble, KillID)
+           IceCreamPrefab, snowManPartBubble, LittleSquirrelPrefab, colorlessBurst, plusBubble, minusBubble, KillID)
 
     // Identity and look
 
@@ -97,7 +99,6 @@ public:
     void ResetBubbleProperties();
     /// The centre of a circular board and the big bird's hut.
     bool IsInvulnerable() const;
-    bool IsColorChanging() const;
     std::string ToIdString() const;
     RescueBirdTheme GetTheme() const;
 
@@ -183,7 +184,7 @@ public:
     void ShowBubbleBurstEffect();
     void SpawnBubbleScoreEffect(Vec3 position, Ref<SceneObject> target, float spread);
 
-    /// Hand out what it holds, on a pop (at most once) and on a drop.
+    /// Hand out what it holds, at most once, on a pop and on a drop.
     void KillSpecial();
     void DropSpecial();
 
@@ -206,6 +207,7 @@ private:
     void ShowSpecial();
     void ShowBlankWith(const Sprite& item);
     void ShowEventItem(const Sprite& item, float itemScale);
+    void ShowHeart();
     void ShowBonusCoin();
     void ShowIced();
     void ShowInvalidSpecial();
@@ -226,6 +228,7 @@ private:
     float DropUpdate(float killDelay);
     void StartFalling();
     void Burst();
+    void HideChildren(Ref<SceneObject> except = nullptr);
     void DestroyPartChildren();
     Routine FireEff(float spreadDelay);
     Routine _SetRainbow(Ref<SceneObject> effect, float spreadDelay);
@@ -233,8 +236,8 @@ private:
     void SpawnBurstParticles();
     void ChargeLantern();
 
-    /// Answers whether the bubble held an item that pops and drops give alike.
-    bool GiveItem();
+    /// The items that pops and drops give alike.
+    void GiveItem();
     /// Answers whether it was a creature, rather than a coin, treat or part.
     bool ReleaseCreature();
     void killBigBird();

@@ -115,6 +115,8 @@ public:
 
     // Special bubbles
 
+    /// Whether the power-up rush strengthens the boost bubble of that id.
+    static bool IsRushLive(int id);
     void ActiveThunderEffect(Ref<Bubble> root);
     void ActiveBombEffect(Ref<Bubble> bomb);
     void ActiveBigBombBurstEffect(Ref<Bubble> bomb);
@@ -157,16 +159,16 @@ private:
     static bool IsButterflyLevel();
     static float BombRadius();
 
+    void TakeStartPosition();
     void UpdateLoadingMap();
+    void Center();
     void ValidateLevel(int level) const;
     void FindColorsInRegion();
     Routine LoadButterflies();
     void MarkButterflyCell(const Bubble& bubble, bool blocked) const;
 
-    void UpdateFlyingBubble();
-    /// Answers whether the shots behind this one must wait for the next frame.
-    bool FlyShot(Ref<Bubble> shot);
-    void FlyFireball(Ref<Bubble> fireball);
+    bool MeetBoard(Ref<Bubble> shot) override;
+    void SpreadFireSideways(Bubble& fireball, const Bubble& touched) const;
     void Touch(Ref<Bubble> shot, Ref<Bubble> neighbour);
 
     void DiscardLostShot();
@@ -175,16 +177,17 @@ private:
     void SettleColor(Ref<Bubble> shot);
     void SettleBlast(Ref<Bubble> shot);
     void SettleSnake(Ref<Bubble> shot);
-    void ScoreBoostShot();
     /// Answers the bubble that pops last.
     Ref<Bubble> PopQueued(bool isPetShot);
     bool Pop(Ref<Bubble> bubble, bool isPetShot);
     void CheckIfBoost(Ref<Bubble> bubble);
     void DropLoose(float delay);
-    void TakeOffBoard(Ref<Bubble> bubble);
+    void Forget(Ref<Bubble> bubble);
     Routine DropAll();
     void Detonate(const Bubble& bomb, float radius);
     void TakeAndDisconnect(Ref<Bubble> bubble);
+    BubbleList PickTargets(Bubble& launcher, int count) const;
+    void Await(Ref<Object> effect);
 
     void RunPass();
     void UpdateMoving();
@@ -202,6 +205,8 @@ private:
     Ref<Bubble> PickFromLowestRows(int rows) const;
     Ref<Bubble> Hold(Ref<Bubble>& held) const;
     void PlaceBomb(Ref<Bubble> bubble, bool isBigBomb);
+    void PlaceThunder(Ref<Bubble> bubble, bool withLightning);
+    void Convert(Bubble& bubble, int id) const;
 
     Ref<Shooter> shooter;
     /// The velocity of the shot that a circular board has yet to turn for.
@@ -211,6 +216,7 @@ private:
     /// Projectiles in flight, falling huts and popping plus bubbles: each has had its effect once it is gone.
     std::vector<Ref<Object>> unresolved;
     bool isWinLoseTestDue = false;
+    bool isButterflyHome = false;
     int _currentRowCount = 0, _bubbleEachRow = 10;
 
     int HelpedTurns = 0;

@@ -4,7 +4,9 @@
 #include "gamedata/levels/MapData.h"
 
 #include <array>
+#include <climits>
 #include <optional>
+#include <set>
 #include <unordered_set>
 
 namespace zorbel {
@@ -79,6 +81,10 @@ public:
     void UpdateChangingBubbles();
 
 protected:
+    /// How far above or below a bubble's centre a shot meets it.
+    static constexpr float CONTACT_HEIGHT = 0.21000001f;
+    static constexpr float PARACHUTE_RADIUS = 1;
+
     void OnStart() override;
 
     /// The object that the bubbles are children of, and that cells are measured in.
@@ -86,44 +92,73 @@ protected:
     virtual Ref<SceneObject> BubbleTemplate() const = 0;
     /// The highest row that a shot can stick in.
     virtual int TopRow() const = 0;
+    /// Tests a shot that has just moved. Answers whether the shots behind it must wait for the next frame.
+    virtual bool MeetBoard(Ref<Bubble> shot) = 0;
     /// Gives `bubble` the pop delay of one reached from `from`.
     virtual void SetDieDelay(Bubble& bubble, const Bubble& from) const;
 
+    /// Answers whether it was new.
+    static bool AddOnce(BubbleList& list, const Ref<Bubble>& bubble);
     int LowestRow() const { return static_cast<int>(lowestBubbleY); }
     bool StartsLeft() const { return mapData && mapData->isStartWithLeft; }
-    /// Makes this frame's share of the layout's bubbles, and answers them.
-    BubbleList LoadNextBubbles();
+    /// The bubbles from the last to the second, which is how the searches for the lowest ones go.
+    BubbleList FromBottom() const;
+    /// The colour of every bubble in those rows that has one for the cannon.
+    std::vector<int> CannonColors(int lowestRow = INT_MIN, int highestRow = INT_MAX) const;
+    /// Makes this frame's share of the layout's bubbles.
+    void LoadNextBubbles();
     /// The world height of the top row that leaves `visibleRows` rows of the layout in view.
     float StartHeight(int visibleRows) const;
 
+    // Flight
+
+    void UpdateFlyingBubble();
     bool IsFarBelow(Vec3 position) const;
     bool TouchesBubble(Vec3 position, float verticalReach) const;
+    static bool HasParachuteArrived(Bubble& shot);
+    /// Ends the flight at the top, or sets fire to the next bubble in the way and answers that.
+    Ref<Bubble> FlyFireball(Ref<Bubble> fireball);
     /// The cell at that place in the world, or the first free one back along the shot's path.
     Vec2i FindLandingCell(Vec3 position, Vec3 velocity) const;
-    void EndFlight(Ref<Bubble> shot);
+    /// Makes it the shot that the next pass settles. Answers whether it is of a kind that takes a cell.
+    bool EndFlight(Ref<Bubble> shot);
     /// Snaps the shot into its cell, and answers its neighbours.
     BubbleList Stick(Ref<Bubble> shot);
-    /// Sets fire to the next bubble in a fireball's way, and answers it.
-    Ref<Bubble> BurnNext(Bubble& fireball);
 
+    // What a shot takes with it is gathered in `_connectedList`
+
+    /// Makes the shot the start of the chain, and the only entry.
+    void StartChain(Ref<Bubble> shot);
+    /// Answers whether the group is big enough to pop.
+    bool CollectGroup(Ref<Bubble> shot);
+    void CollectParachuteBlast(Ref<Bubble> shot);
+    void CollectBurned(Ref<Bubble> fireball);
+    /// Begins the path with the bubble that the snake touched; false if there is none.
+    bool StartSnake(Ref<Bubble> shot);
+    static bool StartsLeftward(const Bubble& snake);
+    void ShowSnakeTrail(const BubbleList& path) const;
+    /// Gives a rainbow shot a neighbour's colour. If that makes a group, the next pass matches it.
+    void SettleMagic(Ref<Bubble> shot, bool showGroupColor);
+    void FinishShot();
+    /// Now and then has the characters cheer or sigh.
+    void HitCounter(bool hit) const;
+    void ReportMiss();
+
+    // Popping and dropping
+
+    bool IsQueued(const Ref<Bubble>& bubble) const;
     void Queue(Ref<Bubble> bubble);
     /// Queues the bubble to pop `hops` steps into the chain.
     void Take(Ref<Bubble> bubble, int hops);
-    /// Makes the shot the start of the chain and the only entry of `_connectedList`.
-    void StartChain(Ref<Bubble> shot);
     void QueueConnected();
-    /// Gives a rainbow shot a neighbour's colour. Unless that makes a group, its turn is over.
-    void SettleMagic(Ref<Bubble> shot, bool showGroupColor);
-    void ShowSnakeTrail(const BubbleList& path) const;
-    void HitCounter(bool hit) const;
-    /// The bubbles that no chain of links joins to one of `anchors`.
-    BubbleList FindLoose(const BubbleList& anchors);
-    void CountRescue(Bubble& bubble) const;
-    /// Hand a bubble to the level controller, unless it has popped or fallen already.
+    /// The bubbles that hang neither from `anchorRow` nor from a stone or a circular centre.
+    BubbleList FindLoose(int anchorRow);
+    /// These take a bubble off the board and give it to the level controller, unless it has popped or fallen already.
     void HandToKillList(Ref<Bubble> bubble);
     void HandToDropList(Ref<Bubble> bubble);
+    /// Drops a bubble that has lost its hold, which rescues its creature.
+    void ShakeLoose(Ref<Bubble> bubble, float delay);
 
-    /// Scratch: what the shot takes with it.
     BubbleList _connectedList;
     int currentLoadState = 0;
     /// The last shot touched a special bubble, so it is no miss.
@@ -132,9 +167,12 @@ protected:
     int prevId = -1;
 
 private:
+    static bool IsAnchor(const Bubble& bubble, int anchorRow);
+    static void CountRescue(Bubble& bubble);
+    void PlaceInCell(Ref<Bubble> bubble, Vec2i cell);
     void GetAllConnectedBubble(const Bubble& bubble, std::unordered_set<const Bubble*>& reached);
     int ResolveLayoutId(int id) const;
-    void ColorRainbowRings(std::vector<int> rings);
+    void SpreadRainbow(const std::set<int>& rings);
 };
 
 } // namespace zorbel

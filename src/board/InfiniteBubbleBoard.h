@@ -61,9 +61,12 @@ private:
     void CreateInitialBoard(int rows);
     const MapData& GetRandomLevelData();
     void AddBubbleRows();
+    void MeasureBubbles();
     void UpdateBoardedBubbles();
     void UpdateBoardPosition();
     void UpdateMoving();
+    /// Starts a lift if one is asked for, or a drop if the player has cleared the view.
+    bool StartFastMove();
     void UpdateWinLose();
     Routine DropParachute(Vec3 position, BubbleList targets);
 
@@ -72,18 +75,15 @@ private:
     bool AddGoldKey() const;
     int WithKeyIfDue(int id);
 
-    void UpdateFlyingBubble();
-    /// Answers whether the shots behind this one must wait for the next frame.
-    bool FlyShot(Ref<Bubble> shot);
+    bool MeetBoard(Ref<Bubble> shot) override;
     void Touch(const Bubble& shot, Ref<Bubble> neighbour);
     void UpdateProcessList();
     /// Answers how long loose bubbles must wait before they fall.
     float SettleShot(Ref<Bubble> shot);
     void SettleColor(Ref<Bubble> shot);
     void SettleSnake(Ref<Bubble> shot);
-    void SettleParachuteBomb(Ref<Bubble> shot);
     void SettleColorBomb(Ref<Bubble> shot);
-    void ScoreBoostShot();
+    void SettleBlast(Ref<Bubble> shot);
     void DropLoose(float delay);
     void ActiveThunderEffect(const Bubble& root);
     /// Queues the row `positionY`, to pop from the left.

@@ -59,6 +59,7 @@ private:
     bool CheckPos(Vec3 position);
     float GetYHit(float x) const;
     bool IsExtenderDotsEnable() const;
+    std::optional<Vec3> FindLandingSpot() const;
     void Pulse();
     void Flow();
 

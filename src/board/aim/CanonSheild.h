@@ -12,7 +12,8 @@ class SpriteRenderer;
 /// The dome over the cannon while the endless mode's shield is active.
 class CanonSheild : public Component {
 public:
-    Ref<Canon> canon;
+    /// Without one, the scene's cannon.
+    MaybeRef<Canon> canon;
     /// A copy of the cannon, drawn with the shield once that is up.
     Ref<SceneObject> dummyCanon;
     Ref<SpriteRenderer> canonMuzzleSheild;

@@ -9,6 +9,8 @@ namespace zorbel {
 class BubbleChestUI : public Component {
 public:
     bool bubbleChestRunning = false;
+    /// Where the bubbles that it catches fly to.
+    Ref<SceneObject> finalPos;
 
     void Show() {}
     void AddBubbles(int /*count*/) {}

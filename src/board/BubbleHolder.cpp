@@ -1,0 +1,7 @@
+#include "board/BubbleHolder.h"
+
+namespace zorbel {
+
+COMPONENT(BubbleHolder);
+
+} // namespace zorbel

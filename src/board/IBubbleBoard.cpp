@@ -1,0 +1,10 @@
+#include "board/IBubbleBoard.h"
+
+namespace zorbel {
+
+const BubbleList& IBubbleBoard::getBubbleList() const {
+    static const BubbleList none;
+    return none;
+}
+
+} // namespace zorbel
