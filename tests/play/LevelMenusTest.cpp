@@ -1,0 +1,92 @@
+#include "LevelTest.h"
+#include "events/liveops/LiveOpsManager.h"
+#include "gamedata/inventory/ItemManager.h"
+#include "gamedata/levels/GlobalData.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/ui/Image.h"
+#include "play/GameSceneController.h"
+#include "play/GameSceneLoader.h"
+#include "play/hud/GameplayScoreBoard.h"
+#include "play/hud/TextEffects.h"
+#include "store/BillingManager.h"
+
+namespace zorbel::test {
+
+using LevelMenus = LevelTest;
+
+TEST_F(LevelMenus, AStarLightsUpOnceItsScoreIsPassed) {
+    Begin(12);
+    const auto board = level->scoreBoard;
+    level->starTargets = {1000, 2000, 3000};
+    board->Initialize();
+    const auto star = board->StarTargetFlags.front();
+    EXPECT_NEAR(star->Rect()->AnchoredPosition().x, 121.9f, 0.1f);
+    for (const int score : {1000, 1001}) {
+        level->currentScore = score;
+        game.Run("wait 0.2");
+        EXPECT_EQ(star->GetComponent<Image>()->sprite == board->fillStar, score == 1001);
+    }
+}
+
+TEST_F(LevelMenus, ComboBannersKeepTheirDistanceAndEndAnEncouragement) {
+    Begin(12);
+    level->textEffects->ShowGratification(false);
+    game.Run("wait 0.5 \n expect Encouragement");
+    level->textEffects->Combo(3);
+    game.Run("wait 0.5 \n expect Combo/Word \n expect-no Encouragement \n wait 4.5");
+    level->textEffects->Combo(4);
+    game.Run("wait 0.5 \n expect-no Combo/Word \n wait 7");
+    level->textEffects->Combo(5);
+    game.Run("wait 0.5 \n expect Combo/Word");
+}
+
+TEST_F(LevelMenus, ARestartForfeitsEventKeysOnlyWhenItHappens) {
+    Begin(12);
+    const auto events = LiveOpsManager::Instance();
+    events->KeysCollectedInCurrentLevel = 3;
+    ItemManager::Instance()->SpendLife(ItemManager::Lifes);
+    level->gameSceneController->QuitAndRestartGameUsingLife();
+    game.Run("wait 1 \n tap \"Yes\" \n wait 2 \n back \n wait 1");
+    ASSERT_TRUE(level);
+    EXPECT_EQ(events->KeysCollectedInCurrentLevel, 3);
+
+    ItemManager::Instance()->AddLife();
+    level->gameSceneController->QuitAndRestartGameUsingLife();
+    game.Run("wait 1 \n tap \"Yes\" \n wait 5 \n expect-pref Lifes 0");
+    EXPECT_FALSE(level);
+    EXPECT_EQ(events->KeysCollectedInCurrentLevel, 0);
+}
+
+TEST_F(LevelMenus, ThePassContinuesALevelOnlyWhileTheOfferIsOpen) {
+    Begin(12);
+    game.Run("play lose \n wait-for PlayOn \n wait 1 \n expect-no VideoOffer");
+    BillingManager::ProductAwarded.Raise(BillingManager::Ids::ZIDIVUV_IRIR);
+    game.Run("wait 2 \n expect-no PlayOn");
+    EXPECT_EQ(level->RealRemaingBubble(), 9);
+
+    game.Run("play lose \n wait-for PlayOn \n wait 1 \n back \n wait 1 \n back \n wait 1");
+    BillingManager::ProductAwarded.Raise(BillingManager::Ids::ZIDIVUV_IRIR);
+    EXPECT_TRUE(level->gameEnded);
+    EXPECT_EQ(level->RealRemaingBubble(), 0);
+}
+
+TEST_F(LevelMenus, ALevelIsRatedOnce) {
+    game.Run("remote can_show_level_rating true");
+    Begin(12);
+    game.Run("play win \n wait-for InLove \n wait 3 \n tap InLove \n wait 1 \n expect Agreement/Percent");
+    EXPECT_TRUE(LevelPlayerPrefs::GetLevelRatedStatus(12));
+}
+
+TEST(BirdHits, AreReadBackByTheNextLoader) {
+    const auto first = SpawnComponent<GameSceneLoader>();
+    RunFrames(2);
+    first->BirdHit(37);
+    DestroyNow(first->Owner());
+
+    const auto second = SpawnComponent<GameSceneLoader>();
+    RunFrames(2);
+    EXPECT_TRUE(second->IsBirdHit(37));
+    EXPECT_FALSE(second->IsBirdHit(38));
+}
+
+} // namespace zorbel::test
