@@ -7,6 +7,8 @@
 
 namespace zorbel {
 
+COMPONENT(HexBoard);
+
 namespace {
 
 /// How close a fireball must come to set a bubble burning.

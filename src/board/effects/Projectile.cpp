@@ -5,6 +5,8 @@
 
 namespace zorbel {
 
+COMPONENT(Projectile);
+
 namespace {
 
 constexpr float CURVED_SPEED = 3, MIN_CURVED_SECONDS = 0.6f, MAX_CURVED_SECONDS = 1.1f;
