@@ -84,17 +84,21 @@ std::optional<Vec2> ShotPlanner::Trace(float angle) const {
     constexpr float RIGHT = GameplayController::RightWall - BubbleGrid::HALF_CELL;
     constexpr float TOP = GameplayController::TopWall - BubbleGrid::HALF_CELL;
     const IBubbleBoard& board = *level._bubbleBoard;
-    const bool hasCeiling = level.GetBubbleBoard() && level.levelType != LevelType::Circular;
+    const bool isCircular = level.levelType == LevelType::Circular;
+    const bool hasCeiling = level.GetBubbleBoard() && !isCircular;
 
     Vec3 position(Vec2(level.LoadedBubblePos()), 0);
     Vec3 velocity(level.flyingSpeed * AimRules::Direction(angle), 0);
     for (int step = 0; step < LONGEST_FLIGHT && position.y > GameplayController::BotWall; ++step) {
         position += velocity;
         if (position.x < LEFT || position.x > RIGHT) {
-            position.x = 2 * Clamp(position.x, LEFT, RIGHT) - position.x;
+            const float overshoot = position.x - Clamp(position.x, LEFT, RIGHT);
+            position.x -= overshoot;
+            if (!isCircular)
+                position.y -= overshoot * velocity.y / velocity.x;
             velocity.x = -velocity.x;
-        } else if (position.y > TOP) {
-            position.y = 2 * TOP - position.y;
+        } else if (isCircular && position.y > TOP) {
+            position.y = TOP;
             velocity.y = -velocity.y;
         }
         if ((hasCeiling && position.y > board.Owner().Position().y) || board.MeetAnyBubble(position))

@@ -11,6 +11,7 @@ public:
     bool bubbleChestRunning = false;
     /// Where the bubbles that it catches fly to.
     Ref<SceneObject> finalPos;
+    FIELDS(finalPos)
 
     void Show() {}
     void AddBubbles(int /*count*/) {}

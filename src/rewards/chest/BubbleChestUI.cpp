@@ -1,0 +1,7 @@
+#include "rewards/chest/BubbleChestUI.h"
+
+namespace zorbel {
+
+COMPONENT(BubbleChestUI);
+
+} // namespace zorbel
