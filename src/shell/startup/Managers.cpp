@@ -97,13 +97,13 @@ constexpr void (*BATCHES[])() = {
     Create<InMemoryMap, DownloadImage, ItemManager, UnlockManager, BoostManager>,
     Create<SaleManager, BubbleThemeManager, QelSocialRewarder>,
     Create<QelQuestManager, KorvaProgressManager>,
-    Create<AppVerifier, GiftSharingManager>,
+    Create<AppVerifier, LevelUpMonitor, GiftSharingManager>,
     Create<AdvManager, AdvLocationManager, QelLoginReporter, ViewPortRectManager, QelFireInitializer>,
-    Create<QelSkillProfiler>,
+    Create<QelSkillProfiler, NeverlandManager>,
     Create<NewTourneyManager, LiveOpsManager, CrownRushManager, GoldPiggyBankManager, PowerUpRushManager,
            FreeBoosterEventManager, HappyHourManager, WagerEventManager>,
-    Create<CatchTheThiefController, ZidivuvIrirManager, BuildOClockManager, MultiplayerRaceManager, StarDuelController,
-           CoinBonanzaManager, WelcomePackManager>,
+    Create<LevelUpPriceManager, CatchTheThiefController, ZidivuvIrirManager, BuildOClockManager, MultiplayerRaceManager,
+           StarDuelController, CoinBonanzaManager, WelcomePackManager>,
 };
 
 } // namespace
