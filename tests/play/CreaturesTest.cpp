@@ -1,0 +1,153 @@
+#include "board/Bubble.h"
+#include "board/BubbleBoard.h"
+#include "board/creatures/LevelCharacterManager.h"
+#include "gamedata/inventory/ItemManager.h"
+#include "platform/tween/PathMover.h"
+#include "play/GameSceneLoader.h"
+#include "play/GameplayAnimReporter.h"
+#include "play/LevelTest.h"
+#include "play/butterfly/BabyButterfly.h"
+#include "play/butterfly/GameModeProgressUICtrl.h"
+#include "play/creatures/BabyBirdController.h"
+#include "play/creatures/FlyingBird.h"
+
+#include <set>
+
+namespace zorbel::test {
+namespace {
+
+using Outcome = driver::Bot::Outcome;
+using Mode = GameMode::Type;
+
+struct Kind {
+    const char* name;
+    int level;
+    Mode mode = Mode::Rescue;
+    LevelType type = LevelType::Normal;
+};
+
+void PrintTo(const Kind& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
+const Kind KINDS[] = {
+    {"Chicks", 10},
+    {"Sweets", 11, Mode::SweetRush},
+    {"Huskies", 13, Mode::BabyRescue},
+    {"FishForChicks", 25, Mode::PenguinTreat},
+    {"Reindeer", 28, Mode::RescueReindeer},
+    {"Songbirds", 22, Mode::FlyAwayBirds},
+    {"Penguins", 9, Mode::RescueNewDaved},
+    {"FishForPenguins", 32, Mode::NewPenguinTreat},
+    {"SnowMan", 63, Mode::SnowMan},
+    {"IceCream", 83, Mode::IceCream},
+    {"BigBird", 26, Mode::Rescue, LevelType::BigBird},
+    {"Butterfly", 31, Mode::Rescue, LevelType::LeadTheButterfly},
+    {"Wheel", 36, Mode::Rescue, LevelType::Circular},
+    {"Boss", 20},
+};
+
+class EveryCreature : public LevelTest, public testing::WithParamInterface<Kind> {};
+
+TEST_P(EveryCreature, IsLostWithoutBallsAndWonAfterAContinue) {
+    Begin(GetParam().level);
+    ASSERT_EQ(level->gameMode.Mode(), GetParam().mode);
+    ASSERT_EQ(level->levelType, GetParam().type);
+
+    level->remainBubbleShoot = 1;
+    ASSERT_EQ(bot.Play(), Outcome::OutOfBalls);
+    bot.WaitForEnding();
+    game.Run("wait 2");
+
+    ItemManager::Gems = 1000;
+    game.Run("tap PlayOn \n wait 2");
+    level->remainBubbleShoot = 80;
+    ASSERT_EQ(bot.Play(), Outcome::Won);
+    bot.WaitForEnding();
+    EXPECT_EQ(LevelPlayerPrefs::GetMaxUnlockedLevel(), GetParam().level + 1);
+    if (GetParam().type != LevelType::LeadTheButterfly)
+        EXPECT_EQ(GameplayAnimReporter::Instance()->birdLanded, level->requiredSquirrel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Creatures, EveryCreature, testing::ValuesIn(KINDS), testing::PrintToStringParamName());
+
+using Creatures = LevelTest;
+
+TEST_F(Creatures, AChickInTheAirHearsOfADefeatWhenItHasLanded) {
+    Begin(10);
+    LevelCharacterManager::SpawnBabyBirdAt({0, 2, 0}, RescueBirdTheme::FlyAway_Bird_Red);
+    const auto chick = SceneObject::FindComponent<BabyBirdController>();
+    game.Run("wait 1");
+    chick->Lose();
+    EXPECT_EQ(chick->currentState, RescuedBirdState::Flying);
+
+    ASSERT_TRUE(game.RunUntil([&] { return chick->currentState > RescuedBirdState::Landed; }));
+    EXPECT_EQ(chick->currentState, RescuedBirdState::Continue);
+    EXPECT_EQ(GameplayAnimReporter::Instance()->birdLanded, 1);
+}
+
+TEST_F(Creatures, BothKindsOfAttackerStrikeOnceAndLeave) {
+    std::set<bool> kinds;
+    for (int attempt = 0; attempt < 12 && kinds.size() < 2; ++attempt) {
+        Enter(20);
+        if (!kinds.insert(LevelCharacterManager::Instance()->CanShowNewAttackingDaved).second)
+            continue;
+        LevelCharacterManager::SpawnBabyBirdAt({0, 2, 0}, RescueBirdTheme::FlyAway_Bird_Red);
+        const auto attacker = SceneObject::FindComponent<BabyBirdController>();
+        ASSERT_TRUE(game.RunUntil([&] { return !attacker; }));
+        EXPECT_EQ(GameplayAnimReporter::Instance()->birdLanded, 1);
+    }
+    EXPECT_EQ(kinds.size(), 2u);
+}
+
+TEST_F(Creatures, TheButterflyClimbsThroughAHoleAndBacksAwayFromABubbleWithoutLosingProgress) {
+    Begin(31);
+    const auto baby = level->GetBubbleBoard()->babyButterfly;
+    const int entryRow = baby->astar->grid.Rows() - 1;
+    const auto move = [&] {
+        bool arrived = false;
+        baby->UpdatePosition([&] { arrived = true; }, 0);
+        EXPECT_FALSE(level->IsGameTouchActive());
+        return game.RunUntil([&] { return arrived; });
+    };
+    for (int y = 0; y < entryRow; ++y)
+        for (int x = 0; x <= 10; ++x)
+            baby->UpdateNodeStatus(x, -y, x != 5 || y < 2);
+
+    ASSERT_TRUE(move());
+    EXPECT_EQ(baby->CurrentNode, Vec2i(5, 2));
+    game.Run("wait 0.1");
+    const float progress = level->butterflyModeProgressBar->GetProgressValue();
+    EXPECT_FLOAT_EQ(progress, static_cast<float>(entryRow - 2) / static_cast<float>(entryRow));
+
+    baby->UpdateNodeStatus(5, -2, true);
+    ASSERT_TRUE(move());
+    EXPECT_EQ(baby->CurrentNode, Vec2i(5, 3));
+    EXPECT_EQ(level->butterflyModeProgressBar->GetProgressValue(), progress);
+    EXPECT_TRUE(level->IsGameTouchActive());
+}
+
+TEST_F(Creatures, TheFlyingAnimalPaysForOneHitAndStaysAwayFromThatLevel) {
+    Begin(10);
+    const auto bird = FlyingBird::Instance;
+    const auto comesOut = [&] {
+        for (int draw = 0; draw < 100 && !bird->isAlive; ++draw)
+            bird->Owner().SetActive(true);
+        return bird->isAlive;
+    };
+    ASSERT_TRUE(comesOut());
+    const Vec3 place = bird->GetComponentInChildren<PathMover>()->Owner().Position();
+    EXPECT_TRUE(bird->IsHitByBubble(place + Vec3(0.29f, 0, -0.5f)));
+    EXPECT_FALSE(bird->IsHitByBubble(place + Vec3(0.31f, 0, 0)));
+
+    const int coins = ItemManager::Gems;
+    bird->ShowBirdBrust();
+    EXPECT_FALSE(bird->IsHitByBubble(place));
+    game.Run("wait 6");
+    EXPECT_GT(ItemManager::Gems, coins);
+    EXPECT_TRUE(GameSceneLoader::Instance()->IsBirdHit(10));
+    EXPECT_FALSE(comesOut());
+}
+
+} // namespace
+} // namespace zorbel::test
