@@ -1,6 +1,7 @@
 #include "presentation/animation/PlayClip.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/animation/Skeleton.h"
 #include "platform/core/Log.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tween.h"
@@ -65,7 +66,10 @@ void PlayClip::PlayAfter(float seconds, const std::vector<Ref<Animator>>& actors
 
 void PlayClip::Fade(SceneObject& object, float from, float to, float seconds, float delay) {
     Tween::Value(this, from, to, seconds,
-                 [renderers = object.GetComponentsInChildren<SpriteRenderer>(Search::All)](float alpha) {
+                 [renderers = object.GetComponentsInChildren<SpriteRenderer>(Search::All),
+                  skeletons = object.GetComponentsInChildren<Skeleton>(Search::All)](float alpha) {
+                     for (const auto& skeleton : skeletons)
+                         skeleton->color = Color::White().WithAlpha(alpha);
                      for (const auto& renderer : renderers)
                          renderer->color = Color::White().WithAlpha(alpha);
                  })

@@ -1,0 +1,9 @@
+#include "presentation/characters/BirdBrust.h"
+
+#include "platform/scene/ComponentType.h"
+
+namespace zorbel {
+
+COMPONENT(BirdBrust);
+
+} // namespace zorbel
