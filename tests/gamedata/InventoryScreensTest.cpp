@@ -140,7 +140,7 @@ TEST_F(InventoryScreens, ATimedBonusFillsAndThenSaysReady) {
   /Glow: {Image: {}})");
     game.Run("clock +749s \n wait 0.1 \n expect-no Bonus/Glow");
     EXPECT_NEAR(stage->Find("Bonus")->GetComponent<Image>()->fillAmount, 0.75f, 0.01f);
-    Destroy(stage->Find("Bonus/Glow"));
+    DestroyNow(stage->Find("Bonus/Glow"));
     game.Run("clock +251s \n wait 0.1 \n expect \"Ready\"");
 }
 

@@ -1,6 +1,7 @@
 #include "rewards/GiftUI.h"
 
 #include "foundation/storage/QelJsonConvert.h"
+#include "foundation/ui/tweens/TweenMe.h"
 #include "gamedata/inventory/BoostManager.h"
 #include "gamedata/inventory/ItemManager.h"
 #include "platform/assets/Resources.h"
