@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "presentation/effects/ScoreText.h"
 
+#include <algorithm>
 #include <array>
 
 namespace zorbel {
@@ -18,6 +19,8 @@ constexpr std::array tier1Ids{ID_COOL, ID_AWESOME, ID_SUPER};
 constexpr std::array tier2Ids{ID_INCREDIBLE, ID_WOW, ID_AMAZING};
 constexpr std::array tier3Ids{ID_STUPENDOUS, ID_SUPERB, ID_BRILLIANT};
 constexpr int TIER_2_CHAIN = 15, TIER_3_CHAIN = 21;
+/// Further out, the word would leave the screen.
+constexpr float MAX_PRAISE_X = 1.35f;
 
 TextId PraiseFor(int chainCount) {
     return QelRandom::pickRandom(chainCount < TIER_2_CHAIN   ? tier1Ids
@@ -33,10 +36,12 @@ void ScoreTextEffect::OnStart() {
 }
 
 void ScoreTextEffect::ShowScoreTxt(Vec3 position, int score, bool isLastBubble, int chainCount) {
-    if (isLastBubble)
-        megaScoreTxt->Set(position, fmt::format("{}\n{}", score, TextStrings::Get(PraiseFor(chainCount))));
-    else
+    if (!isLastBubble) {
         GetFreeInstance()->Set(position, std::to_string(score));
+        return;
+    }
+    position.x = std::clamp(position.x, -MAX_PRAISE_X, MAX_PRAISE_X);
+    megaScoreTxt->Set(position, fmt::format("{}\n{}", score, TextStrings::Get(PraiseFor(chainCount))));
 }
 
 Ref<ScoreText> ScoreTextEffect::GetFreeInstance() {
