@@ -1,7 +1,7 @@
 #include "LevelTest.h"
 #include "events/liveops/LiveOpsManager.h"
 #include "gamedata/inventory/ItemManager.h"
-#include "gamedata/levels/GlobalData.h"
+#include "gamedata/progress/UnlockManager.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Image.h"
 #include "play/GameSceneController.h"
@@ -59,6 +59,7 @@ TEST_F(LevelMenus, ARestartForfeitsEventKeysOnlyWhenItHappens) {
 
 TEST_F(LevelMenus, ThePassContinuesALevelOnlyWhileTheOfferIsOpen) {
     Begin(12);
+    UnlockManager::SetLevelUpStatus(true);
     game.Run("play lose \n wait-for PlayOn \n wait 1 \n expect-no VideoOffer");
     BillingManager::ProductAwarded.Raise(BillingManager::Ids::ZIDIVUV_IRIR);
     game.Run("wait 2 \n expect-no PlayOn");
