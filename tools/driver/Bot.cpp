@@ -6,9 +6,11 @@
 #include "foundation/Constants.h"
 #include "gamedata/inventory/ItemManager.h"
 #include "gamedata/levels/GlobalData.h"
+#include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
+#include "platform/storage/Prefs.h"
 #include "platform/ui/UiEvents.h"
 #include "play/AimRules.h"
 #include "play/GameSceneController.h"
@@ -48,6 +50,8 @@ void Require(bool met, const char* otherwise) {
 
 void Bot::OpenLevel(Driver& driver, int level) {
     namespace Levels = Constants::Levels;
+    // A fresh install would go to level 1 by itself, and use up its first attempt.
+    Prefs::SetInt("FirstTimeOpenApp", 1);
     driver.Start();
     Require(
         driver.RunUntil([] { return IsTransitionOver() && (Levels::IsMenu() || Levels::IsMap() || Levels::IsGame()); }),
@@ -108,7 +112,16 @@ bool Bot::WaitForTurn() {
             AnswerPrompts();
         driver.RunFrames();
     }
-    throw CommandFailed("the level takes no more shots, and does not end");
+    throw CommandFailed("the level takes no more shots, and does not end: " + Describe());
+}
+
+std::string Bot::Describe() const {
+    const auto board = level->_bubbleBoard.As<HexBoard>();
+    return fmt::format(
+        "{} bubbles, {} of {} rescued, {} balls, {} flying; touch {}, paused {}, scrolling {}, popping {}",
+        board->getBubbleList().size(), level->currentSquirrel, level->requiredSquirrel, level->RealRemaingBubble(),
+        level->_flyingBubbles.size(), level->IsGameTouchActive(), level->gamePaused, board->needUpdateMoving,
+        level->IsKillPending());
 }
 
 void Bot::AnswerPrompts() {

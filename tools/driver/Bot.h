@@ -44,6 +44,7 @@ public:
 private:
     bool IsDecided() const;
     bool IsMyTurn() const;
+    std::string Describe() const;
     void AnswerPrompts();
     void UsePaintTray();
     ShotPlanner::Shot Choose(const ShotPlanner& planner, int id) const;
