@@ -14,6 +14,7 @@
 #include "platform/ui/UiEvents.h"
 #include "play/AimRules.h"
 #include "play/GameSceneController.h"
+#include "gamedata/progress/UnlockManager.h"
 #include "play/GameplayController.h"
 #include "play/menus/WinMenuPopUp.h"
 #include "settings/help/NewBallHelper.h"
@@ -68,6 +69,8 @@ void Bot::OpenLevel(Driver& driver, int level) {
 }
 
 Bot::Outcome Bot::Play() {
+    // The level-up's help can only be left with unlimited balls, which would decide the level.
+    UnlockManager::SetLevelUpStatus(true);
     while (WaitForTurn()) {
         Require(shotsUsed < MOST_SHOTS, "the level does not end");
         TakeTurn();
