@@ -57,13 +57,11 @@ TEST_F(InLevelHelp, RunningLowOffersAFreeLevelUpWhoseBallsNeverRunOut) {
         bot.TakeTurn();
         game.RunSeconds(3);
     }
-    game.Run("screenshot /tmp/inventory/1.png"); //LOOK
     game.Run("tap ShowLevelUp \n wait 1 \n tap TakeLevelUp \n wait 1 \n expect-no LevelUpHelp");
     EXPECT_TRUE(UnlockManager::GetLevelUpStatus());
 
     for (int shot = 0; shot < 3; ++shot) {
         ASSERT_TRUE(game.RunUntil([&] { return level->HasLoadedBoostBall() && level->IsReadyToAim(); }));
-        game.Run("screenshot /tmp/inventory/2.png"); //LOOK
         EXPECT_TRUE(level->HasLoadedBoostBall({BubbleIds::BOMB, BubbleIds::MAGIC}));
         EXPECT_EQ(level->remainBubbleShoot, level->levelUpMinBalls);
         bot.Shoot(20);
@@ -77,7 +75,6 @@ TEST_F(InLevelHelp, OnceTheHelpIsDoneTheLevelUpIsForSale) {
     auto bot = Open(112);
     level->remainBubbleShoot = 4;
     bot.TakeTurn();
-    game.Run("wait 3 \n screenshot /tmp/inventory/3.png"); //LOOK
     game.Run("wait 3 \n expect-no LevelUpHelp \n tap Offer/Bounce/LevelUp \n wait 1 \n back \n wait 2 \n"
              "tap Offer/Bounce/LevelUp");
     EXPECT_EQ(LevelUpPriceManager::Instance()->data.shownWithoutPurchaseCount, 1) << "a level counts as one offer";
@@ -93,7 +90,6 @@ TEST_F(InLevelHelp, APreLevelBoostCannotBePressedDuringPlay) {
 
     BoostDialogUI::Instance()->AwardBoost(BoostType::Arrow, /*showToast=*/true);
     game.Run("wait 0.5 \n expect \"Aim Line Length Increased\"");
-    game.Run("screenshot /tmp/inventory/4.png"); //LOOK
     EXPECT_TRUE(level->IsUsingAimBooster);
 }
 
