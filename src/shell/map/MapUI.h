@@ -16,6 +16,7 @@ public:
     /// The panel that opens first, when a notification asks for one.
     static inline std::optional<int> OverrideScreenId;
 
+    static bool IsMapUIActive() { return true; }
     static bool IsRaidUIActive() { return false; }
     static bool IsNeverlandUIActive() { return false; }
     void OpenCoinPurchasePanel() {}

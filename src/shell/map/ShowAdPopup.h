@@ -8,7 +8,10 @@ namespace zorbel {
 // TODO(shell): the sequence.
 class ShowAdPopup : public QelSingletonScene<ShowAdPopup> {
 public:
+    int waitSeconds = 0;
+
     static bool CanMoveLevelIndicator() { return true; }
+    Action SetUnlockingFunction(Action /*unlocking*/) { return {}; }
 };
 
 } // namespace zorbel

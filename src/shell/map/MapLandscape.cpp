@@ -1,0 +1,175 @@
+#include "shell/map/MapLandscape.h"
+
+#include "platform/core/Random.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Links.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zorbel {
+
+COMPONENT(MapGround);
+COMPONENT(MapRoad);
+COMPONENT(MapScatter);
+
+namespace {
+
+constexpr float HALF_WIDTH = 2.25f, HALF_HEIGHT = 5.760015f;
+
+/// The ground's lower edge: how far it reaches into the world below, and its waves.
+constexpr float LAP = 0.3f, WAVE_HEIGHT = 0.1f, WAVE_NUMBER = 4.2f, EDGE_WIDTH = 0.05f;
+constexpr int EDGE_SEGMENTS = 60;
+
+constexpr float ROAD_HALF_WIDTH = 0.23f, BORDER_WIDTH = 0.05f, SHADOW_DROP = 0.05f;
+constexpr float POINT_SPACING = 0.06f;
+constexpr int POINTS_PER_MARK = 4;
+/// The straight stretch at either end, and the length of road that is left free of stops there.
+constexpr float STRAIGHT = 0.35f, FREE_AT_START = 1.35f, FREE_AT_END = 1.3f;
+
+/// From the middle of the road; wide enough for the buttons.
+constexpr float ROAD_CLEARANCE = 0.36f;
+constexpr float SMALLEST_PROP = 0.75f, LARGEST_PROP = 1.1f;
+constexpr int TRIES_PER_PROP = 30;
+
+/// Fills the space between two rows of vertices, given in pairs.
+void AddStrip(DrawList& list, const std::vector<Vertex>& pairs, const Mat4& matrix) {
+    std::vector<Vertex> quads;
+    quads.reserve(2 * pairs.size());
+    for (std::size_t i = 0; i + 3 < pairs.size(); i += 2)
+        quads.insert(quads.end(), {pairs[i], pairs[i + 1], pairs[i + 3], pairs[i + 2]});
+    list.AddQuads({}, quads, matrix);
+}
+
+Mat4 Placed(const Mat4& parent, Vec2 at, Vec2 scale) {
+    Mat4 local(1);
+    local[0][0] = scale.x;
+    local[1][1] = scale.y;
+    local[3] = Vec4(at, 0, 1);
+    return parent * local;
+}
+
+/// The middle of a picture, without the corners that it leaves empty.
+Rect Core(const Rect& bounds, Vec2 at, Vec2 scale) {
+    constexpr float MARGIN = 0.14f;
+    return {at.x + (bounds.x + bounds.width * MARGIN) * scale.x, at.y + (bounds.y + bounds.height * MARGIN) * scale.y,
+            bounds.width * (1 - 2 * MARGIN) * scale.x, bounds.height * (1 - 2 * MARGIN) * scale.y};
+}
+
+float DistanceTo(const Rect& rect, Vec2 point) {
+    return Distance(point, glm::clamp(point, Vec2(rect.x, rect.y), Vec2(rect.x + rect.width, rect.y + rect.height)));
+}
+
+} // namespace
+
+void MapGround::Draw(DrawList& list) {
+    // The ground stops where the next world's edge is sure to cover it, so the order of the worlds does not matter.
+    std::vector<Vertex> wash, outline;
+    for (int i = 0; i <= EDGE_SEGMENTS; ++i) {
+        const float x = (HALF_WIDTH + 0.1f) * (2.f * static_cast<float>(i) / EDGE_SEGMENTS - 1);
+        const float wave = WAVE_HEIGHT * std::cos(x * WAVE_NUMBER) - LAP;
+        const Vec2 foot(x, wave - HALF_HEIGHT), head(x, wave + HALF_HEIGHT - EDGE_WIDTH / 2);
+        wash.insert(wash.end(), {{.position = foot, .color = bottom}, {.position = head, .color = top}});
+        outline.insert(outline.end(),
+                       {{.position = foot - Vec2(0, EDGE_WIDTH), .color = edge}, {.position = foot, .color = edge}});
+    }
+    AddStrip(list, wash, Owner().WorldMatrix());
+    AddStrip(list, outline, Owner().WorldMatrix());
+}
+
+void MapRoad::OnCreate() {
+    std::vector<Vec3> way{{0, -HALF_HEIGHT, 0}, {0, STRAIGHT - HALF_HEIGHT, 0}};
+    for (const Vec2& bend : bends)
+        way.emplace_back(bend, 0);
+    way.insert(way.end(), {{0, HALF_HEIGHT - STRAIGHT, 0}, {0, HALF_HEIGHT, 0}});
+    const Path path = Path::Spline(way);
+
+    const int spans = CeilToInt(path.Length() / POINT_SPACING);
+    for (int i = 0; i <= spans; ++i)
+        points.emplace_back(path.PointAt(static_cast<float>(i) / static_cast<float>(spans)));
+    PlaceStops(path);
+}
+
+void MapRoad::PlaceStops(const Path& path) {
+    const float gap = (path.Length() - FREE_AT_START - FREE_AT_END) / static_cast<float>(stops->ChildCount() - 1);
+    float along = FREE_AT_START;
+    for (const auto& stop : stops->Children()) {
+        stop->SetPosition(Owner().LocalToWorld(path.PointAt(along / path.Length())));
+        along += gap;
+    }
+}
+
+void MapRoad::DrawBand(DrawList& list, float halfWidth, float drop, Color paint) const {
+    std::vector<Vertex> pairs;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const bool isEnd = i == 0 || i + 1 == points.size();
+        const Vec2 ahead = isEnd ? Vec2(0, 1) : Normalized(points[i + 1] - points[i - 1]);
+        const Vec2 side = Vec2(-ahead.y, ahead.x) * halfWidth;
+        const Vec2 middle = points[i] - Vec2(0, isEnd ? 0 : drop);
+        pairs.insert(pairs.end(),
+                     {{.position = middle + side, .color = paint}, {.position = middle - side, .color = paint}});
+    }
+    AddStrip(list, pairs, Owner().WorldMatrix());
+}
+
+void MapRoad::Draw(DrawList& list) {
+    DrawBand(list, ROAD_HALF_WIDTH + BORDER_WIDTH + 0.015f, SHADOW_DROP, shadow);
+    DrawBand(list, ROAD_HALF_WIDTH + BORDER_WIDTH, 0, border);
+    DrawBand(list, ROAD_HALF_WIDTH, 0, color);
+    for (std::size_t i = POINTS_PER_MARK / 2; i < points.size(); i += POINTS_PER_MARK)
+        list.AddSprite(mark, Placed(Owner().WorldMatrix(), points[i], Vec2(1)), markColor);
+}
+
+void MapScatter::OnStart() {
+    RandomGenerator random(seed);
+    const std::vector<Rect> clearings = Clearings();
+    for (int i = 0; i < count; ++i) {
+        const Sprite& sprite = props[i % props.size()];
+        // Standing props may reach into the next world; flat ones would show on its ground.
+        const float reach = flat ? HALF_HEIGHT - sprite.WorldSize().y / 2 - 2 * LAP : HALF_HEIGHT - 2 * LAP;
+        for (int attempt = 0; attempt < TRIES_PER_PROP; ++attempt) {
+            const Prop prop{sprite,
+                            {random.Range(-HALF_WIDTH, HALF_WIDTH), random.Range(-reach - LAP, reach)},
+                            random.Range(SMALLEST_PROP, LARGEST_PROP),
+                            random.Value() < 0.5f};
+            if (flat || HasRoom(prop, clearings)) {
+                placed.push_back(prop);
+                break;
+            }
+        }
+    }
+    std::ranges::stable_sort(placed, std::greater(), [](const Prop& prop) { return prop.at.y; });
+}
+
+std::vector<Rect> MapScatter::Clearings() const {
+    std::vector<Rect> clearings;
+    for (const auto& group : avoid) {
+        for (const auto& sight : group->Children()) {
+            if (const auto picture = sight->GetComponent<SpriteRenderer>())
+                clearings.push_back(Core(picture->LocalBounds(), Vec2(sight->LocalPosition()),
+                                         glm::abs(Vec2(sight->LocalScale())) * 1.25f));
+        }
+    }
+    return clearings;
+}
+
+bool MapScatter::HasRoom(const Prop& prop, const std::vector<Rect>& clearings) const {
+    const Rect core = Core(prop.sprite.Bounds(), prop.at, Vec2(prop.scale));
+    // Props may stand a little behind one another, which makes a wood of trees.
+    const auto crowds = [&](const Prop& other) {
+        return core.Overlaps(Core(other.sprite.Bounds(), other.at, Vec2(other.scale * 0.7f)));
+    };
+    return std::ranges::none_of(clearings, [&](const Rect& clearing) { return clearing.Overlaps(core); }) &&
+           std::ranges::none_of(placed, crowds) &&
+           std::ranges::none_of(road->Points(), [&](Vec2 point) { return DistanceTo(core, point) < ROAD_CLEARANCE; });
+}
+
+void MapScatter::Draw(DrawList& list) {
+    for (const Prop& prop : placed) {
+        const Vec2 scale(flat && prop.mirrored ? -prop.scale : prop.scale, prop.scale);
+        list.AddSprite(prop.sprite, Placed(Owner().WorldMatrix(), prop.at, scale), color);
+    }
+}
+
+} // namespace zorbel

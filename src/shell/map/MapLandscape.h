@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/tween/Path.h"
+
+#include <vector>
+
+namespace zorbel {
+
+// The pieces from which a world's landscape is drawn. They share one set of coordinates, in which the screen is 4.5
+// wide and a world 11.52 high, both about the origin.
+
+/// The ground: a wash of colour with soft patches, whose wavy lower edge laps over the world below.
+class MapGround : public Renderer {
+public:
+    Color bottom, top;
+    /// The outline of the lower edge.
+    Color edge;
+    FIELDS(bottom, top, edge)
+
+    void Draw(DrawList& list) override;
+};
+
+/// The road, which winds from the middle of the lower edge through `bends` to the middle of the upper, so that any two
+/// worlds join up. It lays the children of `stops` out along itself.
+class MapRoad : public Renderer {
+public:
+    std::vector<Vec2> bends;
+    Ref<SceneObject> stops;
+    Color color, border, shadow;
+    /// Dotted along the middle.
+    Sprite mark;
+    Color markColor{1, 1, 1, 1};
+    FIELDS(bends, stops, color, border, shadow, mark, markColor)
+
+    /// Close enough together to stand for the line.
+    const std::vector<Vec2>& Points() const { return points; }
+    void Draw(DrawList& list) override;
+
+private:
+    void OnCreate() override;
+    void PlaceStops(const Path& path);
+    void DrawBand(DrawList& list, float halfWidth, float drop, Color paint) const;
+
+    std::vector<Vec2> points;
+};
+
+/// Strews props over the ground, clear of the road, of each other and of the sights that were placed by hand. The same
+/// seed always gives the same picture.
+class MapScatter : public Renderer {
+public:
+    Ref<MapRoad> road;
+    /// Nothing is put on the sprites of these objects' children.
+    std::vector<Ref<SceneObject>> avoid;
+    /// Taken in turn; name one twice to see more of it.
+    std::vector<Sprite> props;
+    Color color{1, 1, 1, 1};
+    int count = 40;
+    int seed = 1;
+    /// The props lie flat on the ground, anywhere, and everything else may cover them.
+    bool flat = false;
+    FIELDS(road, avoid, props, color, count, seed, flat)
+
+    void Draw(DrawList& list) override;
+
+private:
+    struct Prop {
+        Sprite sprite;
+        Vec2 at;
+        float scale;
+        bool mirrored;
+    };
+
+    void OnStart() override;
+    std::vector<Rect> Clearings() const;
+    bool HasRoom(const Prop& prop, const std::vector<Rect>& clearings) const;
+
+    std::vector<Prop> placed;
+};
+
+} // namespace zorbel
