@@ -96,7 +96,7 @@ constexpr void (*BATCHES[])() = {
     Create<GameServiceManager, ScoreManager, WebCacher, FacebookManager, AppleSignInManager>,
     Create<InMemoryMap, DownloadImage, ItemManager, UnlockManager, BoostManager>,
     Create<SaleManager, BubbleThemeManager, QelSocialRewarder>,
-    Create<QelQuestManager, KorvaProgressManager>,
+    Create<QelMapAchievementManager, QelQuestManager, KorvaProgressManager>,
     Create<AppVerifier, LevelUpMonitor, GiftSharingManager>,
     Create<AdvManager, AdvLocationManager, QelLoginReporter, ViewPortRectManager, QelFireInitializer>,
     Create<QelSkillProfiler, NeverlandManager>,
