@@ -7,7 +7,7 @@ namespace zorbel {
 COMPONENT(RewardBubble);
 
 void RewardBubble::SetSprites(const Sprite& bubble, const Sprite& item, float itemScale) {
-    constexpr float NOMINAL_ITEM_SIZE = 400;
+    constexpr float NOMINAL_ITEM_SIZE = 350;
     bubbleSpriteRenderer->sprite = bubble;
     itemSpriteRenderer->sprite = item;
     if (!item)

@@ -13,7 +13,7 @@ public:
     Ref<SpriteRenderer> bubbleSpriteRenderer, itemSpriteRenderer;
     FIELDS(bubbleSpriteRenderer, itemSpriteRenderer)
 
-    /// Items are drawn at all sizes, so `itemScale` is that of a picture 400 units across: 0.3 fills the bubble.
+    /// Items are drawn at all sizes, so `itemScale` is that of a picture 350 units across: 0.3 fills the bubble.
     void SetSprites(const Sprite& bubble, const Sprite& item, float itemScale);
 };
 

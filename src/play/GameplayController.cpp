@@ -145,10 +145,8 @@ void GameplayController::OnCreate() {
     ENABLE_DIE_DELAY = QelFireConfig::ENABLE_DIE_DELAY();
     if (!gameSceneController)
         gameSceneController = SceneObject::FindComponent<GameSceneController>();
-    if (!IsEndless()) {
-        const float offset = GlobalData::IsLeadTheButterflyLevel() ? TOP_LIMIT_BUTTERFLY : TOP_LIMIT;
-        topLimit = MainCamera->orthographicSize - TopWall - QelUILib::GAMEPLAY_ERRORY() + offset;
-    }
+    const float offset = !IsEndless() && GlobalData::IsLeadTheButterflyLevel() ? TOP_LIMIT_BUTTERFLY : TOP_LIMIT;
+    topLimit = MainCamera->orthographicSize - TopWall - QelUILib::GAMEPLAY_ERRORY() + offset;
     Owner().Translate({0, QelUILib::GAMEPLAY_ERRORY(), 0});
     if (ENABLE_DIE_DELAY)
         BubbleDieChainDelay *= ChainDelayFactor(GlobalData::Level);

@@ -209,6 +209,8 @@ void GameplayController::ShootBubble(float angle, Vec3 point) {
 }
 
 void GameplayController::Launch(Ref<Bubble> shot, float angle, Vec3 touchPoint) {
+    // A move into the cannon that ended under way would stop the flight for good.
+    shot->StopAllRoutines();
     shot->reboundPoint = Vec2(LoadedBubblePos());
     shot->Owner().SetPosition(Vec3(shot->reboundPoint, 0));
     AttachTrail(*shot);
