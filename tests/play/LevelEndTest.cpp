@@ -3,6 +3,7 @@
 #include "gamedata/inventory/ItemManager.h"
 #include "play/BonusLevel.h"
 #include "play/GameSceneController.h"
+#include "play/GameplayAnimReporter.h"
 #include "play/LevelTest.h"
 #include "shell/map/LevelSelectController.h"
 
@@ -89,6 +90,8 @@ TEST_P(EveryKindOfLevel, CanBeLostAndWon) {
     level->AddMoreBall(60);
     game.Run("play win");
     EXPECT_EQ(LevelPlayerPrefs::GetMaxUnlockedLevel(), GetParam() + 1);
+    if (level->levelType != LevelType::LeadTheButterfly)
+        EXPECT_EQ(GameplayAnimReporter::Instance()->birdLanded, level->requiredSquirrel);
 }
 
 INSTANTIATE_TEST_SUITE_P(Level, EveryKindOfLevel,
