@@ -52,6 +52,10 @@ void CapturedBird::PlayAnim(const std::string& name, bool loop, float timeScale)
     spineAnimation->SetTimeScale(timeScale);
 }
 
+std::string CapturedBird::GetCurrentAnimation() const {
+    return spineAnimation ? spineAnimation->CurrentAnimation() : std::string();
+}
+
 void CapturedBird::PlayCaptured() {
     PlayAnim(Anim::Captured, true, QelRandom::pickRandom(0.8f, 0.9f, 1.f));
 }
@@ -95,6 +99,10 @@ void CapturedBird::OnAnimationComplete(const std::string& name) {
 
 void CapturedFlyingBird::OnFree() {
     GameplaySoundController::Instance()->PlayBirdFlySfx();
+}
+
+void CapturedNewDaved::Normal() {
+    QelLog::Info(">>>>>>>>Normal ");
 }
 
 void CapturedNewDaved::PlayCaptureAnim(int id) {

@@ -2,6 +2,7 @@
 
 #include "gamedata/themes/RescueBirdTheme.h"
 #include "platform/scene/Component.h"
+#include "play/IGameplayAnim.h"
 
 #include <string>
 
@@ -10,7 +11,7 @@ namespace zorbel {
 class Skeleton;
 
 /// A bird whose skeleton shows it both inside its bubble and on the wing. A bubble id here is the colour less one.
-class CapturedBird : public Component {
+class CapturedBird : public Component, public IGameplayAnim {
 public:
     RescueBirdTheme me = RescueBirdTheme::None;
     Ref<Skeleton> spineAnimation;
@@ -20,11 +21,16 @@ public:
 
     /// The animation last started.
     std::string CurrentAnimationState;
+    bool isFinalBirdLanded = false;
 
     virtual void SetNormalSkin(int bubbleId);
     virtual void SetHighlightSkin(int bubbleId);
     /// Flies off the screen. The bird counts as landed when it takes off.
     void ReleaseBird();
+    std::string GetCurrentAnimation() const;
+    void DelayCall(float delay, Action action) { CallAfter(delay, std::move(action)); }
+
+    void BirdLanded(bool allLanded) override { isFinalBirdLanded = allLanded; }
 
 protected:
     void PlayCaptured();
@@ -56,6 +62,7 @@ public:
     void PlayCaptureAnim(int id);
     void SetNormalSkin(int id) override;
     void SetHighlightSkin(int id) override;
+    void Normal() override;
 
 private:
     bool IsAttacker() const { return me == RescueBirdTheme::Attacking_Bird_First; }

@@ -24,6 +24,10 @@ void GroundCreature::DelayCall(float delay, Action action) {
     CallAfter(delay, std::move(action));
 }
 
+void GroundCreature::Rotate(float degrees, float seconds) {
+    Tween::Spin(this, degrees, seconds);
+}
+
 void GroundCreature::BindAnimationState() {
     if (!spineAnimation)
         return;

@@ -35,6 +35,8 @@ public:
 
     void BirdLanded(bool allLanded) override { isFinalBirdLanded = allLanded; }
     void DelayCall(float delay, Action action);
+    /// Turns evenly in the plane of the screen.
+    void Rotate(float degrees, float seconds);
 
 protected:
     /// How long before touching down the landing animation starts.

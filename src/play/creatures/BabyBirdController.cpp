@@ -199,14 +199,14 @@ void BabyBirdController::Dive() {
         ChangeState(State::Landed);
         DelayCall(DIVE_SECONDS * ATTACK_SHARE, [this] { PlayAnim(Anim::Attack, false); });
     });
-    Tween::Spin(this, -180, SOMERSAULT_SECONDS);
+    Rotate(-180, SOMERSAULT_SECONDS);
     DelayCall(REBOUND_START, [this] { Rebound(REBOUND_SECONDS, {}); });
 }
 
 void BabyBirdController::RunUpAndDive() {
     Fly({.destination = Destination(), .seconds = FlightTime(), .bend = manipulateVec, .curve = flyCurve}, [this] {
         DelayCall(FlightTime() * ATTACK_SHARE, [this] { PlayAnim(Anim::Attack, false); });
-        Tween::Spin(this, -180, SOMERSAULT_SECONDS);
+        Rotate(-180, SOMERSAULT_SECONDS);
         Rebound(FlightTime(), [this](int /*headedFor*/) { ChangeState(State::Landed); });
     });
 }
