@@ -56,6 +56,7 @@
 #include "story/wager/WagerEventManager.h"
 
 #include <limits>
+#include <utility>
 
 namespace zorbel {
 
@@ -317,6 +318,8 @@ void GameplayController::OnGamePause(bool pause) {
 void GameplayController::OnDestroy() {
     QelSingletonScene::OnDestroy();
     RefundLife();
+    // The bonus level follows without a visit to the map, and must not begin as a second attack.
+    LevelSelectController::IsSecondWitchAttack = false;
 }
 
 void GameplayController::OnQuit() {
@@ -325,10 +328,8 @@ void GameplayController::OnQuit() {
 }
 
 void GameplayController::RefundLife() {
-    if (pendingLifeAdd && ItemManager::HasInstance()) {
-        pendingLifeAdd = false;
+    if (std::exchange(pendingLifeAdd, false))
         ItemManager::Instance()->AddLife(1, false, false);
-    }
 }
 
 void GameplayController::UpdateDetails() {

@@ -57,7 +57,7 @@ void Bot::OpenLevel(Driver& driver, int level) {
     Require(
         driver.RunUntil([] { return IsTransitionOver() && (Levels::IsMenu() || Levels::IsMap() || Levels::IsGame()); }),
         "the game has not come up");
-    WagerEventManager::IsWagerLevel = LevelSelectController::IsSecondWitchAttack = false;
+    WagerEventManager::IsWagerLevel = false;
     GlobalData::Level = LevelSelectController::QueuedLevel = level;
     if (ItemManager::Lifes > 0)
         ItemManager::Instance()->SpendLife(1);
