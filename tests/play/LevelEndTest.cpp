@@ -1,6 +1,8 @@
 #include "board/Bubble.h"
 #include "foundation/Constants.h"
 #include "gamedata/inventory/ItemManager.h"
+#include "gamedata/levels/GlobalData.h"
+#include "gamedata/levelup/LevelUpMonitor.h"
 #include "play/BonusLevel.h"
 #include "play/GameSceneController.h"
 #include "play/GameplayAnimReporter.h"
@@ -68,13 +70,12 @@ TEST_F(LevelEnd, ADoubleBossHasASecondBoardAndThenABonusLevelThatIsNoAttemptAtTh
     ASSERT_TRUE(game.RunUntil([&] { return !level; }));
     ASSERT_TRUE(BonusLevel::startBonusLevel);
     ASSERT_EQ(bot.Play(), Outcome::Won);
-    const int coins = ItemManager::Gems;
+    ASSERT_TRUE(game.RunUntil([&] { return BonusLevel::coinCollected > 0; }));
     ASSERT_TRUE(game.RunUntil(Constants::Levels::IsMap));
-    EXPECT_TRUE(game.RunUntil([&] { return ItemManager::Gems > coins; }));
 
+    ASSERT_EQ(GlobalData::Level, 101);
     EXPECT_FALSE(LevelPlayerPrefs::IsLevelPreviouslyPlayed(false));
-    Enter(101);
-    EXPECT_TRUE(level->LevelClearedInFirstAttempt());
+    EXPECT_EQ(LevelUpMonitor::Instance()->GetPlayCount(101), 0);
 }
 
 /// The first level of each mode and each type.
