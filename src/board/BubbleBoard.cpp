@@ -61,6 +61,7 @@ void BubbleBoard::OnFrame() {
         return;
     }
     auto& controller = _gameplayController();
+    hasEndedOnce |= controller.gameEnded;
     if (!controller.gameStarted || controller.gameEnded)
         return;
 

@@ -217,6 +217,8 @@ private:
     std::vector<Ref<Object>> unresolved;
     bool isWinLoseTestDue = false;
     bool isButterflyHome = false;
+    /// The level has ended once, so any further play is a continue.
+    bool hasEndedOnce = false;
     int _currentRowCount = 0, _bubbleEachRow = 10;
 
     int HelpedTurns = 0;

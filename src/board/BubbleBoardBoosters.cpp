@@ -74,7 +74,7 @@ void BubbleBoard::PlaceThunder(Ref<Bubble> bubble, bool withLightning) {
             bubble->SetBubbleColor(BubbleIds::THUNDER);
     };
     if (!bubble)
-        Log::Warning("ActiveThunderBubbleEffect: {}", NO_PLACE);
+        Log::Warning("ActiveThunderBubbleEffect: not found suitable place for new booster");
     else if (withLightning)
         LightingStrike(bubble->Owner().Position(), convert);
     else

@@ -36,6 +36,9 @@ int BubbleBoard::GetNextCannonBubble(bool isReshuffleColor) {
     if (_gameplayController().isGameAboutToWin || _bubbleList.empty())
         return 1;
     int color = GetNextCannonBubbleInternal(isReshuffleColor);
+    // A board without colours ends the level, but the balls of a continue must still reach the cannon.
+    if (color == -1 && hasEndedOnce)
+        return Random::Range(1, BubbleIds::COLOR_COUNT + 1);
     auto& history = CannonBubbleOrderSaverList;
     const bool isRepeating = std::ssize(history) >= REPEAT_TRESHOLD &&
                              std::count(history.end() - REPEAT_TRESHOLD, history.end(), color) == REPEAT_TRESHOLD;

@@ -103,6 +103,18 @@ TEST_F(BoardTest, ADefeatThatIsPutOffIsStillAnnounced) {
     EXPECT_TRUE(game.RunUntil([&] { return level->gameEnded; }, 5));
 }
 
+TEST_F(BoardTest, AContinueBringsBallsEvenWhenNoColorIsLeft) {
+    Open();
+    Lay({"S...RR"});
+    KeepLastBall();
+    Shoot(STRAIGHT_UP, BubbleIds::BOMB);
+    ASSERT_TRUE(game.RunUntil([&] { return level->gameEnded; }));
+    game.RunSeconds(3);
+    level->AddMoreBall(5);
+    level->GameContinued(true);
+    EXPECT_TRUE(game.RunUntil([&] { return level->HasLoadedBubble(); }, 5));
+}
+
 TEST_F(BoardTest, ATallBoardKeepsTenRowsInView) {
     Open();
     Picture column(12, "BB");
@@ -246,8 +258,8 @@ TEST_P(RandomShots, KeepTheBoardSound) {
             for (char& sign : row)
                 sign = SIGNS[dice.Range(0, static_cast<int>(SIGNS.size()))];
         Lay(picture);
-        // An anchor far outside, which nothing can pop, keeps the level going.
-        board->CreateBubbleAt(30, 0, BubbleIds::CIRCULAR_LEVEL_CENTER);
+        // A colour far outside, which nothing can pop, keeps the level going.
+        board->CreateBubbleAt(30, 0, YELLOW)->KillID = 1;
         const auto creatures = countCreatures();
         level->remainBubbleShoot = 100;
         for (int shot = 0; shot < 10; ++shot) {
