@@ -115,9 +115,7 @@ void CharacterItem::Special(SpecialState state) {
         PlayAnim(Anim::Happy_Rescued, false, 1);
         audioSource->Play(Clips().birdRescured);
         break;
-    case SpecialState::EnemyHit:
-        PlayAnim(Anim::Happy_Enemy_Hit, false, 1);
-        break;
+    case SpecialState::EnemyHit: PlayAnim(Anim::Happy_Enemy_Hit, false, 1); break;
     case SpecialState::Combo:
         PlayAnim(Anim::Happy_Combo, false, 1);
         audioSource->Play(Clips().bubbleCombo);
@@ -126,9 +124,7 @@ void CharacterItem::Special(SpecialState state) {
         PlayAnim(Anim::Happy_Bubble_Hit, false, 1);
         audioSource->Play(Clips().bubbleHit, QUIET);
         break;
-    case SpecialState::BubbleMiss:
-        PlayAnim(Anim::Sad_BubbleMiss, false, 1);
-        break;
+    case SpecialState::BubbleMiss: PlayAnim(Anim::Sad_BubbleMiss, false, 1); break;
     }
 }
 
@@ -221,9 +217,10 @@ void CharacterItem::OnAnimationEvent(const std::string& name) {
 }
 
 void CharacterItem::AfterReaction() {
-    if (!GameplayController::Instance()->gameEnded)
+    const auto level = GameplayController::Instance();
+    if (!level->gameEnded)
         PlayNormal();
-    else if (!isFinal)
+    else if (!isFinal && !level->isGameAboutToWin) // Some levels are won without a landing.
         PlayAnim(Anim::Gameover, true, 1);
 }
 
