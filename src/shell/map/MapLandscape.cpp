@@ -20,13 +20,15 @@ constexpr float HALF_WIDTH = 2.25f, HALF_HEIGHT = 5.760015f;
 
 /// The ground's lower edge: how far it reaches into the world below, and its waves.
 constexpr float LAP = 0.3f, WAVE_HEIGHT = 0.1f, WAVE_NUMBER = 4.2f, EDGE_WIDTH = 0.05f;
-constexpr int EDGE_SEGMENTS = 60;
+constexpr int EDGE_SEGMENTS = 80;
+/// The narrowest screens are letterboxed, and then see further to the sides.
+constexpr float GROUND_HALF_WIDTH = 3.2f;
 
 constexpr float ROAD_HALF_WIDTH = 0.23f, BORDER_WIDTH = 0.05f, SHADOW_DROP = 0.05f;
 constexpr float POINT_SPACING = 0.06f;
 constexpr int POINTS_PER_MARK = 4;
 /// The straight stretch at either end, and the length of road that is left free of stops there.
-constexpr float STRAIGHT = 0.35f, FREE_AT_START = 1.35f, FREE_AT_END = 1.3f;
+constexpr float STRAIGHT = 0.45f, FREE_AT_START = 1.5f, FREE_AT_END = 1.5f;
 
 /// From the middle of the road; wide enough for the buttons.
 constexpr float ROAD_CLEARANCE = 0.36f;
@@ -67,7 +69,7 @@ void MapGround::Draw(DrawList& list) {
     // The ground stops where the next world's edge is sure to cover it, so the order of the worlds does not matter.
     std::vector<Vertex> wash, outline;
     for (int i = 0; i <= EDGE_SEGMENTS; ++i) {
-        const float x = (HALF_WIDTH + 0.1f) * (2.f * static_cast<float>(i) / EDGE_SEGMENTS - 1);
+        const float x = GROUND_HALF_WIDTH * (2.f * static_cast<float>(i) / EDGE_SEGMENTS - 1);
         const float wave = WAVE_HEIGHT * std::cos(x * WAVE_NUMBER) - LAP;
         const Vec2 foot(x, wave - HALF_HEIGHT), head(x, wave + HALF_HEIGHT - EDGE_WIDTH / 2);
         wash.insert(wash.end(), {{.position = foot, .color = bottom}, {.position = head, .color = top}});
@@ -126,7 +128,7 @@ void MapScatter::OnStart() {
     const std::vector<Rect> clearings = Clearings();
     for (int i = 0; i < count; ++i) {
         const Sprite& sprite = props[i % props.size()];
-        // Standing props may reach into the next world; flat ones would show on its ground.
+        // A flat one must not spill onto the ground of another world.
         const float reach = flat ? HALF_HEIGHT - sprite.WorldSize().y / 2 - 2 * LAP : HALF_HEIGHT - 2 * LAP;
         for (int attempt = 0; attempt < TRIES_PER_PROP; ++attempt) {
             const Prop prop{sprite,

@@ -305,6 +305,8 @@ void SelectLevel::SpawnAchievementBox() {
 
     const auto box = Instantiate(BranchPairSetup::Instance->MapAchievementBoxPrefab);
     box->SetParent(Owner(), Keep::World);
+    // It grows and shrinks with the map, as the buttons do.
+    box->SetLocalScale(ART_UNITS_PER_WORLD_UNIT);
     box->SetPosition(Owner().Position() - Vec3(0, BOX_DROP, 0));
     box->SetActive(true);
     myAchievementBox = box->GetComponent<MapAchievementBox>();
