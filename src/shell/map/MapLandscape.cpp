@@ -44,6 +44,22 @@ void AddStrip(DrawList& list, const std::vector<Vertex>& pairs, const Mat4& matr
     list.AddQuads({}, quads, matrix);
 }
 
+/// The same, fading out just beyond both rows, so that slanting edges show no steps.
+void AddSmoothStrip(DrawList& list, const std::vector<Vertex>& pairs, const Mat4& matrix) {
+    constexpr float FEATHER = 0.01f;
+    AddStrip(list, pairs, matrix);
+    for (const std::size_t row : {0, 1}) {
+        std::vector<Vertex> fringe;
+        for (std::size_t i = row; i < pairs.size(); i += 2) {
+            Vertex outer = pairs[i];
+            outer.position += Normalized(pairs[i].position - pairs[i ^ 1].position) * FEATHER;
+            outer.color.a = 0;
+            fringe.insert(fringe.end(), {pairs[i], outer});
+        }
+        AddStrip(list, fringe, matrix);
+    }
+}
+
 Mat4 Placed(const Mat4& parent, Vec2 at, Vec2 scale) {
     Mat4 local(1);
     local[0][0] = scale.x;
@@ -77,7 +93,7 @@ void MapGround::Draw(DrawList& list) {
                        {{.position = foot - Vec2(0, EDGE_WIDTH), .color = edge}, {.position = foot, .color = edge}});
     }
     AddStrip(list, wash, Owner().WorldMatrix());
-    AddStrip(list, outline, Owner().WorldMatrix());
+    AddSmoothStrip(list, outline, Owner().WorldMatrix());
 }
 
 void MapRoad::OnCreate() {
@@ -112,10 +128,12 @@ void MapRoad::DrawBand(DrawList& list, float halfWidth, float drop, Color paint)
         pairs.insert(pairs.end(),
                      {{.position = middle + side, .color = paint}, {.position = middle - side, .color = paint}});
     }
-    AddStrip(list, pairs, Owner().WorldMatrix());
+    AddSmoothStrip(list, pairs, Owner().WorldMatrix());
 }
 
 void MapRoad::Draw(DrawList& list) {
+    if (!list.IsVisible({-HALF_WIDTH, -HALF_HEIGHT, 2 * HALF_WIDTH, 2 * HALF_HEIGHT}, Owner().WorldMatrix()))
+        return;
     DrawBand(list, ROAD_HALF_WIDTH + BORDER_WIDTH + 0.015f, SHADOW_DROP, shadow);
     DrawBand(list, ROAD_HALF_WIDTH + BORDER_WIDTH, 0, border);
     DrawBand(list, ROAD_HALF_WIDTH, 0, color);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/ui/Pointer.h"
 
 #include <vector>
 
@@ -10,7 +11,7 @@ class Canvas;
 class SelectLevel;
 
 /// The root of one world of the map: twenty level buttons, the landscape around them and the gate at the top.
-class MapWorld : public Component {
+class MapWorld : public Component, public DragHandler {
 public:
     /// The art and the buttons, active only near the camera.
     Ref<SceneObject> content;
@@ -41,6 +42,8 @@ public:
     Routine InitLevelCor();
 
 private:
+    /// The world takes the drags, so that one that scrolls the map from a button does not end as a tap on it.
+    void OnDrag(const PointerEvent&) override {}
     void InitializeLevels(bool near);
     void SetLevelsShown(bool shown);
     void FindButtons();
