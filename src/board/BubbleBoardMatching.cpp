@@ -83,11 +83,7 @@ float BubbleBoard::SettleShot(Ref<Bubble> shot) {
         UpdateChangingBubbles();
         return 0;
     }
-    // What hangs from a burning or frozen path waits for its end, and then falls in one piece.
-    flatDrop = id == BubbleIds::FIREBALL || id == BubbleIds::SNAKE;
-    const float dropDelay = flatDrop ? GetDropDelay(_connectedList) : 0;
-    FinishShot();
-    return dropDelay;
+    return FinishShot(*shot);
 }
 
 void BubbleBoard::SettleColor(Ref<Bubble> shot) {
@@ -156,7 +152,8 @@ Ref<Bubble> BubbleBoard::PopQueued(bool isPetShot) {
     for (const auto& bubble : _processingList) {
         if (!Pop(bubble, isPetShot))
             continue;
-        if (!slowest || bubble->DieDelay() > slowest->DieDelay())
+        // Equals pop in this order, and only the last of them knows the shot's total.
+        if (!slowest || bubble->DieDelay() >= slowest->DieDelay())
             slowest = bubble;
         ++ChainCount;
         delaySum += std::max(bubble->dieDelay, bubble->dieDelayCount * AVERAGE_HOP_SECONDS);
@@ -174,7 +171,7 @@ bool BubbleBoard::Pop(Ref<Bubble> bubble, bool isPetShot) {
         return false;
     if (!bubble->isHandedOver)
         Forget(bubble);
-    if (bubble->special == BubbleSpecial::PLUS_BALL)
+    if (bubble->special == BubbleSpecial::PLUS_BALL || bubble->isABirdKiller)
         Await(bubble);
     bubble->isPetBubble = isPetShot;
     HandToKillList(bubble);

@@ -185,6 +185,8 @@ void Bubble::SpawnBurstParticles() {
     case BubbleIds::BOMB: spawner->SpawnBombParticleEffect(position); break;
     case BubbleIds::ROTORBOMB: spawner->ShowRotorBubbleDestory(position); break;
     case BubbleIds::METEOR_BUBBLE: spawner->ShowMeteorBubbleDestory(position); break;
+    // The frost that it leaves behind is its burst.
+    case BubbleIds::SNAKE: break;
     default:
         if (BubbleIds::IsCannonColor(ID) && isSnakeInactive)
             spawner->SpawnColoredParticleEffect(ID - 1, position);

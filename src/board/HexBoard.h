@@ -66,7 +66,7 @@ public:
     /// delays. `bubble` itself comes in only when it is reached back through a neighbour.
     void GetConnectedBubble(Ref<Bubble> bubble, BubbleList& container, int times, bool anyColor);
     /// Nearest first.
-    BubbleList GetRadiusBubble(Vec3 position, float radius) const;
+    virtual BubbleList GetRadiusBubble(Vec3 position, float radius) const;
     Ref<Bubble> GetAnyTouchedBubble(Vec3 position, const BubbleList& toIgnore) const;
     static Ref<Bubble> GetClosestBubble(const Bubble& bubble);
     static float GetDropDelay(const BubbleList& bubbles);
@@ -139,7 +139,8 @@ protected:
     void ShowSnakeTrail(const BubbleList& path) const;
     /// Gives a rainbow shot a neighbour's colour. If that makes a group, the next pass matches it.
     void SettleMagic(Ref<Bubble> shot, bool showGroupColor);
-    void FinishShot();
+    /// Answers how long loose bubbles must wait before they fall.
+    float FinishShot(const Bubble& shot);
     /// Now and then has the characters cheer or sigh.
     void HitCounter(bool hit) const;
     void ReportMiss();
@@ -172,6 +173,7 @@ private:
     void PlaceInCell(Ref<Bubble> bubble, Vec2i cell);
     void GetAllConnectedBubble(const Bubble& bubble, std::unordered_set<const Bubble*>& reached);
     int ResolveLayoutId(int id) const;
+    Ref<SceneObject> ShowLightning(Vec3 center, Quat rotation);
     void SpreadRainbow(const std::set<int>& rings);
 };
 

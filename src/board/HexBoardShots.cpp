@@ -25,6 +25,8 @@ constexpr float BACK_OFF_SHARE = 0.1f;
 /// The squared width of a rainbow's ring.
 constexpr float RAINBOW_RING = 0.164f;
 constexpr int RAINBOW_ROWS = 10;
+/// Shortens the flash, which is as long as a row, to the reach of a column thunder.
+constexpr float COLUMN_LIGHTNING_SCALE = 0.66f;
 
 void PlayImpactSound(int id) {
     if (!BubbleIds::IsBoostBubble(id) || id == BubbleIds::FIREBALL)
@@ -50,7 +52,8 @@ void HexBoard::UpdateFlyingBubble() {
         if (!shot)
             continue;
         shot->UpdateMove();
-        if (shot->isMoving && MeetBoard(shot))
+        // A fireball that leaves at a side has joined the board by itself, and a second arrival would displace it.
+        if (shot->isMoving ? MeetBoard(shot) : shot == _lastFlyingBubble)
             return;
     }
 }
@@ -227,13 +230,17 @@ void HexBoard::SettleMagic(Ref<Bubble> shot, bool showGroupColor) {
     if (color == -1)
         color = GetRandomColor();
     shot->SetBubbleColor(color != -1 ? color : Random::Range(1, BubbleIds::COLOR_COUNT + 1), true);
-    FinishShot();
+    FinishShot(*shot);
 }
 
-void HexBoard::FinishShot() {
+float HexBoard::FinishShot(const Bubble& shot) {
+    // What hangs from a burning or frozen path waits for its end, and then falls in one piece.
+    flatDrop = shot.ID == BubbleIds::FIREBALL || shot.ID == BubbleIds::SNAKE;
+    const float dropDelay = flatDrop ? GetDropDelay(_connectedList) : 0;
     _connectedList.clear();
     _lastFlyingBubble = nullptr;
     UpdateChangingBubbles();
+    return dropDelay;
 }
 
 void HexBoard::UpdateChangingBubbles() {
@@ -256,14 +263,21 @@ void HexBoard::ReportMiss() {
 }
 
 void HexBoard::ThunderEffect(const Bubble& root) {
+    ShowLightning({0, root.Owner().Position().y, 0}, NoRotation());
+}
+
+Ref<SceneObject> HexBoard::ShowLightning(Vec3 center, Quat rotation) {
     BaseManager::Instance()->CreatePlayAudioObject(
         GameplaySoundController::Instance()->inGameSoundEffect.thunderBubble);
-    const Vec3 position{0, root.Owner().Position().y, 0};
-    Destroy(Instantiate(thunderEffectPrefab, position, NoRotation(), Owner()), thunderEffectLife);
+    const auto flash = Instantiate(thunderEffectPrefab, center, rotation, Owner());
+    Destroy(flash, thunderEffectLife);
+    return flash;
 }
 
 BubbleList HexBoard::ActiveVerticalThunderEffect(Ref<Bubble> root) {
     Log::Warning("ActiveVerticalThunderEffect");
+    const Vec3 middle = GetBubbleWorldPosition(root->_positionX, root->_positionY + MAX_VERTICAL_THUNDER_UP / 2);
+    ShowLightning(middle, Owner().Rotation() * FromEuler({0, 0, 90}))->SetLocalScale(COLUMN_LIGHTNING_SCALE);
     BubbleList column;
     for (const auto& bubble : _bubbleList) {
         const int rise = bubble ? bubble->_positionY - root->_positionY : INT_MAX;

@@ -43,6 +43,7 @@ public:
     int GetBubbleFromBottom(int invalidId) override;
     void DropEveryThing() override;
     bool MeetAnyBubble(Vec3 pos) const override;
+    BubbleList GetRadiusBubble(Vec3 position, float radius) const override;
 
     /// Lifts the board; after a continue it also sinks more slowly.
     void ActivateSheild(bool isContinued);

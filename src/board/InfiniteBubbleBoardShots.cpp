@@ -25,6 +25,15 @@ bool InfiniteBubbleBoard::MeetAnyBubble(Vec3 pos) const {
     return TouchesBubble(pos, CONTACT_HEIGHT);
 }
 
+BubbleList InfiniteBubbleBoard::GetRadiusBubble(Vec3 position, float radius) const {
+    BubbleList found = HexBoard::GetRadiusBubble(position, radius);
+    std::string gaps;
+    for (const auto& bubble : found)
+        gaps += fmt::format("{},", bubble->TouchGap);
+    Log::Info("Gap = {}", gaps);
+    return found;
+}
+
 bool InfiniteBubbleBoard::MeetBoard(Ref<Bubble> shot) {
     const Vec3 position = shot->Owner().Position();
     if (IsFarBelow(position))
@@ -108,10 +117,7 @@ float InfiniteBubbleBoard::SettleShot(Ref<Bubble> shot) {
         UpdateChangingBubbles();
         return 0;
     }
-    flatDrop = id == BubbleIds::FIREBALL || id == BubbleIds::SNAKE;
-    const float dropDelay = flatDrop ? GetDropDelay(_connectedList) : 0;
-    FinishShot();
-    return dropDelay;
+    return FinishShot(*shot);
 }
 
 void InfiniteBubbleBoard::SettleColor(Ref<Bubble> shot) {

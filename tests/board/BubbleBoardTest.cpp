@@ -1,5 +1,7 @@
 #include "board/BoardFixture.h"
 
+#include "board/SnakePath.h"
+#include "board/aim/AimPredictor.h"
 #include "board/aim/ArrowController.h"
 #include "board/effects/PaintPowerupDrop.h"
 #include "platform/assets/Resources.h"
@@ -70,6 +72,30 @@ TEST_F(BoardTest, AFireballBurnsItsWayToTheTop) {
     EXPECT_EQ(Look(), Picture({"BBBB..BBBB", "BBBBB.BBBBB"}));
     EXPECT_EQ(level->futureCurrentSquirrel, 1);
     EXPECT_FALSE(board->IsBiggerPowerActivated());
+}
+
+TEST_F(BoardTest, TheRushSnakeRunsAlongARowThenClimbsAndTurns) {
+    Open();
+    Lay(Picture(3, "BBBBBBBBBB"));
+    BubbleList path{board->GetBubbleAtGrid(2, -2)};
+    SnakePath::ActiveSnakeEffectForPowerUpRush(path, 7, false);
+    std::vector<Vec2i> cells;
+    for (const auto& bubble : path)
+        cells.push_back(bubble->Cell());
+    EXPECT_EQ(cells, (std::vector<Vec2i>{{2, -2}, {3, -2}, {4, -2}, {5, -2}, {5, -1}, {4, -1}, {3, -1}}));
+}
+
+TEST_F(BoardTest, TheLastBubbleOfABlastShowsItsTotal) {
+    Open();
+    Lay({"BBBBBBBBBB", "GGGGGGGGGGG", "....#"});
+    const BubbleList before = board->getBubbleList();
+    Land(RED, {4, -3});
+    game.RunFrames(1);
+    const auto last = std::ranges::find_if(before, [](const auto& bubble) { return bubble->IsLastBubble; });
+    ASSERT_NE(last, before.end());
+    // All pop in one frame, nearest first.
+    for (const auto& bubble : before)
+        EXPECT_LE(bubble->TouchGap, (*last)->TouchGap);
 }
 
 TEST_F(BoardTest, TheLastCreatureDropsTheBoardAndWins) {
@@ -193,6 +219,17 @@ TEST_F(BoardTest, AShotLandsWhereTheGuideSays) {
     // The boost never shortens the line.
     EXPECT_EQ(guide->arrowPartMover->ChildCount(), 40);
     EXPECT_FALSE(guide->IsUsingArrowBooster());
+}
+
+TEST_F(BoardTest, ThePredictorsProbeFindsTheLandingCell) {
+    Open();
+    Lay({"BBBBBBBBBB"});
+    const auto predictor = AimPredictor::Instance();
+    level->_shootArrow->Owner().SetLocalAngle(80);
+    predictor->UpdatePrediction();
+    predictor->simulate = true;
+    const Vec3 cell = board->GetBubbleWorldPosition(7, -1);
+    EXPECT_TRUE(game.RunUntil([&] { return Distance(predictor->aimTargetHelper->Position(), cell) < 0.01f; }, 8));
 }
 
 TEST_F(BoardTest, ACircularBoardTurnsAndShedsWhatLeavesTheField) {

@@ -58,6 +58,26 @@ TEST_F(EndlessBoard, EachShieldLiftsItOnce) {
     }
 }
 
+TEST_F(EndlessBoard, BoostBubblesLeaveNothingHalfPopped) {
+    using namespace BubbleIds;
+    for (const int id : {MAGIC, BOMB, ROWBOMB, PARACHUTEBOMB, SNAKE, FIREBALL}) {
+        for (const float angle : {90.f, 55.f}) {
+            SCOPED_TRACE(fmt::format("id {} at {} degrees", id, angle));
+            ASSERT_TRUE(game.RunUntil([&] { return level->IsReadyToAim(); }));
+            board->endY = 0;
+            const int score = level->currentScore;
+            level->_loadedBubble->SetBubbleColor(id, false, true);
+            level->ShootBubble(angle, {0, board->lowestBubblePos, 0});
+            game.RunSeconds(8);
+            ExpectSound(*board);
+            EXPECT_TRUE(level->_flyingBubbles.empty());
+            EXPECT_TRUE(id == MAGIC || level->currentScore > score);
+            for (const auto& bubble : board->getBubbleList())
+                EXPECT_EQ(bubble->dieDelay, 0) << bubble->ToIdString();
+        }
+    }
+}
+
 TEST_F(EndlessBoard, GrowsAndPlantsKeysForAsLongAsItIsCleared) {
     RandomGenerator dice;
     std::set<Ref<Bubble>> silverKeys, goldKeys;
