@@ -1,0 +1,242 @@
+#include "foundation/Constants.h"
+#include "foundation/ui/text/QelText.h"
+#include "foundation/ui/tweens/TweenMe.h"
+#include "gamedata/inventory/ItemManager.h"
+#include "gamedata/levels/GlobalData.h"
+#include "gamedata/progress/LevelPlayerPrefs.h"
+#include "gamedata/progress/UnlockManager.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Scenes.h"
+#include "platform/storage/Prefs.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "shell/QelLoading.h"
+#include "shell/map/GateItem.h"
+#include "shell/map/HideMapUIOnScroll.h"
+#include "shell/map/LevelSelectController.h"
+#include "shell/map/MapAchievementBox.h"
+#include "shell/map/MapWorld.h"
+#include "shell/map/MapWorldManager.h"
+#include "shell/map/QelMapAchievementManager.h"
+#include "shell/map/SelectLevel.h"
+#include "shell/map/ShowAdPopup.h"
+#include "shell/map/TouchScroller.h"
+#include "support/Game.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace zorbel {
+namespace {
+
+using Map = LevelSelectController;
+using test::RunFrames;
+using test::RunUntil;
+
+/// The real game, with a player who has reached some level.
+struct MapVisit {
+    explicit MapVisit(int highestLevel, Vec2i screen = {720, 1280}) : game(screen) {
+        game.Run(fmt::format(
+            "pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel {} \n start \n wait-for Buttons/Play \n wait 1",
+            highestLevel));
+        EXPECT_TRUE(RunUntil([] { return !SceneObject::FindInScenes("Loader"); }));
+    }
+
+    void Open() {
+        QelLoading::Instance()->ShowLevelLoadingEffect(Constants::Levels::MAP);
+        ASSERT_TRUE(RunUntil([] { return Map::HasInstance() && QelLoading::Instance()->IsSnowFlakeHidden(); }));
+    }
+
+    /// Opens the map with the pop-ups that greet the player out of the way.
+    void OpenQuietly() {
+        Open();
+        if (ShowAdPopup::HasInstance())
+            DestroyNow(ShowAdPopup::Instance());
+        game.Run("wait 1");
+    }
+
+    /// Opens it as the way back from a first-try win of the highest level does.
+    void ReturnFromWin() {
+        const int level = UnlockManager::MaxLevelUnlocked();
+        LevelPlayerPrefs::SetScore(level, LevelPlayerPrefs::GetScoreForStar(level, 2));
+        LevelPlayerPrefs::SetFirstPinStatus(level, true);
+        LevelPlayerPrefs::SetUnlock(level + 1);
+        GlobalData::Level = Map::LastVisit = level;
+        Map::NewUnlockedLevel = level + 1;
+        Map::NeedUpdateMoveSquirrelIcon = true;
+        Map::NewLevelRewardRecieved = false;
+        Open();
+    }
+
+    test::Game game;
+};
+
+Ref<SelectLevel> ButtonOf(int level) {
+    return MapWorldManager::Instance()->GetLevelButton(level);
+}
+
+float CameraY() {
+    return Camera::Main()->Owner().Position().y;
+}
+
+bool IsInView(const SceneObject& object) {
+    return object.IsActive() && Camera::Main()->WorldRect().Contains(Vec2(object.Position()));
+}
+
+bool IsIconOn(int level) {
+    return Distance(Vec2(Map::Instance()->squirrelIcon->Position()), Vec2(ButtonOf(level)->Owner().Position())) < 0.01f;
+}
+
+/// The text of the one wall among the loaded worlds.
+Ref<Label> WallSign() {
+    const auto gates = SceneObject::FindComponents<GateItem>();
+    return gates.size() == 1 ? gates[0]->GetComponentInChildren<Label>() : nullptr;
+}
+
+void Drag(Vec2 from, Vec2 by, int frames, bool fling) {
+    InputFeed::Press(from);
+    RunFrames();
+    for (int frame = 1; frame <= frames; ++frame) {
+        InputFeed::Move(from + by * static_cast<float>(frame) / static_cast<float>(frames));
+        RunFrames();
+    }
+    RunFrames(fling ? 0 : 3);
+    InputFeed::Release(from + by);
+    RunFrames(2);
+}
+
+void ExpectRushedTo(int highest) {
+    EXPECT_EQ(UnlockManager::MaxLevelUnlocked(), highest);
+    EXPECT_EQ(Prefs::GetString(MapAchievementBox::PP_RUSH_STATUS), "Y");
+    for (int level = 16; level <= 19; ++level) {
+        EXPECT_EQ(LevelPlayerPrefs::GetStar(level), 3) << level;
+        EXPECT_TRUE(LevelPlayerPrefs::GetFirstPinStatus(level)) << level;
+    }
+}
+
+class MapAtLevel : public testing::TestWithParam<int> {};
+
+TEST_P(MapAtLevel, OpensOnThePlayerWithOnlyAFewWorlds) {
+    const int level = GetParam();
+    MapVisit visit(level);
+    visit.OpenQuietly();
+
+    EXPECT_TRUE(IsIconOn(level));
+    EXPECT_TRUE(IsInView(ButtonOf(level)->Owner()));
+    EXPECT_TRUE(IsInView(ButtonOf(level)->MapName->Owner()));
+    EXPECT_EQ(ButtonOf(level)->MapName->Get(), std::to_string(level));
+    EXPECT_LE(MapWorldManager::Instance()->WorldCount(), 4);
+    EXPECT_FALSE(Scenes::Find(MapWorldManager::GetSceneNameFromWorld(MapWorldManager::GetWorldIdFromLevel(level))));
+    EXPECT_LT(Graphics::MeasureFrame().batches, 30);
+    if (level == Map::MAXLEVEL)
+        EXPECT_EQ(WallSign()->text, "Coming Soon!");
+    else
+        EXPECT_FALSE(ButtonOf(level + 1)->IsInteractable());
+}
+
+INSTANTIATE_TEST_SUITE_P(WorldMap, MapAtLevel, testing::Values(1, 499, 10'001, 50'000));
+
+class MapOnScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(MapOnScreen, FollowsTheFingerUpToTheWallAndTheMarkerLeadsBack) {
+    MapVisit visit(25, {GetParam().first, GetParam().second});
+    visit.OpenQuietly();
+    const float home = CameraY();
+    const Vec2 quarterDown(0, -Screen::Size().y / 4);
+
+    // Beginning on a button, which must not take it for a tap.
+    Drag(Vec2(Camera::Main()->WorldToScreenPoint(ButtonOf(25)->Owner().Position())), quarterDown, 20, false);
+    EXPECT_NEAR(CameraY() - home, Camera::Main()->orthographicSize / 2, 0.02f);
+    EXPECT_EQ(Map::QueuedLevel, 0);
+
+    for (int fling = 0; fling < 12; ++fling) {
+        Drag(Screen::Size() * Vec2(0.5f, 0.7f), quarterDown, 4, true);
+        visit.game.Run("wait 1");
+    }
+    EXPECT_NEAR(CameraY(), Map::MaxCam, 0.5f);
+    ASSERT_TRUE(WallSign());
+    EXPECT_EQ(WallSign()->text, "Complete Level 100 to Unlock Next World !");
+    EXPECT_TRUE(IsInView(WallSign()->Owner()));
+    EXPECT_FALSE(MapWorldManager::Instance()->GetWorldFromId(2)->content->IsActive());
+
+    visit.game.Run("tap PlayerIcon[Off]_Regular \n wait 2");
+    EXPECT_NEAR(CameraY(), home, 0.01f);
+    EXPECT_TRUE(TouchScroller::Enabled);
+    visit.game.Run("expect-no PlayerIcon[Off]_Regular \n tap World_2/Content/Levels/Level3");
+    EXPECT_EQ(Map::QueuedLevel, 23);
+}
+
+INSTANTIATE_TEST_SUITE_P(WorldMap, MapOnScreen,
+                         testing::Values(std::pair(360, 640), std::pair(1080, 2400), std::pair(768, 1024)));
+
+TEST(WorldMap, TheHudMakesWayForALongPress) {
+    MapVisit visit(25);
+    visit.OpenQuietly();
+    const auto bar = test::Spawn("{size: 100, TweenMe: {showEffect: Scale0to1}}");
+    Map::Instance()->GetComponent<HideMapUIOnScroll>()->TopHUD = bar->GetComponent<TweenMe>();
+
+    InputFeed::Press(Screen::Size() / 2.f);
+    visit.game.Run("wait 0.15");
+    EXPECT_EQ(bar->LocalScale().y, 1);
+    visit.game.Run("wait 1");
+    EXPECT_EQ(bar->LocalScale().y, 0);
+    InputFeed::CancelAll();
+    visit.game.Run("wait 1");
+    EXPECT_EQ(bar->LocalScale().y, 1);
+}
+
+TEST(WorldMap, TheCameraGoesAlongIntoANewWorld) {
+    MapVisit visit(160);
+    visit.ReturnFromWin();
+    if (ShowAdPopup::HasInstance())
+        DestroyNow(ShowAdPopup::Instance());
+    ASSERT_TRUE(RunUntil([] {
+        EXPECT_NEAR(CameraY(), Map::Instance()->squirrelIcon->Position().y + Map::CAM_Y_OFFSET, 0.1f);
+        return Map::NewUnlockedLevel == -1;
+    }));
+    EXPECT_TRUE(IsIconOn(161));
+}
+
+TEST(AchievementBoxes, AnUnfinishedRushIsMadeUpForAndNeverLowersThePlayer) {
+    MapVisit visit(23);
+    Prefs::SetString(MapAchievementBox::PP_RUSH_STATUS, "N");
+    visit.OpenQuietly();
+    ExpectRushedTo(23);
+    EXPECT_TRUE(IsIconOn(23));
+}
+
+TEST(AchievementBoxes, BadLinesOfTheTableAreSkipped) {
+    test::LogCapture log;
+    const auto rows = QelMapAchievementManager::Parse("header\r\n\r\n7,, a  b ,c,1,2,3\n8,a,b,c,1,2\n9,a,b,c,1,2x,3\n");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].OpeningAnim, "b");
+    EXPECT_THAT(rows[0].RewardGems, testing::ElementsAre(1, 2, 3));
+    EXPECT_THAT(log.errors, testing::ElementsAre("8,a,b,c,1,2", "9,a,b,c,1,2x,3"));
+}
+
+TEST(AchievementBoxes, NoneStandsOnABossOrOnALevelThatIsSkipped) {
+    const auto boxes = QelMapAchievementManager::Instance();
+    for (int level = 1; level <= Map::MAXLEVEL; ++level)
+        if (level <= 3 || (level >= 16 && level <= 19) || GlobalData::IsDragonLevel(level))
+            ASSERT_FALSE(boxes->IsAchievementLevel(level)) << level;
+}
+
+TEST(WorldMap, NoTwoButtonsOfAWorldOverlap) {
+    MapVisit visit(1);
+    visit.OpenQuietly();
+    const auto manager = MapWorldManager::Instance();
+    for (int id = 1; id <= UnlockManager::UNIQUE_WORLDS + 1; ++id) {
+        manager->GetWorldAsync(id);
+        ASSERT_TRUE(RunUntil([&] { return manager->IsWorldLoaded(id); }));
+    }
+    const float buttonWidth = 160 / ART_UNITS_PER_WORLD_UNIT;
+    for (int level = 1; level <= UnlockManager::UNIQUE_WORLDS * UnlockManager::WORLD_SIZE; ++level)
+        EXPECT_GT(Distance(ButtonOf(level)->Owner().Position(), ButtonOf(level + 1)->Owner().Position()), buttonWidth)
+            << level;
+}
+
+} // namespace
+} // namespace zorbel
