@@ -14,6 +14,9 @@
 namespace zorbel {
 namespace {
 
+/// Unlike `HasInstance`, this outlasts the manager's quit step: others word their notifications in their own.
+Ref<TextStrings> livingInstance;
+
 bool IsAmong(std::span<const std::string_view> codes, std::string_view lang) {
     return std::ranges::find(codes, lang) != codes.end();
 }
@@ -36,6 +39,7 @@ void ReportInvalidId(std::string_view name) {
 COMPONENT(TextStrings);
 
 void TextStrings::Init() {
+    livingInstance = this;
     isUnicode = isRTL = isCJK = false;
     if (!Prefs::HasKey(PP_KEY))
         SetLanguage(Device::SystemLanguage());
@@ -86,10 +90,10 @@ void TextStrings::ValidateUnicodeFont() {
 std::string TextStrings::Get(TextId id) {
     if (id == TextId::HEADER_CODE)
         ReportInvalidId(EnumName(id));
-    if (!HasInstance())
+    if (!livingInstance)
         return {};
     const LocalizationRow* row = Localization::Instance().GetRow(id);
-    return row ? row->GetStringData(Instance()->LanguageCode) : std::string();
+    return row ? row->GetStringData(livingInstance->LanguageCode) : std::string();
 }
 
 std::string TextStrings::Get(std::string_view name) {

@@ -1,5 +1,8 @@
 #include "foundation/ui/text/QelText.h"
 #include "localization/TextStrings.h"
+#include "localization/UnicodeManualText.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +53,33 @@ TEST_F(LocalizedLabels, AnObjectHiddenByTheLanguageComesBack) {
     Speak("FR");
     EXPECT_FALSE(english->IsActiveSelf());
     EXPECT_TRUE(foreign->IsActiveSelf());
+}
+
+TEST_F(LocalizedLabels, LooksAreChosenAtTheFirstFrameButNameAndMarginFollowTheLanguage) {
+    Speak("AR");
+    const auto picture = test::Spawn("Image: {sprite: Flags/gb}\nImageLocalization: {nonEnglish: Flags/Country}");
+    const auto name = MakeLabel("CurrentLanguage: {}\nTextPositionControl: {}\n"
+                                "UnicodeFontColorController: {unicodeColor: '#000000'}");
+    const auto styled = MakeLabel("SetFont: {fontClass: Billing}");
+    test::RunFrames(2);
+    EXPECT_EQ(name->GetLabel()->margin.top, -28);
+    EXPECT_EQ(styled->GetLabel()->color, Color::FromBytes(10, 14, 104));
+
+    Speak("EN");
+    EXPECT_EQ(name->Get(), "English");
+    EXPECT_EQ(name->GetLabel()->margin.top, 0);
+    EXPECT_EQ(name->GetLabel()->color, Color::Black());
+    EXPECT_EQ(picture->GetComponent<Image>()->sprite.Name(), "Flags/Country");
+}
+
+TEST_F(LocalizedLabels, FiguresAfterWordsGetTheFirstFontBack) {
+    Speak("JA");
+    const auto timer = MakeLabel("UnicodeManualText: {}").As<UnicodeManualText>();
+    const Font first = timer->GetFont();
+    timer->SetUnicode("満タン");
+    timer->SetFont(Font::Cjk());
+    timer->SetPlain("15:59");
+    EXPECT_EQ(timer->GetFont(), first);
 }
 
 TEST_F(LocalizedLabels, RowsAreTypedHeldAndErasedInTurn) {

@@ -2,6 +2,7 @@
 
 #include "localization/Localization.h"
 #include "platform/device/Device.h"
+#include "platform/scene/Engine.h"
 #include "platform/storage/Prefs.h"
 #include "support/Harness.h"
 
@@ -62,6 +63,20 @@ TEST(TextStrings, SwitchesOnlyToAnExactCodeAndAnnouncesEachSwitch) {
     EXPECT_TRUE(texts->IsCJK() && texts->IsUnicode() && texts->CJK_UnicodeFont);
     texts->Initialize("AR");
     EXPECT_FALSE(texts->IsCJK() || texts->CJK_UnicodeFont);
+}
+
+struct LastWord : Component {
+    void OnQuit() override { *said = TextStrings::HasInstance() ? "too early" : TextStrings::Get(TextId::ID_PLAY); }
+    std::string* said = nullptr;
+};
+
+TEST(TextStrings, StillAnswersThoseWhoQuitAfterIt) {
+    TextStrings::Instance()->Initialize("EN");
+    std::string farewell;
+    const auto object = test::Spawn("{}");
+    object->AddComponent<LastWord>()->said = &farewell;
+    Engine::Quit();
+    EXPECT_EQ(farewell, "Play");
 }
 
 TEST(TextStrings, LooksUpAndFillsTexts) {

@@ -11,8 +11,9 @@
 namespace zorbel {
 
 TEST(QelStringLib, ShortensLargeNumbers) {
-    const std::pair<int, const char*> cases[] = {{9'999, "9,999"},     {10'000, "10K"},       {12'345, "12.35K"},    {999'999, "1000K"},
-                                                 {1'234'567, "1235K"}, {9'999'999, "10000K"}, {12'345'678, "12.35M"}};
+    const std::pair<int, const char*> cases[] = {{9'999, "9,999"},      {10'000, "10K"},      {12'345, "12.35K"},
+                                                 {999'999, "1000K"},    {1'234'567, "1235K"}, {9'999'999, "10000K"},
+                                                 {12'345'678, "12.35M"}};
     for (const auto& [value, text] : cases)
         EXPECT_EQ(QelStringLib::getNumberString(value, true), text);
     EXPECT_EQ(QelStringLib::getNumberString(10'000'000, false), "10,000,000");
@@ -21,9 +22,14 @@ TEST(QelStringLib, ShortensLargeNumbers) {
 }
 
 TEST(QelStringLib, ADoubledPriceKeepsItsLookInAnyLocale) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"$4.99", "$9.99"},     {"4,99 €", "9,99 €"},   {"$1,299.00", "$2,598.00"}, {"1.299,00 kr", "2.598,00 kr"},
-        {"¥1,200", "¥2,400"},   {"Rs. 800", "Rs. 1600"}, {"1\u00A0490 Ft", "2\u00A0980 Ft"}, {"Free", "Free"}};
+    const std::pair<const char*, const char*> cases[] = {{"$4.99", "$9.99"},
+                                                         {"4,99 €", "9,99 €"},
+                                                         {"$1,299.00", "$2,598.00"},
+                                                         {"1.299,00 kr", "2.598,00 kr"},
+                                                         {"¥1,200", "¥2,400"},
+                                                         {"Rs. 800", "Rs. 1600"},
+                                                         {"1\u00A0490 Ft", "2\u00A0980 Ft"},
+                                                         {"Free", "Free"}};
     for (const char* locale : {"en_US", "de_DE"}) {
         Device::SetLocale(locale);
         for (const auto& [price, doubled] : cases)
@@ -60,17 +66,24 @@ TEST(QelStringLib, ConvertsCountryCodesOrSaysThatItCannot) {
 
 TEST(QelExtensions, WritesRemainingTime) {
     TextStrings::Instance();
-    const std::pair<TimeSpan, const char*> cases[] = {{{4, 20, 0, 0}, "4 days"}, {{3, 23, 59, 59}, "95:59:59"},
-                                                      {{1, 0, 0}, "01:00:00"},   {TimeSpan::FromSeconds(3599.9), "59:59"},
+    const std::pair<TimeSpan, const char*> cases[] = {{{4, 20, 0, 0}, "4 days"},
+                                                      {{3, 23, 59, 59}, "95:59:59"},
+                                                      {{1, 0, 0}, "01:00:00"},
+                                                      {TimeSpan::FromSeconds(3599.9), "59:59"},
                                                       {{0, -1, -5}, "00:00"}};
     for (const auto& [span, text] : cases)
         EXPECT_EQ(QelExtensions::ToQelString(span), text);
 }
 
 TEST(QelExtensions, ReversesLatinRunsInRightToLeftText) {
-    EXPECT_EQ(QelExtensions::ValidateRTL("م 12 م"), "م 21 م");
-    EXPECT_EQ(QelExtensions::ValidateRTL("ab م  cd e"), " baم  e dc");
-    EXPECT_EQ(QelExtensions::ValidateRTL("م  "), "م  ");
+    const std::pair<const char*, const char*> cases[] = {
+        {"م 12 م", "م 21 م"},       {"ab م  cd e", "ba م  e dc"}, {"م  ", "م  "},         {"م. م!", "م. م!"},
+        {"م: $4.99.", "م: 99.4$."}, {"م (15 م)", "م )51 م("},     {" Go on!", " !no oG"},
+    };
+    for (const auto& [text, reordered] : cases) {
+        EXPECT_EQ(QelExtensions::ValidateRTL(text), reordered);
+        EXPECT_EQ(QelExtensions::ValidateRTL(reordered), text);
+    }
     EXPECT_EQ(QelExtensions::QelNormalize("￥１２０"), "¥120");
 }
 
@@ -84,8 +97,11 @@ TEST(QelExtensions, CountsDays) {
 }
 
 TEST(QelExtensions, FindsAFlagForEveryPlayer) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"DE", "Flags/de"}, {"FRA", "Flags/fr"}, {"jpn", "Flags/jp"}, {"unKNOWN", "Flags/Country"}, {"QQ", "Flags/Country"}};
+    const std::pair<const char*, const char*> cases[] = {{"DE", "Flags/de"},
+                                                         {"FRA", "Flags/fr"},
+                                                         {"jpn", "Flags/jp"},
+                                                         {"unKNOWN", "Flags/Country"},
+                                                         {"QQ", "Flags/Country"}};
     for (const auto& [code, sprite] : cases)
         EXPECT_EQ(QelExtensions::GetFlag(code).Name(), sprite);
 }

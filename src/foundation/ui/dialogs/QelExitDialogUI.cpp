@@ -5,6 +5,7 @@
 #include "foundation/ui/dialogs/QelDialogButton.h"
 #include "foundation/ui/text/QelText.h"
 #include "foundation/ui/tweens/PlaneTweener.h"
+#include "foundation/utility/QelExtensions.h"
 #include "localization/TextStrings.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Canvas.h"
@@ -21,11 +22,6 @@ namespace {
 
 constexpr float GAME_QUIT_HEIGHT = 505;
 constexpr float USUAL_HEIGHT = 436;
-
-void ShowIfSet(Ref<SceneObject> object, bool show) {
-    if (object)
-        object->SetActive(show);
-}
 
 std::string WarningFor(bool isWager, bool inLoveTale) {
     if (isWager)
@@ -82,10 +78,10 @@ void QelExitDialogUI::StartCountdown(const ExitDialogOptions& options) {
 void QelExitDialogUI::ShowWarning() {
     const bool inLoveTale = LoveTaleHandler::HasInstance() && LoveTaleHandler::Instance()->loveTaleInProgress;
     const bool isWager = WagerEventManager::IsWagerLevel;
-    ShowIfSet(CrownRushWarning, true);
-    ShowIfSet(wagerIcon, isWager);
-    ShowIfSet(crownRushIcon, !isWager && !inLoveTale);
-    ShowIfSet(tikiHuntIcon, inLoveTale);
+    QelExtensions::SafeSetActive(CrownRushWarning, true);
+    QelExtensions::SafeSetActive(wagerIcon, isWager);
+    QelExtensions::SafeSetActive(crownRushIcon, !isWager && !inLoveTale);
+    QelExtensions::SafeSetActive(tikiHuntIcon, inLoveTale);
     if (warningText)
         warningText->Set(WarningFor(isWager, inLoveTale));
 }
