@@ -213,7 +213,7 @@ private:
     std::optional<Vec2> rotateAngle;
     /// The last pass's average pop delay, which the butterfly waits for.
     float bubbleDieDelay = 0;
-    /// Projectiles, falling huts and bubbles that are about to give a ball: each has had its effect once it is gone.
+    /// Projectiles in flight, falling huts and popping plus bubbles: each has had its effect once it is gone.
     std::vector<Ref<Object>> unresolved;
     bool isWinLoseTestDue = false;
     bool isButterflyHome = false;

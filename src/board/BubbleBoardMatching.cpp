@@ -171,7 +171,7 @@ bool BubbleBoard::Pop(Ref<Bubble> bubble, bool isPetShot) {
         return false;
     if (!bubble->isHandedOver)
         Forget(bubble);
-    if (bubble->special == BubbleSpecial::PLUS_BALL || bubble->isABirdKiller)
+    if (bubble->special == BubbleSpecial::PLUS_BALL)
         Await(bubble);
     bubble->isPetBubble = isPetShot;
     HandToKillList(bubble);

@@ -129,6 +129,20 @@ TEST_F(BoardTest, ADefeatThatIsPutOffIsStillAnnounced) {
     EXPECT_TRUE(game.RunUntil([&] { return level->gameEnded; }, 5));
 }
 
+TEST_F(BoardTest, ALastBallThatHitsTheBirdComesBack) {
+    Open();
+    Lay({"BBBBBBBBBB"});
+    KeepLastBall();
+    Shoot(STRAIGHT_UP, RED);
+    const auto shot = level->_flyingBubbles.front();
+    shot->isABirdKiller = true;
+    board->AddFlyingBubble(shot);
+    game.RunSeconds(4);
+    EXPECT_EQ(Look(), Picture({"BBBBBBBBBB"}));
+    EXPECT_FALSE(level->gameEnded);
+    EXPECT_TRUE(level->HasLoadedBubble());
+}
+
 TEST_F(BoardTest, AContinueBringsBallsEvenWhenNoColorIsLeft) {
     Open();
     Lay({"S...RR"});
@@ -181,6 +195,25 @@ TEST_F(BoardTest, BoostersSpareWhatMatters) {
     EXPECT_EQ(Look()[0], "BgC+T*H");
     EXPECT_TRUE(Look()[1] == "M#T" || Look()[1] == "MT#") << Look()[1];
     EXPECT_FALSE(board->GetRandomBubble(-1, 0));
+}
+
+TEST_F(BoardTest, EventItemsArePlacedAndGivenOnceEach) {
+    using namespace BubbleSpecial;
+    Open();
+    int keys = 0, others = 0;
+    Bubble::KeyGained.Add(board.Get(), [&](Vec3) { ++keys; });
+    Bubble::EventItemGained.Add(board.Get(), [&](Vec3, Sprite) { ++others; });
+    // The green ones pop, and the red ones fall.
+    Lay({"B..GG", "....RR"});
+    for (const int item : {EVENT_KEY, EVENT_FOOD, EVENT_PUZZLE_PART, EVENT_COIN})
+        board->AddEventItemToBoard(item);
+    game.RunSeconds(1.1);
+    EXPECT_EQ(Look(), Picture({"B..??", "....??"}));
+    Land(GREEN, {5, 0});
+    game.RunSeconds(3);
+    EXPECT_EQ(Look(), Picture({"B"}));
+    EXPECT_EQ(keys, 1);
+    EXPECT_EQ(others, 2);
 }
 
 TEST_F(BoardTest, PaintKeepsWhatABubbleHoldsButNotIceThatHasThawed) {
