@@ -31,8 +31,8 @@ Ref<SceneObject> CopyShowing(Ref<SceneObject> part, Ref<SceneObject> bubble, con
 }
 
 Ref<SceneObject> TrapBabyAnimal(Bubble& bubble, CharacterTheme parent) {
-    const auto part = Instantiate(
-        Resources::LoadTemplate(Bubble::TRAPPED_CHAR_PATH + std::string(EnumName(parent))), bubble.Owner());
+    const auto part =
+        Instantiate(Resources::LoadTemplate(Bubble::TRAPPED_CHAR_PATH + std::string(EnumName(parent))), bubble.Owner());
     part->GetComponent<RescuableBubble>()->InitializeBubble(bubble.ID - 1);
     return part;
 }

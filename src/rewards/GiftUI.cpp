@@ -4,8 +4,8 @@
 #include "foundation/storage/QelPlayerPrefs.h"
 #include "foundation/ui/canvas/TopBar.h"
 #include "foundation/ui/tweens/TweenMe.h"
-#include "platform/tween/Tween.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/tween/Tween.h"
 #include "presentation/effects/MoveMe.h"
 #include "rewards/GiftManager.h"
 #include "rewards/QelGiftExtensions.h"
@@ -113,7 +113,8 @@ void GiftUI::GiveGifts(const Gifts& myGiftsList, Action callback, float yPos, bo
     const Action arrived = AfterAll(myGiftsList.size(), std::move(callback));
     for (std::size_t i = 0; i < myGiftsList.size(); ++i) {
         const std::size_t row = i / std::size(COLUMNS);
-        const Vec3 start = base + COLUMNS[i % std::size(COLUMNS)] * GIFT_X_DELTA + static_cast<float>(row) * GIFT_Y_DELTA;
+        const Vec3 start =
+            base + COLUMNS[i % std::size(COLUMNS)] * GIFT_X_DELTA + static_cast<float>(row) * GIFT_Y_DELTA;
         GiveGift(myGiftsList[i], start, arrived, unscaledTime, /*giftSound=*/i == 0);
     }
 }

@@ -90,8 +90,8 @@ bool GiftUI::IsGiftLife(GiftType type) {
 }
 
 bool GiftUI::IsGiftBooster(GiftType type) {
-    constexpr GiftType BOOSTERS[]{BOMB,   COLORFUL,       ARROW,           FIREBALL,              SNAKE,
-                                  SPLASH, THUNDER_BUBBLE, INFINITE_SPLASH, INFINITE_THUNDER_BOOST};
+    constexpr GiftType BOOSTERS[]{
+        BOMB, COLORFUL, ARROW, FIREBALL, SNAKE, SPLASH, THUNDER_BUBBLE, INFINITE_SPLASH, INFINITE_THUNDER_BOOST};
     return std::ranges::find(BOOSTERS, type) != std::end(BOOSTERS);
 }
 

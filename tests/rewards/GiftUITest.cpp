@@ -43,7 +43,9 @@ protected:
     using Giver = std::function<void(const Gifts&, Action)>;
     std::vector<std::pair<const char*, Giver>> Ways() {
         const auto inSequence = [this](std::optional<float> delay) -> Giver {
-            return [=, this](const Gifts& list, Action done) { gifts->GiveGiftsInSequence(list, Vec3(0), true, delay, done); };
+            return [=, this](const Gifts& list, Action done) {
+                gifts->GiveGiftsInSequence(list, Vec3(0), true, delay, done);
+            };
         };
         return {{"list", [this](const Gifts& list, Action done) { gifts->GiveGifts(list, done); }},
                 {"burst", [this](const Gifts& list, Action done) { gifts->GiveGiftInBurst(list, Vec3(0), {}, done); }},
@@ -75,7 +77,8 @@ TEST_F(GiftFlights, AGiftIsPendingUntilItArrivesAndIsThenAddedOnce) {
 }
 
 TEST_F(GiftFlights, GiftsCutShortAreGivenOnTheNextVisit) {
-    gifts->GiveGiftsInSequence({GiftReward(GEMS, 1), GiftReward(GEMS, 10), GiftReward(GEMS, 100)}, Vec3(0), true, {}, {});
+    gifts->GiveGiftsInSequence({GiftReward(GEMS, 1), GiftReward(GEMS, 10), GiftReward(GEMS, 100)}, Vec3(0), true, {},
+                               {});
     ASSERT_TRUE(RunUntil([&] { return CoinsGained() == 1; }));
     RunSeconds(0.5);
     EXPECT_EQ(Icons().size(), 1u);

@@ -65,7 +65,8 @@ protected:
 
     const std::filesystem::path clip = test::DataFolder() / "clip.mp4";
     std::atomic<int> requests = 0;
-    LoopbackServer server{LoopbackServer::Protocol::Tcp, [this](const std::string& request) { return Answer(request); }};
+    LoopbackServer server{LoopbackServer::Protocol::Tcp,
+                          [this](const std::string& request) { return Answer(request); }};
 };
 
 TEST_F(DownloadTest, APictureIsCachedAndFetchedAgainWhenStale) {
@@ -126,7 +127,8 @@ TEST_F(DownloadTest, AVideoThatDoesNotArriveOrCannotBeWrittenFails) {
     const auto target = test::DataFolder() / "video";
     const auto insideAFile = test::DataFolder() / "file" / "video";
     Files::Write(insideAFile.parent_path(), "in the way");
-    const std::pair<std::string, std::filesystem::path> cases[] = {{"missing", target}, {"cut", target}, {"stall", target}, {"garbage", insideAFile}};
+    const std::pair<std::string, std::filesystem::path> cases[] = {
+        {"missing", target}, {"cut", target}, {"stall", target}, {"garbage", insideAFile}};
     for (const auto& [path, file] : cases) {
         std::optional<bool> outcome;
         DownloadTheme::Instance()->DownloadVideo(Url(path), file, [&](bool saved) { outcome = saved; }, true);
@@ -144,7 +146,10 @@ protected:
 
     static void MakeClip(const std::filesystem::path& file) {
         create_directories(file.parent_path());
-        ASSERT_EQ(std::system(("ffmpeg -v error -nostdin -f lavfi -i testsrc=d=6:s=90x160:r=10 -pix_fmt yuv420p " + file.string()).c_str()), 0);
+        ASSERT_EQ(std::system(("ffmpeg -v error -nostdin -f lavfi -i testsrc=d=6:s=90x160:r=10 -pix_fmt yuv420p " +
+                               file.string())
+                                  .c_str()),
+                  0);
     }
     static bool IsIn(int scene) {
         return Scenes::Active()->index == scene && QelLoading::Instance()->IsSnowFlakeHidden();

@@ -49,7 +49,8 @@ SpriteLoader:
   PlayerProfileAvtaars: [{Id: 4, Sprite: icon_star}, {Id: 7, Sprite: icon_coin}]
   characterIcon: {ply_Character_7: icon_star}
   characterCryingIcon: {ply_Character_6: icon_coin, ply_Character_7: icon_coin}
-  questBoostIcon: {locked: icon_lock})")->GetComponent<SpriteLoader>();
+  questBoostIcon: {locked: icon_lock})")
+                             ->GetComponent<SpriteLoader>();
 
     EXPECT_EQ(sprites->GetAvtaar("11").Name(), "icon_coin");
     EXPECT_EQ(sprites->GetAvtaar("12").Name(), "icon_star");
@@ -65,7 +66,8 @@ SpriteLoader:
 TEST(QelSceneActivator, ShowsItsContentOnlyInItsScene) {
     test::Game game;
     game.Run("pref FirstTimeOpenApp 1 \n start \n wait 1");
-    const auto content = test::Spawn("{QelSceneActivator: {myLevel: MENU, content: [Content]}, /Content: {}}")->Child(0);
+    const auto content =
+        test::Spawn("{QelSceneActivator: {myLevel: MENU, content: [Content]}, /Content: {}}")->Child(0);
     for (const int scene : {3, 6}) {
         EXPECT_EQ(content->IsActive(), scene != 3);
         QelSceneManager::LoadSceneAsync(scene);

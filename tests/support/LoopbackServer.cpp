@@ -20,7 +20,8 @@ void Serve(int connection, const LoopbackServer::Answer& answer) {
     char request[4096];
     sockaddr_in peer{};
     socklen_t peerSize = sizeof peer;
-    const ssize_t size = recvfrom(connection, request, sizeof request, 0, reinterpret_cast<sockaddr*>(&peer), &peerSize);
+    const ssize_t size =
+        recvfrom(connection, request, sizeof request, 0, reinterpret_cast<sockaddr*>(&peer), &peerSize);
     const std::string reply = size > 0 ? answer(std::string(request, size)) : "";
     if (!reply.empty())
         sendto(connection, reply.data(), reply.size(), MSG_NOSIGNAL, reinterpret_cast<sockaddr*>(&peer), peerSize);
@@ -47,7 +48,9 @@ LoopbackServer::LoopbackServer(Protocol protocol, Answer answer)
         std::vector<int> connections;
         while (!stop.stop_requested()) {
             if (pollfd waiting{listener, POLLIN, 0}; poll(&waiting, 1, POLL_MILLISECONDS) > 0)
-                Serve(protocol == Protocol::Udp ? listener : connections.emplace_back(accept(listener, nullptr, nullptr)), answer);
+                Serve(protocol == Protocol::Udp ? listener
+                                                : connections.emplace_back(accept(listener, nullptr, nullptr)),
+                      answer);
         }
         for (const int connection : connections)
             close(connection);

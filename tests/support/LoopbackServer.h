@@ -6,8 +6,8 @@
 
 namespace zorbel {
 
-/// A real server on a free port of 127.0.0.1, for as long as it lives. It passes each request to `answer`, on a thread of
-/// its own, and stays silent when that gives nothing.
+/// A real server on a free port of 127.0.0.1, for as long as it lives. It passes each request to `answer`, on a thread
+/// of its own, and stays silent when that gives nothing.
 class LoopbackServer {
 public:
     enum class Protocol { Tcp, Udp };

@@ -6,7 +6,9 @@ namespace zorbel::levelgen {
 namespace {
 
 /// 0 for a bubble without one.
-int ColourOf(int id) { return id > Id::CHANGER_BASE ? id - Id::CHANGER_BASE : id > 100 ? id / 100 : Id::IsPlain(id) ? id : 0; }
+int ColourOf(int id) {
+    return id > Id::CHANGER_BASE ? id - Id::CHANGER_BASE : id > 100 ? id / 100 : Id::IsPlain(id) ? id : 0;
+}
 
 } // namespace
 
@@ -43,7 +45,8 @@ std::set<Cell> Flood(std::vector<Cell> starts, const std::function<bool(Cell)>& 
 }
 
 int Board::CountCreatures() const {
-    return static_cast<int>(std::ranges::count_if(*this, [](const auto& bubble) { return Id::IsCreature(bubble.second); }));
+    return static_cast<int>(
+        std::ranges::count_if(*this, [](const auto& bubble) { return Id::IsCreature(bubble.second); }));
 }
 
 int Board::IdAt(Cell cell) const {
@@ -51,7 +54,9 @@ int Board::IdAt(Cell cell) const {
     return bubble == end() ? 0 : bubble->second;
 }
 
-void Board::SetPair(Cell cell, int id) { (*this)[cell] = (*this)[cell.Mirrored()] = id; }
+void Board::SetPair(Cell cell, int id) {
+    (*this)[cell] = (*this)[cell.Mirrored()] = id;
+}
 
 std::vector<Cell> Board::Loose() const {
     std::vector<Cell> anchors, loose;

@@ -37,9 +37,15 @@ inline constexpr int IRON = 13, THUNDER = 14, STONE = 15, MUSHROOM = 17, BOMB = 
 inline constexpr int CREATURE = 1, PLUS = 2, MINUS = 3, ICE = 4;
 inline constexpr int CHANGER_BASE = 3000;
 
-constexpr int Holding(int colour, int content) { return colour * 100 + content; }
-constexpr bool IsPlain(int id) { return id >= 1 && id <= COLOURS; }
-constexpr bool IsCreature(int id) { return id == HUT || (id > 100 && id < CHANGER_BASE && id % 100 == CREATURE); }
+constexpr int Holding(int colour, int content) {
+    return colour * 100 + content;
+}
+constexpr bool IsPlain(int id) {
+    return id >= 1 && id <= COLOURS;
+}
+constexpr bool IsCreature(int id) {
+    return id == HUT || (id > 100 && id < CHANGER_BASE && id % 100 == CREATURE);
+}
 } // namespace Id
 
 /// The bubbles of one layout, from the top row down.

@@ -43,7 +43,8 @@ void Composer::HangHuts() {
         row += (row + x + 1) % 2;
         std::erase_if(board, [&](const auto& bubble) {
             const Cell cell = bubble.first;
-            return cell.row >= row && cell.row < row + HOLLOW_ROWS && std::abs(std::abs(cell.x) - x) <= HOLLOW_HALF_WIDTH;
+            return cell.row >= row && cell.row < row + HOLLOW_ROWS &&
+                   std::abs(std::abs(cell.x) - x) <= HOLLOW_HALF_WIDTH;
         });
         // A beam from wall to wall carries the hut, and posts beside the hollows carry what lies below.
         for (const Cell cell : CellsOfRows(row - 2, row + HOLLOW_ROWS))
@@ -107,7 +108,8 @@ void Composer::PlaceBlockers(int id) {
         return std::ranges::any_of(board, [&](const auto& bubble) {
             const int other = bubble.second;
             const int distance = cell.DistanceTo(bubble.first);
-            return (distance <= 2 && (other == Id::IRON || other == Id::STONE)) || (distance <= 1 && Id::IsCreature(other));
+            return (distance <= 2 && (other == Id::IRON || other == Id::STONE)) ||
+                   (distance <= 1 && Id::IsCreature(other));
         });
     };
     int left = static_cast<int>(board.size()) / (id == Id::STONE ? 28 : 16);

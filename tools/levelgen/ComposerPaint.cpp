@@ -5,12 +5,14 @@ namespace {
 
 /// Ways to cut a region into stripes or patches, each the same on both sides of the middle.
 constexpr int (*PATTERNS[])(Cell) = {
-    [](Cell cell) { return cell.row / 2 * 8 + (std::abs(cell.x) + 2) / 6; },                 // bricks
-    [](Cell cell) { return (std::abs(cell.x) + cell.row) / 4; },                            // stripes that meet below
-    [](Cell cell) { return (Cell::EDGE - std::abs(cell.x) + cell.row) / 4; },               // and that meet above
-    [](Cell cell) { return cell.row / 3 * 8 + (std::abs(cell.x) + 2) / 4; },                 // columns
-    [](Cell cell) { return cell.row * 8 + (std::abs(cell.x) + 4) / 8; },                     // bands
-    [](Cell cell) { return (std::abs(cell.x) + cell.row) / 4 * 32 + (20 - std::abs(cell.x) + cell.row) / 6; }, // lozenges
+    [](Cell cell) { return cell.row / 2 * 8 + (std::abs(cell.x) + 2) / 6; },  // bricks
+    [](Cell cell) { return (std::abs(cell.x) + cell.row) / 4; },              // stripes that meet below
+    [](Cell cell) { return (Cell::EDGE - std::abs(cell.x) + cell.row) / 4; }, // and that meet above
+    [](Cell cell) { return cell.row / 3 * 8 + (std::abs(cell.x) + 2) / 4; },  // columns
+    [](Cell cell) { return cell.row * 8 + (std::abs(cell.x) + 4) / 8; },      // bands
+    [](Cell cell) {
+        return (std::abs(cell.x) + cell.row) / 4 * 32 + (20 - std::abs(cell.x) + cell.row) / 6;
+    }, // lozenges
 };
 
 std::map<int, std::vector<Cell>> GroupByRegion(const Board& regions) {
@@ -26,7 +28,8 @@ void Composer::SplitLargeRegions() {
     const auto pattern = PATTERNS[dice.Range(0, static_cast<int>(std::size(PATTERNS)))];
     for (const auto& [region, cells] : GroupByRegion(regions)) {
         const auto isLarge = [&](Cell start) {
-            return std::ssize(Flood({start}, [&](Cell cell) { return regions.IdAt(cell) == region; })) > plan.clusterSize + 2;
+            return std::ssize(Flood({start}, [&](Cell cell) { return regions.IdAt(cell) == region; })) >
+                   plan.clusterSize + 2;
         };
         if (std::ranges::none_of(cells, isLarge))
             continue;

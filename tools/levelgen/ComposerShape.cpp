@@ -83,7 +83,8 @@ void Composer::HangLooseParts() {
     };
     for (auto loose = looseCells(); !loose.empty(); loose = looseCells()) {
         // The innermost of the highest, so that a wide part hangs by its middle.
-        Cell cell = *std::ranges::min_element(loose, {}, [](Cell each) { return std::pair(each.row, std::abs(each.x)); });
+        Cell cell =
+            *std::ranges::min_element(loose, {}, [](Cell each) { return std::pair(each.row, std::abs(each.x)); });
         const int thread = ++regionCount;
         bool leansInward = true;
         do {
@@ -110,7 +111,7 @@ void Composer::ShapeWheel() {
     // The six directions, each followed by the one a third of a turn on: a ring is walked along the second.
     constexpr Cell STEPS[] = {{0, 2}, {1, 1}, {1, -1}, {0, -2}, {-1, -1}, {-1, 1}};
     // For each ring from the second on, which places of a side are left out. Spokes always stay.
-    constexpr unsigned HOLES[][RADIUS - 1] = {{0, 0, 0},           {0, 0, 0b0100}, {0, 0b110, 0}, {0b10, 0, 0b1010},
+    constexpr unsigned HOLES[][RADIUS - 1] = {{0, 0, 0},          {0, 0, 0b0100},   {0, 0b110, 0},  {0b10, 0, 0b1010},
                                               {0, 0b100, 0b1100}, {0b10, 0b110, 0}, {0, 0, 0b1110}, {0, 0b010, 0b0110}};
     const auto& holes = HOLES[dice.Range(0, static_cast<int>(std::size(HOLES)))];
     const int sidesAlike = dice.Range(2, 4), firstOuterRing = dice.Range(3, RADIUS + 1), twist = dice.Range(0, 3);

@@ -12,9 +12,10 @@ namespace {
 constexpr std::string_view COLOUR_LETTERS = "ypgbrv", CREATURE_LETTERS = "YPGBRV";
 constexpr int WHEEL_RADIUS = 4;
 
-const std::map<std::string, int> COLOURLESS = {
-    {"#", Id::IRON},  {"!", Id::THUNDER}, {"@", Id::STONE},  {"m", Id::MUSHROOM}, {"*", Id::BOMB}, {"&", Id::BIG_BOMB},
-    {"1", Id::ROTOR}, {"3", Id::ROCKET},  {"^", Id::METEOR}, {"o", Id::CENTRE},   {"H", Id::HUT},  {"_", Id::HUT_FILLER}};
+const std::map<std::string, int> COLOURLESS = {{"#", Id::IRON},     {"!", Id::THUNDER}, {"@", Id::STONE},
+                                               {"m", Id::MUSHROOM}, {"*", Id::BOMB},    {"&", Id::BIG_BOMB},
+                                               {"1", Id::ROTOR},    {"3", Id::ROCKET},  {"^", Id::METEOR},
+                                               {"o", Id::CENTRE},   {"H", Id::HUT},     {"_", Id::HUT_FILLER}};
 
 /// 0 for a sign that means nothing.
 int IdOf(const std::string& sign) {
@@ -57,7 +58,8 @@ void ReadRow(const std::string& line, int row, Drawing& drawing) {
         const std::size_t column = cell.x + Cell::EDGE;
         std::string sign = column < line.size() ? line.substr(column, 2) : "";
         if (sign.empty() || sign[0] == ' ')
-            throw std::runtime_error(fmt::format("{}: a row is too short, or not indented as it should be", drawing.place));
+            throw std::runtime_error(
+                fmt::format("{}: a row is too short, or not indented as it should be", drawing.place));
         std::erase(sign, ' ');
         if (sign != ".")
             drawing.signs[cell] = sign;

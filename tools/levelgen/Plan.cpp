@@ -16,15 +16,15 @@ struct Debut {
     int weight;
 };
 
-constexpr Debut<Mode> MODES[] = {
-    {Mode::Rescue, 1, 4},         {Mode::RescueNewDaved, 9, 3},  {Mode::SweetRush, 11, 2},
-    {Mode::BabyRescue, 13, 2},    {Mode::FlyAwayBirds, 22, 2},   {Mode::PenguinTreat, 25, 1},
-    {Mode::RescueReindeer, 28, 2}, {Mode::NewPenguinTreat, 32, 1}, {Mode::SnowMan, 63, 1},
-    {Mode::IceCream, 83, 1}};
+constexpr Debut<Mode> MODES[] = {{Mode::Rescue, 1, 4},          {Mode::RescueNewDaved, 9, 3},
+                                 {Mode::SweetRush, 11, 2},      {Mode::BabyRescue, 13, 2},
+                                 {Mode::FlyAwayBirds, 22, 2},   {Mode::PenguinTreat, 25, 1},
+                                 {Mode::RescueReindeer, 28, 2}, {Mode::NewPenguinTreat, 32, 1},
+                                 {Mode::SnowMan, 63, 1},        {Mode::IceCream, 83, 1}};
 
 constexpr Debut<Special> SPECIALS[] = {
-    {Special::Iron, 12, 6},     {Special::Thunder, 14, 3}, {Special::Plus, 21, 3},   {Special::Ice, 24, 5},
-    {Special::Bomb, 29, 2},     {Special::BigBomb, 39, 1}, {Special::Minus, 41, 3},  {Special::Stone, 44, 4},
+    {Special::Iron, 12, 6},     {Special::Thunder, 14, 3},  {Special::Plus, 21, 3},   {Special::Ice, 24, 5},
+    {Special::Bomb, 29, 2},     {Special::BigBomb, 39, 1},  {Special::Minus, 41, 3},  {Special::Stone, 44, 4},
     {Special::Mushroom, 47, 2}, {Special::Changer, 119, 3}, {Special::Rotor, 155, 2}, {Special::Rocket, 191, 2},
     {Special::Meteor, 271, 2}};
 
@@ -33,7 +33,8 @@ constexpr int TYPE_CYCLE = 23;
 constexpr struct {
     LevelType type;
     int placeInCycle;
-} TYPES[] = {{LevelType::BigBird, 2}, {LevelType::LeadTheButterfly, 6}, {LevelType::Circular, 13}, {LevelType::BigBird, 19}};
+} TYPES[] = {
+    {LevelType::BigBird, 2}, {LevelType::LeadTheButterfly, 6}, {LevelType::Circular, 13}, {LevelType::BigBird, 19}};
 
 /// Within every ten levels: two rises, each to a hard level with a breather behind it.
 constexpr float WAVE[] = {1, 0, .3f, .5f, .6f, .9f, .1f, .4f, .5f, .7f};
@@ -54,7 +55,9 @@ T Choose(const Debut<T> (&table)[N], int level, RandomGenerator& dice) {
 }
 
 /// Bosses, and the levels under whose number a bonus level or the endless mode runs.
-bool MustBeOrdinary(int level) { return level % 20 == 0 || level % 50 == 0 || level % DOUBLE_BOSS_GAP == 1; }
+bool MustBeOrdinary(int level) {
+    return level % 20 == 0 || level % 50 == 0 || level % DOUBLE_BOSS_GAP == 1;
+}
 
 LevelType TypeOf(int level) {
     for (const auto [type, placeInCycle] : TYPES)

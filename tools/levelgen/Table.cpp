@@ -30,8 +30,9 @@ std::string Row(int number, const Level& level, const Measurement& measured) {
 
 /// A whole number of hundreds back, so that a boss borrows from a boss of its class.
 int LayoutOf(int level) {
-    return level <= LAST_OWN_LAYOUT ? level
-                                    : FIRST_BORROWED + (level - FIRST_BORROWED) % (LAST_OWN_LAYOUT + 1 - FIRST_BORROWED);
+    return level <= LAST_OWN_LAYOUT
+               ? level
+               : FIRST_BORROWED + (level - FIRST_BORROWED) % (LAST_OWN_LAYOUT + 1 - FIRST_BORROWED);
 }
 
 } // namespace
@@ -53,7 +54,8 @@ std::string MakeLevelTable(const Levels& levels, const Measurements& measurement
     Measurements figures;
     for (const auto& [layout, level] : levels) {
         const auto measured = measurements.find(layout);
-        const bool isCurrent = measured != measurements.end() && measured->second.fingerprint == level.board.Fingerprint();
+        const bool isCurrent =
+            measured != measurements.end() && measured->second.fingerprint == level.board.Fingerprint();
         figures[layout] = isCurrent ? measured->second : Estimate(level.board);
         if (layout > SECOND_ATTACK) // The score carries over, and stars are stored by the first row.
             figures[layout].stars = figures[layout - SECOND_ATTACK].stars;

@@ -17,13 +17,15 @@ constexpr int MOTIF_STRIDE = 7;
 Levels LevelsOfKind(const std::vector<Drawing>& drawings, std::string_view kind) {
     Levels levels;
     for (const Drawing& drawing : drawings)
-        if (drawing.kind == kind && !levels.emplace(drawing.Number(), Level{drawing.ToBoard(), drawing.mode, drawing.type}).second)
+        if (drawing.kind == kind &&
+            !levels.emplace(drawing.Number(), Level{drawing.ToBoard(), drawing.mode, drawing.type}).second)
             throw std::runtime_error(fmt::format("{}: {} {} is drawn twice", drawing.place, kind, drawing.name));
     return levels;
 }
 
 bool IsSound(const Level& level) {
-    return level.board.Loose().empty() && (level.board.CountCreatures() > 0 || level.type == LevelType::LeadTheButterfly);
+    return level.board.Loose().empty() &&
+           (level.board.CountCreatures() > 0 || level.type == LevelType::LeadTheButterfly);
 }
 
 /// Each further attempt gives another board.
@@ -47,7 +49,8 @@ void GenerateTheRest(Levels& levels, const std::vector<Drawing>& motifs) {
     }
     std::vector<Level> made(layouts.size());
     std::vector<std::uint64_t> attempts(layouts.size());
-    content::ForEachInParallel(layouts.size(), [&](std::size_t i) { made[i] = Generate(layouts[i], motifs, attempts[i]); });
+    content::ForEachInParallel(layouts.size(),
+                               [&](std::size_t i) { made[i] = Generate(layouts[i], motifs, attempts[i]); });
 
     std::set<std::uint32_t> seen;
     for (std::size_t i = 0; i < layouts.size(); ++i) {
@@ -74,12 +77,16 @@ void MakeLevels(const content::Folders& folders) {
 
     WriteLayouts(levels, output / "Levels/config_level_data_");
     WriteLayouts(bonusLevels, output / "BonusLevels/bonus_level_data_");
-    WriteLayouts(LevelsOfKind(drawings, "endless"), output / "NeverlandLevels/config_level_data_", ENDLESS_PIECES_BEGIN_AFTER);
-    content::WriteFile(output / "GameLevelsConfigV8.csv", MakeLevelTable(levels, ReadMeasurements(source / "measured.csv")));
+    WriteLayouts(LevelsOfKind(drawings, "endless"), output / "NeverlandLevels/config_level_data_",
+                 ENDLESS_PIECES_BEGIN_AFTER);
+    content::WriteFile(output / "GameLevelsConfigV8.csv",
+                       MakeLevelTable(levels, ReadMeasurements(source / "measured.csv")));
     content::WriteFile(output / "BonusLevelsConfigNew.csv", MakeBonusTable(bonusLevels));
     content::WriteFile(output / "fingerprints.csv", ListFingerprints(levels));
 }
 
 } // namespace
 
-int main(int argc, char** argv) { return content::RunStep(argc, argv, MakeLevels); }
+int main(int argc, char** argv) {
+    return content::RunStep(argc, argv, MakeLevels);
+}

@@ -85,7 +85,8 @@ void CaptureBabycontroller::Fall() {
 }
 
 void CaptureBabycontroller::Rest() {
-    PlayAnim(isHusky ? QelRandom::pickRandom(Anim::Idle, Anim::Hiccup, Anim::TailWag, Anim::Idle_Happy_Jump) : Anim::Idle,
+    PlayAnim(isHusky ? QelRandom::pickRandom(Anim::Idle, Anim::Hiccup, Anim::TailWag, Anim::Idle_Happy_Jump)
+                     : Anim::Idle,
              true);
     idleDuration = Random::Range(idleDurationRange.x, idleDurationRange.y);
 }

@@ -19,9 +19,10 @@ void CapturedFishItem::Move() {
 
 Routine CapturedFishItem::Fly() {
     co_await Seconds(WAIT_SECONDS);
-    FlyMe(*this,
-          {.destination = EndTransform->Position(), .seconds = FLIGHT_SECONDS, .bend = manipulateVec, .curve = flyCurve},
-          [this] { Destroy(Owner(), 0.1f); });
+    FlyMe(
+        *this,
+        {.destination = EndTransform->Position(), .seconds = FLIGHT_SECONDS, .bend = manipulateVec, .curve = flyCurve},
+        [this] { Destroy(Owner(), 0.1f); });
     co_await Seconds(FLIGHT_SECONDS - SHRINK_SECONDS);
     Tween::Scale(this, MOUTHFUL_SCALE, SHRINK_SECONDS);
 }

@@ -66,7 +66,8 @@ void LevelCharacterManager::SpawnFishAtInternal(Vec3 position, RescueBirdTheme t
     LoadHungryDavedFromResources();
 
     auto original = IsGenericFish ? nullptr : WithTheme(fishes, theme);
-    const auto owner = std::ranges::find_if(HungryBirds, [&](const auto& bird) { return bird->RescueBirdTheme == theme; });
+    const auto owner =
+        std::ranges::find_if(HungryBirds, [&](const auto& bird) { return bird->RescueBirdTheme == theme; });
     const bool hasOwner = original && owner != HungryBirds.end();
     const auto eater = hasOwner ? *owner : QelRandom::pickRandom(GenericHungryBirds);
     if (!hasOwner)

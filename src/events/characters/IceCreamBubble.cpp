@@ -14,7 +14,8 @@ COMPONENT(IceCreamBubble);
 void CaptureIceCreamItem::Move(Ref<SceneObject> target) {
     EndTransform = target;
     const Vec2 bend(Random::Range(1.f, 3.f), 0);
-    FlyMe(*this, {.destination = target->Position(), .seconds = FlyDuration, .delay = 1, .bend = bend, .curve = FlyCurve},
+    FlyMe(*this,
+          {.destination = target->Position(), .seconds = FlyDuration, .delay = 1, .bend = bend, .curve = FlyCurve},
           [this] { Land(); });
 }
 

@@ -1,7 +1,7 @@
 #include "gamedata/counters/BuyLifeUI.h"
 
-#include "foundation/device/QelReachability.h"
 #include "foundation/QelSetting.h"
+#include "foundation/device/QelReachability.h"
 #include "foundation/ui/dialogs/QelDialog.h"
 #include "foundation/ui/text/QelText.h"
 #include "foundation/ui/tweens/PlaneTweener.h"

@@ -139,7 +139,8 @@ void HandleKey(const SDL_KeyboardEvent& event) {
                                                     {SDLK_DOWN, Key::Down},
                                                     {SDLK_HOME, Key::Home},
                                                     {SDLK_END, Key::End},
-                                                    {SDLK_e, Key::E}, {SDLK_t, Key::T}};
+                                                    {SDLK_e, Key::E},
+                                                    {SDLK_t, Key::T}};
     if (event.keysym.sym == SDLK_F11 && event.state == SDL_PRESSED && !event.repeat) {
         const bool full = SDL_GetWindowFlags(surface.window) & SDL_WINDOW_FULLSCREEN;
         SDL_SetWindowFullscreen(surface.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);

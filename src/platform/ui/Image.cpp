@@ -19,14 +19,10 @@ Vec2 EdgePoint(float angle) {
 
 float StartAngle(FillOrigin origin) {
     switch (origin) {
-    case FillOrigin::Right:
-        return 0;
-    case FillOrigin::Left:
-        return PI;
-    case FillOrigin::Bottom:
-        return -PI / 2;
-    default:
-        return PI / 2;
+    case FillOrigin::Right: return 0;
+    case FillOrigin::Left: return PI;
+    case FillOrigin::Bottom: return -PI / 2;
+    default: return PI / 2;
     }
 }
 

@@ -17,7 +17,8 @@ constexpr float SPEED_RESPONSE = 20;
 
 /// How far the content follows a finger that has pulled it `pull` past its end: never as far as the view is long.
 float RubberStretch(float pull, float viewLength) {
-    return viewLength > 0 ? Sign(pull) * viewLength * (1 - 1 / (std::abs(pull) * RUBBER_STIFFNESS / viewLength + 1)) : 0;
+    return viewLength > 0 ? Sign(pull) * viewLength * (1 - 1 / (std::abs(pull) * RUBBER_STIFFNESS / viewLength + 1))
+                          : 0;
 }
 
 } // namespace

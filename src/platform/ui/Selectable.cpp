@@ -82,7 +82,10 @@ void Selectable::OnDisable() {
 
 void Selectable::ShowState(bool atOnce) {
     const bool locked = !interactable || (hovered && !CanvasGroup::AllowsInteraction(Owner()));
-    const State next = locked ? State::Disabled : IsPressed() ? State::Pressed : hovered ? State::Highlighted : State::Normal;
+    const State next = locked        ? State::Disabled
+                       : IsPressed() ? State::Pressed
+                       : hovered     ? State::Highlighted
+                                     : State::Normal;
     if (next == state && !atOnce)
         return;
     if (atOnce || next == State::Pressed || state == State::Pressed) {

@@ -27,7 +27,8 @@ void ButterflyCocoon::SetAnimationState() {
 void ButterflyCocoon::ActivateCocoonAnim() {
     constexpr float HATCH_SECONDS = 0.3f;
     PlayAnim(Anim::COCOON_ACTIVE, false);
-    CallAfter(HATCH_SECONDS, [] { GameplayController::Instance()->GetBubbleBoard()->babyButterfly->MoveToFirstNode(); });
+    CallAfter(HATCH_SECONDS,
+              [] { GameplayController::Instance()->GetBubbleBoard()->babyButterfly->MoveToFirstNode(); });
 }
 
 void ButterflyCocoon::OnAnimationComplete(const std::string& name) {

@@ -1,8 +1,8 @@
+#include "platform/device/Device.h"
 #include "foundation/device/DeviceOrientationMonitor.h"
 #include "foundation/device/PlatformMarkers.h"
 #include "foundation/device/QelIdentifiers.h"
 #include "foundation/device/QelLibSetting.h"
-#include "platform/device/Device.h"
 #include "platform/render/Screen.h"
 #include "platform/services/Identity.h"
 #include "support/Harness.h"
@@ -43,7 +43,8 @@ TEST(QelIdentifiers, ReadsVersionsAndTheStore) {
 
 TEST(OrientationVisibility, HidesAndComesBackAsTheScreenTurns) {
     const auto object = SceneObject::Create("Wide");
-    object->AddComponent<OrientationVisibility>()->visibleOrientation = DeviceOrientationMonitor::Orientation::LANDSCAPE;
+    object->AddComponent<OrientationVisibility>()->visibleOrientation =
+        DeviceOrientationMonitor::Orientation::LANDSCAPE;
     Screen::SetSize(1080, 1080);
     test::RunSeconds(0.1);
     EXPECT_FALSE(object->IsActive());

@@ -33,8 +33,9 @@ struct Small {
 } // namespace
 
 TEST(QelJsonConvert, WritesTheStoredFormAndReadsItBack) {
-    const std::string text = R"({"seconds":86400.0,"share":0.1,"day":5,"when":"2024-03-05T14:07:09Z","text":"\"é\"\n<[",)"
-                             R"("byNumber":{"3":[true],"4":[]},"byName":{"Monday":9223372036854775807},"next":null})";
+    const std::string text =
+        R"({"seconds":86400.0,"share":0.1,"day":5,"when":"2024-03-05T14:07:09Z","text":"\"é\"\n<[",)"
+        R"("byNumber":{"3":[true],"4":[]},"byName":{"Monday":9223372036854775807},"next":null})";
     EXPECT_EQ(QelJsonConvert::Serialize(Record()), text);
     Record other{.seconds = 1, .share = 2, .day = {}, .when = {}, .text = "", .byNumber = {}, .byName = {}, .next = {}};
     EXPECT_TRUE(QelJsonConvert::PopulateObject(text, other));
@@ -48,8 +49,12 @@ TEST(QelJsonConvert, AnswersUnreadableTextWithTheDefaultAndOneError) {
     const struct {
         std::string stored;
         int count, errors;
-    } cases[] = {{R"({"gone":1})", 3, 0}, {R"({"count":4)", 9, 1}, {R"({"count":"many"})", 9, 1},
-                 {"null", 9, 0},          {"[]", 9, 1},            {std::string(100'000, '['), 9, 1}};
+    } cases[] = {{R"({"gone":1})", 3, 0},
+                 {R"({"count":4)", 9, 1},
+                 {R"({"count":"many"})", 9, 1},
+                 {"null", 9, 0},
+                 {"[]", 9, 1},
+                 {std::string(100'000, '['), 9, 1}};
     for (const auto& [stored, count, errors] : cases) {
         test::LogCapture log;
         Prefs::SetString("key", stored);
@@ -77,8 +82,10 @@ TEST(QelSerializer, RecordsSurviveBsonAndXml) {
     record.text = " <&> ";
     record.next = std::make_shared<Record>();
     const std::string json = QelSerializer::SerializeJson(record);
-    EXPECT_EQ(QelSerializer::SerializeJson(QelSerializer::Deserialize<Record>(*QelSerializer::Serialize(record))), json);
-    EXPECT_EQ(QelSerializer::SerializeJson(QelXmlSerializer::Deserialize<Record>(QelXmlSerializer::Serialize(record))), json);
+    EXPECT_EQ(QelSerializer::SerializeJson(QelSerializer::Deserialize<Record>(*QelSerializer::Serialize(record))),
+              json);
+    EXPECT_EQ(QelSerializer::SerializeJson(QelXmlSerializer::Deserialize<Record>(QelXmlSerializer::Serialize(record))),
+              json);
 
     test::LogCapture log;
     EXPECT_FALSE(QelSerializer::Deserialize<Record>(std::vector<std::uint8_t>{9, 0, 0}));

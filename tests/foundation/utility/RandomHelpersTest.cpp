@@ -35,7 +35,8 @@ TEST(QelRandom, PicksEveryChoiceAndNoOther) {
     EXPECT_EQ(Outcomes([] { return QelRandom::pickRandom(4, 5); }), (std::set{4, 5}));
     EXPECT_EQ(Outcomes([] { return QelRandom::pickRandom(4, 5, 6, 7); }), (std::set{4, 5, 6, 7}));
     EXPECT_EQ(Outcomes([] { return Interval(2.5f, 3.5f).PickRandom(); }), (std::set{2, 3, 4}));
-    EXPECT_EQ(Outcomes([] { return QelRandom::GetRandomWeightage(std::map<int, int>{{1, 0}, {2, 2}, {3, -1}}); }), std::set{2});
+    EXPECT_EQ(Outcomes([] { return QelRandom::GetRandomWeightage(std::map<int, int>{{1, 0}, {2, 2}, {3, -1}}); }),
+              std::set{2});
 
     test::LogCapture log;
     EXPECT_EQ(QelRandom::GetRandomWeightage(std::map<int, int>{{1, 0}}), 0);

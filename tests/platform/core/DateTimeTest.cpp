@@ -40,7 +40,8 @@ TEST(DateTime, ReadsBackWhatItWritesAndNothingElse) {
         EXPECT_EQ(ToValue(FromValue<DateTime>(text)).AsText(), text);
     for (const char* text : {"00:00:00", "-3.04:05:06.5000000"})
         EXPECT_EQ(ToValue(FromValue<TimeSpan>(text)).AsText(), text);
-    for (const char* text : {"", "soon", "2024-13-01", "2024-03-05T25:00:00", "2024-03-05T10:00:00Zz", "99999999999-1-1"})
+    for (const char* text :
+         {"", "soon", "2024-13-01", "2024-03-05T25:00:00", "2024-03-05T10:00:00Zz", "99999999999-1-1"})
         EXPECT_THROW(FromValue<DateTime>(text), DataError) << text;
 }
 

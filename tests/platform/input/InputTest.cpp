@@ -15,7 +15,8 @@ std::vector<std::string> TouchesOver(int frames) {
     for (std::string& frame : seen) {
         Engine::Step();
         for (const Touch& touch : Input::Touches())
-            frame += fmt::format("[{} {} at {} by {}]", touch.fingerId, EnumName(touch.phase), touch.position.x, touch.deltaPosition.x);
+            frame += fmt::format("[{} {} at {} by {}]", touch.fingerId, EnumName(touch.phase), touch.position.x,
+                                 touch.deltaPosition.x);
     }
     return seen;
 }
@@ -25,15 +26,16 @@ TEST(Input, ADragWithinOneFrameStillShowsEveryPhase) {
     InputFeed::Move({15, 0});
     InputFeed::Move({30, 0});
     InputFeed::Release({30, 0});
-    EXPECT_THAT(TouchesOver(4), ElementsAre("[0 Began at 10 by 0]", "[0 Moved at 30 by 20]", "[0 Ended at 30 by 0]", ""));
+    EXPECT_THAT(TouchesOver(4),
+                ElementsAre("[0 Began at 10 by 0]", "[0 Moved at 30 by 20]", "[0 Ended at 30 by 0]", ""));
 }
 
 TEST(Input, FingersKeepTheirIdsAndAreCancelledTogether) {
     InputFeed::Press({1, 0}, 77);
     InputFeed::Press({2, 0}, 88);
     InputFeed::Release({1, 0}, 77);
-    EXPECT_THAT(TouchesOver(3), ElementsAre("[0 Began at 1 by 0][1 Began at 2 by 0]", "[0 Ended at 1 by 0][1 Stationary at 2 by 0]",
-                                            "[1 Stationary at 2 by 0]"));
+    EXPECT_THAT(TouchesOver(3), ElementsAre("[0 Began at 1 by 0][1 Began at 2 by 0]",
+                                            "[0 Ended at 1 by 0][1 Stationary at 2 by 0]", "[1 Stationary at 2 by 0]"));
     InputFeed::CancelAll();
     InputFeed::Release({2, 0}, 88);
     EXPECT_THAT(TouchesOver(2), ElementsAre("[1 Canceled at 2 by 0]", ""));

@@ -1,5 +1,5 @@
-#include "platform/net/Http.h"
 #include "platform/net/Network.h"
+#include "platform/net/Http.h"
 #include "platform/net/Sntp.h"
 #include "support/LoopbackServer.h"
 
@@ -41,7 +41,8 @@ TEST(Sntp, ReadsTheServersTimeOnBothSidesOf2036) {
 }
 
 TEST(Sntp, RefusesShortSilentAndNonsenseReplies) {
-    for (const std::string& reply : {TimeReply(3'976'214'400).substr(0, 47), std::string(), TimeReply(3'976'214'400, 0, 0x1B)})
+    for (const std::string& reply :
+         {TimeReply(3'976'214'400).substr(0, 47), std::string(), TimeReply(3'976'214'400, 0, 0x1B)})
         EXPECT_THROW(AskServerThatSays(reply), std::runtime_error) << reply.size();
 }
 

@@ -30,7 +30,9 @@ public:
 };
 COMPONENT(Painter);
 
-Sprite SpriteOf(Color color, int side = 1) { return Sprite(Texture(Bitmap::Filled(side, side, color))); }
+Sprite SpriteOf(Color color, int side = 1) {
+    return Sprite(Texture(Bitmap::Filled(side, side, color)));
+}
 
 /// Its left half is `left`, its right half `right`.
 Sprite Halves(Color left, Color right) {
@@ -77,7 +79,8 @@ protected:
         for (const auto& [x, y, wanted] : spots) {
             const Color got = picture.Pixel(x, SIDE - 1 - y);
             if (Distance(Vec3(got.r, got.g, got.b), Vec3(wanted.r, wanted.g, wanted.b)) > 0.03f || got.a != 1)
-                return testing::AssertionFailure() << fmt::format("({}, {}) is {} {} {} {}", x, y, got.r, got.g, got.b, got.a);
+                return testing::AssertionFailure()
+                       << fmt::format("({}, {}) is {} {} {} {}", x, y, got.r, got.g, got.b, got.a);
         }
         return testing::AssertionSuccess();
     }
@@ -111,12 +114,15 @@ TEST_P(Drawing, MaterialsShadeAsDescribed) {
         {"flash", {.flash = 0.5f}, {{50, 50, {1, 0.5f, 0.5f}}}},
         {"additive", {.additive = true}, {{50, 50, {1, 0, 1}}}},
         {"fill", {.fill = 0.3f}, {{50, 27, RED}, {50, 33, {0.09f, 0.09f, 0.09f}}}},
-        {"blend", {.blendTexture = Halves(Color::Clear(), GREEN), .blendOffset = {0.25f, 0}}, {{15, 50, RED}, {35, 50, GREEN}, {95, 50, GREEN}}},
+        {"blend",
+         {.blendTexture = Halves(Color::Clear(), GREEN), .blendOffset = {0.25f, 0}},
+         {{15, 50, RED}, {35, 50, GREEN}, {95, 50, GREEN}}},
         {"cut-out", {.cutOut = {20, 20, 60, 60}}, {{50, 50, BLUE}, {22, 50, BLUE}, {22, 22, RED}, {10, 50, RED}}},
     };
     camera->backgroundColor = BLUE;
     for (const auto& each : cases) {
-        const auto painter = Paint([&](DrawList& list) { list.AddStretched(SpriteOf(RED), WHOLE, IN_PLACE, WHITE, each.material); });
+        const auto painter =
+            Paint([&](DrawList& list) { list.AddStretched(SpriteOf(RED), WHOLE, IN_PLACE, WHITE, each.material); });
         EXPECT_TRUE(Shows(each.spots)) << each.name;
         DestroyNow(&painter->Owner());
     }
@@ -150,7 +156,8 @@ TEST_P(Drawing, ASpriteMasksByItsAlpha) {
 TEST_P(Drawing, GlyphsGetTheirOutlineAndFollowTextureUpdates) {
     Texture distances(SIDE, 1, Texture::Format::Alpha);
     Paint([&](DrawList& list) {
-        const Vertex quad[] = {{{0, 0}, {0, 0}, RED}, {{SIDE, 0}, {1, 0}, RED}, {{SIDE, SIDE}, {1, 1}, RED}, {{0, SIDE}, {0, 1}, RED}};
+        const Vertex quad[] = {
+            {{0, 0}, {0, 0}, RED}, {{SIDE, 0}, {1, 0}, RED}, {{SIDE, SIDE}, {1, 1}, RED}, {{0, SIDE}, {0, 1}, RED}};
         list.AddGlyphs(distances, quad, IN_PLACE, {.outlineWidth = 0.2f, .outlineColor = GREEN});
     });
     EXPECT_TRUE(Shows({{80, 50, BLACK}}));

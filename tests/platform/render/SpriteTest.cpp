@@ -30,7 +30,8 @@ protected:
 
     /// Answers what the step complained of.
     std::string Build() {
-        const int status = std::system(fmt::format("'{0}' '{1}' '{1}/built' 2>'{1}/errors'", step.string(), folder.string()).c_str());
+        const int status =
+            std::system(fmt::format("'{0}' '{1}' '{1}/built' 2>'{1}/errors'", step.string(), folder.string()).c_str());
         Content::SetRoot(folder / "built");
         return status == 0 ? "" : "failed: " + content::ReadFile(folder / "errors");
     }

@@ -42,8 +42,9 @@ TEST(Routine, StartsInsideTheCallAndWaitsAsAsked) {
         Wait wait;
         float timeScale;
         int frames;
-    } cases[] = {{NextFrame(), 0, 1},     {Seconds(0), 1, 1},       {Seconds(0.5), 1, 30}, {Seconds(0.1f), 2, 3},
-                 {RealSeconds(1), 0, 60}, {Until([] { return true; }), 1, 0}, {EndOfFrame(), 1, 1}};
+    } cases[] = {{NextFrame(), 0, 1},   {Seconds(0), 1, 1},      {Seconds(0.5), 1, 30},
+                 {Seconds(0.1f), 2, 3}, {RealSeconds(1), 0, 60}, {Until([] { return true; }), 1, 0},
+                 {EndOfFrame(), 1, 1}};
     for (const auto& [wait, timeScale, frames] : cases) {
         const auto actor = SpawnComponent<Actor>();
         Time::SetScale(timeScale);

@@ -88,7 +88,8 @@ TEST_F(PrefsOnDisk, ADamagedSaveIsSetAsideAndTheCopyRestored) {
         Open();
         EXPECT_EQ(Prefs::GetInt("coins"), 7);
         EXPECT_THAT(problems, ElementsAre(HasSubstr("last good copy was restored")));
-        EXPECT_TRUE(Files::Read(Paths::Data() / ("save-damaged-" + std::to_string(++number) + ".db")) == damaged) << number;
+        EXPECT_TRUE(Files::Read(Paths::Data() / ("save-damaged-" + std::to_string(++number) + ".db")) == damaged)
+            << number;
         Prefs::Close();
     }
 }
@@ -123,8 +124,12 @@ TEST_F(PrefsOnDisk, AFailedWriteIsReportedOnceAndTriedAgain) {
 
 TEST_F(PrefsOnDisk, ASecondCopyOfTheGameIsRefused) {
     Open();
-    EXPECT_THAT([] { PrefsDatabase::Entries entries; SavedGame second(entries); },
-                ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+    EXPECT_THAT(
+        [] {
+            PrefsDatabase::Entries entries;
+            SavedGame second(entries);
+        },
+        ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
 }
 
 TEST(SettingsFile, IsOptionalButMustBeWellFormed) {
