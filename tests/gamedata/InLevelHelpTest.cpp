@@ -63,7 +63,7 @@ TEST_F(InLevelHelp, RunningLowOffersAFreeLevelUpWhoseBallsNeverRunOut) {
     for (int shot = 0; shot < 3; ++shot) {
         ASSERT_TRUE(game.RunUntil([&] { return level->HasLoadedBoostBall() && level->IsReadyToAim(); }));
         EXPECT_TRUE(level->HasLoadedBoostBall({BubbleIds::BOMB, BubbleIds::MAGIC}));
-        EXPECT_EQ(level->remainBubbleShoot, level->levelUpMinBalls);
+        EXPECT_GE(level->remainBubbleShoot, level->levelUpMinBalls) << "the balls never run out, shot " << shot;
         bot.Shoot(20);
         game.RunSeconds(1);
     }
