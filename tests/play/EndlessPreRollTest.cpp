@@ -23,7 +23,7 @@ protected:
 use: ScreenCanvas
 with: {order: 30}
 /SafeArea/Page: {use: Endless/Page}
-/SafeArea/Tab: {use: EndlessTab, anchor: bottom, at: [200, 100], size: 200, Button: {}}
+/SafeArea/Tab: {use: [MapTab, EndlessTab], with: {screen: NEVERLAND}, anchor: bottom, at: [200, 100]}
 )");
         RunFrames(2);
         page->GetComponentInChildren<NeverlandButton>()->FireClick(true);

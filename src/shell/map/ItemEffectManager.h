@@ -9,6 +9,8 @@ class ItemEffectManager : public QelSingletonScene<ItemEffectManager> {
 public:
     static inline bool showRaidCoinUIOnMapUI = false, showPiggyCoinOnMapUI = false;
     static inline int gemCount = 0;
+
+    void Play(Action onComplete) { onComplete(); }
 };
 
 } // namespace zorbel

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "shell/map/PanelButton.h"
 
 namespace zorbel {
 
 /// The tourney's tab in the map's bottom bar.
-// TODO(village): making it a panel button, with the rank and the choice of what it opens.
-class TourneyButton : public Component {
+// TODO(village): the rank on the tab, and the choice of what it opens.
+class TourneyButton : public PanelButton {
 public:
     void FireClick(bool /*forced*/ = false) {}
 };

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "foundation/input/QelEscapeButton.h"
+
+namespace zorbel {
+
+/// Brings the player back from another page of the map to the level map; the back key presses it too.
+class GoToMapBtn : public QelEscapeButton {
+public:
+    void OnClick() override;
+};
+
+} // namespace zorbel
