@@ -4,8 +4,11 @@
 
 namespace zorbel {
 
-/// The map's button with the player's stars.
-// TODO(presentation): the button.
-class StarThemeButton : public CancelAutoPlayButton {};
+/// The map's button with the player's stars, to which the stars of an opened gate fly. It opens the theme screen.
+class StarThemeButton : public CancelAutoPlayButton {
+public:
+    void OnClick() override;
+    void ShowThemeUI();
+};
 
 } // namespace zorbel

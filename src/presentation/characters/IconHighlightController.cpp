@@ -1,0 +1,28 @@
+#include "presentation/characters/IconHighlightController.h"
+
+#include "foundation/ui/layout/QelUILib.h"
+#include "platform/core/Log.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/ui/Image.h"
+
+#include <algorithm>
+
+namespace zorbel {
+
+COMPONENT(IconHighlightController);
+
+void IconHighlightController::OnEnable() {
+    const auto image = GetComponent<Image>();
+    if (!image) {
+        Log::Error("Only work for ui image");
+        return;
+    }
+    const float r = std::clamp(QelUILib::GetMyLerpResolution(), 0.f, 1.f);
+    if (const auto rect = Owner().Rect())
+        rect->SetAnchoredPosition(maxOverlayAnchor + (minOverlayAnchor - maxOverlayAnchor) * r);
+    // The gleam is the image's blend texture, "_BlendTex".
+    image->material.blendScale = maxTiling + (minTiling - maxTiling) * r;
+    image->material.blendOffset = maxOffset + (minOffset - maxOffset) * r;
+}
+
+} // namespace zorbel

@@ -1,0 +1,31 @@
+#include "presentation/themes/CharacterSelector.h"
+
+#include "foundation/utility/QelExtensions.h"
+#include "presentation/themes/ThemeUI.h"
+#include "shell/PopupCanvas.h"
+#include "shell/assets/PopUpAssetLoader.h"
+
+namespace zorbel {
+
+COMPONENT(CharacterSelector);
+
+void CharacterSelector::Show() {
+    if (!themeUI) {
+        const auto original = PopUpAssetLoader::GetCharacterSelectionPopUp();
+        if (!original || !PopupCanvas::HasInstance())
+            return;
+        const auto made = Instantiate(original, PopupCanvas::Instance()->GeneralPopUpParent);
+        QelExtensions::Reset(made);
+        made->SetActive(true);
+        themeUI = made->GetComponentInChildren<ThemeUI>(Search::All);
+    }
+    if (themeUI)
+        themeUI->Show();
+}
+
+void CharacterSelector::SetUnlockedCharacter(CharacterTheme character, bool showTween) {
+    if (themeUI)
+        themeUI->SetUnlockedCharacter(character, showTween);
+}
+
+} // namespace zorbel

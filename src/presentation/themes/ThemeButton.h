@@ -1,0 +1,13 @@
+#pragma once
+
+#include "shell/map/CancelAutoPlayButton.h"
+
+namespace zorbel {
+
+/// A button that opens the theme screen.
+class ThemeButton : public CancelAutoPlayButton {
+public:
+    void OnClick() override;
+};
+
+} // namespace zorbel
