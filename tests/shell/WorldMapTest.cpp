@@ -50,11 +50,10 @@ struct MapVisit {
         ASSERT_TRUE(RunUntil([] { return Map::HasInstance() && QelLoading::Instance()->IsSnowFlakeHidden(); }));
     }
 
-    /// Opens the map with the pop-ups that greet the player out of the way.
+    /// Opens the map, and waits until what greets the player by itself is over.
     void OpenQuietly() {
         Open();
-        if (ShowAdPopup::HasInstance())
-            DestroyNow(ShowAdPopup::Instance());
+        ASSERT_TRUE(RunUntil([] { return ShowAdPopup::Instance()->CanMoveLevelIndicator(); }));
         game.Run("wait 1");
     }
 

@@ -2,14 +2,42 @@
 
 #include "shell/map/CancelAutoPlayButton.h"
 
+#include <optional>
+
 namespace zorbel {
 
-/// Points at the next level that unlocks something.
-// TODO(shell): the button.
+class Image;
+
+/// Shows what the player unlocks next, and at which level: a character, a dragon, an animal, a boost or a boss to
+/// meet. A floating one hovers over that level on the map once the tourney is open; until then a fixed one stands in
+/// the tourney's place. A tap presents the thing to come.
 class WhatsNextButton : public CancelAutoPlayButton {
 public:
-    void SetWhatsNextPosition() {}
-    void UpdateWhatsNext() {}
+    bool isFloatingButton = true;
+    Ref<Image> icon;
+    /// The floating marker, which goes to the level.
+    MaybeRef<SceneObject> parentObj;
+    FIELDS(isFloatingButton, icon, parentObj)
+
+    /// The level of the next unlock, or the last level searched.
+    std::optional<int> unlockedLevel;
+    /// What a tap opens.
+    Action onClickEvent;
+
+    /// Looks for the next unlock again, and places the marker.
+    void UpdateWhatsNext();
+    void SetWhatsNextPosition();
+    void OnClick() override;
+
+private:
+    void OnEnable() override;
+    void FindNextUnlock();
+    /// Whether the level brings something, which is then shown.
+    bool PointAt(int level);
+    bool IsShown() const;
+
+    /// A level below the end of the map brings something.
+    bool found = false;
 };
 
 } // namespace zorbel
