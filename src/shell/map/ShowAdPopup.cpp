@@ -272,10 +272,10 @@ bool ShowAdPopup::IsNeverlandReturn() {
     const auto endless = NeverlandManager::Instance();
     if (!endless->NeverlandPlayed)
         return false;
-    if (MapUI::HasInstance())
+    if (MapUI::HasInstance()) {
         MapUI::Instance()->ShowPanel(MapUI::Screen::NEVERLAND);
-    if (const auto button = SceneObject::FindComponent<NeverlandButton>())
-        button->FireClick(true);
+        MapUI::Instance()->neverlandBtn->FireClick(true);
+    }
     endless->NeverlandPlayed = false;
     return true;
 }
@@ -283,8 +283,8 @@ bool ShowAdPopup::IsNeverlandReturn() {
 Routine ShowAdPopup::RunNeverlandReturn() {
     SetBottomBarInteractable(true);
     if (QelFireConfig::NEVERLAND_SHOW_AD()) {
-        if (const auto button = SceneObject::FindComponent<NeverlandButton>())
-            button->neverlandPreRollUI()->Show();
+        if (MapUI::HasInstance())
+            MapUI::Instance()->neverlandBtn->neverlandPreRollUI()->Show();
         co_await RealSeconds(NEVERLAND_AD_DELAY);
         ShowAdvertisement("NeverlandReturn");
     }

@@ -325,7 +325,7 @@ bool ShowAdPopup::IntroduceNeverland() {
     if (!QelFireConfig::ENABLE_NEVERLAND() || Prefs::HasKey(NeverlandManager::PP_NEVERLAND_UPDATE) ||
         Map::NewUnlockedLevel != level || UnlockManager::MaxLevelUnlocked() != level || Map::NewLevelRewardRecieved)
         return false;
-    const auto tab = SceneObject::FindComponent<NeverlandButton>();
+    const Ref<NeverlandButton> tab = MapUI::HasInstance() ? MapUI::Instance()->neverlandBtn : nullptr;
     // Without the endless tab to point at, the introduction must still be closable.
     const auto dialog = QelDialog::Instance()->Show({
         .text = TextStrings::Get(TextId::ID_NEVERLAND_UNLOCK),
