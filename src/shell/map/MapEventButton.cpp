@@ -1,0 +1,30 @@
+#include "shell/map/MapEventButton.h"
+
+#include "foundation/Constants.h"
+#include "foundation/loop/QelUpdateManager.h"
+#include "shell/map/MapUI_FTUE.h"
+
+namespace zorbel {
+
+COMPONENT(MapEventButton);
+
+bool MapEventButton::IgnoreClick() {
+    return Constants::Levels::IsMap() && !MapUI_FTUE::IsFTUEFinished;
+}
+
+void MapEventButton::OnStart() {
+    QelButtonInteractable::OnStart();
+    updaterId = QelUpdateManager::Register(this, TICK_SECONDS, true);
+}
+
+void MapEventButton::OnDestroy() {
+    updaterId = QelUpdateManager::DeRegister(updaterId);
+    QelButtonInteractable::OnDestroy();
+}
+
+void MapEventButton::QelUpdate() {
+    if (Owner().IsActive())
+        UpdateEvent();
+}
+
+} // namespace zorbel

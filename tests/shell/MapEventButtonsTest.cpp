@@ -1,0 +1,117 @@
+#include "shell/map/MapEventButton.h"
+#include "shell/map/MapEventButtonHandler.h"
+#include "support/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace zorbel {
+namespace {
+
+using test::RunFrames;
+
+/// The two columns, and the buttons by name: A, B and C movable, M in the centre row.
+struct Rows {
+    Rows() {
+        root = test::Spawn(R"(
+size: [1080, 1920]
+MapEventButtonHandler: {LeftUIParent: Left, RightUIParent: Right}
+/Left: {size: [170, 1000]}
+/Right: {size: [170, 1000]}
+/Centre: {size: [600, 160]}
+/Centre/M: {size: 150, Image: {}, Button: {}, MapEventButton: {EventButtonType: Center}}
+/A: {active: false, size: 150, Image: {}, Button: {}, MapEventButton: {}}
+/B: {active: false, size: 150, Image: {}, Button: {}, MapEventButton: {}}
+/C: {active: false, size: 150, Image: {}, Button: {}, MapEventButton: {}}
+)");
+        handler = root->GetComponent<MapEventButtonHandler>();
+        for (const char* name : {"A", "B", "C"})
+            buttons[name] = root->Find(name)->GetComponent<MapEventButton>();
+        buttons["M"] = root->Find("Centre/M")->GetComponent<MapEventButton>();
+        RunFrames();
+    }
+
+    void Show(const std::string& name) { handler->ShowBtn(buttons[name], buttons[name]->Owner()); }
+    void Hide(const std::string& name) { handler->HideBtn(buttons[name], buttons[name]->Owner()); }
+
+    /// The names of the shown buttons in a column, top first.
+    std::string Column(const char* side) const {
+        std::string names;
+        for (const auto& child : root->Find(side)->Children())
+            if (child->IsActive())
+                names += child->name;
+        return names;
+    }
+
+    Ref<SceneObject> root;
+    Ref<MapEventButtonHandler> handler;
+    std::map<std::string, Ref<MapEventButton>> buttons;
+};
+
+TEST(MapEventButtons, ShareTheMovableOnesOutBetweenTheColumns) {
+    Rows rows;
+    const struct {
+        const char* shown;
+        const char *left, *right;
+    } steps[] = {{"A", "A", ""}, {"B", "B", "A"}, {"C", "AC", "B"}};
+    for (const auto& step : steps) {
+        rows.Show(step.shown);
+        EXPECT_EQ(rows.Column("Left"), step.left) << "after " << step.shown;
+        EXPECT_EQ(rows.Column("Right"), step.right) << "after " << step.shown;
+    }
+    EXPECT_EQ(rows.handler->movingObject.size(), 3u);
+}
+
+TEST(MapEventButtons, CountALoneMovableButtonItselfAtTheNextReLay) {
+    Rows rows;
+    rows.Show("A");
+    rows.Show("M");
+    EXPECT_EQ(rows.Column("Right"), "A");
+    rows.handler->UpdateMovingButtons();
+    EXPECT_EQ(rows.Column("Left"), "A");
+}
+
+TEST(MapEventButtons, ShowEachButtonOnlyOnce) {
+    Rows rows;
+    rows.Show("A");
+    rows.Show("A");
+    rows.Show("M");
+    rows.Show("M");
+    EXPECT_EQ(rows.handler->movingObject.size(), 1u);
+    EXPECT_EQ(rows.handler->leftRowBtns.size() + rows.handler->rightRowBtns.size(), 1u);
+    EXPECT_EQ(rows.handler->midrowBtns.size(), 1u);
+}
+
+// A hidden button used to stay queued: the next re-lay brought it back, and showing it again queued it twice.
+TEST(MapEventButtons, KeepAHiddenButtonHiddenAndQueueItOnceWhenItReturns) {
+    Rows rows;
+    rows.Show("A");
+    rows.Show("B");
+    rows.Hide("A");
+    EXPECT_FALSE(rows.buttons["A"]->Owner().IsActiveSelf());
+    EXPECT_EQ(rows.buttons["A"]->Owner().Parent(), rows.root);
+
+    rows.Show("C");
+    EXPECT_FALSE(rows.buttons["A"]->Owner().IsActiveSelf());
+    EXPECT_EQ(rows.Column("Left") + rows.Column("Right"), "CB");
+
+    rows.Show("A");
+    EXPECT_EQ(rows.handler->movingObject.size(), 3u);
+    EXPECT_EQ(rows.Column("Left").size() + rows.Column("Right").size(), 3u);
+}
+
+TEST(MapEventButtons, HideAButtonInNoRowByOnlyDeactivatingIt) {
+    Rows rows;
+    rows.Hide("M");
+    EXPECT_FALSE(rows.buttons["M"]->Owner().IsActiveSelf());
+    EXPECT_EQ(rows.buttons["M"]->Owner().Parent()->name, "Centre");
+    rows.buttons["B"]->Owner().SetActive(true);
+    rows.Hide("B");
+    EXPECT_FALSE(rows.buttons["B"]->Owner().IsActiveSelf());
+    EXPECT_TRUE(rows.handler->movingObject.empty());
+}
+
+} // namespace
+} // namespace zorbel
