@@ -13,13 +13,17 @@ namespace zorbel {
 
 COMPONENT(ScrollController);
 
+// The map selects its first page when it starts, before the strip would; so the strip listens from its creation.
+void ScrollController::OnCreate() {
+    MapUI::Instance()->scrollButtonGroup->onSelectedButtonChange.Add(this, &ScrollController::OnButtonClicked);
+}
+
 void ScrollController::OnStart() {
     scrollRect->SetNormalizedPosition(CentredPosition(currentIndex));
     scrollRect->onBeginDrag.Add(this, &ScrollController::OnBeginDrag);
     scrollRect->onDrag.Add(this, &ScrollController::OnDrag);
     scrollRect->onEndDrag.Add(this, &ScrollController::OnEndDrag);
     scrollRect->onSwipe.Add(this, &ScrollController::OnSwipe);
-    MapUI::Instance()->scrollButtonGroup->onSelectedButtonChange.Add(this, &ScrollController::OnButtonClicked);
     StartRoutine(Open());
 }
 

@@ -52,6 +52,7 @@ public:
     bool IsScrollActive() const { return scrollRect->IsEnabled(); }
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
     Routine Open();

@@ -1,0 +1,106 @@
+#include "foundation/Constants.h"
+#include "foundation/ui/tweens/TweenMe.h"
+#include "platform/ui/Image.h"
+#include "shell/QelLoading.h"
+#include "shell/map/ItemEffectManager.h"
+#include "shell/map/LevelSelectController.h"
+#include "shell/map/MapUI.h"
+#include "shell/map/PanelButton.h"
+#include "shell/map/ScrollButtonGroup.h"
+#include "shell/map/ScrollController.h"
+#include "support/Game.h"
+
+#include <gtest/gtest.h>
+
+namespace zorbel {
+namespace {
+
+using test::RunFrames;
+using test::RunUntil;
+
+/// The map of a player at level 24, opened as the menu's Play button opens it.
+struct MapHud {
+    MapHud() {
+        game.Run("pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 24 \n start \n wait-for Buttons/Play \n wait 1");
+    }
+
+    void Open() {
+        QelLoading::Instance()->ShowLevelLoadingEffect(Constants::Levels::MAP);
+        ASSERT_TRUE(RunUntil([] { return MapUI::HasInstance() && QelLoading::Instance()->IsSnowFlakeHidden(); }));
+        game.Run("wait 1");
+    }
+
+    static Ref<ScrollButtonGroup> Bar() { return MapUI::Instance()->scrollButtonGroup; }
+    static int Page() { return MapUI::Instance()->scrollController->CurrentIndex(); }
+
+    test::Game game;
+};
+
+TEST(MapHud, TabsSlideThePagesAndTheSelectedTabTakesThreeTenthsOfTheBar) {
+    MapHud map;
+    map.Open();
+    const auto bar = MapHud::Bar();
+    EXPECT_FLOAT_EQ(bar->NormalItemWidth(), 0.175f * 1080);
+    EXPECT_FLOAT_EQ(bar->SelectedItemWidth(), 0.3f * 1080);
+    EXPECT_EQ(MapHud::Page(), 2);
+    const float shownY = MapUI::Instance()->TopHUD->Owner().LocalPosition().y;
+
+    const struct {
+        const char* tab;
+        int page;
+        bool topBar;
+    } steps[] = {
+        {"Tabs/Store", 0, true}, {"Tabs/Village", 1, false}, {"Tabs/Tourney", 4, false}, {"Tabs/Map", 2, true}};
+    for (const auto& step : steps) {
+        map.game.Run(fmt::format("tap {} \n wait 1", step.tab));
+        EXPECT_EQ(MapHud::Page(), step.page) << step.tab;
+        EXPECT_EQ(bar->CurrentActiveIndex(), step.page) << step.tab;
+        EXPECT_FLOAT_EQ(bar->panelButtons[step.page]->layoutElement->preferredWidth, bar->SelectedItemWidth());
+        EXPECT_EQ(std::abs(MapUI::Instance()->TopHUD->Owner().LocalPosition().y - shownY) < 1, step.topBar) << step.tab;
+    }
+}
+
+TEST(MapHud, RefusesTabTapsUntilTheMapIsFreeButNotPanelsShownByCode) {
+    MapHud map;
+    map.Open();
+    // As the sequence does while it holds the map.
+    for (const auto& tab : MapHud::Bar()->panelButtons)
+        tab->EnableTap(false);
+    map.game.Run("tap Tabs/Store \n wait 1");
+    EXPECT_EQ(MapHud::Page(), 2);
+    MapUI::Instance()->ShowPanel(MapUI::Screen::NEVERLAND);
+    map.game.Run("wait 1");
+    EXPECT_EQ(MapHud::Page(), 3);
+    EXPECT_TRUE(MapUI::Instance()->coinAddBtn->IsActive());
+}
+
+TEST(MapHud, OpensThePageOfANotificationFirst) {
+    MapHud map;
+    MapUI::OverrideScreenId = static_cast<int>(MapUI::Screen::TOURNEY);
+    map.Open();
+    EXPECT_EQ(MapHud::Page(), 4);
+    EXPECT_TRUE(MapUI::Instance()->IsTourneyUIActive());
+}
+
+TEST(MapHud, FliesAtMostThreeOfTheRaidGemsALevelWon) {
+    MapHud map;
+    ItemEffectManager::showRaidCoinUIOnMapUI = true;
+    ItemEffectManager::gemCount = 25;
+    QelLoading::Instance()->ShowLevelLoadingEffect(Constants::Levels::MAP);
+    int mostInFlight = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        if (!ItemEffectManager::HasInstance())
+            return false;
+        int flying = 0;
+        for (const auto& item : ItemEffectManager::Instance()->parent->GetComponentsInChildren<Image>())
+            flying += item->Owner().name == "Item" ? 1 : 0;
+        mostInFlight = std::max(mostInFlight, flying);
+        return mostInFlight > 0 && flying == 0;
+    }));
+    EXPECT_EQ(mostInFlight, 3);
+    EXPECT_FALSE(ItemEffectManager::showRaidCoinUIOnMapUI);
+    EXPECT_EQ(ItemEffectManager::gemCount, 0);
+}
+
+} // namespace
+} // namespace zorbel
