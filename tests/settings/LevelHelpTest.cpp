@@ -1,0 +1,116 @@
+#include "board/Bubble.h"
+#include "gamedata/levels/GlobalData.h"
+#include "platform/ui/Button.h"
+#include "play/GameSceneController.h"
+#include "play/LevelTest.h"
+#include "settings/help/NewBallHelper.h"
+
+namespace zorbel::test {
+namespace {
+
+class LevelHelp : public LevelTest {
+protected:
+    /// Opens the level and waits for its help to come up.
+    void EnterWithHelp(int number, std::string_view help) {
+        Enter(number);
+        ASSERT_TRUE(game.RunUntil([&] { return static_cast<bool>(SceneObject::FindInScenes(help)); }))
+            << "level " << number << " shows no " << help;
+    }
+    bool IsHelpGone() const { return !SceneObject::FindInScenes("LevelHelp"); }
+    /// Counts the runs of the level's completion action from now on.
+    void CountCompletions() {
+        const auto helper = SceneObject::FindInScenes("LevelHelp")->GetComponent<NewBallHelper>();
+        helper->callbackOnDestroy = [this, inner = helper->callbackOnDestroy] {
+            ++completions;
+            inner();
+        };
+    }
+
+    int completions = 0;
+};
+
+TEST_F(LevelHelp, EachLessonAndPanelOpensOnItsLevel) {
+    const struct {
+        int level;
+        std::string_view help;
+    } cases[] = {{1, "Tutorial-Aim"},
+                 {2, "Tutorial-Rescue-Birds"},
+                 {4, "Tutorial-Swap"},
+                 {5, "Tutorial-Rebound-Shot"},
+                 {7, "Tutorial-Powerup-Bomb"},
+                 {8, "Tutorial-Powerup-Rainbow"},
+                 {12, "LevelHelp/SafeArea/NewBubble"}};
+    for (auto [number, help] : cases) {
+        EnterWithHelp(number, help);
+        EXPECT_TRUE(level->gamePaused) << "level " << number;
+    }
+}
+
+TEST_F(LevelHelp, TheAimLessonCanBeClosedAfterItHasBeenShownAndThenPlayGoesOn) {
+    EnterWithHelp(1, "Tutorial-Aim");
+    CountCompletions();
+    game.RunSeconds(1.5);
+    game.Run("expect-no Tutorial-Aim/Okay");
+    game.RunSeconds(1.5);
+    game.Run("expect \"Okay\" \n tap Tutorial-Aim/Okay \n wait 1");
+    EXPECT_TRUE(IsHelpGone());
+    EXPECT_FALSE(level->gamePaused);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(LevelHelp, TheSwapLessonEndsOnlyWithASwap) {
+    EnterWithHelp(4, "Tutorial-Swap");
+    CountCompletions();
+    game.RunSeconds(1);
+    const int loaded = level->_loadedBubble->ID, waiting = level->_waitingBubble->ID;
+    ASSERT_NE(loaded, waiting);
+    game.Tap(At(-1.5f, 1));
+    game.RunSeconds(1);
+    EXPECT_FALSE(IsHelpGone());
+    EXPECT_TRUE(level->gamePaused);
+    game.Tap(At(level->waitingPosition->Position().x, level->waitingPosition->Position().y));
+    game.RunSeconds(1);
+    EXPECT_TRUE(IsHelpGone());
+    EXPECT_EQ(level->_loadedBubble->ID, waiting);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(LevelHelp, ANewBubblesPanelNamesItAndClosesWithTheBackKey) {
+    EnterWithHelp(12, "LevelHelp/SafeArea/NewBubble");
+    CountCompletions();
+    game.Run("wait 1 \n expect \"New Bubble!\" \n"
+             "expect \"Black Stone: It can't be matched. Pop the bubbles that hold it to drop it!\" \n back \n wait 1");
+    EXPECT_TRUE(IsHelpGone());
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(LevelHelp, APowerUpIsTaughtOnlyWhileItsLevelIsTheHighest) {
+    Prepare(9);
+    driver::Bot::OpenLevel(game, 7);
+    level = GameplayController::Instance();
+    game.RunSeconds(8);
+    EXPECT_TRUE(IsHelpGone());
+    EXPECT_FALSE(level->gamePaused);
+}
+
+TEST(LevelHelpAlone, WithoutItsPanelItResumesAndCompletesAtOnce) {
+    GlobalData::Level = 1;
+    const auto helper = Spawn("{NewBallHelper: {}}")->GetComponent<NewBallHelper>();
+    int completions = 0;
+    helper->ShowLevelHelp([&] { ++completions; });
+    RunFrames(2);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(helper);
+}
+
+TEST_F(LevelHelp, NamesEachSpecialBubbleAndNothingForTheBigBird) {
+    game.Start();
+    EXPECT_EQ(NewBallHelper::GetBubbleName(BubbleType::ROTOR_BUBBLE), "Rotor Bubble");
+    EXPECT_EQ(NewBallHelper::GetBubbleHelp(BubbleType::SMILEY_BUBBLE), "It changes color after every shot!");
+    LogCapture log;
+    EXPECT_EQ(NewBallHelper::GetBubbleName(BubbleType::BIGBIRD), "");
+    EXPECT_TRUE(log.Contains("Unknown bubble type: BIGBIRD"));
+}
+
+} // namespace
+} // namespace zorbel::test
