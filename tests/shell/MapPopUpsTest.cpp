@@ -1,0 +1,168 @@
+#include "foundation/Constants.h"
+#include "foundation/ui/text/QelText.h"
+#include "gamedata/inventory/ItemManager.h"
+#include "gamedata/levels/GlobalData.h"
+#include "gamedata/progress/LevelPlayerPrefs.h"
+#include "play/BonusLevel.h"
+#include "play/endless/NeverlandButton.h"
+#include "play/endless/NeverlandManager.h"
+#include "play/endless/NeverlandPreRollUI.h"
+#include "shell/QelLoading.h"
+#include "shell/map/LevelSelectController.h"
+#include "shell/map/MapUI.h"
+#include "shell/map/PreLevelPopUp.h"
+#include "shell/map/ShowAdPopup.h"
+#include "shell/map/TouchScroller.h"
+#include "support/Game.h"
+
+#include <gtest/gtest.h>
+
+namespace zorbel {
+namespace {
+
+using Map = LevelSelectController;
+using test::RunUntil;
+
+/// The real game, on the map of a player who has reached some level.
+struct MapVisit {
+    explicit MapVisit(int highestLevel) {
+        game.Run(fmt::format(
+            "pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel {} \n start \n wait-for Buttons/Play \n wait 1",
+            highestLevel));
+    }
+
+    /// Opens the map and waits until the sequence has freed it.
+    void Open() {
+        QelLoading::Instance()->ShowLevelLoadingEffect(Constants::Levels::MAP);
+        ASSERT_TRUE(RunUntil([] { return Map::HasInstance() && QelLoading::Instance()->IsSnowFlakeHidden(); }));
+        ASSERT_TRUE(RunUntil([] { return ShowAdPopup::Instance()->CanMoveLevelIndicator(); }));
+    }
+
+    Ref<PreLevelPopUp> OpenPreLevel(int level) {
+        Map::ShowPlayDialog(level);
+        const auto popup = Map::Instance()->preLevelPopup.Get();
+        EXPECT_TRUE(RunUntil([popup] { return popup->Owner().IsActive(); }));
+        game.Run("wait 1");
+        return popup;
+    }
+
+    test::Game game;
+};
+
+TEST(ReturnToMap, RunsAKeptOpeningOnceAndHoldsTheMarkerUntilItEnds) {
+    MapVisit visit(25);
+    visit.Open();
+    const auto sequence = ShowAdPopup::Instance();
+    int openings = 0;
+    const Action done = sequence->SetUnlockingFunction([&openings] { ++openings; });
+
+    // The sequence tries the same opening in two places when a box stands at the end of a world.
+    EXPECT_TRUE(sequence->CallUnlockingFunction());
+    EXPECT_FALSE(sequence->CallUnlockingFunction());
+    EXPECT_EQ(openings, 1);
+    EXPECT_FALSE(sequence->CanMoveLevelIndicator());
+    EXPECT_FALSE(TouchScroller::Enabled);
+    done();
+    EXPECT_TRUE(sequence->CanMoveLevelIndicator());
+    EXPECT_TRUE(TouchScroller::Enabled);
+}
+
+TEST(ReturnToMap, PaysTheBonusLevelsCoinsOnce) {
+    MapVisit visit(25);
+    const int coins = ItemManager::Gems;
+    BonusLevel::startBonusLevel = true;
+    BonusLevel::coinCollected = 40;
+    visit.Open();
+    visit.game.Run("wait 2");
+    EXPECT_EQ(ItemManager::Gems, coins + 40);
+    EXPECT_EQ(BonusLevel::coinCollected, 0);
+    EXPECT_FALSE(BonusLevel::startBonusLevel);
+
+    visit.Open();
+    EXPECT_EQ(ItemManager::Gems, coins + 40);
+}
+
+TEST(ReturnToMap, FromAnEndlessRunReopensTheEndlessPageAndOffersNothingElse) {
+    MapVisit visit(130);
+    visit.game.Run("wait 11");
+    NeverlandManager::Instance()->NeverlandPlayed = true;
+    visit.Open();
+    visit.game.Run("wait 1 \n expect-no \"Enable Billing\"");
+    EXPECT_TRUE(MapUI::Instance()->IsNeverlandUIActive());
+    EXPECT_TRUE(MapUI::Instance()->neverlandBtn->neverlandPreRollUI()->Owner().IsActive());
+    EXPECT_FALSE(NeverlandManager::Instance()->NeverlandPlayed);
+}
+
+TEST(MapOffers, WaitForTheSessionsFirstSecondsAndKeepTheirGaps) {
+    MapVisit visit(25);
+    // Right after the start, nothing is offered.
+    visit.Open();
+    visit.game.Run("wait 1 \n expect-no \"Enable Billing\" \n wait 10");
+
+    // A purchase offer, which cannot be bought here and so asks for the store.
+    visit.Open();
+    visit.game.Run("wait-for \"Enable Billing\" \n back \n wait 1");
+    EXPECT_FALSE(ShowAdPopup::CheckDeltaTime(ShowAdPopup::anyPopupKey, ShowAdPopup::MIN_POPUP_GAP));
+
+    // Within a minute none, and within ten minutes no second purchase offer.
+    visit.Open();
+    visit.game.Run("wait 1 \n expect-no \"Enable Billing\" \n clock +2m");
+    visit.Open();
+    visit.game.Run("wait 1 \n expect-no \"Enable Billing\" \n clock +9m");
+    visit.Open();
+    visit.game.Run("wait-for \"Enable Billing\"");
+}
+
+TEST(MapOffers, AreLikelierTheMoreThePlayerHasSpent) {
+    const struct {
+        float premiumFactor, sale, crossPromo;
+    } bySpend[] = {{0, 10, 20}, {0.2f, 20, 20}, {0.5f, 50, 50}, {1, 90, 60}};
+    for (const auto& row : bySpend) {
+        EXPECT_EQ(ShowAdPopup::SaleChance(row.premiumFactor), row.sale) << row.premiumFactor;
+        EXPECT_EQ(ShowAdPopup::CrossPromoChance(row.premiumFactor), row.crossPromo) << row.premiumFactor;
+    }
+    const struct {
+        int level;
+        float chance;
+    } byLevel[] = {{11, 100}, {199, 100}, {200, 75}, {499, 75}, {500, 50}, {999, 50}, {1000, 25}, {40'000, 25}};
+    for (const auto& row : byLevel)
+        EXPECT_EQ(ShowAdPopup::OfferChance(row.level), row.chance) << row.level;
+}
+
+TEST(PreLevelPopUp, ShowsTheLevelItsStarsAndItsBestScore) {
+    MapVisit visit(130);
+    visit.Open();
+    LevelPlayerPrefs::SetScore(7, LevelPlayerPrefs::GetScoreForStar(7, 2));
+    const struct {
+        int level;
+        std::string label;
+        int stars;
+    } cases[] = {{7, "07", 2}, {120, "120", 0}};
+    for (const auto& row : cases) {
+        const auto popup = visit.OpenPreLevel(row.level);
+        EXPECT_EQ(popup->levelText->Get(), row.label);
+        EXPECT_EQ(popup->bestScoreObj->IsActiveSelf(), row.stars > 0) << row.level;
+        for (int star = 0; star < 3; ++star)
+            EXPECT_EQ(popup->highestStars[star]->IsActiveSelf(), star < row.stars) << row.level << " " << star;
+        // A level already won brings nothing besides.
+        EXPECT_EQ(popup->IsGoldPinValid(), false) << row.level;
+        popup->Clean();
+    }
+    EXPECT_TRUE(visit.OpenPreLevel(130)->IsGoldPinValid());
+}
+
+TEST(PreLevelPopUp, WithoutLivesOpensTheLifeShopAndStaysOnTheMap) {
+    MapVisit visit(25);
+    visit.Open();
+    const auto popup = visit.OpenPreLevel(24);
+    ItemManager::Lifes = 0;
+    GlobalData::Level = 1;
+    visit.game.Run("tap PreLevel/Panel/Play \n wait-for \"Oh no, you are out of lives !\" \n wait 2");
+    EXPECT_EQ(GlobalData::Level, 24);
+    EXPECT_EQ(ItemManager::Lifes, 0);
+    EXPECT_TRUE(Constants::Levels::IsMap());
+    EXPECT_TRUE(popup->Owner().IsActive());
+}
+
+} // namespace
+} // namespace zorbel
