@@ -5,6 +5,7 @@
 #include "shell/map/ItemEffectManager.h"
 #include "shell/map/LevelSelectController.h"
 #include "shell/map/MapUI.h"
+#include "shell/map/MapUI_FTUE.h"
 #include "shell/map/PanelButton.h"
 #include "shell/map/ScrollButtonGroup.h"
 #include "shell/map/ScrollController.h"
@@ -100,6 +101,27 @@ TEST(MapHud, FliesAtMostThreeOfTheRaidGemsALevelWon) {
     EXPECT_EQ(mostInFlight, 3);
     EXPECT_FALSE(ItemEffectManager::showRaidCoinUIOnMapUI);
     EXPECT_EQ(ItemEffectManager::gemCount, 0);
+}
+
+TEST(MapTour, ComparesDottedVersionsAndCountsAnythingElseAsNotOlder) {
+    const struct {
+        const char* previous;
+        bool older;
+    } cases[] = {{"6.9", true}, {"6.9.9.9", true}, {"7.0", false}, {"7.0.1", false},    {"10.0", false},
+                 {"0", false},  {"", false},       {"7.x", false}, {"1.2.3.4.5", false}};
+    test::LogCapture log;
+    for (const auto& each : cases)
+        EXPECT_EQ(MapUI_FTUE::IsLessThan(each.previous, MapUI_FTUE::TOUR_BEFORE_VERSION), each.older) << each.previous;
+    EXPECT_TRUE(log.Contains("Invalid version :7.x , 7.0"));
+}
+
+TEST(MapTour, LeavesAFreshInstallationAlone) {
+    MapHud map;
+    map.Open();
+    EXPECT_TRUE(MapUI_FTUE::IsFTUEFinished);
+    EXPECT_FALSE(MapUI_FTUE::Instance()->panel->IsActive());
+    map.game.Run("tap Tabs/Store \n wait 1");
+    EXPECT_EQ(MapHud::Page(), 0);
 }
 
 } // namespace

@@ -8,7 +8,9 @@ namespace zorbel::driver {
 namespace {
 
 /// Parts of the errors that ordinary play writes. They fail no run.
-const std::vector<std::string_view> ORDINARY_ERRORS = {"Opening popup from corner: "};
+const std::vector<std::string_view> ORDINARY_ERRORS = {"Opening popup from corner: ",
+                                                       // The first run of an installation has no previous version.
+                                                       "Invalid version :0 , "};
 
 } // namespace
 
