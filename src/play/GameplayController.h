@@ -269,6 +269,10 @@ public:
     void GiveComboReward();
     RoutineHandle GiveWinBubbleReward(int remaining);
     void GiveWinBubbleReward(int remaining, int column);
+    /// What a ball left over at a win adds as it is shot off, when `remaining` are still to come after it.
+    static int LeftoverBallPoints(int remaining);
+    /// Those that the closing sequence of a win shoots off.
+    int BallsLeftAtWin() const { return bubblesToAddInChest; }
     void SetComboCount(int value, int groupSize);
     void IncreaseSquirrel();
     int FutureCurrentSquirrel() const { return futureCurrentSquirrel; }

@@ -163,6 +163,10 @@ void GameplayController::GiveWinBubbleReward(int remaining, int column) {
     GiveBubblePoint(BUBBLE_POINTS);
 }
 
+int GameplayController::LeftoverBallPoints(int remaining) {
+    return StepPoints(remaining, LEFTOVER_COLUMN) + BUBBLE_POINTS;
+}
+
 void GameplayController::SetComboCount(int value, int groupSize) {
     comboCount = value;
     if (value > 1 && groupSize >= COMBO_TEXT_GROUP_SIZE)

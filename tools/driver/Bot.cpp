@@ -33,6 +33,8 @@ constexpr int MOST_SHOTS = 1000;
 constexpr int FRAMES_BETWEEN_ANSWERS = 40;
 /// How far from the cannon it touches, in world units.
 constexpr float REACH = 1.6f;
+/// Unlimited, as far as any board can tell.
+constexpr int PLENTY_OF_BALLS = 10'000;
 
 Vec2 OnScreen(Vec3 point) {
     return Vec2(Camera::Main()->WorldToScreenPoint(point));
@@ -73,10 +75,35 @@ Bot::Outcome Bot::Play() {
     UnlockManager::SetLevelUpStatus(true);
     while (WaitForTurn()) {
         Require(shotsUsed < MOST_SHOTS, "the level does not end");
+        if (options.hasUnlimitedBalls)
+            CountBalls();
         TakeTurn();
     }
-    return level->gameEnded && !level->youWinAnimInProgress && !level->levelCleared ? Outcome::OutOfBalls
-                                                                                    : Outcome::Won;
+    const bool hasWon = !(level->gameEnded && !level->youWinAnimInProgress && !level->levelCleared);
+    if (options.hasUnlimitedBalls && hasWon)
+        EndCounting();
+    return hasWon ? Outcome::Won : Outcome::OutOfBalls;
+}
+
+void Bot::CountBalls() {
+    if (!countedBoard || countedBoard.Get() != level->_bubbleBoard.Get()) {
+        countedBoard = level->_bubbleBoard;
+        level->remainBubbleShoot += PLENTY_OF_BALLS;
+        ballsGiven = level->RealRemaingBubble();
+        boardsPlayed.push_back(
+            {.layout = GlobalData::GetCurrentLevelMapped(LevelSelectController::IsSecondWitchAttack)});
+    }
+    // This shot needs a ball of its own.
+    BoardPlayed& board = boardsPlayed.back();
+    board.ballsNeeded = std::max(board.ballsNeeded, ballsGiven - level->RealRemaingBubble() + 1);
+    board.ballsUsed = board.ballsNeeded;
+}
+
+void Bot::EndCounting() {
+    Require(!boardsPlayed.empty(), "the level was won without a shot");
+    boardsPlayed.back().ballsUsed = ballsGiven - level->RealRemaingBubble();
+    // The closing sequence would shoot off every ball that is left, and score each.
+    level->remainBubbleShoot = 0;
 }
 
 void Bot::WaitForEnding() {
@@ -87,6 +114,12 @@ void Bot::WaitForEnding() {
         return UiEvents::IsVisible(scene->winMenuPopUp->Owner()) || UiEvents::IsVisible(*scene->ContinueMenu);
     };
     Require(driver.RunUntil(hasEnded, LONGEST_WAIT), "the level's closing sequence does not end");
+    if (options.hasUnlimitedBalls && !boardsPlayed.empty()) {
+        int leftoverPoints = 0;
+        for (int remaining = 0; remaining < level->BallsLeftAtWin(); ++remaining)
+            leftoverPoints += GameplayController::LeftoverBallPoints(remaining);
+        boardsPlayed.back().score = level->currentScore - leftoverPoints;
+    }
 }
 
 bool Bot::IsDecided() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/IBubbleBoard.h"
 #include "driver/Driver.h"
 #include "driver/ShotPlanner.h"
 #include "platform/core/Random.h"
@@ -20,6 +21,17 @@ public:
         /// The standard deviation of its aim, in degrees. A fair player has about 1.5.
         float aimError = 0;
         std::uint64_t seed = 1;
+        /// Each board gets all the balls it wants, and the bot counts those it needed.
+        bool hasUnlimitedBalls = false;
+    };
+    /// A board played with unlimited balls.
+    struct BoardPlayed {
+        /// The number of the row and layout.
+        int layout = 0;
+        /// The fewest balls it could have begun with and still won, and those it had used up when it won.
+        int ballsNeeded = 0, ballsUsed = 0;
+        /// At the end, less what the balls left over added. A second attack's includes the first's.
+        int score = 0;
     };
     enum class Outcome { Won, OutOfBalls };
 
@@ -40,6 +52,7 @@ public:
     void Swap();
 
     int ShotsUsed() const { return shotsUsed; }
+    const std::vector<BoardPlayed>& BoardsPlayed() const { return boardsPlayed; }
 
 private:
     bool IsDecided() const;
@@ -51,12 +64,18 @@ private:
     void DragAimTo(float angle);
     Vec2 AimPoint(float angle) const;
     float AimError();
+    void CountBalls();
+    void EndCounting();
 
     Driver& driver;
     Options options;
     RandomGenerator hand;
     Ref<GameplayController> level;
     int shotsUsed = 0, refusedShots = 0;
+    Ref<IBubbleBoard> countedBoard;
+    /// Of the counted board, with all that was added.
+    int ballsGiven = 0;
+    std::vector<BoardPlayed> boardsPlayed;
 };
 
 } // namespace zorbel::driver
