@@ -73,7 +73,8 @@ TEST_F(InLevelHelp, OnceTheHelpIsDoneTheLevelUpIsForSale) {
     Launch(112);
     UnlockManager::SetLevelUpStatus(true);
     auto bot = Open(112);
-    level->remainBubbleShoot = 4;
+    // Below a third of the level's balls, however many it has.
+    level->remainBubbleShoot = std::max(2, level->remainBubbleShoot / 4);
     bot.TakeTurn();
     game.Run("wait 3 \n expect-no LevelUpHelp \n tap Offer/Bounce/LevelUp \n wait 1 \n back \n wait 2 \n"
              "tap Offer/Bounce/LevelUp");

@@ -2,6 +2,8 @@
 
 #include "platform/core/Random.h"
 
+#include <cmath>
+
 namespace zorbel::levelgen {
 namespace {
 
@@ -67,6 +69,18 @@ LevelType TypeOf(int level) {
 }
 
 } // namespace
+
+float WinRateFor(int level) {
+    constexpr int EASY_LEVELS = 20, LEVELS_TO_SETTLE = 50;
+    constexpr float FIRST = 0.97f, LAST = 0.5f, SWING = 0.12f;
+    /// Over so many levels, what is left of the first rate falls by a factor of e: 70 % around level 200.
+    constexpr float FALL = 213;
+    if (level <= EASY_LEVELS)
+        return FIRST;
+    const float base = LAST + (FIRST - LAST) * std::exp(-static_cast<float>(level - EASY_LEVELS) / FALL);
+    const float swing = SWING * std::min(1.f, static_cast<float>(level - EASY_LEVELS) / LEVELS_TO_SETTLE);
+    return base - swing * (WAVE[level % 10] - 0.5f);
+}
 
 Plan PlanFor(int layout) {
     const int level = layout % SECOND_ATTACK;

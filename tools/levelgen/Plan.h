@@ -35,4 +35,8 @@ struct Plan {
 /// The game's curve.
 Plan PlanFor(int layout);
 
+/// The share of first attempts that a fair player wins without boosts or continues: all but a few at first, and about
+/// half far into the game, a little less on hard levels and more on breathers.
+float WinRateFor(int level);
+
 } // namespace zorbel::levelgen

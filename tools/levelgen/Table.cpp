@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 
 namespace zorbel::levelgen {
 namespace {
@@ -14,14 +17,41 @@ constexpr int POINTS_PER_BUBBLE = 10;
 /// Borrowed layouts come from here on, where the game has shown all it has.
 constexpr int FIRST_BORROWED = 1001;
 
-Measurement Estimate(const Board& board) {
+/// From the size of the board alone, for a board that has not been measured.
+Figures Estimate(const Board& board) {
     const int averageBalls = board.CountClusters() + 5, bubbles = static_cast<int>(board.size());
     return {.averageBalls = averageBalls,
             .balls = averageBalls + averageBalls / 4 + 4,
             .stars = {POINTS_PER_BUBBLE * bubbles / 2, 35 * bubbles, 55 * bubbles}};
 }
 
-std::string Row(int number, const Level& level, const Measurement& measured) {
+/// Of a sorted list, by linear interpolation between its values.
+float Quantile(const std::vector<int>& sorted, float share) {
+    const float place = share * static_cast<float>(sorted.size() - 1);
+    const auto below = static_cast<std::size_t>(place);
+    const std::size_t above = std::min(below + 1, sorted.size() - 1);
+    return std::lerp(static_cast<float>(sorted[below]), static_cast<float>(sorted[above]),
+                     place - static_cast<float>(below));
+}
+
+/// Enough for that share of the runs. A handful of runs says little of the tails, and a few of them need many times the
+/// balls of the rest, so it is read from where the share of any number of runs would lie, between two of them. Never
+/// fewer than the run that needed fewest, so that the board has been won within them; and when nearly every attempt
+/// is to be won, a few more than any run needed.
+int BallsFor(const std::vector<int>& sorted, float winRate) {
+    constexpr float SURE = 0.9f;
+    const float place = winRate * static_cast<float>(sorted.size() + 1) - 1;
+    const float last = static_cast<float>(std::max<std::size_t>(sorted.size() - 1, 1));
+    const float at = Quantile(sorted, std::clamp(place / last, 0.f, 1.f));
+    const int balls = std::max(static_cast<int>(std::lround(at)), sorted.front());
+    return winRate >= SURE ? std::max(balls, sorted.back() + 2 + sorted.back() / 4) : balls;
+}
+
+int RoundedToTens(float points) {
+    return static_cast<int>(std::lround(points / POINTS_PER_BUBBLE)) * POINTS_PER_BUBBLE;
+}
+
+std::string Row(int number, const Level& level, const Figures& measured) {
     return fmt::format("{},{},{},{},{},0,{},{},{},0,{},{}\n", number, measured.stars[0], measured.stars[1],
                        measured.stars[2], measured.averageBalls, measured.balls - measured.averageBalls,
                        level.board.CountCreatures(), measured.balls, static_cast<int>(level.mode),
@@ -37,33 +67,122 @@ int LayoutOf(int level) {
 
 } // namespace
 
+LeftoverPoints ReadLeftoverPoints(const std::filesystem::path& scoreRules) {
+    // The closing sequence shoots off the balls one by one, each scoring the rule of those still to come, and a
+    // bubble's points. Rows are by count; the last row is never used.
+    constexpr int COLUMN = 3, MOST_BALLS = 1000;
+    std::vector<int> rules;
+    std::ifstream lines(scoreRules);
+    for (std::string line; std::getline(lines, line);) {
+        std::array<int, COLUMN + 1> fields{};
+        if (std::sscanf(line.c_str(), "%d,%d,%d,%d", &fields[0], &fields[1], &fields[2], &fields[3]) == COLUMN + 1)
+            rules.push_back(fields[COLUMN]);
+    }
+    if (rules.size() < 2)
+        throw std::runtime_error("the score rules have fewer than two lines: " + scoreRules.string());
+    LeftoverPoints points = {0};
+    for (int remaining = 0; remaining < MOST_BALLS; ++remaining)
+        points.push_back(points.back() + rules[std::min<std::size_t>(remaining, rules.size() - 2)] + POINTS_PER_BUBBLE);
+    return points;
+}
+
 Measurements ReadMeasurements(const std::filesystem::path& file) {
     Measurements measurements;
     std::ifstream lines(file);
     for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
         int layout = 0;
         Measurement read;
-        if (std::sscanf(line.c_str(), "%d,%x,%d,%d,%d,%d,%d", &layout, &read.fingerprint, &read.averageBalls,
-                        &read.balls, &read.stars[0], &read.stars[1], &read.stars[2]) == 7)
+        if (!(fields >> layout) || fields.get() != ',' || !(fields >> std::hex >> read.fingerprint >> std::dec))
+            continue;
+        for (Run run; fields.get() == ',' && fields >> run.seed >> run.ballsNeeded >> run.ballsUsed >> run.score;)
+            read.runs.push_back(run);
+        if (!read.runs.empty())
             measurements[layout] = read;
     }
     return measurements;
 }
 
-std::string MakeLevelTable(const Levels& levels, const Measurements& measurements) {
-    Measurements figures;
-    for (const auto& [layout, level] : levels) {
+std::vector<Figures> Tune(const std::vector<const Measurement*>& boards, float winRate, int bubbles,
+                          const LeftoverPoints& leftoverPoints) {
+    constexpr float SAFE_SHARE_OF_LEAST = 0.8f, TWO_STARS = 1 / 3.f, THREE_STARS = 2 / 3.f;
+    // Each board must be won, so each gets its root of the level's rate.
+    const float boardRate = std::pow(winRate, 1 / static_cast<float>(boards.size()));
+    std::vector<Figures> figures;
+    for (const Measurement* board : boards) {
+        std::vector<int> needed;
+        for (const Run& run : board->runs)
+            needed.push_back(run.ballsNeeded);
+        std::ranges::sort(needed);
+        figures.push_back({.averageBalls = static_cast<int>(std::lround(Quantile(needed, 0.5f))),
+                           .balls = BallsFor(needed, boardRate)});
+    }
+
+    // The scores of the runs that the balls would have let win, with what the last board's leftover balls add.
+    std::vector<int> wins, all;
+    for (const Run& last : boards.back()->runs) {
+        bool isWon = true;
+        for (std::size_t i = 0; i < boards.size(); ++i) {
+            const auto run = std::ranges::find(boards[i]->runs, last.seed, &Run::seed);
+            isWon = isWon && run != boards[i]->runs.end() && run->ballsNeeded <= figures[i].balls;
+        }
+        const int leftover =
+            std::clamp(figures.back().balls - last.ballsUsed, 0, static_cast<int>(leftoverPoints.size()) - 1);
+        (isWon ? wins : all).push_back(last.score + leftoverPoints[leftover]);
+    }
+    if (wins.empty())
+        wins = all;
+    std::ranges::sort(wins);
+
+    // Any win scores at least the points of every bubble but those that are never freed.
+    const int one =
+        std::max(POINTS_PER_BUBBLE, std::min(RoundedToTens(SAFE_SHARE_OF_LEAST * static_cast<float>(wins.front())),
+                                             POINTS_PER_BUBBLE * bubbles / 2));
+    const int two = std::max(one + POINTS_PER_BUBBLE, RoundedToTens(Quantile(wins, TWO_STARS)));
+    const int three = std::max(two + POINTS_PER_BUBBLE, RoundedToTens(Quantile(wins, THREE_STARS)));
+    for (Figures& each : figures)
+        each.stars = {one, two, three};
+    return figures;
+}
+
+std::string MakeLevelTable(const Levels& levels, const Measurements& measurements,
+                           const LeftoverPoints& leftoverPoints) {
+    const auto current = [&](int layout) -> const Measurement* {
         const auto measured = measurements.find(layout);
         const bool isCurrent =
-            measured != measurements.end() && measured->second.fingerprint == level.board.Fingerprint();
-        figures[layout] = isCurrent ? measured->second : Estimate(level.board);
-        if (layout > SECOND_ATTACK) // The score carries over, and stars are stored by the first row.
-            figures[layout].stars = figures[layout - SECOND_ATTACK].stars;
+            measured != measurements.end() && measured->second.fingerprint == levels.at(layout).board.Fingerprint();
+        return isCurrent ? &measured->second : nullptr;
+    };
+    std::map<int, Figures> figures;
+    for (const auto& [layout, level] : levels) {
+        if (layout > SECOND_ATTACK)
+            continue;
+        const int second = layout + SECOND_ATTACK;
+        std::vector<int> boards = {layout};
+        if (levels.contains(second))
+            boards.push_back(second);
+        std::vector<const Measurement*> measured;
+        for (const int board : boards)
+            measured.push_back(current(board));
+        if (std::ranges::count(measured, nullptr) > 0) {
+            for (const int board : boards)
+                figures[board] = Estimate(levels.at(board).board);
+        } else {
+            int bubbles = 0;
+            for (const int board : boards)
+                bubbles += static_cast<int>(levels.at(board).board.size());
+            const auto tuned = Tune(measured, WinRateFor(layout), bubbles, leftoverPoints);
+            for (std::size_t i = 0; i < boards.size(); ++i)
+                figures[boards[i]] = tuned[i];
+        }
+        // The score carries over, and stars are stored by the first row.
+        for (const int board : boards)
+            figures[board].stars = figures[layout].stars;
     }
 
     std::string table(HEADER);
     const auto addRow = [&](int number, int layout) {
-        Measurement row = figures.at(layout);
+        Figures row = figures.at(layout);
         if (number != layout)
             row.stars[0] = layout;
         table += Row(number, levels.at(layout), row);

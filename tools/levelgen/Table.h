@@ -15,21 +15,46 @@ struct Level {
 /// By layout number.
 using Levels = std::map<int, Level>;
 
+/// One play of a board by the bot, with unlimited balls and a fair player's aim.
+struct Run {
+    int seed = 0;
+    /// The fewest balls that it could have begun with and still won, and those it had used up when it won.
+    int ballsNeeded = 0, ballsUsed = 0;
+    /// Without what balls left over add. A second attack's includes the first's.
+    int score = 0;
+};
+
 /// What the bot has found out about a layout.
 struct Measurement {
     /// Of the board that was played. A measurement of another board is not used.
     std::uint32_t fingerprint = 0;
-    int averageBalls = 0, balls = 0;
-    std::array<int, 3> stars{};
+    std::vector<Run> runs;
 };
 
 using Measurements = std::map<int, Measurement>;
 
-/// Lines of layout, fingerprint, average balls, balls and three star scores; none if the file is missing.
+/// What a level's row says of its balls and stars.
+struct Figures {
+    int averageBalls = 0, balls = 0;
+    std::array<int, 3> stars{};
+};
+
+/// The points of a number of balls left over at a win, from the score rules of the game's data.
+using LeftoverPoints = std::vector<int>;
+
+LeftoverPoints ReadLeftoverPoints(const std::filesystem::path& scoreRules);
+
+/// Lines of layout, fingerprint and runs, as scripts/measure-levels writes them; none if the file is missing.
 Measurements ReadMeasurements(const std::filesystem::path& file);
 
+/// Balls for each board of a level, with which the bot wins `winRate` of its attempts at the whole level, and star
+/// scores with which every win earns a star and about one in three earns three. The boards' runs are matched by seed.
+std::vector<Figures> Tune(const std::vector<const Measurement*>& boards, float winRate, int bubbles,
+                          const LeftoverPoints& leftoverPoints);
+
 /// The game's table of all levels. A layout without a measurement gets an estimate.
-std::string MakeLevelTable(const Levels& levels, const Measurements& measurements);
+std::string MakeLevelTable(const Levels& levels, const Measurements& measurements,
+                           const LeftoverPoints& leftoverPoints);
 std::string MakeBonusTable(const Levels& levels);
 /// Each layout's number and fingerprint, for the measuring command.
 std::string ListFingerprints(const Levels& levels);

@@ -80,9 +80,13 @@ void MakeLevels(const content::Folders& folders) {
     WriteLayouts(LevelsOfKind(drawings, "endless"), output / "NeverlandLevels/config_level_data_",
                  ENDLESS_PIECES_BEGIN_AFTER);
     content::WriteFile(output / "GameLevelsConfigV8.csv",
-                       MakeLevelTable(levels, ReadMeasurements(source / "measured.csv")));
+                       MakeLevelTable(levels, ReadMeasurements(source / "measured.csv"),
+                                      ReadLeftoverPoints(folders.source / "data/MapData/config_high_score_rules.txt")));
     content::WriteFile(output / "BonusLevelsConfigNew.csv", MakeBonusTable(bonusLevels));
     content::WriteFile(output / "fingerprints.csv", ListFingerprints(levels));
+    // For the test that replays some of the wins.
+    if (std::filesystem::exists(source / "won.csv"))
+        content::WriteFile(output / "won.csv", content::ReadFile(source / "won.csv"));
 }
 
 } // namespace
