@@ -1,5 +1,7 @@
 #include "board/Bubble.h"
+#include "foundation/ui/buttons/ButtonEventBinder.h"
 #include "gamedata/levels/GlobalData.h"
+#include "platform/assets/Resources.h"
 #include "platform/ui/Button.h"
 #include "play/GameSceneController.h"
 #include "play/LevelTest.h"
@@ -93,14 +95,18 @@ TEST_F(LevelHelp, APowerUpIsTaughtOnlyWhileItsLevelIsTheHighest) {
     EXPECT_FALSE(level->gamePaused);
 }
 
-TEST(LevelHelpAlone, WithoutItsPanelItResumesAndCompletesAtOnce) {
+TEST(LevelHelpAlone, WithoutItsPanelOrALessonsCloseControlItResumesAndCompletesAtOnce) {
     GlobalData::Level = 1;
-    const auto helper = Spawn("{NewBallHelper: {}}")->GetComponent<NewBallHelper>();
-    int completions = 0;
-    helper->ShowLevelHelp([&] { ++completions; });
-    RunFrames(2);
-    EXPECT_EQ(completions, 1);
-    EXPECT_FALSE(helper);
+    DestroyNow(Resources::LoadTemplate("Tutorials/Tutorial-Aim")->GetComponent<ButtonEventBinder>());
+    for (const char* helperYaml : {"{NewBallHelper: {}}", "{NewBallHelper: {content: Panel, tutorialParent: Lessons}, "
+                                                          "/Panel: {PlaneTweener: {}}, /Lessons: {}}"}) {
+        const auto helper = Spawn(helperYaml)->GetComponent<NewBallHelper>();
+        int completions = 0;
+        helper->ShowLevelHelp([&] { ++completions; });
+        RunFrames(2);
+        EXPECT_EQ(completions, 1) << helperYaml;
+        EXPECT_FALSE(helper) << helperYaml;
+    }
 }
 
 TEST_F(LevelHelp, NamesEachSpecialBubbleAndNothingForTheBigBird) {
