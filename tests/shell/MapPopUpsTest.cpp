@@ -8,11 +8,14 @@
 #include "play/endless/NeverlandManager.h"
 #include "play/endless/NeverlandPreRollUI.h"
 #include "shell/QelLoading.h"
+#include "shell/map/ComingSoonButton.h"
 #include "shell/map/LevelSelectController.h"
 #include "shell/map/MapUI.h"
 #include "shell/map/PreLevelPopUp.h"
 #include "shell/map/ShowAdPopup.h"
 #include "shell/map/TouchScroller.h"
+#include "shell/map/WhatsNextButton.h"
+#include "shell/menu/ComicStripsManager.h"
 #include "support/Game.h"
 
 #include <gtest/gtest.h>
@@ -162,6 +165,60 @@ TEST(PreLevelPopUp, WithoutLivesOpensTheLifeShopAndStaysOnTheMap) {
     EXPECT_EQ(ItemManager::Lifes, 0);
     EXPECT_TRUE(Constants::Levels::IsMap());
     EXPECT_TRUE(popup->Owner().IsActive());
+}
+
+TEST(WhatsNext, PresentsTheNextUnlockAndAtTheEndThanksThePlayer) {
+    MapVisit visit(24);
+    const struct {
+        int highest;
+        std::string shows;
+    } cases[] = {{24, "Aim Enhancer"}, {49'990, "Good job. New levels coming soon!"}};
+    for (const auto& row : cases) {
+        LevelPlayerPrefs::SetUnlock(row.highest);
+        visit.Open();
+        const auto fixed = SceneObject::FindComponent<WhatsNextButton>();
+        ASSERT_TRUE(fixed);
+        EXPECT_FALSE(fixed->isFloatingButton);
+        // The tourney is not open, so the floating one stays away.
+        EXPECT_FALSE(Map::Instance()->whatsNextButton->parentObj->IsActive());
+        visit.game.Run(fmt::format("tap Tourney/WhatsNext \n wait-for \"{}\" \n back \n wait 1", row.shows));
+    }
+}
+
+TEST(WhatsNext, ComingSoonAnswersOnlyAtTheEndOfTheMapAndOnItsPanel) {
+    MapVisit visit(49'999);
+    for (const int highest : {49'999, 50'000}) {
+        LevelPlayerPrefs::SetUnlock(highest);
+        visit.Open();
+        const auto button = test::Spawn("{Button: {}, ComingSoonButton: {}}")->GetComponent<ComingSoonButton>();
+        MapUI::Instance()->ShowPanel(MapUI::Screen::STORE);
+        visit.game.Run("wait 1");
+        button->FireClick();
+        visit.game.Run("wait 1 \n expect-no \"Thank you!\"");
+        MapUI::Instance()->ShowPanel(MapUI::Screen::MAP);
+        visit.game.Run("wait 1");
+        button->FireClick();
+        visit.game.Run(highest < Map::MAXLEVEL ? "wait 1 \n expect-no \"Thank you!\"" : "wait-for \"Thank you!\"");
+    }
+}
+
+TEST(ComicStrips, SlidePanelByPanelAndEndFacingTheFoe) {
+    test::Game game;
+    game.Run("pref FirstTimeOpenApp 1 \n start \n wait-for Buttons/Play \n wait 2 \n tap BottomBar/Comic \n wait 2.5");
+    const auto comic = SceneObject::FindComponent<ComicStripsManager>();
+    EXPECT_EQ(comic->currentFrame, 0);
+    EXPECT_NEAR(Distance(comic->comicSprites[0]->Position(), comic->finalPos[0]->Position()), 0, 0.01f);
+    // A panel waits ten seconds for the next, unless the player skips.
+    game.Run("wait 9");
+    EXPECT_EQ(comic->currentFrame, 0);
+    game.Run("wait 1.5");
+    EXPECT_EQ(comic->currentFrame, 1);
+    game.Run("wait 1.5 \n tap Skip \n wait 1.5 \n tap Skip \n wait 1.5 \n tap Skip \n wait 0.5");
+    EXPECT_TRUE(comic->versusBG->IsActive());
+    EXPECT_FALSE(comic->skipButton->IsActive());
+    EXPECT_FALSE(comic->goToMenuButton->IsActive());
+    game.Run("wait 1.5 \n tap ToMenu \n wait 2 \n wait-for Buttons/Play");
+    EXPECT_FALSE(SceneObject::FindComponent<ComicStripsManager>());
 }
 
 } // namespace

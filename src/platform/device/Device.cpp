@@ -1,6 +1,7 @@
 #include "platform/device/Device.h"
 
 #include "platform/core/Format.h"
+#include "platform/core/Log.h"
 
 #include <unicode/locid.h>
 
@@ -12,6 +13,11 @@ namespace {
 constexpr const char* DEFAULT_LOCALE = "en_US";
 constexpr int MEMORY_MEGABYTES = 6144;
 constexpr int PROCESSOR_COUNT = 8;
+
+std::string& OpenedLink() {
+    static std::string link;
+    return link;
+}
 
 icu::Locale& CurrentLocale() {
     static icu::Locale locale(DEFAULT_LOCALE);
@@ -84,6 +90,15 @@ std::string Device::SystemLanguage() {
     icu::UnicodeString name;
     std::string text;
     return CurrentLocale().getDisplayLanguage(icu::Locale::getEnglish(), name).toUTF8String(text);
+}
+
+void Device::OpenLink(const std::string& url) {
+    Log::Info("Opening the link {}", url);
+    OpenedLink() = url;
+}
+
+const std::string& Device::LastOpenedLink() {
+    return OpenedLink();
 }
 
 } // namespace zorbel
