@@ -1,0 +1,7 @@
+#include "settings/ContactUsButton.h"
+
+namespace zorbel {
+
+COMPONENT(ContactUsButton);
+
+} // namespace zorbel
