@@ -51,13 +51,13 @@ msgstr "Jouer")");
                 ThrowsMessage<std::runtime_error>(StartsWith("line 2")));
 }
 
-TEST(TextStep, ShapesArabicAndLendsEnglishToALanguageWithoutCatalogue) {
+TEST(TextStep, ShapesArabicAndKeepsOtherLanguagesAsWritten) {
     TableCompiler compiler = OneRowTable();
     compiler.AddColumn("AR", {{"ID_DAY", "Day {0}", " سلامٌ {0} Zir "}});
-    compiler.AddEnglishColumn();
+    compiler.AddColumn("FR", {{"ID_DAY", "Day {0}", "Jour {0}"}});
 
     EXPECT_THAT(compiler.Problems(), IsEmpty());
-    EXPECT_EQ(compiler.Table(), "ID_DAY\tDay {0}\t\uFEB3\uFEFC\uFEE1 {0} Zir\tDay {0}\n");
+    EXPECT_EQ(compiler.Table(), "ID_DAY\tDay {0}\t\uFEB3\uFEFC\uFEE1 {0} Zir\tJour {0}\n");
 }
 
 TEST(TextStep, RefusesAFaultyCatalogueNamingLanguageAndRow) {

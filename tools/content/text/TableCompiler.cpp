@@ -77,10 +77,6 @@ void TableCompiler::AddColumn(std::string_view code, const Catalogue& catalogue)
     columns.push_back(std::move(column));
 }
 
-void TableCompiler::AddEnglishColumn() {
-    columns.push_back(columns.front());
-}
-
 std::string TableCompiler::Table() const {
     std::string table;
     for (std::size_t row = 0; row < rows.size(); ++row) {

@@ -19,8 +19,6 @@ public:
     TableCompiler(std::vector<std::string> rows, const Catalogue& english, HasGlyph hasGlyph);
 
     void AddColumn(std::string_view code, const Catalogue& catalogue);
-    /// For a language that has no catalogue yet.
-    void AddEnglishColumn();
 
     /// One line each, naming the language and the row.
     const std::vector<std::string>& Problems() const { return problems; }

@@ -10,6 +10,7 @@
 #include <hb.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -63,16 +64,18 @@ void BuildTable(const Folders& folders) {
     RefuseStrayCatalogues(source);
 
     TableCompiler compiler(TextRows(), ReadCatalogue(source / "zorbel.pot"), CoverageOf(bundle / "fonts"));
+    std::vector<std::string> problems;
     for (const Language& language : std::span(LANGUAGES).subspan(1)) {
         const fs::path file = source / fmt::format("{}.po", language.code);
         if (fs::exists(file))
             compiler.AddColumn(language.code, ReadCatalogue(file));
         else
-            compiler.AddEnglishColumn();
+            problems.push_back(fmt::format("{}: the catalogue is missing", language.code));
     }
 
-    if (!compiler.Problems().empty())
-        throw std::runtime_error(Strings::Join(compiler.Problems(), "\n"));
+    std::ranges::copy(compiler.Problems(), std::back_inserter(problems));
+    if (!problems.empty())
+        throw std::runtime_error(Strings::Join(problems, "\n"));
     WriteFile(bundle / "text" / "table.txt", compiler.Table());
 }
 
