@@ -1,5 +1,6 @@
 #include "foundation/Constants.h"
 #include "foundation/ui/text/QelText.h"
+#include "gamedata/config/AppConfig.h"
 #include "gamedata/inventory/ItemManager.h"
 #include "gamedata/levels/GlobalData.h"
 #include "gamedata/progress/LevelPlayerPrefs.h"
@@ -95,6 +96,43 @@ TEST(ReturnToMap, FromAnEndlessRunReopensTheEndlessPageAndOffersNothingElse) {
     EXPECT_TRUE(MapUI::Instance()->neverlandBtn->neverlandPreRollUI()->Owner().IsActive());
     EXPECT_FALSE(NeverlandManager::Instance()->NeverlandPlayed);
 }
+
+TEST(ReturnToMap, AnAppOpenedFromTheGiftNotificationGivesHoursOfFreeLives) {
+    MapVisit visit(25);
+    AppConfig::ImmediateNotifOpen = true;
+    visit.Open();
+    visit.game.Run("wait-for \"Accept\" \n wait 1");
+    EXPECT_FALSE(ItemManager::Instance()->HasInfiniteLife());
+    visit.game.Run("tap \"Accept\" \n wait 3");
+    const double hours = ItemManager::Instance()->GetInfiniteTimeRemaining().TotalHours();
+    EXPECT_TRUE(hours > 1.9 && hours <= 5) << hours;
+    EXPECT_FALSE(AppConfig::ImmediateNotifOpen);
+
+    visit.Open();
+    visit.game.Run("wait 1 \n expect-no \"Accept\"");
+}
+
+class NeverlandIntroduction : public testing::TestWithParam<bool> {};
+
+TEST_P(NeverlandIntroduction, ComesWithLevel120UnlessTheModeWasAlreadyUpdated) {
+    const bool updated = GetParam();
+    MapVisit visit(119);
+    visit.game.Run(updated ? "remote enable_neverland true \n pref Neverland.Update 1"
+                           : "remote enable_neverland true");
+    LevelPlayerPrefs::SetScore(119, LevelPlayerPrefs::GetScoreForStar(119, 1));
+    LevelPlayerPrefs::SetUnlock(120);
+    GlobalData::Level = Map::LastVisit = 119;
+    Map::NewUnlockedLevel = 120;
+    Map::NeedUpdateMoveSquirrelIcon = true;
+    Map::NewLevelRewardRecieved = false;
+    visit.Open();
+    visit.game.Run(updated
+                       ? "wait 2 \n expect-no \"Neverland is open! Pop endless bubbles and see how far you can go.\""
+                       : "wait-for \"Neverland is open! Pop endless bubbles and see how far you can go.\" \n wait 1");
+    EXPECT_EQ(Map::NewLevelRewardRecieved, !updated);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReturnToMap, NeverlandIntroduction, testing::Bool());
 
 TEST(MapOffers, WaitForTheSessionsFirstSecondsAndKeepTheirGaps) {
     MapVisit visit(25);

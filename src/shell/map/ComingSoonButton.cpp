@@ -1,5 +1,6 @@
 #include "shell/map/ComingSoonButton.h"
 
+#include "foundation/QelLog.h"
 #include "foundation/ui/dialogs/QelDialog.h"
 #include "foundation/ui/dialogs/QelDialogUI.h"
 #include "gamedata/progress/UnlockManager.h"
@@ -13,6 +14,7 @@ namespace zorbel {
 COMPONENT(ComingSoonButton);
 
 void ComingSoonButton::ShowComingSoonDialog() {
+    QelLog::Info("all levels completed, new levels coming soon");
     QelDialog::Instance()->Show({
         .text = TextStrings::Get(TextId::ID_ALL_LEVELS_COMPLETED),
         .title = TextStrings::Get(TextId::ID_THANK_YOU) + "!",

@@ -66,6 +66,7 @@ void WhatsNextButton::FindNextUnlock() {
         if ((found = PointAt(level)))
             return;
     }
+    QelLog::Info("all levels completed");
     if (isFloatingButton && parentObj)
         parentObj->SetActive(false);
     onClickEvent = [] { ComingSoonButton::ShowComingSoonDialog(); };
