@@ -189,7 +189,14 @@ TEST(PreLevelPopUp, ShowsTheLevelItsStarsAndItsBestScore) {
         EXPECT_EQ(popup->IsGoldPinValid(), false) << row.level;
         popup->Clean();
     }
-    EXPECT_TRUE(visit.OpenPreLevel(130)->IsGoldPinValid());
+    const auto highest = visit.OpenPreLevel(130);
+    EXPECT_TRUE(highest->IsGoldPinValid());
+    const auto perks = highest->LvlFinishPerksObjParent;
+    ASSERT_EQ(perks->ChildCount(), 1);
+    EXPECT_TRUE(perks->Child(0)->IsActive());
+    highest->Clean();
+    visit.OpenPreLevel(7);
+    EXPECT_FALSE(perks->Child(0)->IsActiveSelf());
 }
 
 TEST(PreLevelPopUp, WithoutLivesOpensTheLifeShopAndStaysOnTheMap) {

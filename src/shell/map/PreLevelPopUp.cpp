@@ -153,8 +153,12 @@ bool PreLevelPopUp::IsRaidGemsValid() const {
 
 void PreLevelPopUp::ShowLevelFinishPerksUI() {
     const bool raidGems = IsRaidGemsValid(), goldPin = IsGoldPinValid(), piggy = IsPiggyCoinValid();
-    if (!raidGems && !goldPin && !piggy)
+    if (!raidGems && !goldPin && !piggy) {
+        // The row of a level shown before must not stay behind.
+        if (perksUI)
+            perksUI->Owner().SetActive(false);
         return;
+    }
     if (!perksUI) {
         perksUI = Instantiate(Resources::LoadTemplate<LevelFinishPerksUI>(PERKS_TEMPLATE), LvlFinishPerksObjParent);
         QelExtensions::Reset(perksUI->Owner());
