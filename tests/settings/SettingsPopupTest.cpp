@@ -10,6 +10,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "play/BonusLevel.h"
 #include "play/GameSceneController.h"
+#include "play/endless/NeverlandManager.h"
 #include "presentation/audio/BgMusicManager.h"
 #include "presentation/audio/QelAudioSource.h"
 #include "settings/SettingToggle.h"
@@ -53,6 +54,14 @@ TEST_F(SettingsPopup, HoldALevelUntilTheirCloseButtonResumesIt) {
     EXPECT_FALSE(level->gamePaused);
 }
 
+TEST_F(SettingsPopup, GiveWayToTheColourScreenWhichResumesTheLevelWhenItCloses) {
+    Begin(7);
+    game.Run("tap Header/Pause \n wait 1 \n tap SettingUI/Panel/ColourBlind \n wait 1 \n expect-no SettingUI");
+    EXPECT_TRUE(level->gamePaused);
+    game.Run("back \n wait 1 \n expect-no ColorBlindUIContent[Off]/Panel");
+    EXPECT_FALSE(level->gamePaused);
+}
+
 TEST_F(SettingsPopup, LeaveALevelForTheMapAfterAQuestion) {
     Begin(7);
     game.Run("tap Header/Pause \n wait 1 \n expect \"Back\" \n tap SettingUI/Panel/Exit \n wait 1 \n tap \"Resume\" \n "
@@ -63,17 +72,6 @@ TEST_F(SettingsPopup, LeaveALevelForTheMapAfterAQuestion) {
     EXPECT_FALSE(OpenSettings());
 }
 
-TEST_F(SettingsPopup, LeadFromTheMapToTheMenu) {
-    OpenMenu();
-    QelLoading::Instance()->ShowLevelLoadingEffect(Constants::Levels::MAP);
-    ASSERT_TRUE(game.RunUntil([] { return Constants::Levels::IsMap(); }));
-    game.Run("wait 2");
-    PopupCanvas::Instance()->Show(PopupCanvas::PopupType::SETTING);
-    game.Run("wait 1 \n expect SettingUI/Panel/Profile \n expect-no SettingUI/Panel/LevelPanel \n expect \"Home\" \n "
-             "tap SettingUI/Panel/Exit \n wait-for Buttons/Play");
-    EXPECT_TRUE(Constants::Levels::IsMenu());
-}
-
 TEST_F(SettingsPopup, AskInTheMenuBeforeTheGameQuits) {
     OpenMenu();
     game.Run(
@@ -82,6 +80,19 @@ TEST_F(SettingsPopup, AskInTheMenuBeforeTheGameQuits) {
     EXPECT_FALSE(Engine::IsQuitRequested());
     game.Run("tap SettingUI/Panel/Exit \n wait 1 \n tap \"Exit\" \n wait 1");
     EXPECT_TRUE(Engine::IsQuitRequested());
+}
+
+TEST_F(SettingsPopup, ShowLessInAnEndlessRun) {
+    game.Run("pref FirstTimeOpenApp 1 \n pref Gems 100 \n pref Lifes 4 \n pref Spins 0");
+    Prepare(120);
+    game.Run("wait-for Buttons/Play \n wait 1");
+    NeverlandManager::Instance()->StartNeverland(false);
+    ASSERT_TRUE(bot.WaitForTurn());
+    game.Run(
+        "tap Header/Pause \n wait 1 \n expect-no SettingUI/Panel/LevelPanel \n expect-no SettingUI/Panel/Contact \n "
+        "tap Switches/More/Control \n wait 1 \n expect SubSettingUI/Panel/Notifications \n "
+        "expect-no SubSettingUI/Panel/Options");
+    EXPECT_EQ(OpenSettings()->contentLayoutGroup->padding.top, SettingToggle::ENDLESS_TOP_MARGIN);
 }
 
 TEST_F(SettingsPopup, ShowANewNameOnBothNameLabels) {

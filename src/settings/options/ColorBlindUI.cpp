@@ -37,7 +37,7 @@ std::string InfoLine(int mode) {
     const auto colours = ColorVision::ConfusedColours(mode);
     if (!colours)
         return {};
-    return fmt::format("{}-{}", TextStrings::Get(colours->first), TextStrings::Get(colours->second));
+    return fmt::format("{0}-{1}", TextStrings::Get(colours->first), TextStrings::Get(colours->second));
 }
 
 void ApplyMode() {
