@@ -6,6 +6,7 @@
 #include "foundation/Constants.h"
 #include "gamedata/inventory/ItemManager.h"
 #include "gamedata/levels/GlobalData.h"
+#include "gamedata/levelup/LevelUpTutorial.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -167,10 +168,14 @@ void Bot::AnswerPrompts() {
     }
     if (!level->gamePaused && !(level->gameStarted && UiEvents::IsOverUi(AimPoint(AimRules::STRAIGHT_UP))))
         return;
-    // A tutorial ends with its button, with a touch of the boost it shows, or with a swap.
+    // A tutorial ends with its button, with a touch of the boost it shows, or with a swap. The level-up's help, which
+    // comes when the balls run low, can only be taken.
+    const auto isLesson = [](const SceneObject& object) {
+        return object.GetComponentInParent<NewBallHelper>() || object.GetComponentInParent<LevelUpTutorial>();
+    };
     const auto tappables = UiEvents::Tappables();
     for (const Tappable& tappable : tappables | std::views::reverse) {
-        if (tappable.tapPoint && tappable.interactable && tappable.object->GetComponentInParent<NewBallHelper>()) {
+        if (tappable.tapPoint && tappable.interactable && isLesson(*tappable.object)) {
             driver.Tap(*tappable.tapPoint);
             return;
         }
