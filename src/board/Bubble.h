@@ -234,7 +234,15 @@ private:
     Routine _SetRainbow(Ref<SceneObject> effect, float spreadDelay);
     Routine SnakeEff(float spreadDelay);
     void SpawnBurstParticles();
+    void SpawnBombParticleEffect();
+    void SpawnBigBombParticleEffect();
+    void SpawnRotorParticleEffect();
+    void SpawnMeteorParticleEffect();
     void ChargeLantern();
+    /// A pop and a drop that wait in a routine of their own rather than in delayed calls.
+    Routine kill();
+    Routine drop();
+    void MoveAndScaleToFinalPos();
 
     /// The items that pops and drops give alike.
     void GiveItem();

@@ -62,7 +62,7 @@ void BubbleBoard::OnFrame() {
     }
     auto& controller = _gameplayController();
     hasEndedOnce |= controller.gameEnded;
-    if (!controller.gameStarted || controller.gameEnded)
+    if (!controller.gameStarted || controller.gameEnded || startedmovingbubble)
         return;
 
     UpdateFlyingBubble();

@@ -45,6 +45,13 @@ public:
     bool fireEffectActivated = false, snakefreezeEffectActivated = false;
     bool needUpdateMovingAboutToFinish = true;
     bool hasAnnouncedVictory = false;
+    /// Holds up the shots, the passes and a circular board's turn while it is set.
+    bool startedmovingbubble = false;
+    bool fireEffectComplete = false;
+    int bubbleHitCounter = 0;
+    /// Seconds between the bites of a snake, and before its path sets out.
+    float snakeMultDelay = 0.1f;
+    static constexpr float snakeComnDelay = 0.9f;
     /// Shots since the board last shrank.
     int missThrowCount = 0;
     Ref<MotherButterfly> motherButterfly;
@@ -63,6 +70,10 @@ public:
     bool IsBiggerPowerActivated() const { return fireEffectActivated || snakefreezeEffectActivated; }
     bool IsBubbleAlive(float column, float row) const;
     bool IsMoving() const override { return needUpdateMovingAboutToFinish; }
+    /// Whether the cannon may favour the colours at the foot of the board after a run of misses.
+    static bool CAN_HELP_PLAYER();
+    /// The misses after which it may.
+    static int MATCHLESS_THRESHOLD();
 
     // Loading
 

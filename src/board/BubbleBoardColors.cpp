@@ -21,6 +21,14 @@ bool IsInCannon(int id) {
 
 } // namespace
 
+bool BubbleBoard::CAN_HELP_PLAYER() {
+    return QelFireConfig::ENABLE_PLAYER_HELPER();
+}
+
+int BubbleBoard::MATCHLESS_THRESHOLD() {
+    return QelFireConfig::MATCHLESS_THRESHOLD();
+}
+
 bool BubbleBoard::CheckValidBallExists(int excludeColor) const {
     if (std::ranges::any_of(CannonColors(), [&](int color) { return color != excludeColor; }))
         return true;
@@ -74,7 +82,7 @@ bool BubbleBoard::CanHelpPlayer(bool isReshuffle) {
     }
     if (!isReshuffle)
         ++missThrowCount;
-    return QelFireConfig::ENABLE_PLAYER_HELPER() && missThrowCount > QelFireConfig::MATCHLESS_THRESHOLD();
+    return CAN_HELP_PLAYER() && missThrowCount > MATCHLESS_THRESHOLD();
 }
 
 int BubbleBoard::GetMissHelperBubble(int bubblesConsidered) const {

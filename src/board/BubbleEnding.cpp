@@ -4,6 +4,7 @@
 #include "foundation/utility/QelRandom.h"
 #include "gamedata/levels/GlobalData.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/tween/Tween.h"
@@ -178,13 +179,10 @@ void Bubble::SpawnBurstParticles() {
     const Vec3 position = ShowingPart->Position();
     switch (ID) {
     case BubbleIds::MAGIC: spawner->SpawnColoredParticleEffect(Random::Range(0, 7), position); break;
-    case BubbleIds::BIGBOMB:
-        if (const auto controller = gameplayController())
-            controller->ShakeCameraEffect(0.1f, 0.02f);
-        [[fallthrough]];
-    case BubbleIds::BOMB: spawner->SpawnBombParticleEffect(position); break;
-    case BubbleIds::ROTORBOMB: spawner->ShowRotorBubbleDestory(position); break;
-    case BubbleIds::METEOR_BUBBLE: spawner->ShowMeteorBubbleDestory(position); break;
+    case BubbleIds::BIGBOMB: SpawnBigBombParticleEffect(); break;
+    case BubbleIds::BOMB: SpawnBombParticleEffect(); break;
+    case BubbleIds::ROTORBOMB: SpawnRotorParticleEffect(); break;
+    case BubbleIds::METEOR_BUBBLE: SpawnMeteorParticleEffect(); break;
     // The frost that it leaves behind is its burst.
     case BubbleIds::SNAKE: break;
     default:
@@ -193,6 +191,49 @@ void Bubble::SpawnBurstParticles() {
         else if (colorlessBurst && isSnakeInactive && !isMarkedOnFire && !IsInvulnerable())
             Instantiate(colorlessBurst, position);
     }
+}
+
+void Bubble::SpawnBombParticleEffect() {
+    BubblePfxSpawner::Instance()->SpawnBombParticleEffect(ShowingPart->Position());
+}
+
+void Bubble::SpawnBigBombParticleEffect() {
+    if (const auto controller = gameplayController())
+        controller->ShakeCameraEffect(0.1f, 0.02f);
+    SpawnBombParticleEffect();
+}
+
+void Bubble::SpawnRotorParticleEffect() {
+    BubblePfxSpawner::Instance()->ShowRotorBubbleDestory(ShowingPart->Position());
+}
+
+void Bubble::SpawnMeteorParticleEffect() {
+    BubblePfxSpawner::Instance()->ShowMeteorBubbleDestory(ShowingPart->Position());
+}
+
+Routine Bubble::kill() {
+    isMoving = false;
+    markedToKill = true;
+    co_await Seconds(DieDelay());
+    KillSpecial();
+    Burst();
+}
+
+Routine Bubble::drop() {
+    constexpr float SIDEWAYS = 50, LEAST_LIFT = 100, MOST_LIFT = 250, FALL_SECONDS = 1;
+    isMoving = false;
+    markedToKill = true;
+    Owner().SetLocalScale(DEFAULT_SCALE);
+    co_await Seconds(delayedDrop);
+    LetFall({Random::Range(-SIDEWAYS, SIDEWAYS), Random::Range(LEAST_LIFT, MOST_LIFT)});
+    DropSpecial();
+    SetSortingOrder(FALLING_ORDER);
+    co_await Seconds(FALL_SECONDS);
+    Burst();
+}
+
+void Bubble::MoveAndScaleToFinalPos() {
+    Log::Info(">MoveAndScaleToFinalPos");
 }
 
 void Bubble::ChargeLantern() {

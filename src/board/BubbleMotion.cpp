@@ -105,7 +105,7 @@ Routine Bubble::tweenTo(Vec3 destination, Vec3 manipulate, Action onArrival) {
         time += Time::Delta();
         const float half = tweenDuration / 2;
         const float bend = Clamp01(half - std::abs(time - half));
-        Owner().SetPosition(Lerp(start, destination, time / tweenDuration) + manipulate * bend);
+        Owner().SetPosition(Lerp(start, destination, Clamp01(time / tweenDuration)) + manipulate * bend);
         co_await NextFrame();
     }
     Owner().SetPosition(destination);

@@ -48,6 +48,7 @@ public:
     // The grid
 
     Vec3 GetBubbleLocalPosition(int column, int row) const;
+    Vec3 GeteLocalPosition(int column, int row) const { return GetBubbleLocalPosition(column, row); }
     Vec3 GetBubbleWorldPosition(int column, int row) const;
     Vec2i PositionToGridIndex(Vec3 localPosition) const;
     /// Whether the row is unshifted.

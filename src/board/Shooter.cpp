@@ -19,22 +19,36 @@ constexpr float TOP_PADDING = 0.5f;
 } // namespace
 
 void Shooter::OnLeftShoot(Action onComplete) {
-    Rotate(1, std::move(onComplete));
+    StartTurn(true, std::move(onComplete));
 }
 
 void Shooter::OnRightShoot(Action onComplete) {
-    Rotate(-1, std::move(onComplete));
+    StartTurn(false, std::move(onComplete));
 }
 
-void Shooter::Rotate(float direction, Action onComplete) {
+void Shooter::StartTurn(bool toTheLeft, Action onComplete) {
+    t = 0;
     rotationTriggered = true;
+    (toTheLeft ? leftHit : rightHit) = true;
     rotateComplete = std::move(onComplete);
-    newRotation = Owner().Rotation() * FromEuler({0, 0, -rotationUnit * direction});
+    Rotate();
+}
+
+void Shooter::Rotate() {
+    if (std::exchange(leftHit, false))
+        angle = 1;
+    else if (std::exchange(rightHit, false))
+        angle = -1;
+    // A turn by `angle` steps about the axis into the screen.
+    newRotation = Owner().Rotation() * FromEuler({0, 0, -rotationUnit * angle});
 }
 
 void Shooter::OnFrame() {
     if (!rotationTriggered)
         return;
+    if (const auto board = bubbleBoard(); board && board->startedmovingbubble)
+        return;
+    t += Time::Delta();
     const Quat rotation = Owner().Rotation();
     if (glm::dot(rotation, newRotation) > SAME_ROTATION) {
         rotationTriggered = false;

@@ -18,6 +18,12 @@ public:
 
     /// A turn is under way.
     bool rotationTriggered = false;
+    /// Which side the shot went that the coming turn answers.
+    bool leftHit = false, rightHit = false, centerHit = false;
+    /// 1 for a turn after a shot to the left, -1 after one to the right.
+    float angle = 0;
+    /// Seconds since the turn began.
+    float t = 0;
 
     void OnLeftShoot(Action onComplete);
     void OnRightShoot(Action onComplete);
@@ -25,8 +31,9 @@ public:
 
 private:
     void OnFrame() override;
-    /// 1 is clockwise.
-    void Rotate(float direction, Action onComplete);
+    /// Sets the orientation that the turn ends in.
+    void Rotate();
+    void StartTurn(bool toTheLeft, Action onComplete);
     Ref<BubbleBoard> bubbleBoard();
 
     Quat newRotation = NoRotation();

@@ -33,7 +33,7 @@ bool MeetsBubble(Vec3 position) {
 
 /// The place of a dot along its line.
 Vec3 Place(int index) {
-    return {ArrowController::AP_DELTA * index, 0, 0};
+    return ArrowController::AP_DELTA_VECTOR * static_cast<float>(index);
 }
 
 void Show(const Ref<SceneObject>& object, bool shown) {
@@ -74,8 +74,12 @@ void ArrowController::UseConfiguredLengths() {
 }
 
 void ArrowController::CreateDots() {
-    if (std::exchange(arrowLengthInited, true))
-        return;
+    if (!arrowLengthInited)
+        InitializeArrowLength();
+}
+
+void ArrowController::InitializeArrowLength() {
+    arrowLengthInited = true;
     lengthNormal = MAX_ARROW_LENGTH;
     lengthExtender = MAX_EXTENDER_LENGTH;
     EnsureArrowLength();
@@ -83,18 +87,44 @@ void ArrowController::CreateDots() {
 }
 
 void ArrowController::EnsureArrowLength() {
-    AddDots(arrowParts, lengthNormal, arrowPartMover, 1);
-    AddDots(extenderParts, lengthExtender, extenderPartMover, 0);
+    AddDots(arrowParts, arrowPartsPos, lengthNormal, arrowPartMover, 1);
+    AddDots(extenderParts, extenderPartsPos, lengthExtender, extenderPartMover, 0);
 }
 
-void ArrowController::AddDots(std::vector<Ref<SceneObject>>& dots, int length, Ref<SceneObject> mover,
-                              int firstPlace) const {
+void ArrowController::SetArrowLength(int normal, int extenderLength) {
+    lengthNormal = normal;
+    lengthExtender = extenderLength;
+    EnsureArrowLength();
+    arrowLengthInited = true;
+}
+
+Ref<SceneObject> ArrowController::GetDot(const std::vector<Ref<SceneObject>>& dots) {
+    for (const auto& dot : dots) {
+        if (!dot->IsActive()) {
+            dot->SetActive(true);
+            return dot;
+        }
+    }
+    return Instantiate(DotObject);
+}
+
+bool ArrowController::IsArrowDotsEnable() const {
+    return Owner().IsActive() && !arrowParts.empty() && arrowParts.front()->IsActive();
+}
+
+float ArrowController::GetBallDelta() {
+    return BubbleGrid::HALF_CELL;
+}
+
+void ArrowController::AddDots(std::vector<Ref<SceneObject>>& dots, std::vector<Vec3>& places, int length,
+                              Ref<SceneObject> mover, int firstPlace) const {
     for (int index = static_cast<int>(dots.size()); index < length; ++index) {
         const auto dot = Instantiate(DotObject, mover);
         dot->SetLocalPosition(Place(index + firstPlace));
         dot->SetLocalScale(AP_MIN_SCALE);
         dot->GetComponent<SpriteRenderer>()->color = dotColor;
         dots.push_back(dot);
+        places.push_back(dot->LocalPosition());
     }
 }
 
@@ -174,7 +204,7 @@ void ArrowController::DrawExtender() {
 
 void ArrowController::ArrowPositionUpdated() {
     turnMeOnReset = nullptr;
-    const auto restingPlace = [this](int index) { return Vec2(Owner().LocalToWorld(Place(index + 1))); };
+    const auto restingPlace = [this](int index) { return Vec2(Owner().LocalToWorld(arrowPartsPos.at(index))); };
     for (int index = 1; index < lengthNormal && index < std::ssize(arrowParts); ++index) {
         if (CheckPos(Vec3(restingPlace(index), 0)))
             continue;

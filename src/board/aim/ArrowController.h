@@ -17,6 +17,10 @@ public:
     static constexpr float AP_MIN_SCALE = 0.125f, AP_MAX_SCALE = 0.15f;
     /// Seconds to swell or to shrink, and to flow on by one spacing.
     static constexpr float AP_SCALE_TIME = 0.5f, AP_MOVE_TIME = 0.75f;
+    /// Units a second that the dots flow on by.
+    static constexpr float AP_MOVE_SPEED = AP_DELTA / AP_MOVE_TIME;
+    /// The lines run along their parent's x axis, a spacing from dot to dot.
+    static constexpr Vec3 AP_DELTA_DIR{1, 0, 0}, AP_DELTA_VECTOR = AP_DELTA_DIR * AP_DELTA;
     /// The dots of each line with the aim boost.
     static constexpr int MAX_ARROW_LENGTH = 30, MAX_EXTENDER_LENGTH = 25;
 
@@ -51,7 +55,16 @@ private:
 
     void UseConfiguredLengths();
     void EnsureArrowLength();
-    void AddDots(std::vector<Ref<SceneObject>>& dots, int length, Ref<SceneObject> mover, int firstPlace) const;
+    void SetArrowLength(int normal, int extenderLength);
+    /// Makes the dots whether or not they have been made before.
+    void InitializeArrowLength();
+    /// Shows the first hidden dot of the list, or makes one that the list does not keep.
+    Ref<SceneObject> GetDot(const std::vector<Ref<SceneObject>>& dots);
+    bool IsArrowDotsEnable() const;
+    static float GetBallDelta();
+    void NormalAimHelperVisibility() {}
+    void AddDots(std::vector<Ref<SceneObject>>& dots, std::vector<Vec3>& places, int length, Ref<SceneObject> mover,
+                 int firstPlace) const;
     void ShowAreaMarker();
     void DrawExtender();
     void ArrowPositionUpdated();
@@ -64,6 +77,8 @@ private:
     void Flow();
 
     std::vector<Ref<SceneObject>> arrowParts, extenderParts;
+    /// Where each dot was put when it was made, by the same index.
+    std::vector<Vec3> arrowPartsPos, extenderPartsPos;
     Color dotColor;
     int lengthNormal = 0, lengthExtender = 0;
     bool arrowLengthInited = false;
