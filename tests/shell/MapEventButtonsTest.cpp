@@ -1,9 +1,16 @@
+#include "events/quests/QuestButton.h"
+#include "foundation/Constants.h"
+#include "gamedata/progress/LevelPlayerPrefs.h"
+#include "shell/QelLoading.h"
 #include "shell/map/MapEventButton.h"
 #include "shell/map/MapEventButtonHandler.h"
+#include "shell/map/MapUI_FTUE.h"
+#include "support/Game.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -111,6 +118,71 @@ TEST(MapEventButtons, HideAButtonInNoRowByOnlyDeactivatingIt) {
     rows.Hide("B");
     EXPECT_FALSE(rows.buttons["B"]->Owner().IsActiveSelf());
     EXPECT_TRUE(rows.handler->movingObject.empty());
+}
+
+/// The left column with the quest button, which decides for itself when it is enabled, and where its pop-up goes.
+struct QuestColumn {
+    explicit QuestColumn(int highestLevel) {
+        LevelPlayerPrefs::SetMaxUnlockedLevel(highestLevel);
+        root = test::Spawn(R"(
+size: [1080, 1920]
+MapEventButtonHandler: {LeftUIParent: Left, RightUIParent: Right}
+/Left: {size: [170, 1000]}
+/Right: {size: [170, 1000]}
+/PopUps: {inset: 0}
+/Left/Quest:
+  size: 150
+  Image: {}
+  Button: {}
+  QuestButton: {EventButtonType: Left, parent: PopUps, timerText: Time}
+  /Time: {size: [170, 50], Label: {}, QelText: {}}
+)");
+        quest = root->Find("Left/Quest")->GetComponent<QuestButton>();
+        RunFrames();
+    }
+    ~QuestColumn() { DestroyNow(root); }
+
+    Ref<SceneObject> root;
+    Ref<QuestButton> quest;
+};
+
+TEST(MapEventButtons, OfferTheQuestFromTheFirstBoxToThePass) {
+    const struct {
+        int highestLevel;
+        bool shown;
+    } cases[] = {{1, false}, {14, false}, {15, true}, {60, true}, {61, false}, {500, false}};
+    for (const auto& c : cases) {
+        QuestColumn column(c.highestLevel);
+        EXPECT_EQ(column.quest->Owner().IsActiveSelf(), c.shown) << c.highestLevel;
+        EXPECT_EQ(column.root->GetComponent<MapEventButtonHandler>()->leftRowBtns.size(), c.shown ? 1u : 0u);
+    }
+}
+
+TEST(MapEventButtons, MakeTheQuestsPopUpOnceAndShowItAgainOnTheNextTap) {
+    QuestColumn column(20);
+    const auto popups = column.root->Find("PopUps");
+    for (int tap = 0; tap < 2; ++tap) {
+        column.quest->FireClick();
+        RunFrames(30);
+        const auto children = popups->Children();
+        ASSERT_EQ(std::ranges::count_if(children, [](const auto& child) { return child->name == "QelQuestUI"; }), 1);
+        const auto popup = popups->Find("QelQuestUI");
+        EXPECT_TRUE(popup->IsActive());
+        popup->SetActive(false);
+    }
+}
+
+TEST(MapEventButtons, IgnoreTapsWhileTheToursHoldTheMap) {
+    test::Game game;
+    game.Run("pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 20 \n start \n wait-for Buttons/Play \n wait 1");
+    QelLoading::Instance()->ShowLevelLoadingEffect(Constants::Levels::MAP);
+    ASSERT_TRUE(test::RunUntil(
+        [] { return MapEventButtonHandler::HasInstance() && QelLoading::Instance()->IsSnowFlakeHidden(); }));
+    game.Run("wait 2");
+    MapUI_FTUE::IsFTUEFinished = false;
+    game.Run("tap LeftColumn/Quest \n wait 1 \n expect-no QelQuestUI");
+    MapUI_FTUE::IsFTUEFinished = true;
+    game.Run("tap LeftColumn/Quest \n wait 1 \n expect QelQuestUI/Panel");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/QelSingleton.h"
+#include "platform/core/DateTime.h"
 
 #include <string>
 
@@ -13,8 +14,12 @@ public:
     /// A payment is in flight.
     bool IsAwardingGift = false;
     int CoinsToAddAfterGameWin = 0;
+    int TotalCoinsCollected = 0;
+    int TargetCoins = 200;
 
     bool IsEventLive() const { return false; }
+    /// Until the run ends; zero while none is live.
+    TimeSpan GetTimeRemaining() const { return {}; }
     bool CanShowEventUnlockPopUp() const { return false; }
     void ShowEventStartPopUp() {}
     void ShowEventInfoPopUp() {}

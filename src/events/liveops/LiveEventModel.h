@@ -10,6 +10,9 @@ ENUM(LiveEvent, None, KeyRush, FeedingFrenzy, PuzzleQuest);
 // TODO(events): its dates and targets.
 struct LiveEventModel {
     LiveEvent Type = LiveEvent::None;
+
+    // TODO(events): the start and the end of the event. Until then no event is live.
+    bool IsLive() const { return false; }
 };
 
 } // namespace zorbel

@@ -2,6 +2,9 @@
 
 #include "events/liveops/LiveOpsModel.h"
 #include "foundation/QelSingleton.h"
+#include "gamedata/config/QelFireConfig.h"
+#include "gamedata/inventory/ItemManager.h"
+#include "platform/core/DateTime.h"
 #include "platform/render/Sprite.h"
 
 #include <string>
@@ -19,6 +22,14 @@ public:
     LiveOpsModel LiveEventsData;
     int KeysTargetForCurrentLevel = 0;
     int KeysCollectedInCurrentLevel = 0;
+
+    static bool IsLiveOpsAvailable() { return QelFireConfig::ENABLE_LIVE_OPS(); }
+    /// The trusted clock is ready, so that the time left can be shown.
+    static bool CanResetIceRush() { return ItemManager::HasInstance() && ItemManager::Instance()->CanRewardIceRush(); }
+    /// Until the current event ends; negative while none is live.
+    TimeSpan GetCurrentEventRemainingTime() const { return TimeSpan(-1); }
+    int GetFrenzyFoodItemsCollected() const { return 0; }
+    int GetFrenzyFoodItemsTarget() const { return 0; }
 
     /// Null when there is no event, whether or not the player takes part.
     const LiveEventModel* GetCurrentLiveEvent() const { return nullptr; }

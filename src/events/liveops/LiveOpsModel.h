@@ -12,6 +12,8 @@ struct LiveOpsModel {
     std::optional<LiveEventModel> CurrentEvent;
     /// Keys or puzzle parts banked so far.
     int KeysCollected = 0;
+    /// The goal of `KeysCollected`.
+    int KeyTarget = 0;
 };
 
 } // namespace zorbel

@@ -3,6 +3,7 @@
 #include "foundation/QelSingleton.h"
 #include "gamedata/inventory/BoostType.h"
 #include "gamedata/themes/EnemyTheme.h"
+#include "platform/core/DateTime.h"
 
 namespace zorbel {
 
@@ -11,6 +12,10 @@ namespace zorbel {
 class QelQuestManager : public QelSingleton<QelQuestManager> {
 public:
     bool IsUnlocked() const { return false; }
+    /// Whether there is a quest of the day, which the pop-up shows.
+    bool HasActiveQuest() const { return false; }
+    /// Until the active quest ends; zero without one.
+    TimeSpan GetTimeRemaining() const { return {}; }
 
     void BallBursed(int /*bubbleId*/) {}
     void BoostUsed(BoostType /*boost*/) {}

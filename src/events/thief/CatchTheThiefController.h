@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/QelSingleton.h"
+#include "platform/core/DateTime.h"
 
 namespace zorbel {
 
@@ -8,7 +9,14 @@ namespace zorbel {
 // TODO(events): the event. Until then there is no thief.
 class CatchTheThiefController : public QelSingletonUpdater<CatchTheThiefController> {
 public:
+    /// Raised when the thief's jump up the map begins.
+    static inline Event<> EventStarted;
+
     bool IsEventLive() const { return false; }
+    /// The run is live and its jump has been shown.
+    bool IsEventIntroShown() const { return false; }
+    /// Until the thief wakes; zero without a run.
+    TimeSpan GetTimeRemaining() const { return {}; }
     /// -1 when there is no thief.
     int GetTargetLevel() const { return -1; }
     bool IsRewardReady() const { return false; }

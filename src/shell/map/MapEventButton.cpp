@@ -2,6 +2,7 @@
 
 #include "foundation/Constants.h"
 #include "foundation/loop/QelUpdateManager.h"
+#include "shell/map/MapEventButtonHandler.h"
 #include "shell/map/MapUI_FTUE.h"
 
 namespace zorbel {
@@ -25,6 +26,26 @@ void MapEventButton::OnDestroy() {
 void MapEventButton::QelUpdate() {
     if (Owner().IsActive())
         UpdateEvent();
+}
+
+void MapEventButton::ShowInRow() {
+    ShowInRow(Owner());
+}
+
+void MapEventButton::ShowInRow(Ref<SceneObject> toShow) {
+    if (MapEventButtonHandler::HasInstance())
+        MapEventButtonHandler::Instance()->ShowBtn(this, toShow);
+}
+
+void MapEventButton::HideFromRow() {
+    HideFromRow(Owner());
+}
+
+void MapEventButton::HideFromRow(Ref<SceneObject> toShow) {
+    if (MapEventButtonHandler::HasInstance())
+        MapEventButtonHandler::Instance()->HideBtn(this, toShow);
+    else
+        toShow->SetActive(false);
 }
 
 } // namespace zorbel

@@ -30,6 +30,12 @@ protected:
     void OnDestroy() override;
     /// The periodic work of a kind of button.
     virtual void UpdateEvent() {}
+    /// Asks the map's handler, when the scene has one, to show or hide the button; `toShow` is the object that
+    /// appears and goes, the button's own unless given.
+    void ShowInRow();
+    void ShowInRow(Ref<SceneObject> toShow);
+    void HideFromRow();
+    void HideFromRow(Ref<SceneObject> toShow);
 
 private:
     std::optional<int> updaterId;

@@ -21,6 +21,8 @@ public:
     bool loveTaleLoadedByUser = false;
     bool giftigInProgress = false;
 
+    /// A run has started, its introduction has been shown and it has not ended.
+    bool IsEventLive() const { return false; }
     /// Whether the tale has taken over the map's pop-ups.
     bool InitializeLoveTales() { return false; }
     void SetMapRequest(bool requested) {

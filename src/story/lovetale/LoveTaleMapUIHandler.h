@@ -10,6 +10,8 @@ class LoveTaleMapUIHandler : public QelSingletonScene<LoveTaleMapUIHandler> {
 public:
     void ShowPlayPopup(int /*levelNumber*/) {}
     void RayCastBlocker(bool /*on*/) {}
+    void ShowInfoPopup() {}
+    void LaunchLoveTale() {}
 };
 
 } // namespace zorbel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/QelSingleton.h"
+#include "platform/core/DateTime.h"
 
 namespace zorbel {
 
@@ -21,12 +22,21 @@ public:
     static inline bool PreviousLevelPassStarAdded = false;
     static inline int StarCountToAdd = 0;
 
+    static inline Event<> OnEventStart, OnEventEnd, OnRewardCollected, OnTierChange;
+
     PP_PlayerProgress playerProgress;
 
     bool IsEventLive() const { return false; }
     bool IsEventStarted() const { return false; }
     bool IsEventEnded() const { return false; }
     bool IsPassPurchased() const { return playerProgress.IsPassPurchased; }
+    /// Until the season ends.
+    TimeSpan GetTimeRemaining() const { return {}; }
+    int CurrentTier() const { return 0; }
+    int GetStarsCollectedForCurrentTier() const { return 0; }
+    int GetStarsTargetForCurrentTier() const { return 30; }
+    /// A tier's reward waits to be collected.
+    bool IsRewardAvailable() const { return false; }
     void AddStars(int /*level*/, int /*stars*/) {}
 
     bool IsAnimatedCharacterAvailbl() const { return false; }

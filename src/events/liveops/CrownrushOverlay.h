@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/render/Sprite.h"
+#include "shell/map/MapEventButton.h"
+
+namespace zorbel {
+
+class Image;
+class ProgressBar_Controller;
+class QelText;
+
+/// The live event's button on the map: its picture, how far the player has come and the time left. A tap opens the
+/// event's own pop-up.
+class CrownrushOverlay : public MapEventButton {
+public:
+    Ref<QelText> CrownRushTimerText;
+    Ref<Image> Icon;
+    MaybeRef<SceneObject> CrownrushInfoParent;
+    /// Where the pop-ups are made; the map's place for event pop-ups unless given.
+    MaybeRef<SceneObject> LiveOpsPopupParent;
+    Sprite KeyRushIcon;
+    MaybeRef<ProgressBar_Controller> progressBar;
+    MaybeRef<QelText> progress;
+    FIELDS(CrownRushTimerText, Icon, CrownrushInfoParent, LiveOpsPopupParent, KeyRushIcon, progressBar, progress)
+
+    void UpdateHUD();
+    void OnEventInfoClick();
+    void OnClick() override { OnEventInfoClick(); }
+
+protected:
+    void OnStart() override;
+    void OnDestroy() override;
+    void UpdateEvent() override;
+};
+
+} // namespace zorbel

@@ -1,0 +1,49 @@
+#include "events/thief/CatchTheThiefEventOverlay.h"
+
+#include "events/thief/CatchTheThiefController.h"
+#include "foundation/ui/text/QelText.h"
+#include "foundation/utility/QelExtensions.h"
+
+namespace zorbel {
+
+COMPONENT(CatchTheThiefEventOverlay);
+
+bool CatchTheThiefEventOverlay::IsEventIntroShown() {
+    return CatchTheThiefController::HasInstance() && CatchTheThiefController::Instance()->IsEventIntroShown();
+}
+
+void CatchTheThiefEventOverlay::OnStart() {
+    MapEventButton::OnStart();
+    if (IsEventIntroShown())
+        ShowInRow();
+    else
+        HideFromRow();
+    CatchTheThiefController::EventStarted.Remove(this, &CatchTheThiefEventOverlay::OnEventStarted);
+    CatchTheThiefController::EventStarted.Add(this, &CatchTheThiefEventOverlay::OnEventStarted);
+}
+
+void CatchTheThiefEventOverlay::OnDestroy() {
+    MapEventButton::OnDestroy();
+    CatchTheThiefController::EventStarted.Remove(this, &CatchTheThiefEventOverlay::OnEventStarted);
+}
+
+void CatchTheThiefEventOverlay::UpdateEvent() {
+    if (!IsEventIntroShown()) {
+        HideFromRow();
+        return;
+    }
+    ShowInRow();
+    const auto controller = CatchTheThiefController::Instance();
+    const auto left = controller->GetTimeRemaining();
+    if (!controller->IsRewardGiven() && left.Ticks() >= 0)
+        TimerText->Set(QelExtensions::ToQelString(left));
+}
+
+void CatchTheThiefEventOverlay::OnClick() {
+    if (IgnoreClick())
+        return;
+    MapEventButton::OnClick();
+    CatchTheThiefController::Instance()->ShowEventInfoPopUp();
+}
+
+} // namespace zorbel

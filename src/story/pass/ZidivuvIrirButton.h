@@ -1,0 +1,35 @@
+#pragma once
+
+#include "shell/map/MapEventButton.h"
+
+namespace zorbel {
+
+class Image;
+class QelText;
+
+/// The pass's button on the map: the season's time left, the tier worked on and its stars. It opens the tiers.
+class ZidivuvIrirButton : public MapEventButton {
+public:
+    Ref<SceneObject> normalIcon, animatedIcon;
+    Ref<QelText> eventTimer;
+    /// Its parent is the tier's badge.
+    Ref<QelText> tierNum;
+    Ref<Image> filler;
+    FIELDS(normalIcon, animatedIcon, eventTimer, tierNum, filler)
+
+    void OnClick() override;
+    void OnTierUpdate();
+    void UpdateTime();
+    void AnimateIfRewardAvailable();
+
+protected:
+    void OnStart() override;
+    void OnDestroy() override;
+    void UpdateEvent() override;
+
+private:
+    void OnEventStart();
+    void OnEventEnd();
+};
+
+} // namespace zorbel
