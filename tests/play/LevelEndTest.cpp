@@ -2,7 +2,9 @@
 #include "foundation/Constants.h"
 #include "gamedata/inventory/ItemManager.h"
 #include "gamedata/levels/GlobalData.h"
+#include "gamedata/levelup/LevelUpBoostVisibility.h"
 #include "gamedata/levelup/LevelUpMonitor.h"
+#include "gamedata/progress/UnlockManager.h"
 #include "play/BonusLevel.h"
 #include "play/GameSceneController.h"
 #include "play/GameplayAnimReporter.h"
@@ -76,6 +78,25 @@ TEST_F(LevelEnd, ADoubleBossHasASecondBoardAndThenABonusLevelThatIsNoAttemptAtTh
     ASSERT_EQ(GlobalData::Level, 101);
     EXPECT_FALSE(LevelPlayerPrefs::IsLevelPreviouslyPlayed(false));
     EXPECT_EQ(LevelUpMonitor::Instance()->GetPlayCount(101), 0);
+}
+
+TEST_F(LevelEnd, ALevelUpTakenInTheFirstAttackLastsIntoTheSecond) {
+    Begin(100);
+    // As the free level-up of the help does, from the shown button.
+    UnlockManager::SetLevelUpStatus(true);
+    SceneObject::FindComponent<LevelUpBoostVisibility>()->Show();
+    LevelSelectController::UsingLevelUp = true;
+    level->RefreshLevelUpMinBalls();
+    const auto firstBoard = level->bubbleBoardObject;
+    while (firstBoard && bot.WaitForTurn())
+        bot.TakeTurn();
+    ASSERT_TRUE(LevelSelectController::IsSecondWitchAttack);
+    ASSERT_TRUE(bot.WaitForTurn());
+    EXPECT_TRUE(level->IsLoadedBubbleIsBoost());
+    ASSERT_EQ(bot.Play(), Outcome::Won);
+    bot.WaitForEnding();
+    EXPECT_FALSE(LevelSelectController::UsingLevelUp);
+    EXPECT_FALSE(SceneObject::FindComponent<LevelUpBoostVisibility>()->IsBoosterActive());
 }
 
 /// The first level of each mode and each type.

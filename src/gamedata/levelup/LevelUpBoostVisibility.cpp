@@ -39,6 +39,13 @@ bool IsHelpDue(const GameplayController& level) {
            !level.isGameAboutToWin && !level.gameEnded && level.remainBubbleShoot > 1;
 }
 
+/// The button runs level-up play, which lasts to the end of the level: on a double-boss level, through the change
+/// of boards as well.
+bool IsChangingBoardsInLevelUp(const GameplayController& level) {
+    return LevelSelectController::UsingLevelUp && level.isGameAboutToWin && GlobalData::IsDragonDoubleBossLevel() &&
+           !LevelSelectController::IsSecondWitchAttack;
+}
+
 } // namespace
 
 void LevelUpBoostVisibility::OnCreate() {
@@ -69,7 +76,7 @@ void LevelUpBoostVisibility::OnBubbleAdded() {
     const bool shown = content->Owner().IsActiveSelf();
     if (canShowLevelUp && !shown && level->IsGameTouchable() && IsBallsBelowCertainLevel()) {
         Show();
-    } else if (shown && !level->IsGameActive()) {
+    } else if (shown && !level->IsGameActive() && !IsChangingBoardsInLevelUp(*level)) {
         Hide();
         ForceHideLevelUpScreen();
     }
