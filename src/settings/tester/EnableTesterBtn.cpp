@@ -20,6 +20,7 @@ void EnableTesterBtn::OnPointerEnter(const PointerEvent& /*event*/) {
 
 void EnableTesterBtn::OnPointerExit(const PointerEvent& /*event*/) {
     clicking = false;
+    totalDownTime = 0;
 }
 
 void EnableTesterBtn::OnFrame() {
