@@ -62,8 +62,8 @@ DateTime Decode(std::span<const std::uint8_t> reply) {
     const std::uint32_t whole = BigEndian(reply.subspan(TRANSMIT_TIME_AT));
     const std::uint32_t fraction = BigEndian(reply.subspan(TRANSMIT_TIME_AT + sizeof whole));
     double seconds = whole + fraction / ERA_SECONDS;
-    // The count wraps in February 2036; its top bit has been set since 1968.
-    if (seconds > 0 && seconds < ERA_SECONDS / 2)
+    // The count wraps in February 2036; its top bit has been set since 1968. A count of zero is no time at all.
+    if (whole != 0 && (whole & 0x8000'0000u) == 0)
         seconds += ERA_SECONDS;
     return DateTime(1900, 1, 1, 0, 0, 0, DateTimeKind::Utc).AddSeconds(seconds);
 }

@@ -13,6 +13,8 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <cmath>
+#include <mutex>
 
 namespace zorbel {
 
@@ -102,19 +104,49 @@ TEST_F(TrustedTime, RunsOneQueryAtATimeAndAbandonsItAtAPause) {
 }
 
 TEST_F(TrustedTime, TakesARealServersTimeOnlyWhenItIsPlausible) {
-    std::atomic<bool> zeros = true;
+    const std::string valid = '\x1C' + std::string(39, '\0') + std::string("\xF4\x86\x57\x00\0\0\0\0", 8);
+    const struct {
+        const char* what;
+        std::string reply;
+        bool decoded;
+    } failures[] = {{"zeros", '\x1C' + std::string(47, '\0'), true},
+                    {"short", valid.substr(0, 47), false},
+                    {"nonsense", '\x1B' + valid.substr(1), false},
+                    {"silent", "", false}};
+    std::mutex replyLock;
+    std::string reply;
     const LoopbackServer server(LoopbackServer::Protocol::Udp, [&](const std::string&) {
-        return '\x1C' + std::string(39, '\0') +
-               (zeros ? std::string(8, '\0') : std::string("\xF4\x86\x57\x00\0\0\0\0", 8));
+        const std::lock_guard lock(replyLock);
+        return reply;
     });
     SettingsFile::Set("timeServer", server.Address());
-    const auto clock = UnbiasedTime::Instance();
-    ASSERT_TRUE(LoopbackServer::RunUntil([] { return QelReachability::Instance()->IsOffline(); }));
-    EXPECT_TRUE(clock->IsNetworkTimeUpdated());
-    EXPECT_EQ(SecondsOff(), 0);
+    Clock::MoveDeviceClock(TimeSpan::FromHours(1));
 
-    zeros = false;
-    ASSERT_TRUE(LoopbackServer::RunUntil([] { return QelReachability::Instance()->IsReachable(); }));
+    for (const auto& [what, failing, decoded] : failures) {
+        {
+            const std::lock_guard lock(replyLock);
+            reply = failing;
+        }
+        test::LogCapture log;
+        const auto clock = UnbiasedTime::Instance();
+        ASSERT_TRUE(LoopbackServer::RunUntil([] { return QelReachability::Instance()->IsOffline(); })) << what;
+        EXPECT_EQ(clock->IsNetworkTimeUpdated(), decoded) << what;
+        EXPECT_EQ(log.Contains("---Failed to update network time"), !decoded) << what;
+        EXPECT_EQ(log.errors.size(), 0) << what;
+        EXPECT_EQ(std::lround(SecondsOff()), 3600) << what;
+        DestroyNow(clock->Owner());
+        QelReachability::Instance()->InternetResponse(true);
+        test::RunSeconds(1);
+    }
+
+    {
+        const std::lock_guard lock(replyLock);
+        reply = valid;
+    }
+    const auto clock = UnbiasedTime::Instance();
+    ASSERT_TRUE(LoopbackServer::RunUntil([&] { return clock->IsNetworkTimeUpdated(); }));
+    test::RunSeconds(1);
+    EXPECT_TRUE(QelReachability::Instance()->IsReachable());
     EXPECT_EQ(UnbiasedTime::UtcNow().ToString("yyyy-MM-dd HH:mm"), "2030-01-01 00:00");
 }
 

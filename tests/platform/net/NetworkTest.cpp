@@ -38,6 +38,7 @@ TEST(Sntp, ReadsTheServersTimeOnBothSidesOf2036) {
     EXPECT_EQ(AskServerThatSays(TimeReply(3'976'214'400, 0x8000'0000)), "2026-01-01T00:00:00.5Z");
     EXPECT_EQ(AskServerThatSays(TimeReply(1)), "2036-02-07T06:28:17Z");
     EXPECT_EQ(AskServerThatSays(TimeReply(0)), "1900-01-01T00:00:00Z");
+    EXPECT_EQ(AskServerThatSays(TimeReply(0, 0x8000'0000)), "1900-01-01T00:00:00.5Z");
 }
 
 TEST(Sntp, RefusesShortSilentAndNonsenseReplies) {
