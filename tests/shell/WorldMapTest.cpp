@@ -168,6 +168,38 @@ TEST_P(MapOnScreen, FollowsTheFingerUpToTheWallAndTheMarkerLeadsBack) {
     EXPECT_EQ(Map::QueuedLevel, 23);
 }
 
+TEST_P(MapOnScreen, TheHudMakesWayWhileTheMapIsDraggedOrFlungAndComesBackWhenItRests) {
+    MapVisit visit(25, {GetParam().first, GetParam().second});
+    visit.OpenQuietly();
+    const auto hud = Map::Instance()->GetComponent<HideMapUIOnScroll>();
+    const auto top = hud->TopHUD->Owner().LocalPosition().y;
+    const auto left = hud->CentreLeftHUD->Owner().LocalPosition().x;
+    const auto away = [&] {
+        return hud->TopHUD->Owner().LocalPosition().y > top + 300 &&
+               hud->CentreLeftHUD->Owner().LocalPosition().x < left - 150;
+    };
+    const auto back = [&] {
+        return std::abs(hud->TopHUD->Owner().LocalPosition().y - top) < 0.5f &&
+               std::abs(hud->CentreLeftHUD->Owner().LocalPosition().x - left) < 0.5f;
+    };
+
+    // A slow drag, with the finger still down at its end.
+    const Vec2 from = Screen::Size() * Vec2(0.5f, 0.6f), by(0, -Screen::Size().y / 5);
+    InputFeed::Press(from);
+    for (int frame = 1; frame <= 60; ++frame) {
+        InputFeed::Move(from + by * static_cast<float>(frame) / 60.f);
+        RunFrames();
+    }
+    EXPECT_TRUE(away());
+    InputFeed::Release(from + by);
+    EXPECT_TRUE(RunUntil(back, 3));
+
+    // A flick shorter than a long press sends the bars away by the speed of the glide alone.
+    Drag(Screen::Size() * Vec2(0.5f, 0.7f), Vec2(0, -Screen::Size().y / 4), 4, true);
+    EXPECT_TRUE(RunUntil(away, 1.5));
+    EXPECT_TRUE(RunUntil(back, 3));
+}
+
 INSTANTIATE_TEST_SUITE_P(WorldMap, MapOnScreen,
                          testing::Values(std::pair(360, 640), std::pair(1080, 2400), std::pair(768, 1024)));
 
