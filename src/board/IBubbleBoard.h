@@ -35,8 +35,9 @@ public:
     virtual void ReplaceBubbles(int /*frmID*/, int /*toID*/) {}
     /// The centre, in the world, of the cell that a shot would take after meeting the board there.
     virtual Vec3 GetBubbleMeetPosition(Vec3 /*worldPosition*/, Vec3 /*velocity*/) const { return Vec3(0); }
-    virtual int GetRandomBubble(int /*checkPoint*/, int /*checkPointBubbleIndex*/, std::optional<int> /*regionMinY*/,
-                                std::optional<int> /*regionMaxY*/) {
+    virtual int GetRandomBubble([[maybe_unused]] int checkPoint, [[maybe_unused]] int checkPointBubbleIndex,
+                                [[maybe_unused]] std::optional<int> regionMinY,
+                                [[maybe_unused]] std::optional<int> regionMaxY) {
         return 1;
     }
     virtual void SetExtraBubbles() {}

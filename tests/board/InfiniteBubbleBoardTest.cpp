@@ -96,6 +96,9 @@ TEST_F(EndlessBoard, GrowsAndPlantsKeysForAsLongAsItIsCleared) {
         game.RunSeconds(1);
         ExpectSound(*board);
         for (const auto& bubble : board->getBubbleList()) {
+            // Only a colour can hold a key.
+            if (bubble->special == BubbleSpecial::SILVER_KEY || bubble->special == BubbleSpecial::GOLD_KEY)
+                EXPECT_TRUE(bubble->ID >= 1 && bubble->ID <= BubbleIds::COLOR_COUNT) << bubble->ToIdString();
             if (bubble->special == BubbleSpecial::SILVER_KEY)
                 silverKeys.insert(bubble);
             else if (bubble->special == BubbleSpecial::GOLD_KEY)
