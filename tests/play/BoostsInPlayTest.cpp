@@ -1,7 +1,9 @@
 #include "board/Bubble.h"
 #include "board/BubbleBoard.h"
 #include "board/BubbleIds.h"
+#include "gamedata/boosts/BoostButton.h"
 #include "gamedata/inventory/BoostManager.h"
+#include "platform/ui/UiEvents.h"
 #include "play/LevelTest.h"
 
 #include <algorithm>
@@ -72,6 +74,26 @@ TEST_F(BoostsInPlay, ABoostBubbleIsFetchedAndCostsNoBall) {
         bot.Shoot(80);
         ASSERT_TRUE(bot.WaitForTurn());
         EXPECT_EQ(level->RealRemaingBubble(), balls) << EnumName(boost);
+    }
+}
+
+TEST_F(BoostsInPlay, EachInLevelBoostIsTakenFromItsButtonOnce) {
+    EnterWith({});
+    const auto boosts = BoostManager::Instance();
+    for (const BoostType boost : {BoostType::Bomb, BoostType::Magic, BoostType::Fireball, BoostType::Snake}) {
+        boosts->AddBoost(boost);
+        ASSERT_TRUE(bot.WaitForTurn());
+        level->requiredSquirrel = 1000;
+        const auto buttons = SceneObject::FindComponents<BoostButton>();
+        const auto button = std::ranges::find(buttons, boost, [](const auto& found) { return found->myBoost; });
+        ASSERT_NE(button, buttons.end()) << EnumName(boost);
+        const auto point = UiEvents::TapPoint((*button)->Owner());
+        ASSERT_TRUE(point) << EnumName(boost);
+        game.Tap(*point);
+        ASSERT_TRUE(bot.WaitForTurn());
+        EXPECT_TRUE(level->HasLoadedBoostBall(BubbleIds::GetBoostBubbleId(boost))) << EnumName(boost);
+        EXPECT_EQ(boosts->GetBoostCount(boost), 0) << EnumName(boost);
+        bot.Shoot(80);
     }
 }
 

@@ -74,6 +74,9 @@ TEST_F(LevelEnd, ADoubleBossHasASecondBoardAndThenABonusLevelThatIsNoAttemptAtTh
     ASSERT_EQ(bot.Play(), Outcome::Won);
     ASSERT_TRUE(game.RunUntil([&] { return BonusLevel::coinCollected > 0; }));
     ASSERT_TRUE(game.RunUntil(Constants::Levels::IsMap));
+    const int coins = ItemManager::Gems, collected = BonusLevel::coinCollected;
+    ASSERT_GT(collected, 0);
+    EXPECT_TRUE(game.RunUntil([&] { return ItemManager::Gems == coins + collected; }, 20)) << "paid on the map";
 
     ASSERT_EQ(GlobalData::Level, 101);
     EXPECT_FALSE(LevelPlayerPrefs::IsLevelPreviouslyPlayed(false));
