@@ -174,6 +174,7 @@ TEST_P(MapOnScreen, TheHudMakesWayWhileTheMapIsDraggedOrFlungAndComesBackWhenItR
     const auto hud = Map::Instance()->GetComponent<HideMapUIOnScroll>();
     const auto top = hud->TopHUD->Owner().LocalPosition().y;
     const auto left = hud->CentreLeftHUD->Owner().LocalPosition().x;
+    const auto centre = hud->CentreTopHud->Owner().LocalPosition().y;
     const auto away = [&] {
         return hud->TopHUD->Owner().LocalPosition().y > top + 300 &&
                hud->CentreLeftHUD->Owner().LocalPosition().x < left - 150;
@@ -198,6 +199,16 @@ TEST_P(MapOnScreen, TheHudMakesWayWhileTheMapIsDraggedOrFlungAndComesBackWhenItR
     Drag(Screen::Size() * Vec2(0.5f, 0.7f), Vec2(0, -Screen::Size().y / 4), 4, true);
     EXPECT_TRUE(RunUntil(away, 1.5));
     EXPECT_TRUE(RunUntil(back, 3));
+
+    // Called back while they are leaving, the bars return to where they stood, not to where they were caught.
+    for (const auto& group : {hud->TopHUD, hud->CentreLeftHUD, hud->CentreTopHud})
+        group->Close();
+    RunFrames(6);
+    for (const auto& group : {hud->TopHUD, hud->CentreLeftHUD, hud->CentreTopHud})
+        group->Show();
+    visit.game.Run("wait 1");
+    EXPECT_TRUE(back());
+    EXPECT_NEAR(hud->CentreTopHud->Owner().LocalPosition().y, centre, 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(WorldMap, MapOnScreen,
