@@ -314,13 +314,15 @@ TEST_F(BoardTest, HutsAndButterfliesCanBeWon) {
 class RandomShots : public BoardTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(RandomShots, KeepTheBoardSound) {
-    constexpr std::string_view SIGNS = "YYYYYGGGGGRRRRRBBBPPygrygr+-ii?ITS|M*#o^@";
+    constexpr std::string_view SIGNS = "YYYYYGGGGGRRRRRBBBPPygrygr+-ii?ITS|M*#o^@HC";
     constexpr int SHOT_IDS[] = {
         0, 0, 0, 0, 0, 0, 0, 0, BubbleIds::MAGIC, BubbleIds::BOMB, BubbleIds::FIREBALL, BubbleIds::SNAKE};
     RandomGenerator dice(GetParam());
     Open();
     const auto countCreatures = [&] {
-        return std::ranges::count(board->getBubbleList(), 1, [](const auto& bubble) { return bubble->special; });
+        return std::ranges::count_if(board->getBubbleList(), [](const auto& bubble) {
+            return bubble->special == BubbleSpecial::CREATURE || bubble->ID == BubbleIds::BIG_BIRD_BUBBLE_PARENT;
+        });
     };
     for (int round = 0; round < 50 && !HasFailure(); ++round) {
         Picture picture(10, std::string(10, 'B'));
