@@ -18,8 +18,11 @@ protected:
 /// Gives the back key to the listener that joined last, and to no other. A held key repeats every 0.6 s.
 class QelEscape : public QelSingleton<QelEscape> {
 public:
+    static constexpr int DEFAULT_CAPACITY = 10;
     static constexpr float MAX_DISABLE_TIME = 10;
     static constexpr float minEscapeGap = 0.6f;
+
+    QelEscape() { escapeList.reserve(DEFAULT_CAPACITY); }
 
     void Add(Ref<IEscape> listener) { escapeList.push_back(listener); }
     void Remove(Ref<IEscape> listener);

@@ -12,15 +12,15 @@ COMPONENT(QelMainThreadDispatcher);
 namespace {
 
 std::mutex queueLock;
-std::queue<Action> executionQueue;
+std::queue<Action> _executionQueue;
 std::thread::id mainThread = std::this_thread::get_id();
 
 Action TakeOldest() {
     const std::lock_guard lock(queueLock);
-    if (executionQueue.empty())
+    if (_executionQueue.empty())
         return {};
-    Action oldest = std::move(executionQueue.front());
-    executionQueue.pop();
+    Action oldest = std::move(_executionQueue.front());
+    _executionQueue.pop();
     return oldest;
 }
 
@@ -34,7 +34,7 @@ void QelMainThreadDispatcher::Enqueue(Action action) {
     if (!action)
         return;
     const std::lock_guard lock(queueLock);
-    executionQueue.push(std::move(action));
+    _executionQueue.push(std::move(action));
 }
 
 void QelMainThreadDispatcher::Enqueue(Routine routine) {

@@ -248,10 +248,10 @@ Uri CovertToURI(std::string_view text) {
 }
 
 std::map<std::string, std::string> ParseQueryString(const Uri& address) {
-    static const std::regex PARAMETER(R"([?|&]([\w\.]+)=([^?|^&]+))");
+    static const std::regex _regex(R"([?|&]([\w\.]+)=([^?|^&]+))");
     const std::string& text = address.pathAndQuery;
     std::map<std::string, std::string> parameters;
-    for (std::sregex_iterator match(text.begin(), text.end(), PARAMETER), end; match != end; ++match)
+    for (std::sregex_iterator match(text.begin(), text.end(), _regex), end; match != end; ++match)
         if (!parameters.emplace(match->str(1), match->str(2)).second)
             throw std::invalid_argument("The key " + match->str(1) + " occurs twice");
     return parameters;

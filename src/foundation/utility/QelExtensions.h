@@ -130,8 +130,10 @@ std::string ValidateRTL(std::string_view text);
 inline bool IsASCII(char32_t character) {
     return character < 128;
 }
+/// The Latin characters that take the direction of the text around them.
+inline constexpr char32_t neutralAscii[] = {U' '};
 inline bool IsNeutralASCII(char32_t character) {
-    return character == U' ';
+    return std::ranges::find(neutralAscii, character) != std::end(neutralAscii);
 }
 /// Reverses the characters from `start` to `end`, both included.
 void Swap(std::u32string& characters, int start, int end);
