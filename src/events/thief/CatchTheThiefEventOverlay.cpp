@@ -1,8 +1,11 @@
 #include "events/thief/CatchTheThiefEventOverlay.h"
 
+#include "events/thief/CatchTheMinionPopupUI.h"
 #include "events/thief/CatchTheThiefController.h"
 #include "foundation/ui/text/QelText.h"
 #include "foundation/utility/QelExtensions.h"
+#include "shell/assets/PopUpAssetLoader.h"
+#include "shell/map/ShowAdPopup.h"
 
 namespace zorbel {
 
@@ -43,7 +46,15 @@ void CatchTheThiefEventOverlay::OnClick() {
     if (IgnoreClick())
         return;
     MapEventButton::OnClick();
-    CatchTheThiefController::Instance()->ShowEventInfoPopUp();
+    // Straight to the information, whatever the thief is doing: the controller's own entry asks that he sleeps.
+    const auto original = PopUpAssetLoader::GetCatchTheThiefPopup();
+    if (!original || !ShowAdPopup::HasInstance())
+        return;
+    const auto popup = Instantiate(original, ShowAdPopup::Instance()->CatchTheThiefPopUpParent);
+    QelExtensions::Reset(popup);
+    popup->SetActive(true);
+    if (const auto view = popup->GetComponent<CatchTheMinionPopupUI>())
+        view->ShowEventInfoPopUp();
 }
 
 } // namespace zorbel
