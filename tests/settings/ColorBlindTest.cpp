@@ -9,6 +9,7 @@
 #include "settings/options/ColorBlindUI.h"
 #include "shell/PopupCanvas.h"
 #include "support/Game.h"
+#include "support/GameData.h"
 
 #include <gtest/gtest.h>
 
@@ -112,10 +113,13 @@ TEST_F(ColorBlind, TheButtonTellsTheStateAndTheScreenIsKeptForTheNextTime) {
     OpenScreen();
     screen->ChangeEffect(1);
     game.Run("wait 1 \n tap ColorBlindUIContent[Off]/Panel/Done \n wait 1 \n expect-no ColorBlindUIContent[Off]/Panel");
+    EXPECT_EQ(EventHits("ColorBlind"), std::vector<std::string>{"Normal,Achromatomaly,"});
     PopupCanvas::Instance()->Show(PopupCanvas::PopupType::SETTING);
     game.Run("wait 1 \n expect \"Color Blind On\"");
     // The screen stays for the next time, and shows the stored mode's card.
     game.Run("tap SettingUI/Panel/ColourBlind \n wait 1 \n expect Cards/Mode1/Name \n back \n wait 1");
+    // Closing reports the way from the opening mode to the last, even when it is none.
+    EXPECT_EQ(EventHits("ColorBlind").back(), "Achromatomaly,Achromatomaly,");
     EXPECT_EQ(SceneObject::FindComponent<ColorBlindUIContent>(Search::All), screen);
 }
 
