@@ -52,6 +52,19 @@ TEST_F(LevelEnd, ARescueThatComesLateStillAvertsTheDefeat) {
     EXPECT_FALSE(level->gameEnded);
 }
 
+TEST_F(LevelEnd, TheShareOfBallsToScoreIsWholeUntilTheScoreLeadsIt) {
+    Begin(10);
+    EXPECT_EQ(level->GetIncrementalPercentage(), 1) << "no score yet";
+    bot.TakeTurn();
+    ASSERT_TRUE(bot.WaitForTurn());
+    const float balls = level->GetBallUsedPercentage();
+    ASSERT_GT(balls, 0);
+    level->currentScore = 0;
+    EXPECT_EQ(level->GetIncrementalPercentage(), 1);
+    level->currentScore = level->starTargets[2] / 2;
+    EXPECT_FLOAT_EQ(level->GetIncrementalPercentage(), balls / 0.5f);
+}
+
 TEST_F(LevelEnd, ADoubleBossHasASecondBoardAndThenABonusLevelThatIsNoAttemptAtTheNext) {
     Begin(100);
     level->AddMoreBall(100);
