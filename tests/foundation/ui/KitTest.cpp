@@ -5,7 +5,9 @@
 #include "foundation/ui/buttons/QelButtonInteractable.h"
 #include "foundation/ui/canvas/QelBlockableCanvas.h"
 #include "foundation/ui/canvas/TopBar.h"
+#include "foundation/ui/layout/LayoutComponents.h"
 #include "foundation/ui/layout/QelUILib.h"
+#include "foundation/ui/layout/ScreenFitters.h"
 #include "foundation/ui/layout/ViewPortRectManager.h"
 #include "foundation/ui/scroll/QelScrollRect.h"
 #include "foundation/ui/text/AnimatedText.h"
@@ -53,6 +55,36 @@ TEST(ScreenFitting, TallPhonesGetAnInsetAndOnlyExtremeScreensBars) {
         EXPECT_EQ(safeArea->OffsetMin().y, inset);
         EXPECT_GE(safeArea->Size().x, 1079.9f);
         EXPECT_GE(safeArea->Size().y, 1919.9f);
+    }
+}
+
+TEST(ScreenFitting, OneShotFittersMeasureTheScreenTheyFind) {
+    const struct {
+        Vec2i screen;
+        float stretch;
+        float scale;
+        float squirrelY;
+        bool wideItem;
+    } cases[] = {{{1080, 1920}, 0.9375f, 0.75f, -0.5f, false},
+                 {{1536, 2048}, 1.25f, 1, -0.28f, true},
+                 {{1080, 2400}, 0.75f, 0.6f, -0.5f, false},
+                 {{1200, 1800}, 1.111111f, 0.888889f, -0.39f, false}};
+    for (const auto& [screen, stretch, scale, squirrelY, wideItem] : cases) {
+        SCOPED_TRACE(screen.y);
+        Screen::SetSize(screen.x, screen.y);
+        QelUILib::GetMyLerpResolution(true);
+        Scenes::LoadNow("Preview");
+        const auto stretched = Spawn("scale: [2, 3, 1]\nMultiResolution: {}");
+        const auto scaled = Spawn("DeviceSpecificScale: {}");
+        const auto squirrel = Spawn("at: [7, 0]\nSetSquirrelPositionOffset: {}");
+        const auto item = Spawn("/Narrow: {}\n/Wide: {}\nResolutionItem: {minObj: Narrow, maxObj: Wide}");
+        RunFrames();
+        EXPECT_LT(Distance(stretched->LocalScale(), Vec3(2 * stretch, 3, 1)), 1e-4f);
+        EXPECT_LT(Distance(scaled->LocalScale(), Vec3(scale, scale, 1)), 1e-4f);
+        EXPECT_NEAR(squirrel->LocalPosition().y, squirrelY, 1e-4f);
+        EXPECT_EQ(squirrel->LocalPosition().x, 7);
+        EXPECT_EQ(item->Find("Wide")->IsActiveSelf(), wideItem);
+        EXPECT_EQ(item->Find("Narrow")->IsActiveSelf(), !wideItem);
     }
 }
 
