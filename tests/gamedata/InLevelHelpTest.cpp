@@ -94,5 +94,14 @@ TEST_F(InLevelHelp, APreLevelBoostCannotBePressedDuringPlay) {
     EXPECT_TRUE(level->IsUsingAimBooster);
 }
 
+TEST_F(InLevelHelp, ABoostTakesEffectAlsoWithoutItsFlourish) {
+    Launch(40);
+    Open(12);
+    BoostDialogUI::Instance()->boostPower_DoubleScore = nullptr;
+    game.Run("expect-error \"Awarding unknown boost: DoubleScore\"");
+    BoostDialogUI::Instance()->AwardBoost(BoostType::DoubleScore);
+    EXPECT_TRUE(level->IsPreLvlBoostActive(BoostType::DoubleScore));
+}
+
 } // namespace
 } // namespace zorbel::test

@@ -50,6 +50,25 @@ std::string ActivationText(BoostType boost) {
     }
 }
 
+/// The boosts that take effect in the level as they are awarded; the others are loaded into the cannon.
+bool IsActivatedInLevel(BoostType boost) {
+    switch (boost) {
+    case Arrow:
+    case DoubleScore:
+    case ThreeBubbles:
+    case PlusBalls:
+    case Splash:
+    case ThunderBubble:
+    case BigBomb_Board:
+    case Bomb_Board:
+    case Freeze:
+    case Parachute:
+    case Sheild:
+    case DoubleCollectiable: return true;
+    default: return false;
+    }
+}
+
 void Activate(BoostType boost, bool showToast) {
     if (Extensions::IsNeverlandBoost(boost))
         NGameplayController::Instance()->ActivateBoost(boost);
@@ -120,7 +139,7 @@ void BoostDialogUI::AwardBoost(BoostType boost, bool showToast) {
         const auto run = NGameplayController::Instance();
         run->IsBoostActive_SuperBomb = true;
         Tween::Delay(run, SUPER_BOMB_DELAY, [showToast] { Activate(SuperBomb, showToast); });
-    } else if (EffectOf(boost)) {
+    } else if (IsActivatedInLevel(boost)) {
         Activate(boost, showToast);
     }
     ReportUse(boost, myAudio, &BaseManager::SFXPBoosts::prelevelActivation);
