@@ -1,14 +1,24 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "shell/map/MapEventButton.h"
 
 namespace zorbel {
 
-/// The wager's button on the map.
-// TODO(story): making it a map event button, with its countdown and its click.
-class WagerEventBtn : public Component {
+class QelText;
+
+/// The wager's button on the map, with the time left of the run.
+class WagerEventBtn : public MapEventButton {
 public:
-    void ShowBtn() {}
+    Ref<QelText> timerText;
+    FIELDS(timerText)
+
+    /// Stands in the map's columns while a run is live, and leaves them otherwise.
+    void ShowBtn();
+    void OnClick() override;
+
+protected:
+    void OnEnable() override;
+    void UpdateEvent() override;
 };
 
 } // namespace zorbel

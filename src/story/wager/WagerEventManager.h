@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/QelSingleton.h"
+#include "platform/core/DateTime.h"
 
 #include <optional>
 
@@ -25,6 +26,8 @@ public:
     std::optional<WagerEventData> EventData;
 
     bool IsEventLive() const { return EventData && EventData->IsLive() && !EventData->EndPopupShown; }
+    /// Until the run ends; zero without one.
+    TimeSpan GetTimeRemaining() const { return {}; }
     bool CanStartEvent() { return false; }
     void ShowEventStartPopUp() {}
     void ShowEventPopUp() {}
