@@ -1,6 +1,7 @@
 #include "foundation/input/QelEscape.h"
 #include "foundation/ui/buttons/QelButtonInteractable.h"
 #include "foundation/ui/canvas/FrostOverlay.h"
+#include "foundation/ui/dialogs/InternetWarningPopup.h"
 #include "foundation/ui/dialogs/QelDialog.h"
 #include "foundation/ui/text/QelText.h"
 #include "foundation/ui/tweens/PlaneTweener.h"
@@ -12,10 +13,13 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/UiEvents.h"
+#include "shell/assets/PopUpAssetLoader.h"
 #include "story/wager/WagerEventManager.h"
 #include "support/Harness.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace zorbel {
 
@@ -238,6 +242,26 @@ TEST_F(Popups, ToastsTakeTurnsInRealTimeAndASceneLoadDropsOnlyTheOneShown) {
     toast->Show("مرحبا");
     RunSeconds(1);
     EXPECT_TRUE(toast->textUI->GetRTL());
+}
+
+TEST_F(Popups, TheInternetWarningSaysOneOfItsTwoTextsAndEitherButtonClosesIt) {
+    const std::set<std::string> texts = {TextStrings::Get(TextId::ID_NOINTERNET_WARNING1),
+                                         TextStrings::Get(TextId::ID_NOINTERNET_WARNING2)};
+    std::set<std::string> shown;
+    for (int time = 0; time < 12; ++time) {
+        const auto popup = Instantiate(PopUpAssetLoader::GetInernetWarningPopUp(), screen);
+        popup->GetComponent<InternetWarningPopup>()->Show();
+        RunSeconds(0.7);
+        const std::string text = popup->GetComponent<InternetWarningPopup>()->desc->Get();
+        EXPECT_TRUE(texts.contains(text)) << text;
+        shown.insert(text);
+        TapAt(time % 2 == 0 ? Showing(TextStrings::Get(TextId::ID_OK)) : popup->FindBelow("Close"));
+        RunSeconds(0.7);
+        EXPECT_FALSE(popup);
+    }
+    EXPECT_EQ(shown, texts);
+    TapAt(screen->Find("Behind"));
+    EXPECT_EQ(clicksBehind, 1);
 }
 
 } // namespace
