@@ -125,7 +125,7 @@ void PreLevelPopUp::CheckForTutorial() {
             continue;
         if (!BoostManager::Instance()->IsPreLevelBoostActivated(unlocking))
             TutorialOverlay::Instance->Show(button->Owner().Position(), button, /*large=*/false,
-                                            /*fullScreenButton=*/false, /*autoFire=*/false, /*handUp=*/false);
+                                            /*fullScreenButton=*/false, /*autoFire=*/false, /*handUp=*/true);
         return;
     }
 }

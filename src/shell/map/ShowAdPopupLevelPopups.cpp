@@ -150,7 +150,7 @@ bool ShowAdPopup::ShowFullFreePiggyBank() {
         return false;
     if (TutorialOverlay::Instance && goldPiggyBankBtn)
         TutorialOverlay::Instance->Show(tempPiggyBtnPos, goldPiggyBankBtn->GetComponent<QelButtonInteractable>(),
-                                        /*large=*/false, /*fullScreenButton=*/false, /*autoFire=*/false,
+                                        /*large=*/false, /*fullScreenButton=*/false, /*autoFire=*/true,
                                         /*handUp=*/false);
     NoPlayDialog();
     Map::Instance()->EnableMapScrolling(false);
