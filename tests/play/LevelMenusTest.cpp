@@ -1,5 +1,6 @@
 #include "LevelTest.h"
 #include "events/liveops/LiveOpsManager.h"
+#include "foundation/time/QelEventManager.h"
 #include "gamedata/inventory/ItemManager.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "platform/scene/RectTransform.h"
@@ -8,6 +9,8 @@
 #include "play/GameSceneLoader.h"
 #include "play/hud/GameplayScoreBoard.h"
 #include "play/hud/TextEffects.h"
+#include "play/menus/WinMenuAddons.h"
+#include "play/menus/WinMenuPopUp.h"
 #include "store/BillingManager.h"
 
 namespace zorbel::test {
@@ -69,6 +72,20 @@ TEST_F(LevelMenus, ThePassContinuesALevelOnlyWhileTheOfferIsOpen) {
     BillingManager::ProductAwarded.Raise(BillingManager::Ids::ZIDIVUV_IRIR);
     EXPECT_TRUE(level->gameEnded);
     EXPECT_EQ(level->RealRemaingBubble(), 0);
+}
+
+TEST_F(LevelMenus, TheDealWaitsADayAfterItIsTakenAndTwoHoursAfterADecline) {
+    Begin(12);
+    const auto deal = level->gameSceneController->winMenuPopUp->GetComponent<WinMenuAddons>();
+    const auto timers = QelEventManager::Instance();
+    deal->IsSpecialDealAvailable = true;
+    for (const auto& [taken, hours, declines] :
+         {std::tuple{false, 2, 1}, {false, 2, 2}, {true, 24, 0}, {false, 2, 1}}) {
+        deal->IsDealTaken = taken;
+        deal->CloseContent();
+        EXPECT_NEAR(timers->GetTimeRemaining(WinMenuAddons::PP_KEY_DEAL_EVENT).TotalHours(), hours, 0.01);
+        EXPECT_EQ(WinMenuAddons::SpecialOfferDeclinedTimes(), declines);
+    }
 }
 
 TEST_F(LevelMenus, ALevelIsRatedOnce) {

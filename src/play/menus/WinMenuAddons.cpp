@@ -4,6 +4,7 @@
 #include "events/short/HappyHourManager.h"
 #include "foundation/QelSetting.h"
 #include "foundation/time/QelEventManager.h"
+#include "foundation/time/UnbiasedTime.h"
 #include "foundation/ui/text/QelText.h"
 #include "foundation/utility/QelExtensions.h"
 #include "foundation/utility/QelRandom.h"
@@ -32,7 +33,7 @@ namespace {
 constexpr std::array DEAL_HEARTS{1, 1, 1, 2, 2, 3};
 constexpr std::array DEAL_COINS{2, 3, 3, 4, 5};
 constexpr int DECLINES_FOR_A_BOOST = 2;
-constexpr int HOURS_AFTER_TAKEN = 24, HOURS_AFTER_DECLINED = 2;
+constexpr int HOURS_AFTER_TAKEN = 24, HOURS_AFTER_DECLINED = 2, SECONDS_PER_HOUR = 3600;
 constexpr float TAP_TEXT_Y_UNDER_DEAL = -560;
 constexpr int CROSS_PROMO_LAYOUTS = 8;
 
@@ -144,10 +145,10 @@ void WinMenuAddons::SetDealStatus() {
     if (!IsSpecialDealAvailable)
         return;
     SetSpecialOfferDeclinedTimes(IsDealTaken ? 0 : SpecialOfferDeclinedTimes() + 1);
-    // A timer keeps its first lifetime when it is merely restarted.
-    const auto timers = QelEventManager::Instance();
-    timers->RemoveEvents(PP_KEY_DEAL_EVENT);
-    timers->ResetRegisterEventHours(PP_KEY_DEAL_EVENT, IsDealTaken ? HOURS_AFTER_TAKEN : HOURS_AFTER_DECLINED);
+    // Restarting a known timer would keep its first lifetime, so the lifetime is set afresh.
+    const int hours = IsDealTaken ? HOURS_AFTER_TAKEN : HOURS_AFTER_DECLINED;
+    QelEventManager::Instance()->ResetEventTo(PP_KEY_DEAL_EVENT, static_cast<float>(hours * SECONDS_PER_HOUR),
+                                              UnbiasedTime::UtcNow().AddHours(hours));
 }
 
 int WinMenuAddons::SpecialOfferDeclinedTimes() {

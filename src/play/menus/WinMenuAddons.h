@@ -32,6 +32,9 @@ public:
     static int SpecialOfferDeclinedTimes();
     static void SetSpecialOfferDeclinedTimes(int times);
 
+    /// Whether the deal is shown on this win, and whether its video was watched.
+    bool IsSpecialDealAvailable = false, IsDealTaken = false;
+
 private:
     void OnEnable() override;
 
@@ -46,7 +49,6 @@ private:
     void SetDealStatus();
 
     std::vector<GiftReward> SpecialSale;
-    bool IsSpecialDealAvailable = false, IsDealTaken = false;
     Ref<WinMenuPopUp> _winMenuPopUp;
 };
 
