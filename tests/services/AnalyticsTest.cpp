@@ -1,12 +1,14 @@
 #include "foundation/device/QelReachability.h"
 #include "localization/TextStrings.h"
 #include "platform/core/Json.h"
+#include "platform/device/AppInfo.h"
 #include "services/analytics/GoalManager.h"
 #include "services/analytics/LevelPlayMonitor.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "services/analytics/QelFireAnalyticsManager.h"
 #include "services/analytics/QelFireInitializer.h"
 #include "services/analytics/QelGoogleAnalytics.h"
+#include "support/Game.h"
 #include "support/GameData.h"
 #include "support/Harness.h"
 
@@ -137,6 +139,15 @@ TEST(Events, UserPropertiesAreSentOnlyWhenTheyChange) {
     EXPECT_EQ(sent(), atStart);
     texts->Initialize("FR");
     EXPECT_EQ(sent(), atStart + 1);
+}
+
+TEST(Attribution, StartsOnceARunInTheSandboxOfADevelopmentBuild) {
+    Game game;
+    game.Run(
+        "pref FirstTimeOpenApp 1 \n start \n wait-for Buttons/Play \n tap Buttons/Play \n wait 3 \n back \n wait 2");
+    const auto starts = ReportLog("attribution").Read("start");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].Find("sandbox")->AsBool(), AppInfo::IsDebugBuild());
 }
 
 } // namespace

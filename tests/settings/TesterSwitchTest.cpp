@@ -1,6 +1,8 @@
 #include "platform/device/AppInfo.h"
+#include "platform/input/Input.h"
 #include "settings/tester/EnableTesterBtn.h"
 #include "settings/tester/QelTesterTool.h"
+#include "support/Game.h"
 #include "support/GameData.h"
 #include "support/Harness.h"
 
@@ -28,6 +30,21 @@ TEST(TesterSwitch, FlipsOncePerLongPressInADevelopmentBuild) {
     hold(3.1);
     EXPECT_FALSE(tool->Find("Console")->IsActiveSelf());
     EXPECT_EQ(std::ranges::count_if(log.notes, [](auto& note) { return note.starts_with("Current version"); }), 1);
+}
+
+TEST(TesterSwitch, IsTheVersionLineOfTheSettings) {
+    Game game;
+    game.Run(
+        "pref FirstTimeOpenApp 1 \n start \n wait-for Buttons/Play \n wait 1 \n tap BottomBar/Settings \n wait 1 \n "
+        "tap Switches/More/Control \n wait 1");
+    const auto version = Game::FindTapPoint(driver::Word{"SubSettingUI/Panel/Version"});
+    ASSERT_TRUE(version);
+    InputFeed::Press(*version);
+    game.RunSeconds(3.2);
+    InputFeed::Release(*version);
+    game.RunFrames(2);
+    EXPECT_EQ(QelTesterTool::Instance()->IsDebugOnForTester(), AppInfo::IsDebugBuild());
+    game.Run(AppInfo::IsDebugBuild() ? "expect \"Tester\"" : "expect-no \"Tester\"");
 }
 
 } // namespace
