@@ -38,11 +38,24 @@ Ref<SceneObject> TransitionHandler::ValentinesObject() {
 
 void TransitionHandler::DressPieces(ThemeCode season) {
     const std::string bundle = QelExtensions::GetBundleName(season);
+    const auto load = [&bundle](const std::vector<std::string>& names) {
+        std::vector<Sprite> sprites;
+        for (const auto& name : names)
+            sprites.push_back(QelAssetBundleManager::Instance()->GetSprite(name, bundle));
+        return sprites;
+    };
+    if (season == ThemeCode::Easter)
+        easterEggs = load(easterNames);
+    else if (season == ThemeCode::Halloween)
+        pumpkins = load(halloweenNames);
+    else
+        regularFlakes = QelAssetBundleManager::Instance()->GetSprite(regularSpriteName, bundle);
+
     for (std::size_t i = 0; i < allSprites.size(); ++i) {
-        const std::string name = season == ThemeCode::Easter      ? easterNames[i % easterNames.size()]
-                                 : season == ThemeCode::Halloween ? QelRandom::pickRandom(halloweenNames)
-                                                                  : regularSpriteName;
-        allSprites[i]->sprite = QelAssetBundleManager::Instance()->GetSprite(name, bundle);
+        if (season == ThemeCode::Easter)
+            allSprites[i]->sprite = easterEggs.empty() ? Sprite() : easterEggs[i % easterEggs.size()];
+        else
+            allSprites[i]->sprite = season == ThemeCode::Halloween ? QelRandom::pickRandom(pumpkins) : regularFlakes;
     }
 }
 

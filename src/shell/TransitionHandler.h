@@ -33,6 +33,8 @@ private:
     Ref<SceneObject> ValentinesObject();
     void DressPieces(ThemeCode season);
 
+    Sprite regularFlakes;
+    std::vector<Sprite> pumpkins, easterEggs;
     Ref<SceneObject> valGo, currentLoadingObject;
     /// The season last applied.
     std::optional<ThemeCode> themeCode;

@@ -15,6 +15,7 @@ namespace {
 
 TEST(AssetBundles, ATemplateComesOnlyFromItsBundleAndTheSlotOutlivesABadName) {
     const auto bundles = QelAssetBundleManager::Instance();
+    EXPECT_FALSE(bundles->GetSprite("piece_bauble", "no such bundle"));
     EXPECT_TRUE(bundles->GetPopUp("QelDialogUIPopUp"));
     EXPECT_FALSE(bundles->GetPopUp("HomeCanvasEaster"));
     EXPECT_TRUE(bundles->GetPrefab("HomeCanvasEaster", "easter"));
@@ -29,6 +30,7 @@ TEST(AssetBundles, ASeasonalImageUsesTheRegularBundleAtChristmas) {
     test::RunFrames();
     EXPECT_EQ(object->GetComponent<Image>()->sprite.Name(), "piece_bauble");
     EXPECT_THAT(log.errors, testing::IsEmpty());
+    EXPECT_FALSE(log.Contains("LOADING: christmas"));
 }
 
 TEST(ResourceLoader, AKeptClipComesAtOnce) {

@@ -55,7 +55,8 @@ public:
     /// Takes the types of `Get`, and textures.
     template <class T>
     T GetUsingCache(const std::string& fileName, const std::string& bundleName) {
-        return Load<T>(OpenCached(bundleName), fileName);
+        const auto& bundle = OpenCached(bundleName);
+        return bundle ? Load<T>(bundle, fileName) : T{};
     }
     Sprite GetSprite(const std::string& fileName, const std::string& bundleName);
     Texture GetTexture(const std::string& fileName, const std::string& bundleName);

@@ -12,6 +12,8 @@ void SceneLoader::OnStart() {
 }
 
 Routine SceneLoader::Load() {
+    if (progressImg)
+        progressImg->fillAmount = 0;
     const SceneLoad load = QelSceneManager::LoadSceneAsync(LEVEL_INDEX);
     while (progressImg && !load.IsDone()) {
         progressImg->fillAmount = load.Progress();
