@@ -1,3 +1,4 @@
+#include "driver/Bot.h"
 #include "foundation/device/QelReachability.h"
 #include "localization/TextStrings.h"
 #include "platform/core/Json.h"
@@ -148,6 +149,29 @@ TEST(Attribution, StartsOnceARunInTheSandboxOfADevelopmentBuild) {
     const auto starts = ReportLog("attribution").Read("start");
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts[0].Find("sandbox")->AsBool(), AppInfo::IsDebugBuild());
+}
+
+TEST(LevelMonitor, AWinInTheGameCountsItsShotsAndAShortPauseKeepsTheSession) {
+    Game game;
+    game.Run("pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 3 \n start \n wait-for Buttons/Play \n level 3");
+    // Three balls go astray before the win, and count as well.
+    driver::Bot waster(game, {.triesToWin = false});
+    for (int shot = 0; shot < 3; ++shot) {
+        ASSERT_TRUE(waster.WaitForTurn());
+        waster.TakeTurn();
+    }
+    driver::Bot bot(game, {.triesToWin = true});
+    ASSERT_EQ(bot.Play(), driver::Bot::Outcome::Won);
+    bot.WaitForEnding();
+    EXPECT_EQ(EventHits("LevelMonitor"), Texts{fmt::format("Win,0003,{}", 3 + bot.ShotsUsed())});
+
+    const auto usage = LocalAnalytics::Instance();
+    game.Run("pause \n clock +150s \n resume \n wait 1");
+    EXPECT_TRUE(usage->IsContinuedSession);
+    game.Run("pause \n clock +250s \n resume \n wait 1");
+    EXPECT_FALSE(usage->IsContinuedSession);
+    game.Run("pause \n wait 1");
+    EXPECT_EQ(usage->GetAppSessionCount(), 2);
 }
 
 } // namespace
