@@ -10,6 +10,8 @@
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Image.h"
 #include "services/ads/AppOpenAdManager.h"
+#include "settings/SettingToggle.h"
+#include "shell/PopupCanvas.h"
 #include "shell/QelLoading.h"
 #include "shell/QelSceneManager.h"
 #include "shell/startup/Loader.h"
@@ -108,6 +110,27 @@ TEST_F(StartupTest, HidingTheProgressPanelCutsALongFillShort) {
     game.Run("wait 1 \n expect Progress/Panel/Bar");
     loading->Hide(true);
     game.Run("wait 0.2 \n expect Progress/Panel/Bar \n wait 0.2 \n expect-no Progress/Panel");
+}
+
+TEST_F(StartupTest, ThePopupCanvasKeepsOneSettingsViewUntilTheSceneChanges) {
+    StartAtMenu();
+    game.Run("expect-error \"Invalid popup:KORVA_LEADERBOARD\" \n expect-error \"Invalid popup:HOW_TO_PLAY\"");
+    const test::LogCapture log;
+    const auto canvas = PopupCanvas::Instance();
+    canvas->Show(PopupCanvas::PopupType::SETTING);
+    game.Run("wait 1");
+    canvas->Show(PopupCanvas::PopupType::SETTING);
+    game.Run("wait 1");
+    EXPECT_EQ(SceneObject::FindComponents<SettingToggle>().size(), 1u);
+
+    for (const auto type : {PopupCanvas::PopupType::KORVA_LEADERBOARD, PopupCanvas::PopupType::HOW_TO_PLAY})
+        canvas->Show(type);
+    EXPECT_TRUE(log.Contains("Invalid popup:KORVA_LEADERBOARD"));
+    EXPECT_TRUE(log.Contains("Invalid popup:HOW_TO_PLAY"));
+
+    QelSceneManager::LoadSceneAsync(Levels::MENU);
+    game.Run("wait 2");
+    EXPECT_TRUE(SceneObject::FindComponents<SettingToggle>().empty());
 }
 
 TEST_F(StartupTest, TheMenuOffersTwentyTwoLanguages) {
