@@ -2,10 +2,10 @@
 
 #include "foundation/QelLog.h"
 #include "foundation/input/DisableQelEscape.h"
+#include "foundation/utility/QelRandom.h"
 #include "gamedata/config/AppConfig.h"
 #include "gamedata/config/QelFireConfig.h"
 #include "gamedata/progress/UnlockManager.h"
-#include "platform/core/Random.h"
 #include "platform/storage/Prefs.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
@@ -166,8 +166,7 @@ void MapUI_FTUE::PointAtMap() {
 
 void MapUI_FTUE::CollectFreeReward() {
     ftuePopUp->Reset();
-    const auto& amounts = AppConfig::GoldGiftRewardedVideo;
-    const int coins = amounts[Random::Range(0, static_cast<int>(amounts.size()) - 1)];
+    const int coins = QelRandom::pickRandom(AppConfig::GoldGiftRewardedVideo);
     GiftManager::Instance()->GiveGift(GiftReward(GiftType::GEMS, coins, ReasonLabel::RewardedVideo), std::nullopt,
                                       [tour = Ref(this)] {
                                           if (tour)

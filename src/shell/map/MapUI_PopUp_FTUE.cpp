@@ -2,6 +2,7 @@
 #include "foundation/ui/tweens/PlaneTweener.h"
 #include "localization/TextStrings.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/Canvas.h"
 #include "shell/map/MapUI_FTUE.h"
 #include "shell/map/PanelButton.h"
 
@@ -22,6 +23,9 @@ void MapUI_Btn_FTUE::HighlightBtn() {
 
 void MapUI_Btn_FTUE::DehighlightBtn() {
     yellowGlow->SetActive(false);
+    // A tab that was lifted above the tour's dim on a canvas of its own goes back into the bar.
+    if (const auto canvas = GetComponent<Canvas>())
+        DestroyNow(canvas);
     if (handPointer)
         handPointer->SetActive(false);
 }
