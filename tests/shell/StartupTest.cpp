@@ -2,11 +2,13 @@
 #include "foundation/Constants.h"
 #include "foundation/QelSetting.h"
 #include "foundation/time/QelEventManager.h"
+#include "foundation/ui/text/QelText.h"
 #include "gamedata/config/AppConfig.h"
 #include "gamedata/inventory/ItemManager.h"
 #include "gamedata/levels/GlobalData.h"
 #include "gamedata/progress/LevelPlayerPrefs.h"
 #include "localization/LanguageButton.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Image.h"
 #include "services/ads/AppOpenAdManager.h"
@@ -21,7 +23,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <set>
 
 namespace zorbel {
 namespace {
@@ -72,6 +76,40 @@ TEST_F(StartupTest, TheMenuWaitsForAStarRecountAndLoadsOnlyOnce) {
     game.Run("wait 2 \n expect Buttons/Play \n expect-no BottomBar/Story");
     EXPECT_FALSE(IsLoading());
     EXPECT_THAT(opened, ElementsAre(Levels::MENU));
+}
+
+TEST_F(StartupTest, TheLoadingScreenShowsEveryLineOncePerPassAndFillsItsBarToThreeWidths) {
+    game.Run("pref FirstTimeOpenApp 1 \n start \n wait 0.1");
+    LevelPlayerPrefs::StarsUpdateInProgress = true;
+    const auto screen = SceneObject::FindComponent<SeasonalUIHandler>();
+    // The screen has shown the first line of its first pass; two passes follow.
+    std::vector<std::string> shown = {screen->LoadingLineText->Get()};
+    for (int line = 1; line < 14; ++line) {
+        screen->ChangeLoadingLine();
+        shown.push_back(screen->LoadingLineText->Get());
+    }
+    for (const auto pass : {shown.begin(), shown.begin() + 7})
+        EXPECT_EQ(std::set<std::string>(pass, pass + 7).size(), 7u);
+    EXPECT_TRUE(std::ranges::all_of(shown, [](const std::string& line) { return line.ends_with("..."); }));
+
+    // The loader waits for the recount with its bar at 0.9.
+    game.Run("wait 1.5");
+    const auto width = [screen] { return screen->progressBarFill->SizeDelta().x; };
+    const auto loader = SceneObject::FindComponent<Loader>();
+    loader->SetProgress(0, 0.75f);
+    game.RunFrames(1);
+    EXPECT_FLOAT_EQ(width(), 600);
+    loader->SetProgress(0.75f, 0.9f);
+    game.Run("wait 0.3");
+    EXPECT_GT(width(), 600);
+    EXPECT_LT(width(), 720);
+    game.Run("wait 0.5");
+    EXPECT_FLOAT_EQ(width(), 720);
+    LevelPlayerPrefs::StarsUpdateInProgress = false;
+    game.Run("wait 0.2");
+    EXPECT_GT(width(), 720);
+    game.Run("wait 0.1");
+    EXPECT_FLOAT_EQ(width(), 800);
 }
 
 TEST_F(StartupTest, PlaySendsOnlyABrandNewPlayerStraightIntoALevel) {
