@@ -89,7 +89,6 @@ public:
 
     void AddFlyingBubble(Ref<Bubble> shot) override;
     bool MeetAnyBubble(Vec3 pos) const override;
-    Vec3 GetBubbleMeetPosition(Vec3 worldPosition, Vec3 velocity) const override;
     void UpdateProcessList();
     void DropEveryThing() override;
     /// Lets a bubble fall that a turn has carried out of the field.

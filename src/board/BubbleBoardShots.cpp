@@ -18,11 +18,6 @@ bool BubbleBoard::MeetAnyBubble(Vec3 pos) const {
            TouchesBubble(pos, _gameplayController().IsAimHelperEnable() ? AIM_BOOST_CONTACT_HEIGHT : CONTACT_HEIGHT);
 }
 
-Vec3 BubbleBoard::GetBubbleMeetPosition(Vec3 worldPosition, Vec3 velocity) const {
-    const Vec2i cell = FindLandingCell(worldPosition, velocity);
-    return GetBubbleWorldPosition(cell.x, cell.y);
-}
-
 bool BubbleBoard::MeetBoard(Ref<Bubble> shot) {
     const Vec3 position = shot->Owner().Position();
     if (const auto bird = FlyingBird::Instance; bird && bird->IsHitByBubble(position)) {

@@ -51,6 +51,8 @@ public:
     Vec3 GeteLocalPosition(int column, int row) const { return GetBubbleLocalPosition(column, row); }
     Vec3 GetBubbleWorldPosition(int column, int row) const;
     Vec2i PositionToGridIndex(Vec3 localPosition) const;
+    /// Where a shot at that place, flying so, comes to rest.
+    Vec3 GetBubbleMeetPosition(Vec3 worldPosition, Vec3 velocity) const override;
     /// Whether the row is unshifted.
     bool CheckLeftDisplacement(int row) const;
     Vec3 FindNearestAvailableGrid(Vec3 localPosition) const;

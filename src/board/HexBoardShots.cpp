@@ -113,6 +113,11 @@ Vec2i HexBoard::FindLandingCell(Vec3 position, Vec3 velocity) const {
     }
 }
 
+Vec3 HexBoard::GetBubbleMeetPosition(Vec3 worldPosition, Vec3 velocity) const {
+    const Vec2i cell = FindLandingCell(worldPosition, velocity);
+    return GetBubbleWorldPosition(cell.x, cell.y);
+}
+
 bool HexBoard::EndFlight(Ref<Bubble> shot) {
     std::erase(GameplayController::Instance()->_flyingBubbles, shot);
     PlayImpactSound(shot->ID);
