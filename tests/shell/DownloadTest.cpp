@@ -186,6 +186,18 @@ TEST_F(StoryVideoTest, PlaysAtStartUpToItsEndAndIsNotDownloadedAgain) {
     EXPECT_EQ(requests, 0);
 }
 
+TEST_F(StoryVideoTest, TheStoryButtonFollowsTheRemoteSwitchEvenWithTheFilePresent) {
+    MakeClip(stored);
+    Prefs::SetInt(VideoLoader::PP_key_VideoShownTimes, 6);
+    game.Run("remote enable_download_and_play_video false \n start \n wait-for Buttons/Play 5 \n wait 1");
+    EXPECT_FALSE(game.FindTapPoint({"BottomBar/Story"}));
+
+    game.Run("remote enable_download_and_play_video true");
+    QelSceneManager::LoadSceneAsync(Constants::Levels::MENU);
+    game.Run("wait 3");
+    EXPECT_TRUE(game.FindTapPoint({"BottomBar/Story"}));
+}
+
 TEST_F(StoryVideoTest, AFileThatIsNoVideoLeadsToTheMenu) {
     Files::Write(stored, "<html>Sign in to this network</html>");
     game.Run("start \n wait 4 \n expect Buttons/Play \n expect-no Loader");
