@@ -1,5 +1,7 @@
 #include "foundation/Constants.h"
 #include "foundation/ui/text/QelText.h"
+#include "gamedata/Extensions.h"
+#include "gamedata/boosts/BoostButton.h"
 #include "gamedata/config/AppConfig.h"
 #include "gamedata/inventory/ItemManager.h"
 #include "gamedata/levels/GlobalData.h"
@@ -197,6 +199,21 @@ TEST(PreLevelPopUp, ShowsTheLevelItsStarsAndItsBestScore) {
     highest->Clean();
     visit.OpenPreLevel(7);
     EXPECT_FALSE(perks->Child(0)->IsActiveSelf());
+}
+
+// The cannon's boosts are chosen in the level; before it, only those that the level takes in from its start.
+TEST(PreLevelPopUp, OffersOnlyTheBoostsThatALevelTakesInFromItsStart) {
+    MapVisit visit(30);
+    visit.Open();
+    const auto popup = visit.OpenPreLevel(30);
+    ASSERT_FALSE(popup->preLevelBoostsBtn.empty());
+    bool arrow = false;
+    for (const auto& button : popup->preLevelBoostsBtn) {
+        EXPECT_TRUE(Extensions::IsPreLevelBoost(button->myBoost)) << EnumName(button->myBoost);
+        arrow = arrow || button->myBoost == BoostType::Arrow;
+    }
+    // Level 30 brings the aim boost, and the pop-up points at it.
+    EXPECT_TRUE(arrow);
 }
 
 TEST(PreLevelPopUp, WithoutLivesOpensTheLifeShopAndStaysOnTheMap) {
