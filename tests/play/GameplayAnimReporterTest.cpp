@@ -1,4 +1,5 @@
 #include "play/GameplayAnimReporter.h"
+#include "LevelTest.h"
 
 #include "support/Harness.h"
 
@@ -14,8 +15,11 @@ struct Figure : Component, IGameplayAnim {
             onThrow();
     }
 
+    void BirdLanded(bool allLanded) override { landings.push_back(allLanded); }
+
     int throws = 0;
     Action onThrow;
+    std::vector<bool> landings;
 };
 
 TEST(GameplayAnimReporter, TellsEachListenerOnceWhileOthersComeAndGo) {
@@ -36,6 +40,23 @@ TEST(GameplayAnimReporter, TellsEachListenerOnceWhileOthersComeAndGo) {
     EXPECT_EQ(first->throws, 2);
     EXPECT_EQ(removed->throws, 0);
     EXPECT_EQ(late->throws, 1);
+}
+
+using GameplayAnimReporterInALevel = LevelTest;
+
+TEST_F(GameplayAnimReporterInALevel, SaysAllHaveLandedOnlyAtTheLandingThatCompletesTheCount) {
+    Begin(12);
+    const auto bus = GameplayAnimReporter::Instance();
+    const auto figure = SpawnComponent<Figure>();
+    bus->Add(figure);
+    bus->birdLanded = 0;
+    level->requiredSquirrel = 3;
+    level->allBirdRescued = false;
+    for (int landing = 1; landing <= 4; ++landing) {
+        bus->BirdLanded();
+        EXPECT_EQ(level->allBirdRescued, landing >= 3) << landing;
+    }
+    EXPECT_EQ(figure->landings, (std::vector{false, false, true, false}));
 }
 
 } // namespace
