@@ -1,6 +1,7 @@
 #include "board/creatures/RescuableBubble.h"
 #include "platform/animation/Skeleton.h"
 #include "platform/assets/Resources.h"
+#include "play/endless/NRewardManager.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,11 @@ TEST(CreatureRigs, HaveTheAnimationsAndSkinsThatTheirBehavioursAskFor) {
                 EXPECT_TRUE(rig.HasSkin(skin)) << path << " lacks the skin " << skin;
         }
     }
+
+    const auto chests = Resources::LoadTemplate("Endless/Chests")->GetComponent<NRewardManager>();
+    for (const SkeletonData& chest : {chests->silverChest, chests->goldChest})
+        for (const char* animation : {"Idle", "Claimed", "Reveal"})
+            EXPECT_TRUE(chest.HasAnimation(animation)) << "A chest lacks the animation " << animation;
 }
 
 } // namespace

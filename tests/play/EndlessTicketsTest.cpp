@@ -78,6 +78,17 @@ TEST_F(EndlessMode, DueChestsOpenByThemselvesAndThenLetTheMapGoOn) {
     game.Run("expect-pref Tickets 1 \n expect-pref Silver 0 \n expect-pref Gold 0 \n expect-no ChestShade");
 }
 
+TEST_F(EndlessMode, ChestsOpenByThemselvesOnlyOnTheMapAndStopWithIt) {
+    items->AddKeys(20, true);
+    EXPECT_FALSE(endless->AwardPendingGifts());
+    const auto chests = Instantiate(Resources::LoadTemplate("Endless/Chests"));
+    ASSERT_TRUE(endless->AwardPendingGifts());
+    RunFrames(30);
+    Destroy(chests);
+    RunFrames(2);
+    EXPECT_TRUE(endless->IsAnyTreasureChestLeft());
+}
+
 TEST_F(EndlessMode, RecordsOnlyRiseAndGoldKeysAddUp) {
     const auto records = NScoreManager::Instance();
     for (const int run : {3, 2}) {

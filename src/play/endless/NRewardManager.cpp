@@ -61,6 +61,13 @@ Routine NRewardManager::GoldChestRoutine(RewardCallback callback) {
 }
 
 Routine NRewardManager::Show() {
+    // However the opening ends, also when the map is left during it, the chests no longer open by themselves.
+    struct Finished {
+        ~Finished() {
+            if (NeverlandManager::HasInstance())
+                NeverlandManager::Instance()->IsAnyTreasueAvailable = false;
+        }
+    } finished;
     while (PayForChest(true)) {
         co_await OpenTresaureChest(silverChest);
         Give(GetSilverChestReward(), [self = Ref(this)] {
@@ -75,7 +82,6 @@ Routine NRewardManager::Show() {
         co_await Seconds(GAP_BETWEEN_CHEST_OPENING);
         CloseChest();
     }
-    NeverlandManager::Instance()->IsAnyTreasueAvailable = false;
 }
 
 Routine NRewardManager::OpenTresaureChest(SkeletonData chest) {

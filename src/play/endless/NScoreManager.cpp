@@ -3,6 +3,7 @@
 #include "accounts/gameservices/QelGameServiceManager.h"
 #include "foundation/QelLog.h"
 #include "foundation/time/QelEventManager.h"
+#include "platform/device/Device.h"
 #include "platform/storage/Prefs.h"
 
 #include <algorithm>
@@ -16,8 +17,10 @@ namespace {
 constexpr const char* SCORE_BOARD = "NeverlandScore";
 constexpr const char* TIME_BOARD = "NeverlandSurvivalTime";
 constexpr const char* KEY_BOARD = "NeverlandKey";
-/// The phone's leaderboards hold times in milliseconds.
-constexpr int64_t TIME_UNIT = 1000;
+/// What a second of survival counts on the time board: Android's leaderboards hold milliseconds.
+int64_t TimeUnit() {
+    return Device::IsAndroid() ? 1000 : 1;
+}
 constexpr float FETCH_HOURS = 48;
 
 } // namespace
@@ -45,7 +48,7 @@ void NScoreManager::SubmitTime(int64_t seconds) {
         return;
     highTime = seconds;
     SaveScores();
-    SubmitToLeaderboard(TIME_BOARD, highTime * TIME_UNIT);
+    SubmitToLeaderboard(TIME_BOARD, highTime * TimeUnit());
 }
 
 void NScoreManager::SubmitKey(int64_t keys) {
@@ -78,7 +81,7 @@ void NScoreManager::GameServiceDataLoaded() {
     if (!QelEventManager::Instance()->IsReady(EVENT_HIGH_SCORE, false))
         return;
     Fetch(SCORE_BOARD, &NScoreManager::highScore, HIGH_SCORE_PP, HIGH_SCORE_PP_RANK, 1);
-    Fetch(TIME_BOARD, &NScoreManager::highTime, HIGH_TIME_PP, HIGH_TIME_PP_RANK, TIME_UNIT);
+    Fetch(TIME_BOARD, &NScoreManager::highTime, HIGH_TIME_PP, HIGH_TIME_PP_RANK, TimeUnit());
     Fetch(KEY_BOARD, &NScoreManager::highKeyCount, HIGH_KEY_COUNT_PP, HIGH_KEY_COUNT_PP_RANK, 1);
     QelEventManager::Instance()->ResetRegisterEventHours(EVENT_HIGH_SCORE, FETCH_HOURS);
 }

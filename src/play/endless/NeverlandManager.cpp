@@ -94,7 +94,8 @@ void NeverlandManager::PurchaseTicketByAd(Action callback) {
 }
 
 bool NeverlandManager::AwardPendingGifts() {
-    if (!HasKeysForChest(true) && !HasKeysForChest(false))
+    // The chests open only on the map.
+    if (!NRewardManager::HasInstance() || (!HasKeysForChest(true) && !HasKeysForChest(false)))
         return false;
     IsAnyTreasueAvailable = true;
     NRewardManager::Instance()->StartOpeningChest();
