@@ -95,10 +95,11 @@ TEST_F(DownloadTest, AFailedPictureAnswersNoneAndLeavesNoFile) {
 
 TEST_F(DownloadTest, NoAddressLeadsOutOfThePictureCache) {
     const test::LogCapture log;
-    for (const char* url : {"../save.db", "..", "/etc/passwd", "http://host/../../save.db"}) {
+    for (const char* url : {"../save.db", "..", "/etc/passwd", "http://host/../../save.db", "file:///../save.db"}) {
         const auto file = DownloadImage::GetPersistentFilePath(url).lexically_normal();
         EXPECT_EQ(file.parent_path(), test::DataFolder() / "img") << url;
     }
+    EXPECT_TRUE(log.Contains("Invalid Url: [../save.db]:"));
 }
 
 TEST_F(DownloadTest, ThePictureCacheIsWipedAfterFifteenDays) {

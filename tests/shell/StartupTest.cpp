@@ -8,6 +8,7 @@
 #include "gamedata/levels/GlobalData.h"
 #include "gamedata/progress/LevelPlayerPrefs.h"
 #include "localization/LanguageButton.h"
+#include "platform/animation/Animator.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Image.h"
@@ -16,6 +17,7 @@
 #include "shell/PopupCanvas.h"
 #include "shell/QelLoading.h"
 #include "shell/QelSceneManager.h"
+#include "shell/menu/HomeCanvas.h"
 #include "shell/startup/Loader.h"
 #include "shell/startup/SeasonalUIHandler.h"
 #include "support/Game.h"
@@ -121,6 +123,20 @@ TEST_F(StartupTest, PlaySendsOnlyABrandNewPlayerStraightIntoALevel) {
     game.Run("clock +6m \n wait 2 \n tap Buttons/Play \n wait 5");
     EXPECT_EQ(opened.back(), Levels::MAP);
     EXPECT_TRUE(QelLoading::Instance()->IsSnowFlakeHidden());
+}
+
+TEST_F(StartupTest, TheMenuPlaysItsShortIntroOnlyAfterTheMap) {
+    game.Run("pref FirstTimeOpenApp 1 \n start \n wait-for Buttons/Play");
+    const auto intro = [] {
+        return SceneObject::FindComponent<HomeCanvas>()->GetComponent<Animator>()->CurrentState();
+    };
+    for (const int from : {Levels::MAP, Levels::GAME}) {
+        QelSceneManager::LoadSceneAsync(from);
+        game.Run("wait 2");
+        QelSceneManager::LoadSceneAsync(Levels::MENU);
+        game.RunFrames(3);
+        EXPECT_EQ(intro(), from == Levels::MAP ? "short" : "full");
+    }
 }
 
 TEST_F(StartupTest, ATransitionUnpausesBlocksTouchesAndSurvivesAChangeOfSeason) {
