@@ -1,8 +1,11 @@
 #include "gamedata/progress/LevelPlayerPrefs.h"
 #include "platform/assets/Resources.h"
+#include "platform/device/AppInfo.h"
+#include "platform/input/Input.h"
 #include "play/endless/NItemManager.h"
 #include "play/endless/NeverlandButton.h"
 #include "play/endless/NeverlandManager.h"
+#include "settings/tester/QelTesterTool.h"
 #include "support/Game.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +58,23 @@ TEST_F(EndlessPreRoll, FliesNoMoreKeysThanWereStoredAndOpensTheFullChest) {
                 expect-pref Gold 0
                 wait 8
                 expect-no ChestShade)");
+}
+
+TEST_F(EndlessPreRoll, FakesKeysForTheTKeyOnlyForATester) {
+    Prepare(120);
+    Open();
+    const auto pressT = [&] {
+        InputFeed::PressKey(Key::T);
+        RunFrames(2);
+        InputFeed::ReleaseKey(Key::T);
+        game.Run("wait 3");
+    };
+    pressT();
+    game.Run("expect \"0/20\"");
+    QelTesterTool::Instance()->TogglePlayerAsTester();
+    ASSERT_EQ(QelTesterTool::Instance()->IsDebugOnForTester(), AppInfo::IsDebugBuild());
+    pressT();
+    game.Run(AppInfo::IsDebugBuild() ? "expect \"5/20\"" : "expect \"0/20\"");
 }
 
 TEST_F(EndlessPreRoll, SellsEverDearerTicketsAndSpendsOneOnARun) {
