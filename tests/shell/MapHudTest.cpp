@@ -4,6 +4,7 @@
 #include "shell/QelLoading.h"
 #include "shell/map/ItemEffectManager.h"
 #include "shell/map/LevelSelectController.h"
+#include "shell/map/MapRewardController.h"
 #include "shell/map/MapUI.h"
 #include "shell/map/MapUI_FTUE.h"
 #include "shell/map/PanelButton.h"
@@ -12,6 +13,8 @@
 #include "support/Game.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace zorbel {
 namespace {
@@ -101,6 +104,31 @@ TEST(MapHud, FliesAtMostThreeOfTheRaidGemsALevelWon) {
     EXPECT_EQ(mostInFlight, 3);
     EXPECT_FALSE(ItemEffectManager::showRaidCoinUIOnMapUI);
     EXPECT_EQ(ItemEffectManager::gemCount, 0);
+}
+
+// The village pays from where its landmark stands, far from where the map keeps its piggy coins.
+TEST(MapHud, FliesEveryPiggyCoinOfTheVillageFromWhereItWasPaid) {
+    MapHud map;
+    map.Open();
+    const auto effects = ItemEffectManager::Instance();
+    const Vec3 paidAt = effects->piggyController->Owner().Position() + Vec3(-3, -5, 0);
+    bool landed = false;
+    effects->ShowPiggyCollectionEffectFromRaid(3, paidAt, [&landed] { landed = true; });
+    // Where each coin is first seen.
+    std::vector<std::pair<Ref<SceneObject>, Vec3>> starts;
+    ASSERT_TRUE(RunUntil([&] {
+        for (const auto& item : effects->parent->GetComponentsInChildren<Image>()) {
+            const Ref<SceneObject> coin = &item->Owner();
+            if (coin->name == "Item" &&
+                std::ranges::none_of(starts, [&](const auto& seen) { return seen.first == coin; }))
+                starts.emplace_back(coin, coin->Position());
+        }
+        return starts.size() == 3;
+    }));
+    // Each coin pops up beside the payment.
+    for (const auto& [coin, at] : starts)
+        EXPECT_NEAR(at.y, paidAt.y, 0.5f);
+    EXPECT_TRUE(RunUntil([&landed] { return landed; }));
 }
 
 TEST(MapTour, ComparesDottedVersionsAndCountsAnythingElseAsNotOlder) {

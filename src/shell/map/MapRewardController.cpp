@@ -39,8 +39,9 @@ Ref<SceneObject> MapRewardController::GetNewInstance() {
 
 Routine MapRewardController::Fly(int count) {
     CreateInstances(count);
-    const Vec3 origin = Owner().Position();
     for (int k = 0; k < static_cast<int>(instancesQueue.size()); ++k) {
+        // Read each time: a group may be moved to where it was paid once it has set off.
+        const Vec3 origin = Owner().Position();
         const float side = Random::Range(-spread, spread);
         const float depth = static_cast<float>(k) * (lastAbove ? -DEPTH_STEP : DEPTH_STEP);
         instancesQueue[k]->SetPosition(origin + Vec3(side, 0, depth));
