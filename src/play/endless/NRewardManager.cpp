@@ -90,6 +90,7 @@ Routine NRewardManager::OpenTresaureChest(SkeletonData chest) {
     rewardingChest->speed = CHEST_SPEED;
     rewardingChest->SetData(chest);
     rewardingChest->GetComponent<TweenMe>()->Show();
+    rewardingChest->completed.RemoveAll(this);
     rewardingChest->completed.Add(this, [this](const std::string& animation) {
         if (animation == "Reveal")
             isOpeningReward = false;
