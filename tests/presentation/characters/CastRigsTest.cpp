@@ -78,8 +78,10 @@ TEST_F(CastRigs, EveryEnemyAnimalAndBirdHasItsAnimations) {
     }
     for (int number = 1; number <= 4; ++number)
         ExpectAnimations(loader->GetSkeletonData(static_cast<Animals>(number)), {"Idle", "Walk"});
+    // The gallery plays a bird's happy and sad states as its win and its loss.
     for (const int number : {1, 2, 3, 4, 5, 6, 9, 10})
-        ExpectAnimations(loader->GetSkeletonData(static_cast<RescueBirdTheme>(number)), {"Idle", "FlyingDown"});
+        ExpectAnimations(loader->GetSkeletonData(static_cast<RescueBirdTheme>(number)),
+                         {"Idle", "FlyingDown", "Win", "GameOver"});
     EXPECT_FALSE(loader->GetSkeletonData(RescueBirdTheme::Bird_DarkGreen_Obsolete));
     EXPECT_FALSE(loader->GetSkeletonData(CharacterTheme::Random));
 }
