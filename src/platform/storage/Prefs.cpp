@@ -54,8 +54,10 @@ void Report(const std::string& message) {
 void Commit() {
     Store& store = TheStore();
     try {
-        if (store.disk && !store.changed.empty())
+        if (store.disk && !store.changed.empty()) {
+            Prefs::writing.Raise();
             store.disk->Write(store.entries, store.changed);
+        }
         store.changed.clear();
         store.retryTime.reset();
     } catch (const std::exception& error) {

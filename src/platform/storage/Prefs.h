@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/scene/Event.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -35,6 +37,8 @@ public:
 
     /// Writes the changes now, or at the end of the frame when called inside one.
     static void Flush();
+    /// Raised just before changes go to the disk, while the store holds what is being written.
+    static inline Event<> writing;
 
     /// Hears what the player must be told: that a damaged save was replaced, or that saving has begun to fail.
     using ProblemHandler = std::function<void(const std::string& message)>;
