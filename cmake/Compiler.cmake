@@ -4,7 +4,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
   message(FATAL_ERROR "g++ 12 miscompiles lambdas inside co_await. Use clang 19: cmake --preset dev")
 endif()
 
-set(ZORBEL_FLAVOUR release CACHE STRING "dev, release or sanitize")
+set(ZORBEL_FLAVOUR release CACHE STRING "dev, release, sanitize or fuzz")
 
 # No fused operations: one seed must give one outcome on every machine.
 set(ZORBEL_FLAGS -std=c++20 -fPIC -ffp-contract=off -DGLM_FORCE_CTOR_INIT -DFMT_SHARED)
@@ -16,6 +16,13 @@ if(ZORBEL_FLAVOUR STREQUAL "dev")
 elseif(ZORBEL_FLAVOUR STREQUAL "sanitize")
   list(APPEND ZORBEL_FLAGS -gline-tables-only -D_GLIBCXX_ASSERTIONS -DZORBEL_DEVELOPMENT
        -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+  set(ZORBEL_ENGINE_OPTIMISATION -O1)
+  set(ZORBEL_GAME_OPTIMISATION -O1)
+elseif(ZORBEL_FLAVOUR STREQUAL "fuzz")
+  # As "sanitize", with the coverage that guides the fuzzers through all of the code.
+  list(APPEND ZORBEL_FLAGS -gline-tables-only -D_GLIBCXX_ASSERTIONS -DZORBEL_DEVELOPMENT
+       -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
   set(ZORBEL_ENGINE_OPTIMISATION -O1)
   set(ZORBEL_GAME_OPTIMISATION -O1)
