@@ -75,7 +75,7 @@ TEST(LevelFigures, BothBoardsOfADoubleBossMustBeWonInTheSameRun) {
     Measurement second = Runs({10, 50, 10, 10, 10, 10, 10, 10}, 3000);
     for (MeasuredRun& run : second.runs)
         run.score = run.seed <= 3 ? 99'999 : 3000;
-    const auto figures = Tune({&first, &second}, 0.5f, 200, FlatLeftoverPoints());
+    const auto figures = Tune({&first, &second}, 0.3f, 200, FlatLeftoverPoints());
     ASSERT_EQ(figures.size(), 2);
     EXPECT_EQ(figures[0].balls, 10);
     EXPECT_EQ(figures[1].balls, 10);

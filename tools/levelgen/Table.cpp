@@ -40,7 +40,10 @@ float Quantile(const std::vector<int>& sorted, float share) {
 /// is to be won, a few more than any run needed.
 int BallsFor(const std::vector<int>& sorted, float winRate) {
     constexpr float SURE = 0.9f;
-    const float place = winRate * static_cast<float>(sorted.size() + 1) - 1;
+    // Attempts with their own balls won some five in a hundred fewer than the runs promised (scripts/measure-levels
+    // --trial): half a run more makes up for it.
+    constexpr float TRIED_SHORTFALL = 0.5f;
+    const float place = winRate * static_cast<float>(sorted.size() + 1) - 1 + TRIED_SHORTFALL;
     const float last = static_cast<float>(std::max<std::size_t>(sorted.size() - 1, 1));
     const float at = Quantile(sorted, std::clamp(place / last, 0.f, 1.f));
     const int balls = std::max(static_cast<int>(std::lround(at)), sorted.front());
@@ -105,7 +108,7 @@ Measurements ReadMeasurements(const std::filesystem::path& file) {
 
 std::vector<Figures> Tune(const std::vector<const Measurement*>& boards, float winRate, int bubbles,
                           const LeftoverPoints& leftoverPoints) {
-    constexpr float SAFE_SHARE_OF_LEAST = 0.8f, TWO_STARS = 1 / 3.f, THREE_STARS = 2 / 3.f;
+    constexpr float SAFE_SHARE_OF_LEAST = 0.8f, TWO_STARS = 1 / 3.f, THREE_STARS = 0.7f;
     // Each board must be won, so each gets its root of the level's rate.
     const float boardRate = std::pow(winRate, 1 / static_cast<float>(boards.size()));
     std::vector<Figures> figures;
