@@ -4,6 +4,7 @@
 #include "platform/core/Value.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
+#include "platform/storage/Paths.h"
 #include "platform/storage/SavedGame.h"
 
 #include <algorithm>
@@ -64,8 +65,10 @@ void Commit() {
         const bool reported = store.retryTime.has_value();
         store.retryTime = Time::Real() + RETRY_SECONDS;
         if (!reported)
-            Report(fmt::format("The game cannot be saved ({}). It will keep trying; check that the disk is not full.",
-                               error.what()));
+            Report(
+                fmt::format("The game cannot be saved ({}). It will keep trying; check that the disk is not full and "
+                            "that {} can be written.",
+                            error.what(), Paths::Data().string()));
     }
 }
 

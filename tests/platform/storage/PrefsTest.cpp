@@ -8,8 +8,13 @@
 #include "platform/storage/SettingsFile.h"
 #include "support/Harness.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -19,6 +24,38 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::ThrowsMessage;
+
+/// Makes a file or folder read-only for as long as it lives, in a way that root obeys too where the file system can.
+class ReadOnly {
+public:
+    explicit ReadOnly(const std::filesystem::path& path)
+        : path(path), mode(std::filesystem::status(path).permissions()),
+          handle(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        if (geteuid() != 0) {
+            works = chmod(path.c_str(), S_IRUSR | S_IXUSR) == 0;
+        } else if (ioctl(handle, FS_IOC_GETFLAGS, &flags) == 0) {
+            const int immutable = flags | FS_IMMUTABLE_FL;
+            works = ioctl(handle, FS_IOC_SETFLAGS, &immutable) == 0;
+        }
+    }
+    ReadOnly(const ReadOnly&) = delete;
+    ReadOnly& operator=(const ReadOnly&) = delete;
+    ~ReadOnly() {
+        if (works && geteuid() == 0)
+            ioctl(handle, FS_IOC_SETFLAGS, &flags);
+        else if (works)
+            std::filesystem::permissions(path, mode);
+        close(handle);
+    }
+
+    bool works = false;
+
+private:
+    std::filesystem::path path;
+    std::filesystem::perms mode;
+    int handle;
+    int flags = 0;
+};
 
 class PrefsOnDisk : public testing::Test {
 protected:
@@ -122,14 +159,43 @@ TEST_F(PrefsOnDisk, AFailedWriteIsReportedOnceAndTriedAgain) {
     EXPECT_EQ(Prefs::GetInt("coins"), 5);
 }
 
-TEST_F(PrefsOnDisk, ASecondCopyOfTheGameIsRefused) {
+TEST_F(PrefsOnDisk, AStoreThatCannotBeWrittenIsReportedAndLeftAsItWas) {
+    SaveCoins(7);
+    const std::string saved = *Files::Read(save);
+    {
+        const ReadOnly readOnlyFolder(Paths::Data());
+        if (!readOnlyFolder.works)
+            GTEST_SKIP() << "this file system cannot make a folder read-only";
+        EXPECT_THAT([this] { Open(); }, ThrowsMessage<std::runtime_error>(HasSubstr("cannot be used")));
+    }
+    EXPECT_EQ(Files::Read(save), saved);
+    {
+        const ReadOnly readOnlySave(save);
+        Open();
+        EXPECT_EQ(Prefs::GetInt("coins"), 7);
+        Prefs::SetInt("coins", 8);
+        test::RunSeconds(3);
+        EXPECT_THAT(problems, ElementsAre(HasSubstr("can be written")));
+        Prefs::Close();
+    }
+    EXPECT_EQ(Files::Read(save), saved);
     Open();
+    EXPECT_EQ(Prefs::GetInt("coins"), 7);
+}
+
+TEST_F(PrefsOnDisk, ASecondCopyOfTheGameIsRefusedAndTouchesNothing) {
+    Open();
+    Prefs::SetInt("coins", 3);
     EXPECT_THAT(
         [] {
             PrefsDatabase::Entries entries;
             SavedGame second(entries);
         },
         ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+    Prefs::Close();
+    Open();
+    EXPECT_EQ(Prefs::GetInt("coins"), 3);
+    EXPECT_THAT(problems, IsEmpty());
 }
 
 TEST(SettingsFile, IsOptionalButMustBeWellFormed) {
