@@ -6,6 +6,7 @@
 #include "gamedata/progress/LevelPlayerPrefs.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "platform/input/Input.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
@@ -13,6 +14,9 @@
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "presentation/effects/ParticleAttractorLinear.h"
+#include "presentation/themes/StarThemeButton.h"
+#include "presentation/themes/ThemeUI.h"
 #include "shell/QelLoading.h"
 #include "shell/map/GateItem.h"
 #include "shell/map/HideMapUIOnScroll.h"
@@ -240,6 +244,37 @@ TEST(WorldMap, TheCameraGoesAlongIntoANewWorld) {
         return Map::NewUnlockedLevel == -1;
     }));
     EXPECT_TRUE(IsIconOn(161));
+}
+
+TEST(WorldMap, TheStarsOfAnOpenedGateFlyIntoTheStarOfTheHud) {
+    // Walls stand a few worlds ahead of the player, so only the last worlds are opened in front of one.
+    MapVisit visit(Map::MAXLEVEL - 20);
+    visit.ReturnFromWin();
+    const auto star = SceneObject::FindComponent<StarThemeButton>();
+    ASSERT_TRUE(star);
+    Ref<ParticleSystem> stars;
+    ASSERT_TRUE(RunUntil([&] {
+        for (const auto& attractor : SceneObject::FindComponents<ParticleAttractorLinear>())
+            if (attractor->ps && attractor->ps->Owner().IsActive() && attractor->ps->ParticleCount() > 0)
+                stars = *attractor->ps;
+        return stars != nullptr;
+    }));
+    const auto distance = [&] {
+        float sum = 0;
+        for (const Particle& particle : stars->Particles())
+            sum += Distance(Vec2(stars->ToWorld(particle.position)), Vec2(star->Owner().Position()));
+        return sum / static_cast<float>(stars->ParticleCount());
+    };
+    const float before = distance();
+    visit.game.Run("wait 1");
+    EXPECT_LT(distance(), before * 0.5f);
+
+    // A tap on the star opens the characters.
+    visit.game.Run("wait 3");
+    star->OnClick();
+    visit.game.Run("wait 1");
+    const auto themes = SceneObject::FindComponent<ThemeUI>();
+    EXPECT_TRUE(themes && themes->Owner().IsActive());
 }
 
 TEST(AchievementBoxes, AnUnfinishedRushIsMadeUpForAndNeverLowersThePlayer) {
