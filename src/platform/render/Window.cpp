@@ -1,5 +1,6 @@
 #include "platform/render/Window.h"
 
+#include "platform/core/Strings.h"
 #include "platform/input/Input.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/GraphicsDevice.h"
@@ -12,6 +13,7 @@
 
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 namespace zorbel {
 namespace {
@@ -189,6 +191,18 @@ void Handle(const SDL_Event& event) {
     }
 }
 
+/// The system's message box does not break lines by itself, and would run off the screen.
+std::string BrokenIntoLines(const std::string& message) {
+    constexpr int LONGEST_LINE = 64;
+    std::string text, line;
+    for (const std::string& word : Strings::Split(message, ' ', Strings::EmptyPieces::Drop)) {
+        if (!line.empty() && Strings::Length(line) + 1 + Strings::Length(word) > LONGEST_LINE)
+            text += std::exchange(line, {}) + '\n';
+        line += (line.empty() ? "" : " ") + word;
+    }
+    return text + line;
+}
+
 } // namespace
 
 void Window::Open(const std::string& title, const Sprite& icon) {
@@ -237,7 +251,7 @@ void Window::Present() {
 }
 
 void Window::ShowMessage(const std::string& title, const std::string& message) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), message.c_str(), surface.window);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), BrokenIntoLines(message).c_str(), surface.window);
 }
 
 GraphicsDevice& Window::Device() {
