@@ -6,8 +6,6 @@
 #include "foundation/utility/QelExtensions.h"
 #include "localization/TextStrings.h"
 
-#include <fmt/format.h>
-
 namespace zorbel {
 
 COMPONENT(CoinBonanzaEventOverlay);

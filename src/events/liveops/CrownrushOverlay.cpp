@@ -12,7 +12,6 @@
 #include "shell/map/ShowAdPopup.h"
 
 #include <algorithm>
-#include <fmt/format.h>
 
 namespace zorbel {
 
