@@ -116,6 +116,7 @@ struct DrawList::State {
 private:
     Geometry::Run& RunFor(const Texture& texture, const Texture& second, std::uint8_t shading);
     void PlaceSecondUvs(const Shape& shape, std::span<DeviceVertex> placed) const;
+    void IndexUncut(const Shape& shape, std::uint32_t first);
     void CutAndIndex(const Shape& shape, std::uint32_t first);
 };
 
@@ -138,11 +139,18 @@ void DrawList::State::Add(const Shape& shape) {
     common.slot = run.slot;
     common.secondSlot = run.secondSlot;
     const auto first = static_cast<std::uint32_t>(geometry.vertices.size());
+    // Most shapes have one colour at every corner, packed only once.
+    Color unpacked = shape.vertices.front().color;
+    PackedColor packed = Pack(unpacked * shape.material.tint);
     for (const Vertex& vertex : shape.vertices) {
+        if (vertex.color != unpacked) {
+            unpacked = vertex.color;
+            packed = Pack(unpacked * shape.material.tint);
+        }
         DeviceVertex& placed = geometry.vertices.emplace_back(common);
         placed.position = Project(shape.matrix, vertex.position);
         placed.uv = vertex.uv;
-        placed.color = Pack(vertex.color * shape.material.tint);
+        placed.color = packed;
     }
     if (shading & (Shading::MASK | Shading::BLEND | Shading::FILL | Shading::CUT_OUT))
         PlaceSecondUvs(shape, std::span(geometry.vertices).subspan(first));
@@ -150,15 +158,21 @@ void DrawList::State::Add(const Shape& shape) {
     if (clips.Cuts(box)) {
         CutAndIndex(shape, first);
     } else {
-        shape.ForEachTriangle([&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-            for (std::uint32_t corner : {a, b, c})
-                geometry.indices.push_back(first + corner);
-        });
+        IndexUncut(shape, first);
     }
     run.indexCount = static_cast<std::uint32_t>(geometry.indices.size()) - run.firstIndex;
 }
 
 Geometry::Run& DrawList::State::RunFor(const Texture& texture, const Texture& second, std::uint8_t shading) {
+    // Every shader can add light, so that alone parts no run.
+    shading &= ~Shading::ADDITIVE;
+    // Most shapes go on with the run before them.
+    if (!geometry.batches.empty() && !geometry.batches.back().runs.empty()) {
+        auto& [textures, runs] = geometry.batches.back();
+        Geometry::Run& last = runs.back();
+        if (last.shading == shading && textures[last.slot] == texture && textures[last.secondSlot] == second)
+            return last;
+    }
     const auto fits = [&](const std::vector<Texture>& bound) {
         const auto lacks = [&](const Texture& wanted) { return std::ranges::find(bound, wanted) == bound.end(); };
         return bound.size() + lacks(texture) + (second != texture && lacks(second)) <= Geometry::TEXTURE_SLOTS;
@@ -173,9 +187,8 @@ Geometry::Run& DrawList::State::RunFor(const Texture& texture, const Texture& se
             textures.push_back(wanted);
         return static_cast<std::uint8_t>(slot);
     };
-    // Every shader can add light, so that alone parts no run.
     const Geometry::Run run{static_cast<std::uint32_t>(geometry.indices.size()), 0, slotOf(texture), slotOf(second),
-                            static_cast<std::uint8_t>(shading & ~Shading::ADDITIVE)};
+                            shading};
     if (runs.empty() || runs.back().slot != run.slot || runs.back().secondSlot != run.secondSlot ||
         runs.back().shading != run.shading)
         runs.push_back(run);
@@ -198,6 +211,19 @@ void DrawList::State::PlaceSecondUvs(const Shape& shape, std::span<DeviceVertex>
             vertex.secondUv = material.blendTexture.Uv(within * material.blendScale + material.blendOffset);
         else
             vertex.secondUv = {0, within.y - material.fill};
+    }
+}
+
+void DrawList::State::IndexUncut(const Shape& shape, std::uint32_t first) {
+    std::vector<std::uint32_t>& indices = geometry.indices;
+    for (const std::uint16_t corner : shape.indices)
+        indices.push_back(first + corner);
+    if (!shape.indices.empty())
+        return;
+    // Written out, as almost everything drawn is quads.
+    for (std::uint32_t i = first, end = first + shape.vertices.size(); i + 3 < end; i += 4) {
+        for (const std::uint32_t corner : {i, i + 1, i + 2, i, i + 2, i + 3})
+            indices.push_back(corner);
     }
 }
 

@@ -12,25 +12,39 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <utility>
 
 namespace zorbel {
 namespace {
 
+/// Sorts signed numbers as unsigned ones.
+constexpr std::uint32_t Biased(std::int32_t value) {
+    return static_cast<std::uint32_t>(value) ^ 0x8000'0000u;
+}
+
+/// Sorts floats as unsigned numbers, the greater behind: z descending. Both zeros are one.
+std::uint32_t Behind(float z) {
+    const auto bits = std::bit_cast<std::uint32_t>(z == 0 ? 0.f : z);
+    const std::uint32_t ascending = bits & 0x8000'0000u ? ~bits : bits | 0x8000'0000u;
+    return ~ascending;
+}
+
+/// Sorting layer, then order, then z (the greater is behind), then age, in one number: the renderers are sorted anew
+/// every frame, and one comparison is far cheaper than four.
 struct Entry {
-    SortingLayer layer;
-    int order;
-    float z;
-    unsigned serial;
+    unsigned __int128 key;
     Renderer* renderer;
     bool overlay;
 
-    bool operator<(const Entry& other) const {
-        if (layer != other.layer)
-            return layer < other.layer;
-        if (order != other.order)
-            return order < other.order;
-        return z != other.z ? z > other.z : serial < other.serial;
-    }
+    Entry(SortingLayer layer, int order, float z, unsigned serial, Renderer* renderer, bool overlay)
+        : key(static_cast<unsigned __int128>(std::uint64_t{Biased(static_cast<int>(layer))} << 32 | Biased(order))
+                  << 64 |
+              (std::uint64_t{Behind(z)} << 32 | serial)),
+          renderer(renderer), overlay(overlay) {}
+
+    bool operator<(const Entry& other) const { return key < other.key; }
 };
 
 /// One frame's walk over cameras and renderers. Without a device it only builds and counts the geometry.
@@ -47,16 +61,28 @@ public:
     }
 
 private:
+    /// The order seldom changes from one frame to the next, so the renderers are taken in last frame's order, and
+    /// sorted only when that no longer holds.
     void SortRenderers() {
-        entries.reserve(Renderer::All().size());
-        for (Renderer* renderer : Renderer::All()) {
+        static std::vector<Renderer*> lastOrder;
+        static unsigned long lastChanges = 0;
+        if (std::exchange(lastChanges, Renderer::Changes()) != Renderer::Changes() || lastOrder.empty())
+            lastOrder.assign(Renderer::All().begin(), Renderer::All().end());
+        entries.reserve(lastOrder.size());
+        for (Renderer* renderer : lastOrder) {
             if (!renderer->IsActiveAndEnabled())
                 continue;
             const float z = renderer->Owner().Position().z;
-            entries.push_back({renderer->sortingLayer, renderer->sortingOrder, std::isnan(z) ? 0 : z,
-                               renderer->Serial(), renderer, renderer->IsOverlay()});
+            entries.emplace_back(renderer->sortingLayer, renderer->sortingOrder, std::isnan(z) ? 0 : z,
+                                 renderer->Serial(), renderer, renderer->IsOverlay());
         }
+        if (std::is_sorted(entries.begin(), entries.end()))
+            return;
         std::sort(entries.begin(), entries.end());
+        // Those not drawn now keep a place behind, to be found when they are enabled again.
+        std::erase_if(lastOrder, [](const Renderer* renderer) { return renderer->IsActiveAndEnabled(); });
+        lastOrder.insert(lastOrder.begin(), entries.size(), nullptr);
+        std::ranges::transform(entries, lastOrder.begin(), &Entry::renderer);
     }
 
     void DrawCamera(const Camera& camera) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Math.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -12,7 +13,8 @@ using PackedColor = std::array<std::uint8_t, 4>;
 
 /// 0..1 as 0..255. What is out of range is clamped, and what is not a number is 0.
 inline std::uint8_t UnitToByte(float value) {
-    return static_cast<std::uint8_t>((value > 0 ? (value < 1 ? value : 1) : 0) * 255 + 0.5f);
+    // In this order, not a number gives 0, and neither needs a branch.
+    return static_cast<std::uint8_t>(std::min(std::max(0.f, value), 1.f) * 255 + 0.5f);
 }
 
 inline PackedColor Pack(Color color) {

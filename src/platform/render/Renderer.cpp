@@ -12,6 +12,7 @@ std::vector<Renderer*>& Registry() {
 }
 
 unsigned nextSerial = 0;
+unsigned long changes = 0;
 
 } // namespace
 
@@ -19,6 +20,7 @@ COMPONENT(Renderer);
 
 Renderer::Renderer() : registryIndex(Registry().size()), serial(nextSerial++) {
     Registry().push_back(this);
+    ++changes;
 }
 
 Renderer::~Renderer() {
@@ -26,6 +28,11 @@ Renderer::~Renderer() {
     last->registryIndex = registryIndex;
     Registry()[registryIndex] = last;
     Registry().pop_back();
+    ++changes;
+}
+
+unsigned long Renderer::Changes() {
+    return changes;
 }
 
 std::string Renderer::SortingLayerName() const {

@@ -37,6 +37,8 @@ public:
     static std::span<Renderer* const> All();
     /// Rises with each renderer made.
     unsigned Serial() const { return serial; }
+    /// Rises whenever a renderer is made or destroyed, so that the same count means the same renderers.
+    static unsigned long Changes();
 
 private:
     std::size_t registryIndex;

@@ -36,6 +36,20 @@ Vec3 SceneObject::WorldScale() const {
     return parent ? parent->WorldScale() * localScale : localScale;
 }
 
+namespace {
+
+/// `parent * local` for placements, whose bottom rows are (0, 0, 0, 1): the same values at half the work, which
+/// counts with thousands of moving objects.
+Mat4 Affine(const Mat4& parent, const Mat4& local) {
+    Mat4 product;
+    for (int column = 0; column < 3; ++column)
+        product[column] = parent[0] * local[column].x + parent[1] * local[column].y + parent[2] * local[column].z;
+    product[3] = parent[0] * local[3].x + parent[1] * local[3].y + parent[2] * local[3].z + parent[3];
+    return product;
+}
+
+} // namespace
+
 // A stale matrix always has stale ones below it, so the walk may stop there.
 void SceneObject::InvalidateMatrix() {
     if (!std::exchange(matrixStale, true))
@@ -49,7 +63,7 @@ const Mat4& SceneObject::WorldMatrix() const {
         for (int axis = 0; axis < 3; ++axis)
             local[axis] *= localScale[axis];
         local[3] = Vec4(localPosition, 1);
-        worldMatrix = parent ? parent->WorldMatrix() * local : local;
+        worldMatrix = parent ? Affine(parent->WorldMatrix(), local) : local;
     }
     return worldMatrix;
 }

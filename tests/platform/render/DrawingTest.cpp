@@ -101,6 +101,8 @@ TEST_P(Drawing, SortsByLayerThenOrderThenDepthThenAge) {
     EXPECT_TRUE(Shows({{50, 50, RED}}));
     red->Owner().SetActive(false);
     EXPECT_TRUE(Shows({{50, 50, GREEN}}));
+    red->Owner().SetActive(true);
+    EXPECT_TRUE(Shows({{50, 50, RED}}));
 }
 
 TEST_P(Drawing, MaterialsShadeAsDescribed) {
