@@ -52,9 +52,8 @@ TEST(Application, RefusesBadInputWithOneLineThatNamesIt) {
                  {game, "--data", "--data needs"},     {game, "--data broken", "settings.json"},
                  {game, "--data fresh", "no display"}, {folder / "zorbel", "--data fresh", "content is missing"}};
     for (const auto& [program, arguments, named] : cases) {
-        const std::string command =
-            fmt::format("cd '{0}' && env -i XDG_RUNTIME_DIR='{0}' timeout 20 '{1}' {2} 2>errors", folder.string(),
-                        program.string(), arguments);
+        const std::string command = fmt::format("cd '{0}' && env -i timeout 20 '{1}' {2} 2>errors", folder.string(),
+                                                program.string(), arguments);
         EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), EXIT_FAILURE) << arguments;
         const std::string errors = content::ReadFile(folder / "errors");
         EXPECT_THAT(errors, testing::HasSubstr(named));

@@ -50,6 +50,12 @@ bool StartVideo(const char* driver) {
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
+/// Without these there is none to find, and looking for one only makes the libraries print errors of their own above
+/// ours.
+bool MayHaveDisplay() {
+    return SDL_getenv("SDL_VIDEODRIVER") || SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+}
+
 /// With no display SDL falls back on a driver that shows nothing, which is of use only to those who ask for it.
 bool HasDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -207,7 +213,7 @@ std::string BrokenIntoLines(const std::string& message) {
 
 void Window::Open(const std::string& title, const Sprite& icon) {
     Close();
-    if (!StartVideo(nullptr) || !HasDisplay()) {
+    if (!MayHaveDisplay() || !StartVideo(nullptr) || !HasDisplay()) {
         Close();
         throw std::runtime_error(
             "There is no display to open a window on; start the game from a desktop, or set DISPLAY.");
