@@ -29,12 +29,14 @@ TEST(LevelTable, ReadsRowsByTheirNumberAndLeavesBadOnesOut) {
                                                                "12,1000,2000,3000,20,x,5,3,0,0,2\n"
                                                                "13\t1\t2\t3\t20\tx\t-4\t3\t0\t0\t0\t3\tignored\r"
                                                                "14, 1,2,3,20,x,5,3,0,0,2\n"
-                                                               "15,1,2\n");
+                                                               "15,1,2\n"
+                                                               "16,1,2,3,2147483647,x,1,3,0,0,2\n");
     EXPECT_EQ(file.Version, 8);
     EXPECT_EQ(file.Data, (LevelConfigMap{{12, {12, 3, 25, 20, 1000, 2000, 3000, 2, 0}}, //
                                          {13, {13, 3, 16, 20, 1, 2, 3, 0, 3}}}));
-    EXPECT_EQ(log.errors.size(), 2u);
+    EXPECT_EQ(log.errors.size(), 3u);
     EXPECT_TRUE(log.Contains(R"(Invalid level config row: ["15","1","2"] : )"));
+    EXPECT_TRUE(log.Contains("2147483648 balls are too many"));
 }
 
 TEST(LevelTable, StillReadsItsRowsWithoutAUsableVersion) {

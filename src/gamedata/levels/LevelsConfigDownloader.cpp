@@ -7,6 +7,9 @@
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace zorbel {
 
 COMPONENT(LevelsConfigDownloader);
@@ -39,9 +42,12 @@ int ReadColumn(const Row& row, std::size_t column) {
 LevelConfigData ReadRow(const Row& row) {
     using enum LevelsConfigDownloader::Column;
     const int averageBalls = ReadColumn(row, COL_AVG_WINBALLS);
+    const std::int64_t balls = std::int64_t{averageBalls} + ReadColumn(row, COL_DIFF_SCORE);
+    if (balls < std::numeric_limits<int>::min() || balls > std::numeric_limits<int>::max())
+        throw DataError(fmt::format("{} balls are too many", balls));
     return {.Level = ReadColumn(row, COL_LEVEL),
             .SquirrelBirds = ReadColumn(row, COL_BIRDS),
-            .Balls = averageBalls + ReadColumn(row, COL_DIFF_SCORE),
+            .Balls = static_cast<int>(balls),
             .AverageBalls = averageBalls,
             .StarOneScore = ReadColumn(row, COL_STAR1),
             .StarTwoScore = ReadColumn(row, COL_STAR2),
