@@ -1,0 +1,450 @@
+// The whole game under the driver, measured the way a player meets it. Each benchmark runs once and reports its figures
+// as counters, which the table of targets in Main.cpp reads. They share one game, so they run in the order written.
+#include "Measures.h"
+
+#include "board/Bubble.h"
+#include "board/BubbleBoard.h"
+#include "board/BubbleGrid.h"
+#include "driver/Bot.h"
+#include "driver/Driver.h"
+#include "foundation/Constants.h"
+#include "gamedata/levels/GlobalData.h"
+#include "gamedata/progress/LevelPlayerPrefs.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/GraphicsDevice.h"
+#include "platform/render/Screen.h"
+#include "platform/render/Window.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Time.h"
+#include "platform/storage/Prefs.h"
+#include "play/GameplayController.h"
+#include "shell/QelLoading.h"
+#include "shell/map/LevelSelectController.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+
+namespace zorbel::bench {
+namespace {
+
+namespace Levels = Constants::Levels;
+
+/// A late level, for opening and drawing.
+constexpr int LATE_LEVEL = 900;
+/// A level without specials, whose board the chain replaces.
+constexpr int PLAIN_LEVEL = 57;
+constexpr int CHAIN_SHOTS = 3;
+constexpr int FRAMES_MEASURED = 120;
+constexpr int LEVELS_PLAYED = 200;
+constexpr int LEVELS_BEFORE_BASELINE = 10;
+constexpr int FAR_LEVEL = GlobalData::MAX_LEVEL;
+
+// ---- The frame's own CPU time ----
+
+/// The calling thread's processor time, in milliseconds.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// While it lives, each frame's own CPU time is kept: the engine's step and, unless told otherwise, building its draw
+/// list, short of the graphics driver.
+class FrameRecorder {
+public:
+    explicit FrameRecorder(bool buildsDrawList = true) : buildsDrawList(buildsDrawList) { active = this; }
+    ~FrameRecorder() { active = nullptr; }
+    FrameRecorder(const FrameRecorder&) = delete;
+    FrameRecorder& operator=(const FrameRecorder&) = delete;
+
+    std::vector<double> milliseconds;
+    FrameStats lastStats;
+
+    static void Begin() {
+        if (active)
+            active->start = ThreadMilliseconds();
+    }
+    static void End() {
+        if (!active)
+            return;
+        if (active->buildsDrawList)
+            active->lastStats = Graphics::MeasureFrame();
+        active->milliseconds.push_back(ThreadMilliseconds() - active->start);
+    }
+
+private:
+    static inline FrameRecorder* active = nullptr;
+    bool buildsDrawList;
+    double start = 0;
+};
+
+FrameHook beginHook(Phase::Begin, &FrameRecorder::Begin);
+FrameHook endHook(Phase::Commit, &FrameRecorder::End);
+
+double Sum(const std::vector<double>& values) {
+    double sum = 0;
+    for (double value : values)
+        sum += value;
+    return sum;
+}
+
+double Longest(const std::vector<double>& values) {
+    return values.empty() ? 0 : *std::ranges::max_element(values);
+}
+
+// ---- The game ----
+
+bool IsTransitionOver() {
+    return QelLoading::HasInstance() && QelLoading::Instance()->IsSnowFlakeHidden();
+}
+
+std::filesystem::path MakeDataFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "zorbel-bench-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a data folder");
+    return pattern;
+}
+
+/// Removed after the game that uses it has closed.
+struct DataFolder {
+    std::filesystem::path path = MakeDataFolder();
+    ~DataFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+struct Session {
+    DataFolder folder;
+    driver::Driver driver{
+        {.game = {.dataFolder = folder.path, .size = {720, 1280}, .seed = 1, .window = false, .locale = "en_US"},
+         .lenient = true}};
+};
+
+std::unique_ptr<Session> session;
+
+/// The one game of the process, up on its menu.
+driver::Driver& Game() {
+    if (!session) {
+        session = std::make_unique<Session>();
+        Prefs::SetInt("FirstTimeOpenApp", 1);
+        session->driver.Start();
+        if (!session->driver.RunUntil([] { return IsTransitionOver() && (Levels::IsMenu() || Levels::IsMap()); }))
+            throw std::runtime_error("the game has not come up");
+    }
+    return session->driver;
+}
+
+/// With ZORBEL_BENCH_SCREENSHOTS set to a folder, keeps a picture of what a measurement sees there.
+void Look(const char* name) {
+    if (const char* folder = std::getenv("ZORBEL_BENCH_SCREENSHOTS"))
+        Game().Run(fmt::format("screenshot {}/{}.png", folder, name));
+}
+
+/// Changes scene as the game does, and answers the frames of the change.
+std::vector<double> OpenScene(int scene) {
+    driver::Driver& driver = Game();
+    const auto current = [] { return GameplayController::HasInstance() ? GameplayController::Instance() : nullptr; };
+    const auto previous = current();
+    FrameRecorder recorder;
+    if (scene == Levels::GAME) {
+        GlobalData::Level = LevelSelectController::QueuedLevel;
+        QelLoading::Instance()->ShowLevelLoadingEffect(Levels::GAME);
+        if (!driver.RunUntil([&] { return !previous && current() && IsTransitionOver(); }))
+            throw std::runtime_error("the level does not open");
+    } else {
+        QelLoading::Instance()->ShowLevelLoadingEffect(scene);
+        if (!driver.RunUntil([&] { return Levels::IsMap() && IsTransitionOver(); }))
+            throw std::runtime_error("the map does not open");
+    }
+    return recorder.milliseconds;
+}
+
+std::vector<double> OpenLevel(int level) {
+    if (!Levels::IsMap())
+        OpenScene(Levels::MAP);
+    LevelSelectController::QueuedLevel = level;
+    return OpenScene(Levels::GAME);
+}
+
+/// The median own CPU time of a frame, and the stats of the last.
+std::pair<double, FrameStats> SteadyFrames(int count = FRAMES_MEASURED) {
+    FrameRecorder recorder;
+    Game().RunFrames(count);
+    return {Percentile(recorder.milliseconds, 50), recorder.lastStats};
+}
+
+/// The median real time of a whole frame drawn at 720x1280 by the software rasteriser and read back.
+std::pair<double, FrameStats> SoftwareFrames(int count = 20) {
+    std::vector<double> milliseconds;
+    FrameStats stats;
+    for (int i = 0; i < count; ++i) {
+        Game().RunFrames();
+        const auto start = std::chrono::steady_clock::now();
+        Window::Device().Capture(Screen::Width(), Screen::Height(),
+                                 [&] { stats = Graphics::DrawFrame(Rect::FromCorners({0, 0}, Screen::Size())); });
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    return {Percentile(milliseconds, 50), stats};
+}
+
+int BubbleCount() {
+    return static_cast<int>(SceneObject::FindComponents<Bubble>().size());
+}
+
+long ResidentKilobytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+long PeakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// ---- The measurements ----
+
+void GameOpenMap(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto frames = OpenScene(Levels::MAP);
+        state.counters["work_ms"] = Sum(frames);
+        state.counters["heaviest_frame_ms"] = Longest(frames);
+        state.counters["frames"] = static_cast<double>(frames.size());
+    }
+}
+BENCHMARK(GameOpenMap)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void GameMapFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        Game().RunSeconds(2);
+        const auto [median, stats] = SteadyFrames();
+        const auto [software, drawn] = SoftwareFrames();
+        Look("map");
+        state.counters["own_cpu_ms"] = median;
+        state.counters["draw_calls"] = stats.batches;
+        state.counters["software_calls"] = drawn.drawCalls;
+        state.counters["software_ms"] = software;
+    }
+}
+BENCHMARK(GameMapFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Flings the map both ways, and keeps the longest frame until it has come to rest.
+void GameMapFling(benchmark::State& state) {
+    for (auto _ : state) {
+        FrameRecorder recorder;
+        const float x = Screen::Width() / 2.f;
+        for (int i = 0; i < 3; ++i) {
+            Game().Drag({x, 300}, {x, 1000});
+            Game().RunSeconds(1.5);
+            Game().Drag({x, 1000}, {x, 300});
+            Game().RunSeconds(1.5);
+        }
+        state.counters["longest_ms"] = Longest(recorder.milliseconds);
+        state.counters["median_ms"] = Percentile(recorder.milliseconds, 50);
+    }
+}
+BENCHMARK(GameMapFling)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Opens pop-ups of the map by their buttons, and keeps the longest frame from each tap until the pop-up has settled.
+void GamePopup(benchmark::State& state) {
+    for (auto _ : state) {
+        double longest = 0;
+        for (const char* button : {"Corner/Settings", "Level1"}) {
+            FrameRecorder recorder;
+            Game().Run(std::string("tap ") + button);
+            Game().RunSeconds(1.5);
+            Look(button == std::string_view("Level1") ? "pre-level" : "settings");
+            longest = std::max(longest, Longest(recorder.milliseconds));
+            Game().PressBack();
+            Game().RunSeconds(1);
+        }
+        state.counters["longest_ms"] = longest;
+    }
+}
+BENCHMARK(GamePopup)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void GameOpenLevel(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto frames = OpenLevel(LATE_LEVEL);
+        state.counters["work_ms"] = Sum(frames);
+        state.counters["heaviest_frame_ms"] = Longest(frames);
+        state.counters["frames"] = static_cast<double>(frames.size());
+    }
+}
+BENCHMARK(GameOpenLevel)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void GameLevelFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        Game().RunSeconds(4);
+        const auto [median, stats] = SteadyFrames();
+        const auto [software, drawn] = SoftwareFrames();
+        state.counters["own_cpu_ms"] = median;
+        state.counters["draw_calls"] = stats.batches;
+        state.counters["software_calls"] = drawn.drawCalls;
+        state.counters["software_ms"] = software;
+        state.counters["bubbles"] = BubbleCount();
+        Look("level");
+    }
+}
+BENCHMARK(GameLevelFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Lays a board of 304 bubbles in a plain level: a mixed top row, and below it red with a few pink that hang from the
+/// red alone, so that one red shot pops most of the board and drops the rest.
+void LayCrowdedBoard() {
+    const auto level = GameplayController::Instance();
+    const auto board = level->GetBubbleBoard();
+    for (const auto& bubble : std::exchange(board->_bubbleList, {}))
+        DestroyNow(bubble->Owner());
+    board->mapData->isStartWithLeft = false;
+    constexpr int ROWS = 29, ROWS_IN_VIEW = 12, RED = 5, PINK = 2, YELLOW = 1, GREEN = 3;
+    // The lowest rows in view above the cannon, the rest above the screen, as a tall level begins.
+    board->Owner().SetPosition(
+        {-2.125f, GameplayController::topLimit + (ROWS - ROWS_IN_VIEW) * BubbleGrid::ROW_PITCH, 0});
+    for (int row = 0; row < ROWS; ++row)
+        for (int column = 0; column < (row % 2 == 0 ? 10 : 11); ++column) {
+            const int colour = row == 0                            ? (column % 2 ? GREEN : YELLOW)
+                               : (row % 4 == 2 && column % 3 == 1) ? PINK
+                                                                   : RED;
+            board->CreateBubbleAt(column, -row, colour);
+        }
+    board->UpdateBoardedBubbles();
+    board->needUpdateBoard = true;
+    level->requiredSquirrel = 1000;
+    level->currentSquirrel = level->futureCurrentSquirrel = level->comboCount = 0;
+}
+
+/// The bot plays a crowded board; the frames of the shot that takes the most bubbles off it count.
+void GameChain(benchmark::State& state) {
+    for (auto _ : state) {
+        OpenLevel(PLAIN_LEVEL);
+        driver::Bot bot(Game(), {});
+        if (!bot.WaitForTurn())
+            return state.SkipWithError("the level gives no turn");
+        LayCrowdedBoard();
+        Game().RunSeconds(1);
+        Look("chain-before");
+        std::vector<double> chain, all;
+        int bubblesAtChain = 0, taken = 0;
+        for (int shot = 0; shot < CHAIN_SHOTS && bot.WaitForTurn(); ++shot) {
+            const int before = BubbleCount();
+            FrameRecorder recorder;
+            bot.TakeTurn();
+            if (!bot.WaitForTurn())
+                break;
+            all.insert(all.end(), recorder.milliseconds.begin(), recorder.milliseconds.end());
+            if (before - BubbleCount() > taken) {
+                taken = before - BubbleCount();
+                bubblesAtChain = before;
+                chain = recorder.milliseconds;
+            }
+        }
+        Look("chain-after");
+        state.counters["median_ms"] = Percentile(chain, 50);
+        state.counters["p99_ms"] = Percentile(chain, 99);
+        state.counters["longest_ms"] = Longest(chain);
+        state.counters["frames"] = static_cast<double>(chain.size());
+        state.counters["bubbles"] = bubblesAtChain;
+        state.counters["taken"] = taken;
+        state.counters["all_shots_median_ms"] = Percentile(all, 50);
+        state.counters["all_shots_p99_ms"] = Percentile(all, 99);
+    }
+}
+BENCHMARK(GameChain)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// How much faster than real time the driver runs the game, undrawn: waiting in a level, and while the bot plays it
+/// through, its planning included.
+void GameDriverSpeed(benchmark::State& state) {
+    for (auto _ : state) {
+        OpenLevel(12);
+        const auto timeRun = [](const std::function<void()>& run) {
+            FrameRecorder recorder(false);
+            const auto start = std::chrono::steady_clock::now();
+            run();
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            return static_cast<double>(recorder.milliseconds.size()) / Time::FRAMES_PER_SECOND / seconds;
+        };
+        state.counters["idle_times_real"] = timeRun([] { Game().RunSeconds(60); });
+        state.counters["times_real"] = timeRun([] {
+            driver::Bot bot(Game(), {});
+            bot.Play();
+            bot.WaitForEnding();
+        });
+    }
+}
+BENCHMARK(GameDriverSpeed)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The map with every level won up to the last, against the map of a new player.
+void GameMapFarOn(benchmark::State& state) {
+    for (auto _ : state) {
+        OpenScene(Levels::MAP);
+        Game().RunSeconds(2);
+        const double near = SteadyFrames().first;
+
+        for (int level = 1; level < FAR_LEVEL; ++level) {
+            LevelPlayerPrefs::SetScore(level, LevelPlayerPrefs::GetScoreForStar(level, 3));
+            LevelPlayerPrefs::SetFirstPinStatus(level, true);
+        }
+        LevelPlayerPrefs::SetMaxUnlockedLevel(FAR_LEVEL);
+        GlobalData::Level = LevelSelectController::QueuedLevel = FAR_LEVEL;
+        OpenLevel(FAR_LEVEL);
+        const auto frames = OpenScene(Levels::MAP);
+        Game().RunSeconds(2);
+        const double far = SteadyFrames().first;
+        Look("map-far-on");
+        state.counters["level_1_ms"] = near;
+        state.counters["far_on_ms"] = far;
+        state.counters["ratio"] = far / near;
+        state.counters["open_work_ms"] = Sum(frames);
+    }
+}
+BENCHMARK(GameMapFarOn)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Opens one level after another, a few shots and a drawn frame each, and compares the memory at the end with that
+/// after the first few.
+void GameMemory(benchmark::State& state) {
+    for (auto _ : state) {
+        long baseline = 0;
+        for (int i = 1; i <= LEVELS_PLAYED; ++i) {
+            OpenLevel(1 + (i * 37) % 1500);
+            try {
+                driver::Bot bot(Game(), {});
+                for (int shot = 0; shot < 2 && bot.WaitForTurn(); ++shot)
+                    bot.TakeTurn();
+            } catch (const driver::CommandFailed&) {
+                // A board that the bot cannot play still counts, for it was loaded and drawn.
+            }
+            Screen::Capture();
+            OpenScene(Levels::MAP);
+            if (i == LEVELS_BEFORE_BASELINE)
+                baseline = ResidentKilobytes();
+        }
+        const long after = ResidentKilobytes();
+        state.counters["peak_mb"] = static_cast<double>(PeakKilobytes()) / 1024;
+        state.counters["resident_mb"] = static_cast<double>(after) / 1024;
+        state.counters["growth_pct"] = 100.0 * static_cast<double>(after - baseline) / static_cast<double>(baseline);
+    }
+}
+BENCHMARK(GameMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+void EndGame() {
+    session.reset();
+}
+
+} // namespace zorbel::bench

@@ -1,0 +1,128 @@
+// Runs the benchmarks, then prints the game's targets beside the figures measured. Figures that are measured outside
+// this program, such as build times, come in as `--measured NAME=VALUE`.
+#include "Measures.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zorbel::bench {
+namespace {
+
+struct Target {
+    const char* what;
+    /// A benchmark's counter as `Benchmark.counter`, or a name given with `--measured`.
+    const char* figure;
+    double limit;
+    /// Whether the figure must stay at most at the limit, or reach it at least.
+    bool isCeiling;
+    const char* unit;
+};
+
+constexpr Target TARGETS[] = {
+    {"Own CPU a frame in a big chain, median", "GameChain.median_ms", 1, true, "ms"},
+    {"Own CPU a frame in a big chain, 99th percentile", "GameChain.p99_ms", 3, true, "ms"},
+    {"Bubbles on the board at that chain", "GameChain.bubbles", 300, false, ""},
+    {"Draw calls in a level", "GameLevelFrame.draw_calls", 30, true, ""},
+    {"Draw calls on the map", "GameMapFrame.draw_calls", 30, true, ""},
+    {"720x1280 frame in software, level", "GameLevelFrame.software_ms", 12, true, "ms"},
+    {"720x1280 frame in software, map", "GameMapFrame.software_ms", 12, true, "ms"},
+    {"Longest frame flinging the map (own CPU)", "GameMapFling.longest_ms", 8, true, "ms"},
+    {"Longest frame opening a pop-up (own CPU)", "GamePopup.longest_ms", 8, true, "ms"},
+    {"Process start to first frame", "GameFirstFrame.seconds", 0.5, true, "s"},
+    {"Work to open a level", "GameOpenLevel.work_ms", 100, true, "ms"},
+    {"Work to open the map", "GameOpenMap.work_ms", 100, true, "ms"},
+    {"Map frame at the last level, full save, against level 1", "GameMapFarOn.ratio", 1.5, true, "x"},
+    {"Peak memory, software drawing included", "GameMemory.peak_mb", 400, true, "MB"},
+    {"Memory growth from level 10 to level 200", "GameMemory.growth_pct", 5, true, "%"},
+    {"The driver without drawing, the bot playing a level", "GameDriverSpeed.times_real", 100, false, "x real time"},
+    {"The driver without drawing, waiting in a level", "GameDriverSpeed.idle_times_real", 100, false, "x real time"},
+    {"Minimised", "minimised_core_pct", 1, true, "% of a core"},
+    {"Cold build on 8 cores", "cold_build_minutes", 8, true, "min"},
+    {"scripts/test once built", "test_minutes", 10, true, "min"},
+};
+
+using Figures = std::map<std::string, double>;
+
+/// Keeps every counter as `Benchmark.counter`, besides printing as usual.
+class Collector : public benchmark::ConsoleReporter {
+public:
+    explicit Collector(Figures& figures) : figures(figures) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (!run.error_occurred)
+                for (const auto& [name, counter] : run.counters)
+                    figures[run.run_name.function_name + "." + name] = counter.value;
+    }
+
+private:
+    Figures& figures;
+};
+
+void PrintTable(const Figures& figures) {
+    int met = 0, missed = 0;
+    fmt::print("\n{:<58} {:>16} {:>16}  {}\n", "What", "Target", "Measured", "");
+    for (const Target& target : TARGETS) {
+        const auto found = figures.find(target.figure);
+        const std::string limit = fmt::format("{} {:g} {}", target.isCeiling ? "<=" : ">=", target.limit, target.unit);
+        if (found == figures.end()) {
+            fmt::print("{:<58} {:>16} {:>16}  {}\n", target.what, limit, "-", "not measured");
+            continue;
+        }
+        const double value = found->second;
+        const bool isMet = target.isCeiling ? value <= target.limit : value >= target.limit;
+        (isMet ? met : missed) += 1;
+        fmt::print("{:<58} {:>16} {:>16}  {}\n", target.what, limit, fmt::format("{:.3g} {}", value, target.unit),
+                   isMet ? "met" : "MISSED");
+    }
+    fmt::print("\n{} met, {} missed.\n", met, missed);
+}
+
+} // namespace
+} // namespace zorbel::bench
+
+int main(int argc, char** argv) {
+    using namespace zorbel::bench;
+    if (argc == 2 && std::strcmp(argv[1], "--first-frame") == 0)
+        return RunToFirstFrame();
+
+    Figures figures;
+    std::vector<char*> rest;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        if (word.starts_with("--measured=") || word == "--measured") {
+            const std::string_view pair = word == "--measured" && i + 1 < argc ? argv[++i] : word.substr(11);
+            const auto equals = pair.find('=');
+            if (equals == std::string_view::npos) {
+                fmt::print(stderr, "--measured takes NAME=VALUE\n");
+                return 1;
+            }
+            figures[std::string(pair.substr(0, equals))] = std::stod(std::string(pair.substr(equals + 1)));
+        } else {
+            rest.push_back(argv[i]);
+        }
+    }
+    int count = static_cast<int>(rest.size());
+    rest.push_back(nullptr);
+    benchmark::Initialize(&count, rest.data());
+    if (benchmark::ReportUnrecognizedArguments(count, rest.data()))
+        return 1;
+
+    Collector collector(figures);
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    benchmark::Shutdown();
+    // Only a run of the game's own benchmarks has the table's figures.
+    if (std::ranges::any_of(figures, [](const auto& figure) { return figure.first.starts_with("Game"); }))
+        PrintTable(figures);
+    std::fflush(stdout);
+    EndGame();
+    return 0;
+}

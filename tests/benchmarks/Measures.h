@@ -1,0 +1,28 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace zorbel::bench {
+
+/// The value below which the given share of the values lie, by the nearest rank; 0 for none.
+inline double Percentile(std::vector<double> values, double percent) {
+    if (values.empty())
+        return 0;
+    std::ranges::sort(values);
+    const auto rank = static_cast<std::size_t>(std::ceil(percent / 100 * static_cast<double>(values.size())));
+    return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
+}
+
+} // namespace zorbel::bench
+
+namespace zorbel::bench {
+
+/// The child's part of measuring the start: starts the game, draws its first frame and prints the moment on the
+/// steady clock, in nanoseconds.
+int RunToFirstFrame();
+/// Closes the game that the benchmarks share, if one was started, while everything that it uses still stands.
+void EndGame();
+
+} // namespace zorbel::bench

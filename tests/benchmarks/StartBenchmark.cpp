@@ -1,0 +1,91 @@
+// Process start to the first frame: the program runs itself as a child that starts the game, and draws and reads back
+// one frame in software.
+#include "Measures.h"
+
+#include "app/Application.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Engine.h"
+
+#include <benchmark/benchmark.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+extern char** environ;
+
+namespace zorbel::bench {
+
+int RunToFirstFrame() {
+    std::string folder = std::filesystem::temp_directory_path() / "zorbel-bench-XXXXXX";
+    if (!mkdtemp(folder.data()))
+        return 1;
+    {
+        Application application(
+            {.dataFolder = folder, .size = {720, 1280}, .seed = 1, .window = false, .locale = "en_US"});
+        application.Start();
+        application.Step();
+        Screen::Capture();
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        std::printf("%lld\n",
+                    static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+        std::fflush(stdout);
+    }
+    std::filesystem::remove_all(folder);
+    return 0;
+}
+
+namespace {
+
+/// Seconds from the spawn of a child to its first frame.
+double TimeFirstFrame() {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        throw std::runtime_error("no pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    std::string self = std::filesystem::read_symlink("/proc/self/exe"), mode = "--first-frame";
+    char* arguments[] = {self.data(), mode.data(), nullptr};
+
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    const int failed = posix_spawn(&child, self.c_str(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    if (failed)
+        throw std::runtime_error("cannot start the game");
+
+    std::string output;
+    char buffer[64];
+    for (ssize_t read; (read = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        output.append(buffer, static_cast<std::size_t>(read));
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || output.empty())
+        throw std::runtime_error("the game did not reach its first frame");
+    const std::chrono::steady_clock::time_point firstFrame{std::chrono::nanoseconds(std::stoll(output))};
+    return std::chrono::duration<double>(firstFrame - start).count();
+}
+
+void GameFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        std::vector<double> seconds;
+        for (int i = 0; i < 5; ++i)
+            seconds.push_back(TimeFirstFrame());
+        state.counters["seconds"] = Percentile(seconds, 50);
+        state.counters["slowest_seconds"] = Percentile(seconds, 100);
+    }
+}
+BENCHMARK(GameFirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+} // namespace zorbel::bench
