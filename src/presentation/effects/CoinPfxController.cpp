@@ -92,6 +92,8 @@ Routine CoinPfxController::ShowCoinEffect(int count) {
 }
 
 Routine CoinPfxController::ShowGemFlyEffect(int count) {
+    if (instancesQueue.empty())
+        co_return;
     for (int i = 0; i < count && i < std::ssize(instancesQueue); ++i) {
         StartRoutine(GemMoveEffect(PlanFlight(i, count, GemStartPosRef->Position())));
         co_await Seconds(gap);
