@@ -31,8 +31,8 @@ std::uint32_t Behind(float z) {
     return ~ascending;
 }
 
-/// Sorting layer, then order, then z (the greater is behind), then age, in one number: the renderers are sorted anew
-/// every frame, and one comparison is far cheaper than four.
+/// Sorting layer, then order, then z (the greater is behind), then age, in one number: every frame compares them
+/// all, and one comparison is far cheaper than four.
 struct Entry {
     unsigned __int128 key;
     Renderer* renderer;
