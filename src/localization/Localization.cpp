@@ -4,8 +4,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 
-#include "platform/core/Log.h"
-
 #include <algorithm>
 #include <ranges>
 #include <stdexcept>

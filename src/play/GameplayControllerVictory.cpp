@@ -81,7 +81,9 @@ bool IsHighestLevel(int level) {
     return level == UnlockManager::MaxLevelUnlocked();
 }
 
-/// Takes the bubble out of its place in the cannon after `seconds` of the way.
+/// Takes the bubble out of its place in the cannon after `seconds` of the way. The controller's own routine awaits it,
+/// and so it ends before the controller's fields can go.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Routine PullBack(Ref<Bubble>& place, int& balls, float seconds) {
     if (!place)
         co_return;

@@ -100,7 +100,7 @@ void PopupCanvas::ShowProfilePopUp() {
 
 void PopupCanvas::ShowDisableRewardAdsPopUp(std::function<void(bool)> callback) {
     if (const auto view = Make<RewardedVideoDisableEventHandler>(PopUpAssetLoader::GetDisableRewardedAdsPopUp()))
-        view->Show(std::move(callback));
+        view->Show(callback);
 }
 
 void PopupCanvas::ShowFbConnectUIPopUp() {

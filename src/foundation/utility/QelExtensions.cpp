@@ -101,7 +101,8 @@ std::string ToBallsString(int balls) {
 
 float FromMicro(std::int64_t price) {
     // The remainder is taken before the conversion: a float cannot hold a large price to the millionth.
-    return static_cast<float>(price / MICRO) + static_cast<float>(price % MICRO) / MICRO;
+    const std::int64_t whole = price / MICRO;
+    return static_cast<float>(whole) + static_cast<float>(price % MICRO) / MICRO;
 }
 
 std::string ByteArrayToString(std::span<const std::uint8_t> bytes) {

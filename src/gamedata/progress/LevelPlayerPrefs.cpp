@@ -249,6 +249,8 @@ Routine LevelPlayerPrefs::UpdateTotalFirstPins() {
     return Recount(TotalFirstPinsUpdatePending, IsFirstPinsUpdating, pins, &SetTotalFirstPins);
 }
 
+// Both flags outlive the routine: one is static, the other this object's own, and the routine ends with the object.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Routine LevelPlayerPrefs::Recount(bool& pending, bool& running, int (*points)(int level), void (*store)(int total)) {
     if (pending && !running) {
         running = true;

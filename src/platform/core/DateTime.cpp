@@ -24,8 +24,11 @@ constexpr std::string_view MONTH_NAMES[] = {"January", "February", "March",     
 
 TimeSpan Scaled(double amount, std::int64_t ticksPerUnit) {
     // No span is longer than the whole calendar, which keeps every sum of a date and a span within 64 bits.
-    constexpr double LIMIT = DateTime::MAX_TICKS / TimeSpan::TICKS_PER_MILLISECOND + 1;
-    const double milliseconds = amount * static_cast<double>(ticksPerUnit / TimeSpan::TICKS_PER_MILLISECOND);
+    constexpr std::int64_t LONGEST_MILLISECONDS = DateTime::MAX_TICKS / TimeSpan::TICKS_PER_MILLISECOND + 1;
+    constexpr auto LIMIT = static_cast<double>(LONGEST_MILLISECONDS);
+    // Every unit is a whole number of milliseconds, and a span is rounded to one.
+    const std::int64_t millisecondsPerUnit = ticksPerUnit / TimeSpan::TICKS_PER_MILLISECOND;
+    const double milliseconds = amount * static_cast<double>(millisecondsPerUnit);
     if (std::isnan(milliseconds))
         return {};
     return TimeSpan(std::llround(std::clamp(milliseconds, -LIMIT, LIMIT)) * TimeSpan::TICKS_PER_MILLISECOND);

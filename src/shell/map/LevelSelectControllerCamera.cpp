@@ -132,8 +132,9 @@ bool LevelSelectController::IsWorldPositionVisible(float y, float addDelta) cons
 bool LevelSelectController::NeedAnyWorldIdToLoad() {
     if (LoveTaleHandler::Instance()->loveTaleInProgress)
         return false;
-    const int below =
-        static_cast<int>(myScroller->scrollPosition.y / UNITS / WORLD_HEIGHT / MapCanvas->LocalScale().y + 0.5f);
+    const float worldsBelow = myScroller->scrollPosition.y / UNITS / WORLD_HEIGHT / MapCanvas->LocalScale().y;
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): a little overscroll below the first world counts as the first.
+    const int below = static_cast<int>(worldsBelow + 0.5f);
     const int count = MAP_INDICATOR_AT_MAX ? 3 : 4;
     bool isOneNear = false;
     for (int world = below; world < below + count; ++world) {
