@@ -1,0 +1,67 @@
+// Replays a spread of the bot's recorded wins: each level is won within its own balls, at a first attempt without
+// boosts or continues, by a player with a fair aim.
+#include "driver/Bot.h"
+#include "gamedata/levels/GlobalData.h"
+#include "platform/assets/Resources.h"
+#include "platform/core/Strings.h"
+#include "support/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace zorbel::test {
+namespace {
+
+constexpr float FAIR_AIM = 1.5f;
+constexpr int SECOND_ATTACK = 10'000;
+
+/// A drawn level, a boss, a double boss with its second attack, a butterfly, a wheel, a big bird and a late level.
+constexpr int SAMPLE[] = {9, 60, 300, 1064, 1071, 2463, 3895};
+
+/// The fingerprint and the balls of each board, as they were when the level was won.
+struct Win {
+    std::uint32_t seed = 0;
+    std::vector<std::pair<std::string, int>> boards;
+};
+
+std::map<int, std::vector<std::string>> ReadTable(const std::string& path) {
+    std::map<int, std::vector<std::string>> lines;
+    for (const auto& line : Strings::Split(Resources::LoadText(path).value_or(""), '\n'))
+        if (!line.empty() && line[0] != '#' && line[0] != 'L' && line[0] != 'v') {
+            const auto fields = Strings::Split(line, ',');
+            lines[std::stoi(fields[0])] = fields;
+        }
+    return lines;
+}
+
+class LevelWins : public testing::TestWithParam<int> {};
+
+TEST_P(LevelWins, AreWonAgainWithTheirOwnBalls) {
+    const int level = GetParam();
+    const auto won = ReadTable("MapData/won");
+    ASSERT_TRUE(won.contains(level)) << "level " << level << " has no recorded win: scripts/measure-levels --trial";
+    const auto& fields = won.at(level);
+    const auto fingerprints = ReadTable("MapData/fingerprints");
+    const auto table = ReadTable("MapData/GameLevelsConfigV8");
+    ASSERT_TRUE(table.contains(level) && fingerprints.contains(level));
+    for (std::size_t field = 2, board = level; field + 1 < fields.size(); field += 2, board += SECOND_ATTACK) {
+        const int balls = std::stoi(table.at(board)[4]) + std::stoi(table.at(board)[6]);
+        ASSERT_EQ(fields[field], fingerprints.at(board)[1])
+            << "board " << board << " has changed since it was won: scripts/measure-levels --trial " << level;
+        ASSERT_EQ(std::stoi(fields[field + 1]), balls)
+            << "board " << board << " has other balls than it was won with: scripts/measure-levels --trial " << level;
+    }
+
+    const auto seed = static_cast<std::uint32_t>(std::stoul(fields[1]));
+    driver::Driver game(
+        {.game = {.dataFolder = DataFolder(), .size = {720, 1280}, .seed = seed, .window = false, .locale = "en_US"}});
+    driver::Bot::OpenLevel(game, level);
+    driver::Bot bot(game, {.aimError = FAIR_AIM, .seed = seed});
+    EXPECT_EQ(bot.Play(), driver::Bot::Outcome::Won) << "level " << level << ", seed " << seed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, LevelWins, testing::ValuesIn(SAMPLE));
+
+} // namespace
+} // namespace zorbel::test
