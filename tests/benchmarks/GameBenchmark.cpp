@@ -436,6 +436,7 @@ void GameMemory(benchmark::State& state) {
         const long after = ResidentKilobytes();
         state.counters["peak_mb"] = static_cast<double>(PeakKilobytes()) / 1024;
         state.counters["resident_mb"] = static_cast<double>(after) / 1024;
+        state.counters["resident_textures"] = Window::Device().ResidentTextureCount();
         state.counters["growth_pct"] = 100.0 * static_cast<double>(after - baseline) / static_cast<double>(baseline);
     }
 }

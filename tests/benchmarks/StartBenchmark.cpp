@@ -31,10 +31,14 @@ int RunToFirstFrame() {
             {.dataFolder = folder, .size = {720, 1280}, .seed = 1, .window = false, .locale = "en_US"});
         application.Start();
         application.Step();
+        const auto stepped = std::chrono::steady_clock::now();
         Screen::Capture();
-        const auto now = std::chrono::steady_clock::now().time_since_epoch();
-        std::printf("%lld\n",
-                    static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+        const auto drawn = std::chrono::steady_clock::now();
+        const auto nanoseconds = [](std::chrono::steady_clock::time_point moment) {
+            return static_cast<long long>(
+                std::chrono::duration_cast<std::chrono::nanoseconds>(moment.time_since_epoch()).count());
+        };
+        std::printf("%lld %lld\n", nanoseconds(stepped), nanoseconds(drawn));
         std::fflush(stdout);
     }
     std::filesystem::remove_all(folder);
@@ -43,8 +47,12 @@ int RunToFirstFrame() {
 
 namespace {
 
-/// Seconds from the spawn of a child to its first frame.
-double TimeFirstFrame() {
+struct Start {
+    /// From the spawn to the first frame run, and to that frame drawn and read back.
+    double stepped = 0, drawn = 0;
+};
+
+Start TimeFirstFrame() {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
         throw std::runtime_error("no pipe");
@@ -72,17 +80,27 @@ double TimeFirstFrame() {
     waitpid(child, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || output.empty())
         throw std::runtime_error("the game did not reach its first frame");
-    const std::chrono::steady_clock::time_point firstFrame{std::chrono::nanoseconds(std::stoll(output))};
-    return std::chrono::duration<double>(firstFrame - start).count();
+    long long stepped = 0, drawn = 0;
+    if (std::sscanf(output.c_str(), "%lld %lld", &stepped, &drawn) != 2)
+        throw std::runtime_error("the game did not tell the time of its first frame");
+    const auto since = [&](long long nanoseconds) {
+        const std::chrono::steady_clock::time_point moment{std::chrono::nanoseconds(nanoseconds)};
+        return std::chrono::duration<double>(moment - start).count();
+    };
+    return {.stepped = since(stepped), .drawn = since(drawn)};
 }
 
 void GameFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
-        std::vector<double> seconds;
-        for (int i = 0; i < 5; ++i)
-            seconds.push_back(TimeFirstFrame());
-        state.counters["seconds"] = Percentile(seconds, 50);
-        state.counters["slowest_seconds"] = Percentile(seconds, 100);
+        std::vector<double> drawn, stepped;
+        for (int i = 0; i < 5; ++i) {
+            const Start start = TimeFirstFrame();
+            drawn.push_back(start.drawn);
+            stepped.push_back(start.stepped);
+        }
+        state.counters["seconds"] = Percentile(drawn, 50);
+        state.counters["slowest_seconds"] = Percentile(drawn, 100);
+        state.counters["undrawn_seconds"] = Percentile(stepped, 50);
     }
 }
 BENCHMARK(GameFirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
