@@ -2,11 +2,13 @@
 #include "app/FramePacer.h"
 #include "content/common/ContentStep.h"
 #include "platform/assets/Content.h"
+#include "platform/scene/Time.h"
 
 #include <gmock/gmock.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <random>
 
 namespace zorbel {
 namespace {
@@ -20,6 +22,29 @@ TEST(FramePacer, RunsSixtyFramesASecondOnAnyDisplay) {
         for (int refresh = 0; refresh < refreshRate * 10; ++refresh)
             frames += pacer.Advance(1.0 / refreshRate).frames;
         EXPECT_NEAR(frames, 600, 1) << refreshRate;
+    }
+}
+
+// The game's clock moves only by whole steps, so its time is the frames run times the step.
+TEST(FramePacer, GameTimeKeepsToRealTimeAt30And60And144Hz) {
+    constexpr double REAL_SECONDS = 20;
+    std::mt19937 jitter(7);
+    for (int refreshRate : {30, 60, 144}) {
+        FramePacer pacer;
+        int frames = 0, mostAtOnce = 0;
+        double realSeconds = 0;
+        for (int refresh = 0; realSeconds < REAL_SECONDS; ++refresh) {
+            // Refreshes come a little early or late, and now and then one is missed.
+            const double period = (refresh % 97 == 0 ? 2.0 : 1.0) / refreshRate;
+            const double seconds = period + std::uniform_real_distribution(-0.001, 0.001)(jitter);
+            realSeconds += seconds;
+            const int due = pacer.Advance(seconds).frames;
+            frames += due;
+            mostAtOnce = std::max(mostAtOnce, due);
+        }
+        EXPECT_NEAR(frames * double{Time::STEP}, realSeconds, 1.5 * Time::STEP) << refreshRate << " Hz";
+        // Smooth as well: a missed refresh is made up at the next, never later by a burst.
+        EXPECT_LE(mostAtOnce, 2 * std::ceil(60.0 / refreshRate)) << refreshRate << " Hz";
     }
 }
 
