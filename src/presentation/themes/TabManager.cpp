@@ -10,6 +10,7 @@
 #include "presentation/characters/CharactersUI.h"
 #include "presentation/themes/BubbleThemeManager.h"
 #include "presentation/themes/TabVisibilityItem.h"
+#include "presentation/themes/ThemeUI.h"
 
 namespace zorbel {
 
@@ -41,13 +42,11 @@ void TabManager::TabClicked(TabType tab) {
 
 std::string TabManager::GetName(TabType tab) {
     // The same titles as the theme screen's tabs.
-    switch (tab) {
-    case TabType::CHARACTER: return TextStrings::Get(TextId::ID_CHARACTER);
-    case TabType::BABY_BIRD: return TextStrings::Get(TextId::ID_RESCUE);
-    case TabType::DRAGON: return TextStrings::Get(TextId::ID_BOSS);
-    case TabType::ANIMALS: return TextStrings::Get(TextId::ID_FARM);
-    default: Log::Error("Invalid tab: {}", EnumName(tab)); return {};
-    }
+    // Both screens declare their tabs in the same order.
+    if (auto title = ThemeUI::TabTitle(static_cast<ThemeUI::TabType>(tab)))
+        return *title;
+    Log::Error("Invalid tab: {}", EnumName(tab));
+    return {};
 }
 
 void TabManager::Next() {

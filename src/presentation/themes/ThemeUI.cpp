@@ -116,14 +116,21 @@ void ThemeUI::TabClicked(TabType tab) {
     }
 }
 
-std::string ThemeUI::GetName(TabType tab) {
+std::optional<std::string> ThemeUI::TabTitle(TabType tab) {
     switch (tab) {
     case TabType::CHARACTER: return TextStrings::Get(TextId::ID_CHARACTER);
     case TabType::BABY_BIRD: return TextStrings::Get(TextId::ID_RESCUE);
     case TabType::DRAGON: return TextStrings::Get(TextId::ID_BOSS);
     case TabType::ANIMALS: return TextStrings::Get(TextId::ID_FARM);
-    default: Log::Error("Invalid tabtype: {}", EnumName(tab)); return {};
+    default: return std::nullopt;
     }
+}
+
+std::string ThemeUI::GetName(TabType tab) {
+    if (auto title = TabTitle(tab))
+        return *title;
+    Log::Error("Invalid tabtype: {}", EnumName(tab));
+    return {};
 }
 
 void ThemeUI::Next() {

@@ -91,6 +91,8 @@ public:
     void ShowTheme(TabType tab);
     void TabClicked(TabType tab);
     static std::string GetName(TabType tab);
+    /// The title of a tab, which the compact gallery shares; none for a tab that has no page.
+    static std::optional<std::string> TabTitle(TabType tab);
     void Next();
     void Prev();
     void ShowItem();
