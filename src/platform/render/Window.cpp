@@ -6,12 +6,14 @@
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/WindowManager.h"
 #include "platform/scene/Engine.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
 
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -29,6 +31,8 @@ struct {
     SDL_GLContext context = nullptr;
     GraphicsDevice* device = nullptr;
     bool visible = false;
+    /// Where the window was before it covered the screen by itself, with no window manager to do it.
+    std::optional<SDL_Rect> framed;
 } surface;
 
 [[noreturn]] void Fail(std::string_view what, std::string_view remedy) {
@@ -132,6 +136,31 @@ void HandleFinger(const SDL_TouchFingerEvent& event) {
         InputFeed::Press(point, event.fingerId);
 }
 
+/// Without a window manager the system's full screen only pretends: the window keeps its size while the picture is
+/// laid out for the whole screen. Then the window is made to cover the screen instead.
+void ToggleFullScreen() {
+    if (surface.framed) {
+        SDL_SetWindowBordered(surface.window, SDL_TRUE);
+        SDL_SetWindowSize(surface.window, surface.framed->w, surface.framed->h);
+        SDL_SetWindowPosition(surface.window, surface.framed->x, surface.framed->y);
+        surface.framed.reset();
+        return;
+    }
+    const bool full = SDL_GetWindowFlags(surface.window) & SDL_WINDOW_FULLSCREEN;
+    SDL_Rect desktop{};
+    if (full || HasWindowManager(surface.window) ||
+        SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(surface.window), &desktop) != 0) {
+        SDL_SetWindowFullscreen(surface.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_Rect& framed = surface.framed.emplace();
+    SDL_GetWindowPosition(surface.window, &framed.x, &framed.y);
+    SDL_GetWindowSize(surface.window, &framed.w, &framed.h);
+    SDL_SetWindowBordered(surface.window, SDL_FALSE);
+    SDL_SetWindowPosition(surface.window, desktop.x, desktop.y);
+    SDL_SetWindowSize(surface.window, desktop.w, desktop.h);
+}
+
 void HandleKey(const SDL_KeyboardEvent& event) {
     static const std::map<SDL_Keycode, Key> KEYS = {{SDLK_ESCAPE, Key::Escape},
                                                     {SDLK_AC_BACK, Key::Escape},
@@ -149,10 +178,8 @@ void HandleKey(const SDL_KeyboardEvent& event) {
                                                     {SDLK_END, Key::End},
                                                     {SDLK_e, Key::E},
                                                     {SDLK_t, Key::T}};
-    if (event.keysym.sym == SDLK_F11 && event.state == SDL_PRESSED && !event.repeat) {
-        const bool full = SDL_GetWindowFlags(surface.window) & SDL_WINDOW_FULLSCREEN;
-        SDL_SetWindowFullscreen(surface.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    }
+    if (event.keysym.sym == SDLK_F11 && event.state == SDL_PRESSED && !event.repeat)
+        ToggleFullScreen();
     const auto key = KEYS.find(event.keysym.sym);
     if (key == KEYS.end())
         return;
