@@ -10,6 +10,7 @@
 #include "presentation/characters/CharactersUI.h"
 #include "presentation/themes/BubbleThemeManager.h"
 #include "presentation/themes/TabVisibilityItem.h"
+#include "presentation/themes/ThemePaging.h"
 #include "presentation/themes/ThemeUI.h"
 
 namespace zorbel {
@@ -17,11 +18,6 @@ namespace zorbel {
 COMPONENT(TabManager);
 
 namespace {
-
-int Wrapped(int index, std::size_t count) {
-    const int n = static_cast<int>(count);
-    return n == 0 ? 0 : (index + n) % n;
-}
 
 Ref<CharactersUI> Gallery() {
     return CharactersUI::HasInstance() ? CharactersUI::Instance() : Ref<CharactersUI>();
@@ -64,32 +60,10 @@ void TabManager::Show() {
         hidden->SetActive(false);
     lockedImg->Owner().SetActive(false);
     nameText->Set({});
-    switch (selectedTab) {
-    case TabType::CHARACTER:
-        index = Wrapped(index, characterOrder.size());
-        if (!characterOrder.empty())
-            Set(characterOrder[index]);
-        break;
-    case TabType::BABY_BIRD:
-        index = Wrapped(index, babyBirdOrder.size());
-        if (!babyBirdOrder.empty())
-            Set(babyBirdOrder[index]);
-        break;
-    case TabType::DRAGON:
-        index = Wrapped(index, dragonOrder.size());
-        if (!dragonOrder.empty())
-            Set(dragonOrder[index]);
-        break;
-    case TabType::ANIMALS:
-        index = Wrapped(index, animalsOrder.size());
-        if (!animalsOrder.empty())
-            Set(animalsOrder[index]);
-        break;
-    default:
-        if (const auto gallery = Gallery())
-            gallery->CloseAll();
-        break;
-    }
+    if (ThemePaging::ShowCurrent(*this))
+        return;
+    if (const auto gallery = Gallery())
+        gallery->CloseAll();
 }
 
 void TabManager::Set(CharacterTheme character) {
@@ -106,42 +80,23 @@ void TabManager::Set(CharacterTheme character) {
         gallery->CloseAll();
     lockedImg->sprite = GetSprite(character);
     lockedImg->Owner().SetActive(true);
-    ShowLock(UnlockManager::characterThemeUnlockMap.LevelOf(character));
+    ThemePaging::ShowLock(Marks(), UnlockManager::characterThemeUnlockMap.LevelOf(character));
 }
 
 void TabManager::Set(RescueBirdTheme bird) {
-    nameText->Set(Extensions::GetName(bird));
-    if (!UnlockManager::IsUnlocked(bird))
-        ShowLock(UnlockManager::babyBirdThemeUnlockMap.LevelOf(bird));
-    if (const auto gallery = Gallery())
-        gallery->Show(bird);
+    ThemePaging::ShowGalleryEntry(Marks(), bird);
 }
 
 void TabManager::Set(EnemyTheme enemy) {
-    nameText->Set(Extensions::GetName(enemy));
-    if (!UnlockManager::IsUnlocked(enemy)) {
-        ShowLock(UnlockManager::dragonThemeUnlockMap.LevelOf(enemy));
-    } else {
-        const bool chosen = enemy == BubbleThemeManager::Instance()->dragTheme;
-        selectedObj->SetActive(chosen);
-        selectObj->SetActive(!chosen);
-    }
-    if (const auto gallery = Gallery())
-        gallery->Show(enemy);
+    ThemePaging::ShowGalleryEntry(Marks(), enemy);
 }
 
 void TabManager::Set(Animals animal) {
-    nameText->Set(Extensions::GetName(animal));
-    if (!UnlockManager::IsUnlocked(animal))
-        ShowLock(UnlockManager::animalUnlockMap.LevelOf(animal));
-    if (const auto gallery = Gallery())
-        gallery->Show(animal);
+    ThemePaging::ShowGalleryEntry(Marks(), animal);
 }
 
-void TabManager::ShowLock(std::optional<int> level) {
-    lockObj->SetActive(true);
-    const std::string word = TextStrings::Get(TextId::ID_LEVEL);
-    lockDesc->Set(level ? word + " " + std::to_string(*level) : word);
+ThemePaging::EntryMarks TabManager::Marks() const {
+    return {nameText, lockDesc, lockObj, selectObj, selectedObj};
 }
 
 Sprite TabManager::GetSprite(CharacterTheme character) const {

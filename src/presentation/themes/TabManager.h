@@ -6,6 +6,7 @@
 #include "gamedata/themes/RescueBirdTheme.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
+#include "presentation/themes/ThemePaging.h"
 
 #include <optional>
 #include <string>
@@ -70,7 +71,7 @@ public:
     ACTIONS(TabClicked, Next, Prev, Show, SelectClicked, Close)
 
 private:
-    void ShowLock(std::optional<int> level);
+    ThemePaging::EntryMarks Marks() const;
 };
 
 } // namespace zorbel

@@ -20,6 +20,7 @@
 #include "presentation/characters/RandomCharacterThemeDisplay.h"
 #include "presentation/themes/BubbleThemeManager.h"
 #include "presentation/themes/CharacterSelector.h"
+#include "presentation/themes/ThemePaging.h"
 #include "services/analytics/QelGoogleAnalytics.h"
 #include "shell/SpriteLoader.h"
 #include "store/BillingManager.h"
@@ -37,20 +38,9 @@ namespace {
 
 constexpr float BUTTON_VOLUME = 0.3f;
 
-/// The wrap of a position into a list of `count`, for a step of one either way.
-int Wrapped(int index, std::size_t count) {
-    const int n = static_cast<int>(count);
-    return n == 0 ? 0 : (index + n) % n;
-}
-
 /// A dressed second costume needs the dress and a second skin.
 bool WearsCostumes(CharacterTheme character) {
     return WelcomePackManager::DressPurchased() && Extensions::GetCostumeNames(character).size() > 1;
-}
-
-template <class Item>
-std::optional<int> UnlockLevelOf(Item item, const UnlockTable<Item>& table) {
-    return table.LevelOf(item);
 }
 
 } // namespace
@@ -147,30 +137,9 @@ void ThemeUI::ShowItem() {
     if (BaseManager::HasInstance())
         BaseManager::Instance()->CreatePlayAudioObject(BaseManager::Instance()->sfxUI.button, BUTTON_VOLUME);
     ShowItemClose();
-    switch (selectedTab) {
-    case TabType::CHARACTER:
-        index = Wrapped(index, characterOrder.size());
+    if (selectedTab == TabType::CHARACTER)
         costumeIndex = BubbleThemeManager::Instance()->costumeIndex;
-        if (!characterOrder.empty())
-            Set(characterOrder[index]);
-        break;
-    case TabType::BABY_BIRD:
-        index = Wrapped(index, babyBirdOrder.size());
-        if (!babyBirdOrder.empty())
-            Set(babyBirdOrder[index]);
-        break;
-    case TabType::DRAGON:
-        index = Wrapped(index, dragonOrder.size());
-        if (!dragonOrder.empty())
-            Set(dragonOrder[index]);
-        break;
-    case TabType::ANIMALS:
-        index = Wrapped(index, animalsOrder.size());
-        if (!animalsOrder.empty())
-            Set(animalsOrder[index]);
-        break;
-    default: break;
-    }
+    ThemePaging::ShowCurrent(*this);
 }
 
 void ThemeUI::ShowItemClose() {
@@ -210,42 +179,26 @@ void ThemeUI::Set(CharacterTheme character) {
         unlockImg->sprite = GetSprite(character, false);
         lockedImg->Owner().SetActive(true);
         shadow->SetActive(true);
-        ShowLock(UnlockLevelOf(character, UnlockManager::characterThemeUnlockMap));
+        ThemePaging::ShowLock(Marks(), UnlockManager::characterThemeUnlockMap.LevelOf(character));
         ShowCharacterFill(character);
     }
     ShowCostumes(character);
 }
 
 void ThemeUI::Set(RescueBirdTheme bird) {
-    nameText->Set(Extensions::GetName(bird));
-    if (!UnlockManager::IsUnlocked(bird))
-        ShowLock(UnlockLevelOf(bird, UnlockManager::babyBirdThemeUnlockMap));
-    CharactersUI::Instance()->Show(bird);
+    ThemePaging::ShowGalleryEntry(Marks(), bird);
 }
 
 void ThemeUI::Set(EnemyTheme enemy) {
-    nameText->Set(Extensions::GetName(enemy));
-    if (!UnlockManager::IsUnlocked(enemy)) {
-        ShowLock(UnlockLevelOf(enemy, UnlockManager::dragonThemeUnlockMap));
-    } else {
-        const bool chosen = enemy == BubbleThemeManager::Instance()->dragTheme;
-        selectedObj->SetActive(chosen);
-        selectObj->SetActive(!chosen);
-    }
-    CharactersUI::Instance()->Show(enemy);
+    ThemePaging::ShowGalleryEntry(Marks(), enemy);
 }
 
 void ThemeUI::Set(Animals animal) {
-    nameText->Set(Extensions::GetName(animal));
-    if (!UnlockManager::IsUnlocked(animal))
-        ShowLock(UnlockLevelOf(animal, UnlockManager::animalUnlockMap));
-    CharactersUI::Instance()->Show(animal);
+    ThemePaging::ShowGalleryEntry(Marks(), animal);
 }
 
-void ThemeUI::ShowLock(std::optional<int> level) {
-    lockObj->SetActive(true);
-    const std::string word = TextStrings::Get(TextId::ID_LEVEL);
-    lockDesc->Set(level ? word + " " + std::to_string(*level) : word);
+ThemePaging::EntryMarks ThemeUI::Marks() const {
+    return {nameText, lockDesc, lockObj, selectObj, selectedObj};
 }
 
 void ThemeUI::ShowCharacterFill(CharacterTheme character) {

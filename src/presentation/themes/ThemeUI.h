@@ -8,6 +8,7 @@
 #include "gamedata/themes/RescueBirdTheme.h"
 #include "platform/render/Sprite.h"
 #include "platform/tween/Curve.h"
+#include "presentation/themes/ThemePaging.h"
 
 #include <optional>
 #include <string>
@@ -119,7 +120,7 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
 
-    void ShowLock(std::optional<int> level);
+    ThemePaging::EntryMarks Marks() const;
     void ShowCharacterFill(CharacterTheme character);
     void ShowCostumes(CharacterTheme character);
     void NoteTotalStars() {}
