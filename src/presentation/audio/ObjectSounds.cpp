@@ -3,6 +3,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/tween/Tween.h"
 #include "presentation/audio/BaseManager.h"
+#include "presentation/audio/QelAudioSource.h"
 
 namespace zorbel {
 
@@ -17,6 +18,12 @@ namespace {
 
 constexpr float PLANE_OPEN_DELAY = 0.1f;
 constexpr float FADE_START_VOLUME = 0.2f;
+
+/// A `QelAudioSource` beside a source is its gate: with one, the source starts only when the player's setting allows.
+bool GateAllows(const AudioSource& source) {
+    const auto gate = source.GetComponent<QelAudioSource>();
+    return !gate || gate->CanPlay();
+}
 
 } // namespace
 
@@ -75,6 +82,8 @@ void PlayAudioOnStart::Play(const AudioClip& clip) {
 
 void PlayAudioOnStart::PlayNow() {
     FindSource();
+    if (!GateAllows(*source))
+        return;
     if (fadeTime > 0)
         FadeVol();
     source->Play();
@@ -99,7 +108,7 @@ void ToggleAudio::Toggle(bool value) {
     if (!myAudio)
         return;
     myAudio->SetEnabled(value);
-    if (value && !myAudio->IsPlaying())
+    if (value && !myAudio->IsPlaying() && GateAllows(*myAudio))
         myAudio->Play();
 }
 

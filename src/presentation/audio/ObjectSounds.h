@@ -48,7 +48,8 @@ private:
 /// Only marks its object.
 class AutoAudio : public Component {};
 
-/// Plays its object's own source a while after each activation, whatever the player's settings.
+/// Plays its object's own source a while after each activation. It heeds the player's settings only through a
+/// `QelAudioSource` beside that source.
 class PlayAudioOnStart : public Component {
 public:
     float delay = 0;
@@ -72,7 +73,8 @@ private:
     void PlayNow();
 };
 
-/// Switches its object's own source on and off, whatever the player's settings.
+/// Switches its object's own source on and off, and starts it when switched on. It heeds the player's settings only
+/// through a `QelAudioSource` beside the source.
 class ToggleAudio : public Component {
 public:
     bool initialValue = true;

@@ -141,6 +141,34 @@ TEST_F(Sound, PlayAudioOnStartWaitsAndFadesInWhateverTheSetting) {
     EXPECT_NEAR(source->volume, 0.6f, 0.05f);
 }
 
+TEST_F(Sound, AGateBesideTheSourceOfADelayedOrSwitchedSoundHeedsTheSetting) {
+    const struct {
+        const char* what;
+        void (*start)(SceneObject&);
+    } cases[] = {
+        {"delayed", [](SceneObject& object) { object.AddComponent<PlayAudioOnStart>(); }},
+        {"switched",
+         [](SceneObject& object) {
+             object.AddComponent<ToggleAudio>()->initialValue = false;
+             object.GetComponent<ToggleAudio>()->Toggle(true);
+         }},
+    };
+    for (const auto& [what, start] : cases) {
+        for (const bool on : {false, true}) {
+            setting.soundOn = on;
+            const auto object = SceneObject::Create(what);
+            object->SetActive(false);
+            object->AddComponent<AudioSource>()->clip = AudioClip::Find("ui_notification");
+            object->AddComponent<QelAudioSource>();
+            object->SetActive(true);
+            start(*object);
+            EXPECT_EQ(listener.Peak(0.5f) > 0.05f, on) << what << (on ? ", sound on" : ", sound off");
+            DestroyNow(object);
+            listener.IsSilent(0.5f);
+        }
+    }
+}
+
 TEST_F(Sound, ReadyIsEnglishOnlyAndNoPopIsPitchedDown) {
     const AudioSource& first = *pool->audioSources.front();
     TextStrings::Instance()->LanguageCode = "DE";
