@@ -1,5 +1,7 @@
 #include "foundation/Constants.h"
+#include "foundation/ui/text/QelText.h"
 #include "foundation/ui/tweens/TweenMe.h"
+#include "gamedata/progress/LevelPlayerPrefs.h"
 #include "platform/ui/Image.h"
 #include "shell/QelLoading.h"
 #include "shell/map/ItemEffectManager.h"
@@ -76,6 +78,16 @@ TEST(MapHud, RefusesTabTapsUntilTheMapIsFreeButNotPanelsShownByCode) {
     map.game.Run("wait 1");
     EXPECT_EQ(MapHud::Page(), 3);
     EXPECT_TRUE(MapUI::Instance()->coinAddBtn->IsActive());
+}
+
+// The bar opens with the stored total, which does not count the level just won, and takes the recounted one after.
+TEST(MapHud, TheStarTotalCountsTheLevelJustWon) {
+    MapHud map;
+    LevelPlayerPrefs::SetScore(1, 1'000'000);
+    map.Open();
+    const auto count = MapUI::Instance()->TopHUD->Owner().Find("Stars/Count")->GetComponent<QelText>();
+    EXPECT_EQ(LevelPlayerPrefs::GetTotalStars(), 3);
+    EXPECT_EQ(count->Get(), "3/72");
 }
 
 TEST(MapHud, OpensThePageOfANotificationFirst) {

@@ -68,6 +68,23 @@ void TotalStarButton::Close(Action callback) {
 void TotalStarsCounter::OnStart() {
     totalStars = LevelPlayerPrefs::GetTotalStars();
     totalLevels = std::min(LevelPlayerPrefs::GetMaxUnlockedLevel(), GlobalData::MAX_LEVEL);
+    Show();
+}
+
+void TotalStarsCounter::OnEnable() {
+    LevelPlayerPrefs::TotalStarsUpdate.AddOnce(this, &TotalStarsCounter::NoteTotalStars);
+}
+
+void TotalStarsCounter::OnDisable() {
+    LevelPlayerPrefs::TotalStarsUpdate.Remove(this, &TotalStarsCounter::NoteTotalStars);
+}
+
+void TotalStarsCounter::NoteTotalStars() {
+    totalStars = LevelPlayerPrefs::GetTotalStars();
+    Show();
+}
+
+void TotalStarsCounter::Show() {
     Set(fmt::format("{}/{}", totalStars, totalLevels * STARS_PER_LEVEL));
 }
 

@@ -43,10 +43,15 @@ private:
     int totalStars = 0;
 };
 
-/// A label with the player's stars, out of those of all unlocked levels.
+/// A label with the player's stars, out of those of all unlocked levels. It shows the stored total at start and the
+/// new one once a recount has run, so that a level just won is counted.
 class TotalStarsCounter : public QelText {
 private:
     void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void NoteTotalStars();
+    void Show();
 
     int totalStars = 0, totalLevels = 0;
 };
