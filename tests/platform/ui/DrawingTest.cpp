@@ -60,5 +60,30 @@ TEST_F(UiDrawing, LettersHaveTheirOutlineOnACanvasAndInTheWorld) {
     EXPECT_EQ(colorsRightward(Screen::Capture()), "rbk");
 }
 
+TEST_F(UiDrawing, ALabelDrawsItsUnderlayAndItsSprites) {
+    Build(R"(/Text: {size: 900, Label: {text: "-", size: 600, fit: false, color: "#ff0000", shadow: "#0000ff"}})");
+    const auto label = Get<Label>("Text");
+    const auto colorsDownward = [](const Bitmap& picture) {
+        std::string seen;
+        for (float y = 200; y > -200; y -= 2) {
+            const Color color = At(picture, {0, y});
+            const char letter = color == RED ? 'r' : color == BLUE ? 'b' : color == Color::Black() ? 'k' : 0;
+            if (letter && !seen.ends_with(letter))
+                seen += letter;
+        }
+        return seen;
+    };
+    EXPECT_EQ(colorsDownward(Screen::Capture()), "krbk");
+    label->shadow.reset();
+    EXPECT_EQ(colorsDownward(Screen::Capture()), "krk");
+
+    label->text = "<sprite=fx_flash>";
+    label->color = Color::White();
+    const Color middle = At(Screen::Capture(), {0, 0});
+    EXPECT_GT(middle.r + middle.g + middle.b, 1.5f);
+    label->text = "<sprite=no_such_sprite>";
+    EXPECT_EQ(At(Screen::Capture(), {0, 0}), Color::Black());
+}
+
 } // namespace
 } // namespace zorbel

@@ -87,6 +87,43 @@ TEST_F(UiLayout, ALabelMeasuresItsBestFitWhateverSizeItWasGivenMeanwhile) {
     EXPECT_EQ(label->FontSize(), 70);
 }
 
+TEST_F(UiLayout, MarginsAndSpacingMoveTheLetters) {
+    Build("/Text: {size: [800, 400], Label: {text: ab, size: 60, fit: false, align: TopLeft}}");
+    const auto label = Get<Label>("Text");
+    const Rect oneLine = label->CaretRect();
+    label->text = "ab<br>ab";
+    const Rect twoLines = label->CaretRect();
+    const float lineHeight = oneLine.y - twoLines.y;
+    EXPECT_GT(lineHeight, 50);
+    EXPECT_FLOAT_EQ(twoLines.x, oneLine.x);
+
+    label->margin = {.left = 100, .top = 50};
+    EXPECT_NEAR(label->CaretRect().x, twoLines.x + 100, 0.01f);
+    EXPECT_NEAR(label->CaretRect().y, twoLines.y - 50, 0.01f);
+    label->margin = {};
+    label->spacing = 50; // Half an em after each of the two letters.
+    EXPECT_NEAR(label->CaretRect().x, twoLines.x + 60, 0.5f);
+    label->spacing = 0;
+    label->lineSpacing = 2;
+    EXPECT_NEAR(label->CaretRect().y, oneLine.y - 2 * lineHeight, 0.5f);
+}
+
+TEST_F(UiLayout, AScalerKeepsTheReferenceWidthHeightOrWhole) {
+    const struct {
+        std::optional<float> match;
+        Vec2 screen;
+        float scale;
+    } cases[] = {{{}, {540, 960}, 0.5f}, {{}, {1080, 960}, 0.5f}, {0.f, {1080, 960}, 1}, {1.f, {540, 1920}, 1}};
+    for (const auto& [match, screen, scale] : cases) {
+        CanvasScaler scaler;
+        scaler.match = match;
+        EXPECT_FLOAT_EQ(scaler.ScaleFor(screen), scale) << screen.x << "x" << screen.y;
+    }
+    Build("CanvasScaler: {referenceResolution: [540, 960]}");
+    EXPECT_FLOAT_EQ(root->GetComponent<Canvas>()->ScaleFactor(), 1);
+    EXPECT_EQ(root->Rect()->Size(), Vec2(540, 960));
+}
+
 TEST_F(UiLayout, ARootCanvasPutInsideAnotherGivesUpItsOwnScale) {
     Build("");
     const auto popup = SceneObject::Create("Popup");

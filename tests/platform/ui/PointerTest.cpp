@@ -88,6 +88,39 @@ TEST_F(UiPointer, AButtonClicksOnlyWhenReleasedOverItAndUnlocked) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(UiPointer, QuickTapsInOnePlaceCountUpAndDragsEndInADrop) {
+    Build(R"(
+/Item: {size: 200, Image: {}, PointerTrigger: {onDrag: [.:SetActive(true)]}}
+/Bin: {at: [0, 500], size: 200, Image: {}, PointerTrigger: {}}
+)");
+    const auto item = Get<PointerTrigger>("Item");
+    std::vector<int> counts;
+    item->onClick.Add(nullptr, [&] { counts.push_back(item->LastEvent().clickCount); });
+    Tap({0, 0});
+    Run(3);
+    Tap({0, 0});
+    Run(60);
+    Tap({0, 0});
+    EXPECT_EQ(counts, (std::vector{1, 2, 1}));
+
+    std::string order;
+    for (auto [list, letter] : {std::pair{&item->onBeginDrag, 'b'}, {&item->onDrag, 'd'}, {&item->onEndDrag, 'e'}})
+        list->Add(nullptr, [&order, letter] {
+            if (!order.ends_with(letter))
+                order += letter;
+        });
+    const auto bin = Get<PointerTrigger>("Bin");
+    Ref<SceneObject> dropped;
+    bin->onDrop.Add(nullptr, [&] {
+        order += 'o';
+        dropped = bin->LastEvent().dragged;
+    });
+    Drag({0, 0}, {0, 500});
+    EXPECT_EQ(order, "bdoe");
+    EXPECT_EQ(dropped, Find("Item"));
+    EXPECT_EQ(counts.size(), 3);
+}
+
 TEST_F(UiPointer, AButtonMayDestroyItselfInItsClick) {
     Build("/Ok: {size: 200, Image: {}, Button: {}, PointerTrigger: {}}");
     Get<Button>("Ok")->onClick.Add(nullptr, [this] { DestroyNow(Find("Ok")); });
