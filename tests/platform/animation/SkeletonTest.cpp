@@ -74,6 +74,31 @@ TEST_F(SkeletonTest, AFollowerStaysOnItsBoneThroughTheCrossFade) {
     EXPECT_LT(Distance(held->Position(), Vec3(2, 0, 0)), 1e-4);
 }
 
+TEST_F(SkeletonTest, KnowsItsDurationsReturnsToTheSetUpPoseAndTakesNewData) {
+    EXPECT_EQ(skeleton->Duration("Throw"), 1);
+    EXPECT_FLOAT_EQ(skeleton->Duration("Quick"), 0.2f);
+    const auto held = skeleton->Owner().Find("Held");
+    skeleton->SetAnimation("Throw", false);
+    RunSeconds(1.1);
+    EXPECT_LT(Distance(held->Position(), Vec3(1, 1, 0)), 1e-4);
+    skeleton->ClearAnimation();
+    RunFrames();
+    EXPECT_LT(Distance(held->Position(), Vec3(2, 0, 0)), 1e-4);
+    EXPECT_EQ(skeleton->CurrentAnimation(), "");
+
+    const auto other = Spawn("Skeleton: {data: {bones: {hand: [0, 480]}, animations: {Wave: {length: 2}}}}");
+    skeleton->SetData(other->GetComponent<Skeleton>()->data);
+    // New data starts afresh, without handlers.
+    skeleton->completed.Add(skeleton.Get(), [this](const std::string& name) { heard += "then " + name + " "; });
+    RunFrames();
+    EXPECT_LT(Distance(held->Position(), Vec3(0, 2, 0)), 1e-4);
+    EXPECT_EQ(skeleton->Duration("Wave"), 2);
+    EXPECT_FALSE(skeleton->HasAnimation("Throw"));
+    skeleton->SetAnimation("Wave", true);
+    RunSeconds(2.1);
+    EXPECT_EQ(heard, "Release! Throw then Wave ");
+}
+
 TEST_F(SkeletonTest, SkinsCombineInOrderAboveTheSharedSkin) {
     EXPECT_EQ(skeleton->PoseBounds().Size(), Vec2(48, 48));
     skeleton->data.SetSharedSkin("Big");

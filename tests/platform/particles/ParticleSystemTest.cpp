@@ -1,5 +1,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/core/Random.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/Time.h"
 #include "support/Harness.h"
 
@@ -37,6 +39,36 @@ TEST(ParticleSystem, CanBeSteppedByHandWhileTheGameStandsStill) {
     system->Simulate(0.5f);
     ASSERT_EQ(system->ParticleCount(), 1);
     EXPECT_NEAR(system->Particles()[0].position.y, 0.5, 1e-4);
+}
+
+TEST(ParticleSystem, ColoursAndSteersItsParticlesOverTheirLifeFromWhereverTheyAreSet) {
+    Screen::SetSize(100, 100);
+    const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->orthographicSize = 50;
+    camera->Owner().SetPosition({50, 50, -10});
+    // Eighty pixels wide; a tenth of a local unit is 24 pixels.
+    const auto system = Spawn(R"(
+at: [50, 50]
+scale: 240
+ParticleSystem:
+  {burst: 1, lifetime: 2, speed: 0, size: 80, sprites: [fx_dot], colorOverLife: ["#ff0000", "#0000ff"], velocityY: [0.1, 0.1], alphaOverLife: [1, 1]}
+)")
+                            ->GetComponent<ParticleSystem>();
+    Time::SetScale(0);
+    RunFrames();
+    system->Simulate(1);
+    ASSERT_EQ(system->ParticleCount(), 1);
+    EXPECT_NEAR(system->Particles()[0].position.y, 0.1, 1e-4);
+    const auto at = [](int y) { return Screen::Capture().Pixel(50, 99 - y); };
+    EXPECT_NEAR(at(74).r, 0.5f, 0.05f);
+    EXPECT_NEAR(at(74).b, 0.5f, 0.05f);
+    EXPECT_EQ(at(74).g, 0);
+
+    system->Particles()[0].position.y = -0.2f;
+    system->Simulate(0.5f);
+    EXPECT_NEAR(system->Particles()[0].position.y, -0.15, 1e-4);
+    EXPECT_NEAR(at(14).b, 0.75f, 0.05f);
+    EXPECT_EQ(at(74), Color::Black());
 }
 
 } // namespace zorbel

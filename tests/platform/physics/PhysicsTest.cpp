@@ -30,6 +30,25 @@ TEST(RigidBody, ComesToRestOnASolidCollider) {
     EXPECT_NEAR(ball->Position().y, -1, 0.05);
 }
 
+TEST(Collider, IsFoundAtAPointInFrontToBack) {
+    const auto back = Spawn("{at: [0, 0, 1], BoxCollider: {size: [4, 2]}}")->GetComponent<Collider>();
+    const auto front = Spawn("{at: [1, 0], scale: 2, CircleCollider: {offset: [0.25, 0]}}")->GetComponent<Collider>();
+    const struct {
+        Vec2 point;
+        std::vector<Collider*> found;
+    } cases[] = {{{1.5f, 0}, {front.Get(), back.Get()}},
+                 {{-1.5f, 0}, {back.Get()}},
+                 {{2.4f, 0}, {front.Get()}},
+                 {{2.6f, 0}, {}},
+                 {{0, 1.5f}, {}}};
+    for (const auto& [point, found] : cases) {
+        EXPECT_EQ(Collider::AllAt(point), found) << point.x << ", " << point.y;
+        EXPECT_EQ(Collider::At(point), found.empty() ? nullptr : found[0]);
+    }
+    front->SetEnabled(false);
+    EXPECT_EQ(Collider::At({1.5f, 0}), back.Get());
+}
+
 TEST(Collider, TheForemostIsClickedOnlyWhenReleasedOverIt) {
     const auto camera = Spawn("{at: [0, 0, -10], tag: MainCamera, Camera: {}}")->GetComponent<Camera>();
     Spawn("{at: [0, 0, 1], BoxCollider: {size: 9}}");
