@@ -69,5 +69,37 @@ TEST(Input, AShortKeyPressIsHeldForAFrameAndKeepsItsPlaceAmongText) {
     EXPECT_THAT(frames, ElementsAre("a", "<", "é", ""));
 }
 
+TEST(Input, TheBackKeyLatchesAShortPressAndIsHeldWhileDown) {
+    InputFeed::PressKey(Key::Escape);
+    InputFeed::ReleaseKey(Key::Escape);
+    std::vector<std::string> frames;
+    const auto record = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            Engine::Step();
+            frames.push_back(fmt::format("{}{}{}", Input::KeyDown(Key::Escape) ? "down " : "",
+                                         Input::KeyHeld(Key::Escape) ? "held" : "",
+                                         Input::KeyUp(Key::Escape) ? "up" : ""));
+        }
+    };
+    record(3);
+    InputFeed::PressKey(Key::Escape);
+    record(2);
+    InputFeed::ReleaseKey(Key::Escape);
+    record(1);
+    EXPECT_THAT(frames, ElementsAre("down held", "up", "", "down held", "held", "up"));
+}
+
+TEST(Input, TheMouseIsTheFirstFingerAndThePhoneStandsUpright) {
+    InputFeed::Press({200, 10}, -1);
+    InputFeed::Move({210, 15}, -1);
+    EXPECT_THAT(TouchesOver(2), ElementsAre("[0 Began at 200 by 0]", "[0 Moved at 210 by 10]"));
+    EXPECT_TRUE(Input::PointerHeld());
+    EXPECT_EQ(Input::PointerPosition(), Vec2(210, 15));
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(Input::Acceleration(), Vec3(0, -1, 0));
+        Engine::Step();
+    }
+}
+
 } // namespace
 } // namespace zorbel

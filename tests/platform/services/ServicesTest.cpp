@@ -1,9 +1,13 @@
+#include "platform/core/Clock.h"
+#include "platform/device/DeviceTimeOffset.h"
 #include "platform/net/Network.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/HitClient.h"
+#include "platform/services/NetworkTime.h"
 #include "platform/services/RemoteConfig.h"
 #include "platform/services/ReportLog.h"
 #include "platform/storage/SettingsFile.h"
+#include "support/Harness.h"
 #include "support/LoopbackServer.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +27,28 @@ bool FetchAndActivate() {
 }
 
 } // namespace
+
+TEST(NetworkTime, TheLocalSourceAnswersTrueTimeWhateverTheDeviceClockSays) {
+    Clock::MoveDeviceClock(TimeSpan::FromHours(-3));
+    std::optional<NetworkTime::Reply> reply;
+    NetworkTime::Get().Query([&](const NetworkTime::Reply& answer) { reply = answer; });
+    ASSERT_TRUE(test::RunUntil([&] { return reply.has_value(); }, 1));
+    EXPECT_EQ(reply->error, "");
+    ASSERT_TRUE(reply->time);
+    EXPECT_LT(std::abs((*reply->time - Clock::TrueUtcNow()).TotalSeconds()), 0.1);
+}
+
+TEST(DeviceTimeOffset, NoticesOnlyAClockThatWasSet) {
+    EXPECT_EQ(DeviceTimeOffset::Measure(), 0);
+    test::RunSeconds(2);
+    // Time that passes while the game is closed moves the clock and the uptime alike.
+    Clock::Advance(TimeSpan::FromHours(5));
+    EXPECT_EQ(DeviceTimeOffset::Measure(), 0);
+    Clock::MoveDeviceClock(TimeSpan::FromSeconds(3600.4));
+    EXPECT_EQ(DeviceTimeOffset::Measure(), 3600);
+    Clock::MoveDeviceClock(TimeSpan::FromSeconds(-4000));
+    EXPECT_EQ(DeviceTimeOffset::Measure(), -400);
+}
 
 TEST(RemoteConfig, LaysShippedAndOperatorValuesOverTheDefaults) {
     RemoteConfig& config = RemoteConfig::Get();
