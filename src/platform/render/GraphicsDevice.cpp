@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string_view>
 
@@ -16,6 +17,9 @@ namespace {
 constexpr long FRAMES_UNTIL_UNLOADED = 30 * 60;
 /// The padding of atlas pages allows no more.
 constexpr int SMALLEST_MIP_LEVEL = 2;
+/// Below this many texels to a pixel the device samples a texture at full size whether it has smaller copies or not,
+/// for its level of detail stays under a half. The margin covers the device's rounding of that level.
+const float SHARPEST_SHRINK = std::exp2(0.5f - MIP_BIAS - 0.1f);
 
 bool IsSoftwareRasteriser() {
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -58,11 +62,34 @@ GLenum PixelFormat(const TextureData& data) {
     return data.format == Texture::Format::Rgba ? GL_RGBA : GL_RED;
 }
 
-void UploadChangedRows(const TextureData& data) {
+void UploadChangedRows(const TextureData& data, bool hasMipmaps) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, data.firstChangedRow, data.width, data.endOfChangedRows - data.firstChangedRow,
                     PixelFormat(data), GL_UNSIGNED_BYTE, &data.pixels[data.firstChangedRow * data.RowBytes()]);
-    if (data.mipmapped)
+    if (hasMipmaps)
         glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+/// The most texels of a texture of `size` that one pixel of the viewport spans in any direction, over the triangles
+/// of a run.
+float TexelsPerPixel(const Geometry& geometry, const Geometry::Run& run, const Mat4& viewProjection, Vec2 viewportSize,
+                     Vec2 size) {
+    // Clip coordinates run from -1 to 1 over the viewport.
+    const glm::mat2 toPixels =
+        glm::mat2(0.5f * viewportSize.x, 0, 0, 0.5f * viewportSize.y) * glm::mat2(viewProjection);
+    float most = 0;
+    for (std::uint32_t i = run.firstIndex; i + 2 < run.firstIndex + run.indexCount; i += 3) {
+        const DeviceVertex& a = geometry.vertices[geometry.indices[i]];
+        const DeviceVertex& b = geometry.vertices[geometry.indices[i + 1]];
+        const DeviceVertex& c = geometry.vertices[geometry.indices[i + 2]];
+        const glm::mat2 edges = toPixels * glm::mat2(b.position - a.position, c.position - a.position);
+        const float area = glm::determinant(edges);
+        if (std::abs(area) < 1e-6f)
+            continue; // Covers no pixel.
+        // Texels over pixels; its columns are the steps of one pixel to the right and one up.
+        const glm::mat2 texels = glm::mat2((b.uv - a.uv) * size, (c.uv - a.uv) * size) * glm::inverse(edges);
+        most = std::max({most, glm::length(texels[0]), glm::length(texels[1])});
+    }
+    return most;
 }
 
 void DrawIndices(std::uint32_t first, std::uint32_t count) {
@@ -74,16 +101,24 @@ void FillBuffer(GLenum buffer, const std::vector<T>& items) {
     glBufferData(buffer, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
 }
 
-void TurnRightWayUp(Bitmap& bitmap) {
-    const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(bitmap.width) * 4;
-    for (int y = 0; y < bitmap.height / 2; ++y)
-        std::swap_ranges(bitmap.pixels.begin() + y * row, bitmap.pixels.begin() + (y + 1) * row,
-                         bitmap.pixels.end() - (y + 1) * row);
+/// The device's rows run from the bottom up, a bitmap's from the top down.
+Bitmap RightWayUp(int width, int height, const std::vector<std::uint8_t>& bottomUp) {
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    Bitmap bitmap{width, height, {}};
+    bitmap.pixels.reserve(row * height);
+    for (auto end = bottomUp.end(); end != bottomUp.begin(); end -= static_cast<std::ptrdiff_t>(row))
+        bitmap.pixels.insert(bitmap.pixels.end(), end - static_cast<std::ptrdiff_t>(row), end);
+    return bitmap;
 }
 
 } // namespace
 
 GraphicsDevice::GraphicsDevice() : splitBatches(IsSoftwareRasteriser()) {
+    glGenSamplers(1, &fullSizeSampler);
+    glSamplerParameteri(fullSizeSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(fullSizeSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(fullSizeSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(fullSizeSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     GLuint vertexArray = 0;
     glGenVertexArrays(1, &vertexArray);
     glBindVertexArray(vertexArray);
@@ -139,25 +174,33 @@ int GraphicsDevice::Draw(const Geometry& geometry, const Mat4& viewProjection) {
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.indices);
     int calls = 0;
     for (const Geometry::Batch& batch : geometry.batches)
-        calls += splitBatches ? DrawRuns(batch, viewProjection) : DrawWhole(batch, viewProjection);
+        calls += splitBatches ? DrawRuns(geometry, batch, viewProjection) : DrawWhole(batch, viewProjection);
     return calls;
 }
 
 int GraphicsDevice::DrawWhole(const Geometry::Batch& batch, const Mat4& viewProjection) {
     UseProgram(std::nullopt, viewProjection);
+    glBindSampler(0, 0);
     for (int slot = 0; slot < std::ssize(batch.textures); ++slot)
-        Bind(slot, batch.textures[slot]);
+        Bind(slot, batch.textures[slot], true);
     const std::uint32_t first = batch.runs.front().firstIndex;
     DrawIndices(first, batch.runs.back().firstIndex + batch.runs.back().indexCount - first);
     return 1;
 }
 
-int GraphicsDevice::DrawRuns(const Geometry::Batch& batch, const Mat4& viewProjection) {
+/// Sampling a texture's smaller copies costs a software rasteriser a third more than sampling it at full size, and
+/// most art is drawn near its own size, so a texture gets its smaller copies only once it is drawn well shrunk.
+int GraphicsDevice::DrawRuns(const Geometry& geometry, const Geometry::Batch& batch, const Mat4& viewProjection) {
     for (const Geometry::Run& run : batch.runs) {
         UseProgram(run.shading, viewProjection);
-        Bind(0, batch.textures[run.slot]);
+        const Texture& texture = batch.textures[run.slot];
+        const bool shrunk =
+            texture.Data()->mipmapped && TexelsPerPixel(geometry, run, viewProjection, Vec2(viewport.z, viewport.w),
+                                                        Vec2(texture.Width(), texture.Height())) > SHARPEST_SHRINK;
+        glBindSampler(0, shrunk ? 0 : fullSizeSampler);
+        Bind(0, texture, shrunk);
         if (run.shading & (Shading::MASK | Shading::BLEND))
-            Bind(1, batch.textures[run.secondSlot]);
+            Bind(1, batch.textures[run.secondSlot], true);
         DrawIndices(run.firstIndex, run.indexCount);
     }
     return static_cast<int>(batch.runs.size());
@@ -173,7 +216,7 @@ void GraphicsDevice::UseProgram(std::optional<std::uint8_t> shading, const Mat4&
     glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
 }
 
-void GraphicsDevice::Bind(int unit, const Texture& texture) {
+void GraphicsDevice::Bind(int unit, const Texture& texture, bool shrunk) {
     TextureData& data = *texture.Data();
     Resident& resident = textures[texture.Data()];
     resident.lastFrame = frame;
@@ -184,9 +227,16 @@ void GraphicsDevice::Bind(int unit, const Texture& texture) {
     } else {
         glBindTexture(GL_TEXTURE_2D, resident.name);
         if (data.firstChangedRow != data.endOfChangedRows)
-            UploadChangedRows(data);
+            UploadChangedRows(data, resident.hasMipmaps);
     }
     data.firstChangedRow = data.endOfChangedRows = 0;
+    if (shrunk && data.mipmapped && !resident.hasMipmaps) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SMALLEST_MIP_LEVEL);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        splitBatches ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+        glGenerateMipmap(GL_TEXTURE_2D);
+        resident.hasMipmaps = true;
+    }
 }
 
 void GraphicsDevice::Upload(TextureData& data) const {
@@ -197,17 +247,12 @@ void GraphicsDevice::Upload(TextureData& data) const {
     if (!rgba)
         for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-    if (data.mipmapped) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SMALLEST_MIP_LEVEL);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                        splitBatches ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
 }
 
 void GraphicsDevice::Grade(const Texture& lookupTable) {
-    Bind(1, lookupTable);
+    Bind(1, lookupTable, false);
     glActiveTexture(GL_TEXTURE0);
+    glBindSampler(0, 0);
     if (gradingProgram == 0) {
         gradingProgram = BuildGradingProgram();
         ungradedPicture = BindNewTexture();
@@ -219,25 +264,25 @@ void GraphicsDevice::Grade(const Texture& lookupTable) {
 }
 
 Bitmap GraphicsDevice::Capture(int width, int height, const std::function<void()>& draw) {
-    struct Target {
-        GLuint frameBuffer = 0, pixels = 0;
-        ~Target() {
-            glDeleteFramebuffers(1, &frameBuffer);
-            glDeleteRenderbuffers(1, &pixels);
+    if (capture.size != Vec2i(width, height)) {
+        if (capture.frameBuffer == 0) {
+            glGenFramebuffers(1, &capture.frameBuffer);
+            glGenRenderbuffers(1, &capture.pixels);
         }
-    } target;
-    glGenRenderbuffers(1, &target.pixels);
-    glBindRenderbuffer(GL_RENDERBUFFER, target.pixels);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glGenFramebuffers(1, &target.frameBuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, target.frameBuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.pixels);
-
+        glBindRenderbuffer(GL_RENDERBUFFER, capture.pixels);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, capture.frameBuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, capture.pixels);
+        capture.size = {width, height};
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, capture.frameBuffer);
+    struct BackToWindow {
+        ~BackToWindow() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
+    } backToWindow;
     draw();
-    Bitmap bitmap{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-    TurnRightWayUp(bitmap);
-    return bitmap;
+    capture.readBack.resize(static_cast<std::size_t>(width) * height * 4);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, capture.readBack.data());
+    return RightWayUp(width, height, capture.readBack);
 }
 
 } // namespace zorbel

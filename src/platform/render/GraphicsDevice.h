@@ -41,20 +41,31 @@ private:
     struct Resident {
         unsigned name = 0;
         long lastFrame = 0;
+        bool hasMipmaps = false;
     };
     struct Program {
         unsigned name = 0;
         int viewProjection = 0;
     };
+    /// Kept from one capture to the next, as tests and benchmarks take many of one size.
+    struct CaptureTarget {
+        unsigned frameBuffer = 0, pixels = 0;
+        Vec2i size{0};
+        std::vector<std::uint8_t> readBack;
+    };
 
-    void Bind(int unit, const Texture& texture);
+    /// Makes the texture's smaller copies first if it is `shrunk` and has none yet.
+    void Bind(int unit, const Texture& texture, bool shrunk);
     void Upload(TextureData& data) const;
     void UseProgram(std::optional<std::uint8_t> shading, const Mat4& viewProjection);
     int DrawWhole(const Geometry::Batch& batch, const Mat4& viewProjection);
-    int DrawRuns(const Geometry::Batch& batch, const Mat4& viewProjection);
+    int DrawRuns(const Geometry& geometry, const Geometry::Batch& batch, const Mat4& viewProjection);
 
     std::map<std::weak_ptr<TextureData>, Resident, std::owner_less<>> textures;
     std::map<std::optional<std::uint8_t>, Program> programs;
+    CaptureTarget capture;
+    /// Samples a texture at full size only.
+    unsigned fullSizeSampler = 0;
     unsigned gradingProgram = 0;
     unsigned ungradedPicture = 0;
     glm::ivec4 viewport{0};

@@ -40,7 +40,6 @@ void main() {
 // Colours are premultiplied throughout, which lets a triangle add light simply by having no alpha.
 constexpr const char* SHAPE_FRAGMENT = R"(
 const int GLYPH = 1, RECOLOR = 2, MASK = 4, BLEND = 8, FILL = 16, CUT_OUT = 32, ADDITIVE = 64;
-const float MIP_BIAS = -0.6; // Slightly shrunk art stays crisp.
 const float SILHOUETTE = 0.3;
 uniform sampler2D textures[8];
 in vec2 uv, secondUv;
@@ -173,7 +172,8 @@ GLuint BuildProgram(const std::string& vertex, const std::string& fragment) {
 
 unsigned BuildShapeProgram(std::optional<std::uint8_t> shading) {
     const std::string fixed = shading ? fmt::format("#define SHADING {}\n", *shading) : "";
-    return BuildProgram(SHAPE_VERTEX, fixed + SHAPE_FRAGMENT);
+    return BuildProgram(SHAPE_VERTEX,
+                        fmt::format("const float MIP_BIAS = {:.3f};\n", MIP_BIAS) + fixed + SHAPE_FRAGMENT);
 }
 
 unsigned BuildGradingProgram() {

@@ -5,6 +5,9 @@
 
 namespace zorbel {
 
+/// Added to the level of detail that picks a texture's smaller copy, so that slightly shrunk art stays crisp.
+inline constexpr float MIP_BIAS = -0.6f;
+
 /// Builds the program that draws `DeviceVertex` triangles. Given a shading, it does only that, with the textures of
 /// units 0 and 1; given none, it follows each vertex's own shading and slots. Throws when the device refuses it.
 unsigned BuildShapeProgram(std::optional<std::uint8_t> shading);

@@ -249,5 +249,22 @@ TEST_P(Drawing, EightTexturesAndAnyMaterialsShareABatchAndWhatIsUnseenIsLeftOut)
     EXPECT_EQ(stats.triangles, 18);
 }
 
+TEST_P(Drawing, ShrunkArtIsSmoothedAndArtAtItsSizeStaysSharp) {
+    constexpr int STRIPES = 48;
+    Bitmap stripes = Bitmap::Filled(STRIPES, STRIPES, BLACK);
+    for (int y = 0; y < STRIPES; ++y)
+        for (int x = 1; x < STRIPES; x += 2)
+            stripes.SetPixel(x, y, WHITE);
+    const Sprite sprite{Texture(stripes)};
+    const Color grey{0.5f, 0.5f, 0.5f};
+    // A third of its size, each pixel centred on one stripe: unsmoothed, they would show black and white in turn.
+    Paint([&](DrawList& list) {
+        list.AddStretched(sprite, {0, 0, STRIPES, STRIPES}, IN_PLACE, WHITE);
+        list.AddStretched(sprite, {60, 0, STRIPES / 3, STRIPES / 3}, IN_PLACE, WHITE);
+    });
+    EXPECT_TRUE(Shows({{0, 10, BLACK}, {1, 10, WHITE}, {46, 40, BLACK}, {47, 40, WHITE}}));
+    EXPECT_TRUE(Shows({{60, 5, grey}, {61, 5, grey}, {62, 5, grey}, {75, 10, grey}}));
+}
+
 } // namespace
 } // namespace zorbel
