@@ -72,8 +72,8 @@ void Bot::OpenLevel(Driver& driver, int level) {
 }
 
 Bot::Outcome Bot::Play() {
-    // The level-up's help can only be left with unlimited balls, which would decide the level.
-    UnlockManager::SetLevelUpStatus(true);
+    if (!options.takesLevelUpHelp)
+        UnlockManager::SetLevelUpStatus(true);
     while (WaitForTurn()) {
         Require(shotsUsed < MOST_SHOTS, "the level does not end");
         if (options.hasUnlimitedBalls)

@@ -23,6 +23,9 @@ public:
         std::uint64_t seed = 1;
         /// Each board gets all the balls it wants, and the bot counts those it needed.
         bool hasUnlimitedBalls = false;
+        /// Otherwise it marks the level-up's help as seen before it plays, since taking that help, which comes when
+        /// the balls run low, gives unlimited balls and so decides the level.
+        bool takesLevelUpHelp = false;
     };
     /// A board played with unlimited balls.
     struct BoardPlayed {

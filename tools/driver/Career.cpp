@@ -1,0 +1,188 @@
+// `career` plays on from wherever the game is, level after level, as a player would: by the map's buttons, the bot's
+// shots, an answer to every pop-up, and the clock when the lives run out.
+#include "driver/Bot.h"
+#include "driver/MapMoves.h"
+#include "foundation/Constants.h"
+#include "gamedata/inventory/ItemManager.h"
+#include "gamedata/levels/GlobalData.h"
+#include "platform/core/Clock.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Time.h"
+#include "platform/storage/Prefs.h"
+#include "platform/ui/UiEvents.h"
+#include "play/GameplayController.h"
+#include "shell/QelLoading.h"
+
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <ranges>
+
+namespace zorbel::driver {
+namespace {
+
+/// The standard deviation of a fair player's aim, in degrees.
+constexpr float FAIR_AIM = 1.5f;
+constexpr double SECONDS_BETWEEN_TOUCHES = 1;
+constexpr int MINUTES_OF_A_WAIT = 10;
+/// Without a level played or won in this long, the player is stuck.
+constexpr double LONGEST_WITHOUT_PROGRESS = 300;
+
+/// What a player taps, the likelier first: the ends of the paths of controls.
+constexpr std::string_view ANSWERS[] = {
+    // A lesson shows a copy of the control that it points at.
+    "TutorialOverlay/SafeArea/Normal/Duplicate",
+    "Lesson/Target",
+    "Panel/Ok",
+    "PreLevel/Panel/Play",
+    "WinMenu",
+    "LoseMenu/Panel/Retry",
+    "Buttons/Play",
+    "Close",
+    // Back from the other pages of the bottom bar.
+    "Tabs/Map",
+};
+
+struct Answer {
+    std::string_view name;
+    Vec2 point;
+};
+
+/// The likeliest answer that is in view and unlocked.
+std::optional<Answer> FindAnswer() {
+    const auto tappables = UiEvents::Tappables();
+    for (const std::string_view answer : ANSWERS)
+        for (const Tappable& each : tappables | std::views::reverse)
+            if (each.tapPoint && each.interactable && each.object->PathEndsWith(answer))
+                return Answer{answer, *each.tapPoint};
+    return std::nullopt;
+}
+
+class Career {
+public:
+    Career(Driver& driver, int last, std::ofstream* record) : driver(driver), last(last), record(record) {}
+
+    void Play() {
+        if (IsInALevel() && IsDecided())
+            played = GameplayController::Instance();
+        double sinceProgress = 0;
+        while (Prefs::GetInt("MaxUnlockedLevel", 1) <= last) {
+            if (Engine::IsQuitRequested())
+                throw CommandFailed("the game has quit");
+            if (IsInALevel() && GameplayController::Instance().Get() != played.Get()) {
+                PlayLevel();
+                sinceProgress = 0;
+                continue;
+            }
+            if (sinceProgress > LONGEST_WITHOUT_PROGRESS)
+                throw CommandFailed(
+                    fmt::format("stuck before level {}: {}", Prefs::GetInt("MaxUnlockedLevel", 1), DescribeScreen()));
+            Answer();
+            driver.RunSeconds(SECONDS_BETWEEN_TOUCHES);
+            sinceProgress += SECONDS_BETWEEN_TOUCHES;
+        }
+    }
+
+    /// What it did, on one line.
+    std::string Summary() const {
+        std::string taps;
+        for (const auto& [name, count] : tapped)
+            taps += fmt::format(" {} {},", name, count);
+        if (!taps.empty())
+            taps.pop_back();
+        return fmt::format("{} levels won in {} attempts, {:.1f} hours waited for lives; taps:{}", won, attempts,
+                           minutesWaited / 60.0, taps);
+    }
+
+private:
+    void PlayLevel() {
+        played = GameplayController::Instance();
+        const int level = GlobalData::Level;
+        const double gameStart = Time::Unscaled();
+        const auto realStart = std::chrono::steady_clock::now();
+        Bot bot(driver, {.aimError = FAIR_AIM,
+                         .seed = static_cast<std::uint64_t>(level * 1000 + attempts),
+                         .takesLevelUpHelp = true});
+        const bool hasWon = bot.Play() == Bot::Outcome::Won;
+        bot.WaitForEnding();
+        ++attempts;
+        won += hasWon;
+        const double realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart).count();
+        const std::string line = fmt::format("{},{},{},{:.0f},{:.2f}", level, hasWon ? "won" : "lost", bot.ShotsUsed(),
+                                             Time::Unscaled() - gameStart, realSeconds);
+        if (record)
+            *record << line << std::endl;
+    }
+
+    void Answer() {
+        // A player without lives waits for them, wherever the game has left him.
+        if (Prefs::HasKey(ItemManager::PP_KEY_LIFES) && ItemManager::Lifes <= 0) {
+            Clock::Advance(TimeSpan::FromMinutes(MINUTES_OF_A_WAIT));
+            minutesWaited += MINUTES_OF_A_WAIT;
+        }
+        const int level = Prefs::GetInt("MaxUnlockedLevel", 1);
+        const auto button = FindLevelButton(level);
+        if (const auto answer = FindAnswer()) {
+            driver.Tap(answer->point);
+            ++tapped[std::string(answer->name)];
+        } else if (const auto onMap = button ? UiEvents::TapPoint(*button) : std::nullopt) {
+            driver.Tap(*onMap);
+            ++tapped["the level on the map"];
+        } else if (IsMapInPlace() && !(button && IsOnScreen(*button))) {
+            // Where the button lies out of view, a player looks for it; otherwise he waits until it takes touches.
+            DragTowards(driver, level);
+            ++tapped["drags of the map"];
+        }
+    }
+
+    static bool IsMapInPlace() {
+        return Constants::Levels::IsMap() && QelLoading::HasInstance() && QelLoading::Instance()->IsSnowFlakeHidden();
+    }
+
+    static bool IsOnScreen(const SceneObject& object) {
+        const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
+        return screen.Contains(UiEvents::ScreenRect(object).Center());
+    }
+
+    static bool IsDecided() {
+        const auto level = GameplayController::Instance();
+        return level->gameEnded || level->youWinAnimInProgress;
+    }
+
+    static std::string DescribeScreen() {
+        std::string text = "in view:";
+        for (const VisibleText& each : UiEvents::VisibleTexts())
+            text += fmt::format(" \"{}\"", each.text);
+        text += "; controls:";
+        for (const Tappable& each : UiEvents::Tappables())
+            if (each.tapPoint && each.interactable)
+                text += " " + each.object->Path();
+        return text;
+    }
+
+    Driver& driver;
+    int last;
+    std::ofstream* record;
+    Ref<GameplayController> played;
+    int attempts = 0, won = 0, minutesWaited = 0;
+    std::map<std::string, int> tapped;
+};
+
+/// Plays through the map until level LAST is won. Each attempt at a level adds a line to FILE: the level, won or
+/// lost, the shots, and the seconds of game time and of real time that it took.
+void PlayCareer(Driver& driver, Command::Arguments words) {
+    std::optional<std::ofstream> record;
+    if (words.size() > 1 && !(record.emplace(words[1].text, std::ios::app)))
+        throw CommandFailed("cannot write " + words[1].text);
+    driver.Start();
+    Career career(driver, static_cast<int>(words[0].AsNumber()), record ? &*record : nullptr);
+    career.Play();
+    fmt::print("career: {}\n", career.Summary());
+    std::fflush(stdout);
+}
+
+const Command CAREER("career LAST [FILE]", 1, 2, PlayCareer);
+
+} // namespace
+} // namespace zorbel::driver
