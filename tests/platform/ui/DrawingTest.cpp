@@ -60,6 +60,21 @@ TEST_F(UiDrawing, LettersHaveTheirOutlineOnACanvasAndInTheWorld) {
     EXPECT_EQ(colorsRightward(Screen::Capture()), "rbk");
 }
 
+TEST_F(UiDrawing, SkeletonsAndParticlesDrawOnACanvasInTreeOrder) {
+    Build(R"(
+/Figure: {at: [-200, 0], Skeleton: {color: "#ff0000", data: {prefix: fx_, bones: {body: {sprite: dot}}}}}
+/Sparks: {at: [200, 0], ParticleSystem: {burst: 1, lifetime: 99, speed: 0, size: 100, sprites: [fx_dot], color: "#0000ff"}}
+/Cover: {at: [200, 0], size: 20, Image: {}}
+)");
+    Run(1);
+    const Bitmap picture = Screen::Capture();
+    EXPECT_GT(At(picture, {-200, 0}).r, 0.9f);
+    EXPECT_LT(At(picture, {-200, 0}).b, 0.1f);
+    EXPECT_GT(At(picture, {200, 16}).b, 0.8f);
+    EXPECT_EQ(At(picture, {200, 0}), Color::White());
+    EXPECT_EQ(At(picture, {0, 0}), Color::Black());
+}
+
 TEST_F(UiDrawing, ALabelDrawsItsUnderlayAndItsSprites) {
     Build(R"(/Text: {size: 900, Label: {text: "-", size: 600, fit: false, color: "#ff0000", shadow: "#0000ff"}})");
     const auto label = Get<Label>("Text");
