@@ -8,20 +8,24 @@ namespace zorbel {
 
 COMPONENT(MoveChase);
 
-void MoveChase::Chase(const Ref<SceneObject>& target, float totalTime, Action onComplete) {
-    StartRoutine(Pursue(target, totalTime, std::move(onComplete)));
+void MoveChase::Chase(const Ref<SceneObject>& goal, float seconds, Action onComplete) {
+    StartRoutine(Pursue(goal, seconds, std::move(onComplete)));
 }
 
-Routine MoveChase::Pursue(Ref<SceneObject> target, float totalTime, Action onComplete) {
-    const double deadline = Time::Real() + totalTime;
+void MoveChase::ChaseTarget() {
+    Chase(target, totalTime, [this] { onArrive.Raise(); });
+}
+
+Routine MoveChase::Pursue(Ref<SceneObject> goal, float seconds, Action onComplete) {
+    const double deadline = Time::Real() + seconds;
     for (bool arrived = false; !arrived;) {
         const double before = Time::Real();
         const Vec2 from(Owner().Position());
         co_await NextFrame();
         const double elapsed = Time::Real() - before, remaining = deadline - Time::Real();
-        const Vec2 goal(target->Position());
+        const Vec2 to(goal->Position());
         arrived = elapsed > remaining;
-        Owner().SetPosition(Vec3(arrived ? goal : Lerp(from, goal, static_cast<float>(elapsed / remaining)), 0));
+        Owner().SetPosition(Vec3(arrived ? to : Lerp(from, to, static_cast<float>(elapsed / remaining)), 0));
     }
     if (onComplete)
         onComplete();

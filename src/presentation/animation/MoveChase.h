@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/ActionList.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 
@@ -8,10 +9,19 @@ namespace zorbel {
 /// Brings its object onto a target in a fixed span of real time, however the target moves.
 class MoveChase : public Component {
 public:
-    void Chase(const Ref<SceneObject>& target, float totalTime, Action onComplete = {});
+    /// What a template's `ChaseTarget` runs after, for how many real seconds, and what it does on arrival.
+    MaybeRef<SceneObject> target;
+    float totalTime = 0.5f;
+    ActionList<> onArrive;
+    FIELDS(target, totalTime, onArrive)
+
+    void Chase(const Ref<SceneObject>& goal, float seconds, Action onComplete = {});
+    /// `Chase` for timelines and other wired events.
+    void ChaseTarget();
+    ACTIONS(ChaseTarget)
 
 private:
-    Routine Pursue(Ref<SceneObject> target, float totalTime, Action onComplete);
+    Routine Pursue(Ref<SceneObject> goal, float seconds, Action onComplete);
 };
 
 } // namespace zorbel
