@@ -1,0 +1,60 @@
+#include "foundation/QelSetting.h"
+#include "foundation/ui/buttons/CustomToggle.h"
+#include "platform/assets/Content.h"
+#include "platform/assets/Resources.h"
+#include "platform/audio/AudioSource.h"
+#include "presentation/audio/BgMusicManager.h"
+#include "presentation/audio/ObjectSounds.h"
+#include "presentation/audio/QelAudioSource.h"
+#include "presentation/effects/MoveMeManipulated.h"
+#include "settings/SubSettingUI.h"
+#include "support/Game.h"
+#include "support/Listener.h"
+
+#include <gtest/gtest.h>
+
+namespace zorbel::test {
+namespace {
+
+/// Whether a source that plays outside the pool heeds the player's sound setting.
+bool Gated(const SceneObject& owner) {
+    return !owner.GetComponent<AudioSource>() || owner.GetComponent<QelAudioSource>();
+}
+
+TEST(PlacedSounds, EveryDelayedSwitchedOrArrivingSourceOfATemplateHasAGate) {
+    for (const std::string& name : Content::Bundles()) {
+        const auto bundle = AssetBundle::Open(name);
+        for (const std::string& path : bundle->TemplatePaths()) {
+            const auto root = bundle->LoadTemplate(path);
+            for (const auto& player : root->GetComponentsInChildren<PlayAudioOnStart>(Search::All))
+                EXPECT_TRUE(Gated(player->source ? player->source->Owner() : player->Owner())) << path;
+            for (const auto& toggle : root->GetComponentsInChildren<ToggleAudio>(Search::All))
+                EXPECT_TRUE(Gated(toggle->Owner())) << path;
+            for (const auto& flight : root->GetComponentsInChildren<MoveMeManipulated>(Search::All))
+                EXPECT_TRUE(Gated(flight->Owner())) << path;
+        }
+    }
+}
+
+TEST(PlacedSounds, TheNotificationsSwitchChimesWhenSwitchedOnWithTheSoundOn) {
+    Game game;
+    game.Run("pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 30 \n start \n wait-for Buttons/Play \n wait 1 \n "
+             "expect-error \"Invalid version\"");
+    game.Run(
+        "expect-error \"Opening popup from corner\" \n tap Buttons/Play \n wait 8 \n tap Corner/Settings \n wait 1");
+    game.Run("tap Switches/More/Control \n wait 1");
+    BgMusicManager::Instance()->Mute();
+    const Listener listener;
+    const auto notifications = SceneObject::FindComponent<SubSettingUI>()->NotificationToggle;
+    auto& setting = QelSetting::Instance()->userSetting;
+    for (const bool soundOn : {true, false}) {
+        setting.soundOn = soundOn;
+        notifications->SetToggle(false);
+        EXPECT_TRUE(listener.IsSilent(0.5f));
+        notifications->SetToggle(true);
+        EXPECT_EQ(listener.Peak(0.5f) > 0.05f, soundOn) << (soundOn ? "sound on" : "sound off");
+    }
+}
+
+} // namespace
+} // namespace zorbel::test
