@@ -1,6 +1,7 @@
 #include "LevelTest.h"
 #include "events/liveops/LiveOpsManager.h"
 #include "foundation/time/QelEventManager.h"
+#include "foundation/ui/widgets/ProgressBar_Controller.h"
 #include "gamedata/inventory/ItemManager.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "platform/scene/RectTransform.h"
@@ -28,6 +29,34 @@ TEST_F(LevelMenus, AStarLightsUpOnceItsScoreIsPassed) {
         level->currentScore = score;
         game.Run("wait 0.2");
         EXPECT_EQ(star->GetComponent<Image>()->sprite == board->fillStar, score == 1001);
+    }
+}
+
+TEST_F(LevelMenus, StarsWithCloseScoresStandApartAndTheFillMeetsEachAsItLights) {
+    Begin(12);
+    const auto board = level->scoreBoard;
+    level->starTargets = {2850, 2900, 3000};
+    board->Initialize();
+    const auto x = [&](int index) { return board->StarTargetFlags.at(index)->Rect()->AnchoredPosition().x; };
+    const float across = board->StarTargetFlags.front()->Rect()->Size().x;
+    EXPECT_GE(x(1) - x(0), across);
+    EXPECT_GE(x(2) - x(1), across);
+    EXPECT_GT(x(0), 0);
+
+    // The fill's right end, in the coordinates of the stars, as each star's score is reached and just passed.
+    const auto fill = board->progressBar->progressBarFill;
+    const auto fillEnd = [&] {
+        return fill->Size().x - fill->Owner().Parent()->Rect()->Size().x / 2 +
+               board->StarTargetFlags.front()->Parent()->Rect()->Size().x / 2;
+    };
+    float before = 0;
+    for (int index = 0; index < 3; ++index) {
+        level->currentScore = level->starTargets[index];
+        game.Run("wait 0.2");
+        EXPECT_GT(fillEnd(), before);
+        before = fillEnd();
+        if (index < 2)
+            EXPECT_NEAR(fillEnd(), x(index), across / 2) << "star " << index;
     }
 }
 

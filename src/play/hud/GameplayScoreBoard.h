@@ -51,6 +51,8 @@ private:
     static const std::array<int, 3>& StarTargetScores();
     static int CurrentScore();
     void PlaceStar(int index);
+    /// How much of the bar is filled: the score's share, bent so that the fill meets each marker as its star lights.
+    float BarFill() const;
     Sprite GoalIcon() const;
 
     int prevScore = -1;
