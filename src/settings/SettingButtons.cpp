@@ -56,6 +56,15 @@ void SettingCloseButton::OnClick() {
 
 void SettingExitButton::OnEnable() {
     QelButtonInteractable::OnEnable();
+    ShowLabel();
+    TextStrings::LanguageChanged.AddOnce(this, &SettingExitButton::ShowLabel);
+}
+
+void SettingExitButton::OnDisable() {
+    TextStrings::LanguageChanged.Remove(this, &SettingExitButton::ShowLabel);
+}
+
+void SettingExitButton::ShowLabel() {
     const bool onMap = Constants::Levels::IsMap();
     icons.at(0)->SetActive(!onMap);
     icons.at(1)->SetActive(onMap);

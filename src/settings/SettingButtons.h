@@ -36,6 +36,9 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
+    /// Faces and words for the scene in use, in the language in use.
+    void ShowLabel();
 };
 
 } // namespace zorbel
