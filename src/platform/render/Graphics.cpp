@@ -8,6 +8,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/Window.h"
 #include "platform/scene/Guarded.h"
+#include "platform/scene/Scenes.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -15,6 +16,7 @@
 #include <bit>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace zorbel {
 namespace {
@@ -47,10 +49,12 @@ struct Entry {
     bool operator<(const Entry& other) const { return key < other.key; }
 };
 
-/// One frame's walk over cameras and renderers. Without a device it only builds and counts the geometry.
+/// One frame's walk over cameras and renderers. Without a device it only builds and counts the geometry, and notes the
+/// textures that it would draw, if given a list for them.
 class Frame {
 public:
-    Frame(GraphicsDevice* device, const Rect& area) : device(device), area(area) {}
+    Frame(GraphicsDevice* device, const Rect& area, std::vector<Texture>* textures = nullptr)
+        : device(device), area(area), textures(textures) {}
 
     FrameStats Draw() {
         SortRenderers();
@@ -118,6 +122,9 @@ private:
         stats.triangles += static_cast<int>(geometry.indices.size() / 3);
         if (device)
             stats.drawCalls += device->Draw(geometry, viewProjection);
+        if (textures)
+            for (const Geometry::Batch& batch : geometry.batches)
+                textures->insert(textures->end(), batch.textures.begin(), batch.textures.end());
     }
 
     /// Keeps its memory from frame to frame.
@@ -128,14 +135,26 @@ private:
 
     GraphicsDevice* device;
     Rect area;
+    std::vector<Texture>* textures;
     std::vector<Entry> entries;
     FrameStats stats;
 };
+
+/// The active scene when a frame was last drawn. A new one draws mostly other pictures.
+Ref<Scene> drawnScene;
 
 } // namespace
 
 FrameStats Graphics::DrawFrame(const Rect& area) {
     GraphicsDevice& device = Window::Device();
+    // The first frame of a new scene finds what it draws before the device uploads any of it, so that the old scene's
+    // pictures are not held beside the new ones. (Asking for the active scene makes one when none is loaded.)
+    if (!Scenes::All().empty() && Scenes::Active() != drawnScene) {
+        drawnScene = Scenes::Active();
+        std::vector<Texture> drawn;
+        Frame(nullptr, area, &drawn).Draw();
+        device.KeepOnly(drawn);
+    }
     device.BeginFrame();
     const FrameStats stats = Frame(&device, area).Draw();
     device.EndFrame();

@@ -4,10 +4,12 @@
 #include "platform/render/TextureData.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <set>
 #include <string_view>
 
 namespace zorbel {
@@ -20,6 +22,8 @@ constexpr int SMALLEST_MIP_LEVEL = 2;
 /// Below this many texels to a pixel the device samples a texture at full size whether it has smaller copies or not,
 /// for its level of detail stays under a half. The margin covers the device's rounding of that level.
 const float SHARPEST_SHRINK = std::exp2(0.5f - MIP_BIAS - 0.1f);
+/// Blocks at least this large are mapped from the system one by one, and go back to it when freed.
+constexpr int OWN_MAPPING_BYTES = 4 << 20;
 
 bool IsSoftwareRasteriser() {
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -119,6 +123,10 @@ GraphicsDevice::GraphicsDevice() : splitBatches(IsSoftwareRasteriser()) {
     glSamplerParameteri(fullSizeSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glSamplerParameteri(fullSizeSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(fullSizeSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // Decoded pages, and a software rasteriser's textures, are blocks of many megabytes. Left to itself, the allocator
+    // raises its threshold for mapping blocks after the first is freed, and then keeps the later ones on its heap,
+    // where the memory of dropped textures stays with the process.
+    mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_BYTES);
     GLuint vertexArray = 0;
     glGenVertexArrays(1, &vertexArray);
     glBindVertexArray(vertexArray);
@@ -148,6 +156,19 @@ void GraphicsDevice::EndFrame() {
         if (unused)
             glDeleteTextures(1, &resident.name);
         return unused;
+    });
+}
+
+void GraphicsDevice::KeepOnly(const std::vector<Texture>& drawn) {
+    std::set<const TextureData*> kept;
+    for (const Texture& texture : drawn)
+        kept.insert(texture.Data().get());
+    std::erase_if(textures, [&](const auto& entry) {
+        const auto& [data, resident] = entry;
+        const bool dropped = !kept.contains(data.lock().get());
+        if (dropped)
+            glDeleteTextures(1, &resident.name);
+        return dropped;
     });
 }
 

@@ -6,12 +6,13 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace zorbel {
 
 /// The OpenGL ES 3.0 side of drawing. It lives as long as the context that was current when it was made, and keeps the
-/// device's copies of the textures: each is uploaded when first drawn and dropped when long unused. Areas are in
-/// pixels of the frame buffer, from the bottom left.
+/// device's copies of the textures: each is uploaded when first drawn and dropped when long unused, or when told. Areas
+/// are in pixels of the frame buffer, from the bottom left.
 class GraphicsDevice {
 public:
     GraphicsDevice();
@@ -34,6 +35,10 @@ public:
 
     /// Runs `draw` on a frame buffer of its own and reads that back.
     Bitmap Capture(int width, int height, const std::function<void()>& draw);
+
+    /// Drops the device's copies of all other textures. For a change of scene: the new one mostly shows other pictures,
+    /// and holding the old ones until they are long unused would double the memory.
+    void KeepOnly(const std::vector<Texture>& drawn);
 
     int ResidentTextureCount() const { return static_cast<int>(textures.size()); }
 

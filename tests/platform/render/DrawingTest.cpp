@@ -8,6 +8,7 @@
 #include "platform/render/TrailRenderer.h"
 #include "platform/render/Window.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/Scenes.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
@@ -196,6 +197,24 @@ TEST_P(Drawing, AtlasSpritesAreUprightAndTheirPagesAreFreedWhenLongUnused) {
         Window::Device().EndFrame();
     EXPECT_EQ(Window::Device().ResidentTextureCount(), 0);
     EXPECT_EQ(Screen::Capture().pixels, picture.pixels);
+}
+
+TEST_P(Drawing, ANewSceneKeepsOnlyThePagesThatItsFirstFrameDraws) {
+    const auto painter = Paint([](DrawList& list) {
+        list.AddStretched(Sprite::Get("Flags/nl"), WHOLE, IN_PLACE, WHITE);
+        list.AddStretched(Sprite::Get("app_icon"), {0, 0, 10, 10}, IN_PLACE, WHITE);
+    });
+    Screen::Capture();
+    painter->paint = [](DrawList& list) { list.AddStretched(Sprite::Get("Flags/nl"), WHOLE, IN_PLACE, WHITE); };
+    const Bitmap picture = Screen::Capture();
+    EXPECT_EQ(Window::Device().ResidentTextureCount(), 2) << "within a scene, a page waits until long unused";
+
+    const auto next = Scenes::LoadNow("Preview", LoadMode::Additive);
+    for (const auto& root : next->Roots())
+        root->SetActive(false); // Its camera would cover the picture.
+    Scenes::SetActive(next);
+    EXPECT_EQ(Screen::Capture().pixels, picture.pixels);
+    EXPECT_EQ(Window::Device().ResidentTextureCount(), 1);
 }
 
 TEST_P(Drawing, CamerasKeepToTheirViewportAndMaskAndGradeOnlyThemselves) {
