@@ -71,6 +71,20 @@ TEST_F(Avatars, ANewAvatarShowsEverywhereAtOnce) {
     EXPECT_EQ(Marked(), chosen) << "one mark, on the new choice";
 }
 
+TEST_F(Avatars, TheMapsProfileButtonWearsTheChosenAvatar) {
+    game.Run("pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 30 \n start \n wait-for Buttons/Play \n wait 1");
+    game.Run("expect-error \"Invalid version\" \n tap Buttons/Play \n wait 8");
+    const auto face = SceneObject::FindInScenes("Hud/SafeArea/TopBar/Corner/Profile/Picture");
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->GetComponent<Image>()->sprite, SpriteLoader::Instance()->GetAvtarFromId(Setting().AvtaarId).Sprite);
+    PopupCanvas::Instance()->ShowAvtaarSelectionPopUp(Setting().AvtaarId);
+    game.Run("wait 1");
+    chooser = SceneObject::FindComponent<AvtaarSelectionPopUp>();
+    const auto chosen = Cells().at(Setting().AvtaarId == 11 ? 12 : 11);
+    chosen->OnAvtaarClick();
+    EXPECT_EQ(face->GetComponent<Image>()->sprite, chosen->Avtaar->sprite);
+}
+
 TEST_F(Avatars, AnIdWithoutAPictureMarksNothingAndShowsTheFirst) {
     Open(99);
     EXPECT_FALSE(Marked());
