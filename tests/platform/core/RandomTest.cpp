@@ -13,6 +13,24 @@ TEST(Random, CoversItsRangeWithoutTheUpperEnd) {
         seen.insert(Random::Range(-1, 3));
     EXPECT_THAT(seen, testing::ElementsAre(-1, 0, 1, 2));
     EXPECT_EQ(Random::Range(5, 5), 5);
+    EXPECT_EQ(Random::Range(5, -5), 5);
+    EXPECT_EQ(Random::Range(INT32_MIN, INT32_MIN + 1), INT32_MIN);
+}
+
+TEST(Random, GivesValuesFromZeroToOneBothIncluded) {
+    RandomGenerator generator(3);
+    float least = 1, most = 0;
+    for (int i = 0; i < 100'000; ++i) {
+        const float value = generator.Value();
+        least = std::min(least, value);
+        most = std::max(most, value);
+    }
+    EXPECT_GE(least, 0);
+    EXPECT_LT(least, 1e-3f);
+    EXPECT_LE(most, 1);
+    EXPECT_GT(most, 1 - 1e-3f);
+    const float ends[] = {RandomGenerator(0).Range(2.f, 3.f), RandomGenerator(0).Range(3.f, 2.f)};
+    EXPECT_FLOAT_EQ(ends[0] + ends[1], 5);
 }
 
 TEST(Random, RepeatsWithItsSeed) {

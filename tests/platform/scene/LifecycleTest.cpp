@@ -1,3 +1,6 @@
+#include "content/common/ContentStep.h"
+#include "platform/assets/Content.h"
+#include "platform/assets/Document.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/RectTransform.h"
@@ -5,6 +8,8 @@
 #include "support/Harness.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 namespace zorbel::test {
 namespace {
@@ -18,19 +23,20 @@ std::string TakeStory() {
     return std::exchange(story, {});
 }
 
-/// Tells of each of its steps.
+/// Tells of each of its steps, and deactivates its object in the one that it is told to.
 class Narrator : public Component {
 public:
-    bool hidesOnCreate = false;
-    FIELDS(hidesOnCreate)
+    std::string hidesIn;
+    FIELDS(hidesIn)
 
-private:
-    void Tell(const char* step) { story += Owner().name + "." + step + " "; }
-    void OnCreate() override {
-        Tell("create");
-        if (hidesOnCreate)
+    void Tell(std::string_view step) {
+        story += Owner().name + "." + std::string(step) + " ";
+        if (step == hidesIn)
             Owner().SetActive(false);
     }
+
+private:
+    void OnCreate() override { Tell("create"); }
     void OnEnable() override { Tell("enable"); }
     void OnStart() override { Tell("start"); }
     void OnFixedStep() override { Tell("fixed"); }
@@ -40,6 +46,7 @@ private:
     void OnDisable() override { Tell("disable"); }
     void OnDestroy() override { Tell("destroy"); }
     void OnPause(bool paused) override { Tell(paused ? "pause" : "resume"); }
+    void OnFocus(bool focused) override { Tell(focused ? "focus" : "blur"); }
     void OnQuit() override { Tell("quit"); }
 };
 COMPONENT(Narrator);
@@ -69,13 +76,72 @@ TEST(Lifecycle, RunsTheStepsInOrder) {
 }
 
 TEST(Lifecycle, CreatesNothingUntilItIsFirstActive) {
-    const auto root = Spawn("{/a: {active: false, Narrator: {}}, /b: {Narrator: {hidesOnCreate: true}}}");
+    const auto root = Spawn("{/a: {active: false, Narrator: {}}, /b: {Narrator: {hidesIn: create}}}");
     RunFrames();
     EXPECT_EQ(TakeStory(), "b.create ");
+    root->Find("a")->GetComponent<Narrator>()->Tell("called");
+    EXPECT_EQ(TakeStory(), "a.called ");
     root->Find("b")->SetActive(true);
     EXPECT_EQ(TakeStory(), "b.enable ");
     DestroyNow(root);
     EXPECT_EQ(TakeStory(), "b.disable b.destroy ");
+}
+
+TEST(Lifecycle, AddingCopyingAndActivatingCreateAndEnableInsideTheCall) {
+    const auto live = Spawn("{name: a, Narrator: {}}");
+    TakeStory();
+    live->AddComponent<EarlyNarrator>();
+    EXPECT_EQ(TakeStory(), "a.create a.enable ");
+    const auto copy = Instantiate(live);
+    EXPECT_EQ(TakeStory(), "a.create a.enable a.create a.enable ");
+    EXPECT_NE(copy->GetComponent<Narrator>(), live->GetComponent<Narrator>());
+
+    const auto hidden = Spawn("{name: h, active: false}");
+    hidden->AddComponent<Narrator>();
+    Instantiate(hidden);
+    EXPECT_EQ(TakeStory(), "");
+    hidden->SetActive(true);
+    EXPECT_EQ(TakeStory(), "h.create h.enable ");
+}
+
+TEST(Lifecycle, AnObjectMayDeactivateItselfInAnyStep) {
+    const struct {
+        const char *step, *story;
+    } cases[] = {
+        {"enable", "a.create a.enable a.disable "},
+        {"start", "a.create a.enable a.start a.disable "},
+        {"fixed", "a.create a.enable a.start a.fixed a.disable "},
+        {"frame", "a.create a.enable a.start a.fixed a.frame a.disable "},
+        {"after", "a.create a.enable a.start a.fixed a.frame a.after a.disable "},
+        {"end", "a.create a.enable a.start a.fixed a.frame a.after a.end a.disable "},
+    };
+    for (const auto [step, expected] : cases) {
+        const auto object = Spawn(std::string("{name: a, Narrator: {hidesIn: ") + step + "}}");
+        RunFrames(2);
+        EXPECT_EQ(TakeStory(), expected) << step;
+        EXPECT_FALSE(object->IsActive()) << step;
+    }
+}
+
+TEST(Lifecycle, DisablesAWholeTreeBeforeDestroyingAnyOfIt) {
+    const std::function<void(Ref<SceneObject>)> ways[] = {
+        [](Ref<SceneObject> tree) { Destroy(tree); },
+        [](Ref<SceneObject> tree) { DestroyNow(tree); },
+        [](Ref<SceneObject> tree) { Destroy(tree, 0.1f); },
+        [](Ref<SceneObject> tree) {
+            Scenes::MoveTo(tree, Scenes::LoadNow("Preview", LoadMode::Additive));
+            Scenes::Unload(tree->GetScene());
+        },
+    };
+    for (const auto& destroy : ways) {
+        const auto tree = Spawn("{name: r, Narrator: {}, /c: {Narrator: {}}}");
+        RunFrames();
+        TakeStory();
+        destroy(tree);
+        RunSeconds(0.2);
+        EXPECT_THAT(TakeStory(), testing::EndsWith("r.disable c.disable r.destroy c.destroy "));
+        EXPECT_FALSE(tree);
+    }
 }
 
 TEST(Lifecycle, OrdersTypesAndKeepsCreationOrderForPauseAndQuit) {
@@ -86,6 +152,10 @@ TEST(Lifecycle, OrdersTypesAndKeepsCreationOrderForPauseAndQuit) {
     EXPECT_THAT(TakeStory(), HasSubstr("c.frame b.frame"));
     Engine::SetPaused(true);
     EXPECT_EQ(TakeStory(), "a.pause c.pause b.pause ");
+    Engine::SetPaused(false);
+    EXPECT_EQ(TakeStory(), "a.resume c.resume b.resume ");
+    Engine::SetFocused(false);
+    EXPECT_EQ(TakeStory(), "a.blur c.blur b.blur ");
     Engine::Quit();
     EXPECT_THAT(TakeStory(), testing::StartsWith("a.quit c.quit b.quit c.disable b.disable"));
 }
@@ -137,6 +207,53 @@ TEST(Scenes, ASingleLoadReplacesAllButWhatIsKept) {
     RunFrames();
     EXPECT_FALSE(twin);
     EXPECT_TRUE(rescued);
+}
+
+/// Replaces the game's scenes with these, given by name and YAML text.
+void UseScenes(std::initializer_list<std::pair<std::string, std::string>> scenes) {
+    Content::SetRoot(DataFolder());
+    for (const auto& [name, yaml] : scenes) {
+        const std::string path = "resources/scenes/" + name;
+        content::WriteFile(DataFolder() / (path + ".doc"), EncodeDocument(content::ParseYaml(yaml, path), path));
+    }
+}
+
+TEST(Scenes, TellOfALoadOnceItsObjectsAreEnabledAndBeforeTheyStart) {
+    UseScenes({{"Stage", "/a: {Narrator: {}}"}});
+    Scenes::loaded.Add(nullptr, [](Ref<Scene> scene, LoadMode) { story += "loaded " + scene->name + " "; });
+    Scenes::Load("Stage");
+    RunFrames();
+    EXPECT_THAT(TakeStory(), testing::StartsWith("a.create a.enable loaded Stage a.start a.fixed "));
+}
+
+TEST(Scenes, LoadByNumberOrNameOneAFrameTheSameOneTwiceAndAgain) {
+    UseScenes({{"index", "{0: Stage, 1: Wing}"}, {"Stage", "/a: {Narrator: {}}"}, {"Wing", "/w: {}"}});
+    const auto stage = Scenes::LoadNow(0);
+    const SceneLoad first = Scenes::Load(1, LoadMode::Additive), second = Scenes::Load("Wing", LoadMode::Additive);
+    EXPECT_EQ(first.Progress(), 0);
+    RunFrames();
+    EXPECT_TRUE(first.IsDone());
+    EXPECT_FALSE(second.IsDone());
+    RunFrames();
+    ASSERT_TRUE(second.IsDone());
+    EXPECT_NE(first.Result(), second.Result());
+    EXPECT_EQ(second.Result()->index, 1);
+    EXPECT_EQ(Scenes::Find("Wing"), first.Result());
+    EXPECT_EQ(Scenes::Active(), stage);
+    EXPECT_EQ(Scenes::All().size(), 3);
+
+    TakeStory();
+    const SceneLoad again = Scenes::Reload();
+    RunFrames();
+    EXPECT_THAT(TakeStory(), testing::StartsWith("a.disable a.destroy a.create a.enable "));
+    EXPECT_FALSE(stage);
+    EXPECT_EQ(Scenes::Active(), again.Result());
+    EXPECT_EQ(Scenes::All(), std::vector{again.Result()});
+
+    const LogCapture log;
+    EXPECT_TRUE(Scenes::Load("Nowhere").IsDone());
+    EXPECT_TRUE(Scenes::Load(7).IsDone());
+    EXPECT_THAT(log.errors, ElementsAre("There is no scene \"Nowhere\"", "There is no scene \"7\""));
 }
 
 void ExpectNear(Vec3 actual, Vec3 expected) {

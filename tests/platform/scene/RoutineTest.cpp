@@ -1,4 +1,6 @@
+#include "platform/scene/ActionList.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Scenes.h"
 #include "support/Harness.h"
 
 #include <gmock/gmock.h>
@@ -76,6 +78,36 @@ TEST(Routine, EndsWithDeactivationButNotWithDisabling) {
     EXPECT_THAT(actor->frames, ElementsAre(0));
 }
 
+TEST(Routine, StopsSinglyOrAllOfAnOwnersAndSparesTheOthers) {
+    const auto actor = SpawnComponent<Actor>(), other = SpawnComponent<Actor>();
+    const RoutineHandle first = actor->StartRoutine(actor->Note(Seconds(1)));
+    const RoutineHandle second = actor->StartRoutine(actor->Note(Seconds(1)));
+    const RoutineHandle elsewhere = other->StartRoutine(other->Note(Seconds(1)));
+    first.Stop();
+    first.Stop();
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(second);
+    actor->StopAllRoutines();
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(elsewhere);
+    RunSeconds(2);
+    EXPECT_THAT(actor->frames, ElementsAre(0, 0));
+    EXPECT_THAT(other->frames, ElementsAre(0, 60));
+}
+
+TEST(Routine, WaitsForASceneLoad) {
+    const auto actor = SpawnComponent<Actor>();
+    RunFrames();
+    const SceneLoad load = Scenes::Load("Preview", LoadMode::Additive);
+    load.AllowActivation(false);
+    actor->StartRoutine(actor->Note(load.operator co_await()));
+    RunFrames(5);
+    EXPECT_THAT(actor->frames, ElementsAre(1));
+    load.AllowActivation(true);
+    RunFrames();
+    EXPECT_THAT(actor->frames, ElementsAre(1, 7));
+}
+
 TEST(Routine, AFailureEndsThoseWhoAwaitIt) {
     const LogCapture log;
     const auto actor = SpawnComponent<Actor>();
@@ -114,6 +146,35 @@ TEST(Event, MayChangeWhileItIsRaisedAndForgetsTheDead) {
     event.Raise(2);
     EXPECT_TRUE(removed->heard.empty());
     EXPECT_THAT(late->heard, ElementsAre(2));
+}
+
+/// Events with none, one and two arguments, which a template wires.
+class Bell : public Component {
+public:
+    ActionList<> onRing;
+    ActionList<int> onCount;
+    ActionList<int, std::string> onPair;
+    FIELDS(onRing, onCount, onPair)
+
+    void Ring() { heard += "ring "; }
+    void Note(int number, std::string word) { heard += word + std::to_string(number) + " "; }
+    ACTIONS(Ring, Note)
+
+    std::string heard;
+};
+COMPONENT(Bell);
+
+TEST(ActionList, RunsTheWiredCallsWithAsManyOfItsArgumentsAsEachTakesThenTheAddedHandlers) {
+    const auto bell = Spawn(R"yaml(
+Bell: {onRing: [Bell.Ring, "Bell.Note(1, one)"], onCount: Bell.Ring, onPair: [Bell.Note, "Bell.Note(4, four)"]}
+)yaml")
+                          ->GetComponent<Bell>();
+    bell->onPair.Add(bell.Get(),
+                     [&](int number, const std::string&) { bell->heard += "added" + std::to_string(number); });
+    bell->onRing.Raise();
+    bell->onCount.Raise(2);
+    bell->onPair.Raise(3, "three");
+    EXPECT_EQ(bell->heard, "ring one1 ring three3 four4 added3");
 }
 
 } // namespace
