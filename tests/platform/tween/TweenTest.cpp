@@ -1,11 +1,18 @@
 #include "platform/tween/Tween.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/scene/Time.h"
+#include "platform/tween/Appearance.h"
 #include "platform/tween/Curve.h"
+#include "platform/tween/Path.h"
 #include "platform/tween/PathMover.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
 
 namespace zorbel {
 
@@ -25,6 +32,157 @@ TEST(Tween, PassesTheExactEndValueBeforeItCompletesEvenOnAnInactiveObject) {
         RunFrames();
         EXPECT_EQ(atCompletion, 0.7f) << EnumName(ease);
         EXPECT_NEAR(Eased(ease, 0.9999f), 1, 0.02f) << EnumName(ease);
+    }
+}
+
+TEST(Tween, EachKindEndsExactlyOnItsTarget) {
+    const auto object = Spawn("{size: 10, SpriteRenderer: {}}");
+    const auto check = [&](TweenHandle tween, const std::function<bool()>& reached, const char* kind) {
+        bool completed = false;
+        tween.OnComplete(object, [&] {
+            EXPECT_TRUE(reached()) << kind;
+            completed = true;
+        });
+        RunSeconds(0.5);
+        EXPECT_TRUE(completed) << kind;
+    };
+    check(Tween::Scale(object, 3, 0.25f), [&] { return object->LocalScale() == Vec3(3); }, "scale");
+    check(Tween::ScaleY(object, 0.5f, 0.25f), [&] { return object->LocalScale() == Vec3(3, 0.5f, 3); }, "scale y");
+    check(
+        Tween::MoveLocal(object, {1, 2, 3}, 0.25f), [&] { return object->LocalPosition() == Vec3(1, 2, 3); },
+        "local move");
+    check(
+        Tween::MoveAnchored(object, {5, 6}, 0.25f), [&] { return object->Rect()->AnchoredPosition() == Vec2(5, 6); },
+        "anchored move");
+    check(
+        Tween::Tint(object, Color::FromHex(0x336699), 0.25f),
+        [&] { return object->GetComponent<SpriteRenderer>()->color == Color::FromHex(0x336699); }, "tint");
+    check(Tween::Alpha(object, 0.25f, 0.25f), [&] { return Appearance::AlphaOf(*object) == 0.25f; }, "alpha");
+    check(Tween::RotateZ(object, 90, 0.25f), [&] { return std::abs(object->LocalAngle() - 90) < 1e-3f; }, "rotation");
+    Vec2 pair;
+    check(
+        Tween::Value(object, Vec2(1, 2), Vec2(3, 4), 0.25f, [&](Vec2 value) { pair = value; }),
+        [&] { return pair == Vec2(3, 4); }, "value");
+}
+
+TEST(Tween, TurnsTheShortWayRoundOrSpinsAsFarAsAsked) {
+    const auto object = Spawn("angle: 10");
+    Tween::RotateZ(object, 300, 1);
+    RunSeconds(0.5);
+    EXPECT_NEAR(object->LocalAngle(), 335, 1e-3);
+    RunSeconds(0.5);
+    float least = 360;
+    Tween::Spin(object, 720, 1).OnUpdate(object, [&](float) { least = std::min(least, object->LocalAngle()); });
+    RunSeconds(0.5);
+    EXPECT_NEAR(object->LocalAngle(), 300, 1e-2);
+    RunSeconds(0.5);
+    EXPECT_NEAR(object->LocalAngle(), 300, 1e-2);
+    EXPECT_LT(least, 10);
+}
+
+TEST(Tween, ASplinePassesThroughEveryPoint) {
+    const std::vector<Vec3> points = {{0, 0, 0}, {1, 2, 0}, {3, -1, 0}, {4, 0, 0}};
+    const Path path = Path::Spline(points);
+    ASSERT_EQ(path.WaypointDistances().size(), points.size());
+    for (std::size_t i = 0; i < points.size(); ++i)
+        EXPECT_LT(Distance(path.PointAt(path.WaypointDistances()[i] / path.Length()), points[i]), 1e-3f) << i;
+
+    const auto object = SceneObject::Create("Object");
+    Tween::MoveSpline(object, points, 1);
+    RunSeconds(1);
+    EXPECT_EQ(object->Position(), points.back());
+}
+
+TEST(Tween, StepsInTheOrderOfMakingSoTheLaterOfTwoOnOneValueWins) {
+    const auto object = SceneObject::Create("Object");
+    Tween::MoveX(object, 2, 1);
+    Tween::MoveX(object, 1, 1);
+    RunSeconds(0.5);
+    // The later one starts from where the earlier one's first step has put the object.
+    const float start = 2 * Time::STEP;
+    EXPECT_NEAR(object->Position().x, start + (1 - start) / 2, 1e-4);
+    RunSeconds(0.5);
+    EXPECT_EQ(object->Position().x, 1);
+}
+
+TEST(Tween, HoldsWhilePausedAndGoesOnFromThere) {
+    const auto object = SceneObject::Create("Object");
+    const TweenHandle single = Tween::MoveX(object, 1, 1);
+    Tween::MoveY(object, 1, 1);
+    RunSeconds(0.5);
+    single.Pause();
+    RunSeconds(1);
+    EXPECT_NEAR(object->Position().x, 0.5f, 1e-3);
+    EXPECT_EQ(object->Position().y, 1);
+    EXPECT_TRUE(single.IsActive());
+
+    Tween::PauseAll(object);
+    single.Resume();
+    RunSeconds(0.25);
+    Tween::PauseAll(object);
+    RunSeconds(1);
+    EXPECT_NEAR(object->Position().x, 0.75f, 1e-3);
+    Tween::ResumeAll(object);
+    RunSeconds(0.25);
+    EXPECT_EQ(object->Position().x, 1);
+    EXPECT_FALSE(single.IsActive());
+}
+
+TEST(Tween, OfNoLengthCompletesInTheNextFrameEvenWhileTheGameStandsStill) {
+    const auto object = SceneObject::Create("Object");
+    Time::SetScale(0);
+    float value = 0;
+    bool completed = false;
+    Tween::Value(object, 0, 5, 0, [&](float v) { value = v; }).OnComplete(object, [&] { completed = value == 5; });
+    EXPECT_FALSE(completed);
+    RunFrames();
+    EXPECT_TRUE(completed);
+}
+
+TEST(Tween, LoopsAsOftenAsAskedAndCompletesOnce) {
+    const auto object = SceneObject::Create("Object");
+    int completions = 0;
+    Tween::MoveX(object, 1, 0.5f).Loop(2).OnComplete(object, [&] { ++completions; });
+    RunSeconds(0.75);
+    EXPECT_NEAR(object->Position().x, 0.5f, 1e-3);
+    EXPECT_EQ(completions, 0);
+    RunSeconds(0.5);
+    EXPECT_EQ(object->Position().x, 1);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST(Tween, NeverUsesAnIdAgain) {
+    const auto object = SceneObject::Create("Object");
+    const TweenHandle first = Tween::Delay(object, 0, {});
+    RunFrames();
+    EXPECT_FALSE(first.IsActive());
+    std::set<int> ids = {first.Id()};
+    for (int i = 0; i < 100; ++i) {
+        const TweenHandle next = Tween::MoveX(object, 1, i % 2 ? 0 : 1);
+        EXPECT_TRUE(ids.insert(next.Id()).second);
+        EXPECT_NE(next.Id(), 0);
+        RunFrames();
+    }
+    Tween::Cancel(first.Id());
+    first.Cancel();
+    EXPECT_TRUE(Tween::IsTweening(object));
+}
+
+TEST(Ease, OvershootsAsFarAsItIsToldAndEndsOnItsEnds) {
+    const auto peak = [](Ease ease, float overshoot) {
+        float most = 0;
+        for (float t = 0; t <= 1; t += 1 / 256.f)
+            most = std::max(most, Eased(ease, t, overshoot));
+        return most;
+    };
+    for (Ease ease : {Ease::OutBack, Ease::OutElastic, Ease::InOutBack}) {
+        EXPECT_GT(peak(ease, 2), peak(ease, 1) + 0.01f) << EnumName(ease);
+        EXPECT_GT(peak(ease, 1), 1.01f) << EnumName(ease);
+        EXPECT_LE(peak(ease, 0), 1 + 1e-6f) << EnumName(ease);
+    }
+    for (Ease ease : EnumValues<Ease>()) {
+        EXPECT_NEAR(Eased(ease, 0), 0, 1e-6f) << EnumName(ease);
+        EXPECT_NEAR(Eased(ease, 1), ease == Ease::Punch || ease == Ease::Shake ? 0 : 1, 1e-6f) << EnumName(ease);
     }
 }
 
