@@ -1,5 +1,7 @@
+#include "platform/animation/Animator.h"
 #include "platform/assets/Resources.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "presentation/effects/BubblePfxSpawner.h"
 #include "presentation/effects/CoinPfxController.h"
@@ -144,4 +146,27 @@ TEST(ScoreText, RisesFadesAndHidesEachTimeItIsPlaced) {
     }
 }
 
+} // namespace zorbel
+
+namespace zorbel {
+namespace {
+
+using namespace test;
+
+TEST(PlacedEffects, AnOpeningGateFlashesWhiteAndTheFlashGoesAgain) {
+    const auto gate = Instantiate(Resources::LoadTemplate("Map/GateWall"));
+    const auto flash = gate->FindBelow("Flash");
+    const auto image = flash->GetComponent<Image>();
+    gate->GetComponent<Animator>()->SetTrigger("openGate");
+    RunSeconds(3.6);
+    EXPECT_FALSE(flash->IsActiveSelf());
+    RunSeconds(0.25);
+    ASSERT_TRUE(flash->IsActiveSelf());
+    EXPECT_GT(image->color.a, 0.6f);
+    EXPECT_NEAR(image->color.r, 1, 0.01f);
+    RunSeconds(1);
+    EXPECT_FALSE(flash->IsActiveSelf());
+}
+
+} // namespace
 } // namespace zorbel
