@@ -130,7 +130,8 @@ void DrawList::State::Add(const Shape& shape) {
     if (!clips.MayShow(box) || UnitToByte(alpha * shape.material.tint.a) == 0)
         return;
 
-    const std::uint8_t shading = ShadingOf(shape, static_cast<bool>(clips.Mask()));
+    const std::uint8_t shading =
+        ShadingOf(shape, static_cast<bool>(clips.Mask())) | (shape.texture ? 0 : Shading::PLAIN);
     const Texture& texture = shape.texture ? shape.texture : White();
     const Sprite& second = shading & Shading::BLEND ? shape.material.blendTexture : clips.Mask();
     Geometry::Run& run = RunFor(texture, second ? second.GetTexture() : texture, shading);
@@ -220,8 +221,16 @@ void DrawList::State::IndexUncut(const Shape& shape, std::uint32_t first) {
         indices.push_back(first + corner);
     if (!shape.indices.empty())
         return;
-    // Written out, as almost everything drawn is quads.
+    // Written out, as almost everything drawn is quads. Of a long strip of them, such as a road, only those in view.
+    const bool isStrip = shape.vertices.size() > 4;
     for (std::uint32_t i = first, end = first + shape.vertices.size(); i + 3 < end; i += 4) {
+        if (isStrip) {
+            Box box;
+            for (std::uint32_t corner = i; corner < i + 4; ++corner)
+                box.Include(geometry.vertices[corner].position);
+            if (!clips.MayShow(box))
+                continue;
+        }
         for (const std::uint32_t corner : {i, i + 1, i + 2, i, i + 2, i + 3})
             indices.push_back(corner);
     }

@@ -19,6 +19,7 @@ inline constexpr std::uint8_t FILL = 16;   // `secondUv.y` is the height above t
 inline constexpr std::uint8_t CUT_OUT =
     32; // `secondUv` is from the hole's centre; `detail` is half size, radius, blur.
 inline constexpr std::uint8_t ADDITIVE = 64;
+inline constexpr std::uint8_t PLAIN = 128; // The texture is plain white, so it is not sampled.
 } // namespace Shading
 
 /// A vertex as the device takes it, with its material.

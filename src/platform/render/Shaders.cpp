@@ -39,7 +39,7 @@ void main() {
 
 // Colours are premultiplied throughout, which lets a triangle add light simply by having no alpha.
 constexpr const char* SHAPE_FRAGMENT = R"(
-const int GLYPH = 1, RECOLOR = 2, MASK = 4, BLEND = 8, FILL = 16, CUT_OUT = 32, ADDITIVE = 64;
+const int GLYPH = 1, RECOLOR = 2, MASK = 4, BLEND = 8, FILL = 16, CUT_OUT = 32, ADDITIVE = 64, PLAIN = 128;
 const float SILHOUETTE = 0.3;
 uniform sampler2D textures[8];
 in vec2 uv, secondUv;
@@ -89,7 +89,7 @@ float OutsideHole() {
 }
 
 void main() {
-    vec4 texel = First(uv);
+    vec4 texel = Has(PLAIN) ? vec4(1.0) : First(uv);
     vec4 shade = Has(GLYPH) ? Glyph(texel.a) : texel * color;
     if (Has(BLEND)) {
         vec4 over = Second(clamp(secondUv, detail.xy, detail.zw));

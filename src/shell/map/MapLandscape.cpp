@@ -83,16 +83,29 @@ float DistanceTo(const Rect& rect, Vec2 point) {
 
 void MapGround::Draw(DrawList& list) {
     // The ground stops where the next world's edge is sure to cover it, so the order of the worlds does not matter.
-    std::vector<Vertex> wash, outline;
+    // Only its wavy edges need narrow pieces; the wash between them is one quad, which draws far faster than many
+    // tall slivers.
+    const float lowest = -HALF_HEIGHT - LAP, height = 2 * HALF_HEIGHT - EDGE_WIDTH / 2;
+    const float belowBody = lowest + WAVE_HEIGHT, aboveBody = lowest + height - WAVE_HEIGHT;
+    const auto washAt = [&](float x, float y) {
+        const Color shade = Lerp(bottom, top, (y - lowest) / height);
+        return Vertex{.position = {x, y}, .color = shade};
+    };
+    std::vector<Vertex> lowEdge, highEdge, outline;
     for (int i = 0; i <= EDGE_SEGMENTS; ++i) {
         const float x = GROUND_HALF_WIDTH * (2.f * static_cast<float>(i) / EDGE_SEGMENTS - 1);
-        const float wave = WAVE_HEIGHT * std::cos(x * WAVE_NUMBER) - LAP;
-        const Vec2 foot(x, wave - HALF_HEIGHT), head(x, wave + HALF_HEIGHT - EDGE_WIDTH / 2);
-        wash.insert(wash.end(), {{.position = foot, .color = bottom}, {.position = head, .color = top}});
+        const float wave = WAVE_HEIGHT * std::cos(x * WAVE_NUMBER);
+        const Vec2 foot(x, lowest + wave), head(x, lowest + height + wave);
+        lowEdge.insert(lowEdge.end(), {washAt(foot.x, foot.y), washAt(x, belowBody)});
+        highEdge.insert(highEdge.end(), {washAt(x, aboveBody), washAt(head.x, head.y)});
         outline.insert(outline.end(),
                        {{.position = foot - Vec2(0, EDGE_WIDTH), .color = edge}, {.position = foot, .color = edge}});
     }
-    AddStrip(list, wash, Owner().WorldMatrix());
+    const std::vector<Vertex> body{washAt(-GROUND_HALF_WIDTH, belowBody), washAt(-GROUND_HALF_WIDTH, aboveBody),
+                                   washAt(GROUND_HALF_WIDTH, belowBody), washAt(GROUND_HALF_WIDTH, aboveBody)};
+    AddStrip(list, lowEdge, Owner().WorldMatrix());
+    AddStrip(list, body, Owner().WorldMatrix());
+    AddStrip(list, highEdge, Owner().WorldMatrix());
     AddSmoothStrip(list, outline, Owner().WorldMatrix());
 }
 

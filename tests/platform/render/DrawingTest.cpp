@@ -268,6 +268,18 @@ TEST_P(Drawing, EightTexturesAndAnyMaterialsShareABatchAndWhatIsUnseenIsLeftOut)
     EXPECT_EQ(stats.triangles, 18);
 }
 
+TEST_P(Drawing, OfALongStripOnlyTheQuadsInViewAreKept) {
+    Paint([](DrawList& list) {
+        std::vector<Vertex> strip;
+        for (const float left : {0.f, 300.f})
+            for (const Vec2& corner : {Vec2(0, 0), Vec2(50, 0), Vec2(50, SIDE), Vec2(0, SIDE)})
+                strip.push_back({.position = corner + Vec2(left, 0), .color = GREEN});
+        list.AddQuads({}, strip, IN_PLACE);
+    });
+    EXPECT_TRUE(Shows({{25, 50, GREEN}, {75, 50, BLACK}}));
+    EXPECT_EQ(Graphics::MeasureFrame().triangles, 2);
+}
+
 TEST_P(Drawing, ShrunkArtIsSmoothedAndArtAtItsSizeStaysSharp) {
     constexpr int STRIPES = 48;
     Bitmap stripes = Bitmap::Filled(STRIPES, STRIPES, BLACK);
