@@ -190,6 +190,9 @@ bool LevelPlayerPrefs::IsWelComePackCame() {
 
 void LevelPlayerPrefs::Init() {
     RefreshPause();
+    // The stored totals may predate the stored scores: a run can end after a win and before anything showed them.
+    TotalStarsUpdatePending = true;
+    TotalFirstPinsUpdatePending = true;
     Scenes::loaded.AddOnce(this, &LevelPlayerPrefs::OnSceneLoaded);
     if (!Prefs::HasKey(PP_LEVEL_SCORE_MAP))
         StartRoutine(BackwardFill());
