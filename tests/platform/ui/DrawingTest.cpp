@@ -1,3 +1,4 @@
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiTest.h"
 
@@ -27,6 +28,16 @@ TEST_F(UiDrawing, MasksFillsAndGroupsShapeThePicture) {
     EXPECT_EQ(At(picture, {190, -30}), BLUE);
     EXPECT_EQ(At(picture, {100, -100}), Color::Black());
     EXPECT_NEAR(At(picture, {0, -500}).g, 0.5f, 0.01f);
+}
+
+TEST_F(UiDrawing, AnOverrideSpriteIsShownInPlaceOfTheSprite) {
+    Build("/Icon: {size: 200, Image: {}}");
+    const auto image = Get<Image>("Icon");
+    image->sprite = Sprite(Texture(Bitmap::Filled(4, 4, RED)));
+    image->overrideSprite = Sprite(Texture(Bitmap::Filled(4, 4, BLUE)));
+    EXPECT_EQ(At(Screen::Capture(), {0, 0}), BLUE);
+    image->overrideSprite = {};
+    EXPECT_EQ(At(Screen::Capture(), {0, 0}), RED);
 }
 
 TEST_F(UiDrawing, APressedButtonSquashesAndSpringsBack) {
