@@ -20,8 +20,9 @@ using test::Spawn;
 
 constexpr int SIDE = 100;
 
-/// A black screen whose pixels are world units, and on it one of each kind of renderer, all over the middle.
-class DrawOrder : public testing::Test {
+/// A black screen whose pixels are world units, and on it one of each kind of renderer, all over the middle. Drawn as
+/// a graphics card would and as a software rasteriser would.
+class DrawOrder : public testing::TestWithParam<bool> {
 protected:
     struct Kind {
         const char* name;
@@ -31,6 +32,7 @@ protected:
 
     DrawOrder() {
         Screen::SetSize(SIDE, SIDE);
+        Window::Device().splitBatches = GetParam();
         const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
         camera->orthographicSize = SIDE / 2.f;
         camera->Owner().SetPosition({SIDE / 2, SIDE / 2, -10});
@@ -78,7 +80,10 @@ protected:
     std::vector<Kind> kinds;
 };
 
-TEST_F(DrawOrder, EveryKindOfRendererSortsAmongTheOthersByLayerThenOrder) {
+INSTANTIATE_TEST_SUITE_P(, DrawOrder, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Software" : "Card"; });
+
+TEST_P(DrawOrder, EveryKindOfRendererSortsAmongTheOthersByLayerThenOrder) {
     for (Kind& kind : kinds)
         ASSERT_TRUE(kind.renderer) << kind.name;
     // Among equals the youngest, made last, is in front, unless it is further back.
