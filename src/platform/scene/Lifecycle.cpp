@@ -276,6 +276,10 @@ void Lifecycle::DestroyTrees(std::vector<Ref<SceneObject>> trees) {
     for (const auto& tree : trees)
         if (tree)
             CollectComponents(*tree, components);
+    // A tree that destroys itself while it is being deactivated has components that are not disabled yet.
+    for (const auto& component : components)
+        if (component)
+            Refresh(*component);
     for (const auto& component : components)
         if (component)
             RunDestroyStep(*component);

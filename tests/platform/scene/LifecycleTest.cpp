@@ -23,16 +23,18 @@ std::string TakeStory() {
     return std::exchange(story, {});
 }
 
-/// Tells of each of its steps, and deactivates its object in the one that it is told to.
+/// Tells of each of its steps, and deactivates or destroys its object in the ones that it is told to.
 class Narrator : public Component {
 public:
-    std::string hidesIn;
-    FIELDS(hidesIn)
+    std::string hidesIn, destroysIn;
+    FIELDS(hidesIn, destroysIn)
 
     void Tell(std::string_view step) {
         story += Owner().name + "." + std::string(step) + " ";
         if (step == hidesIn)
             Owner().SetActive(false);
+        if (step == destroysIn)
+            DestroyNow(Owner());
     }
 
 private:
@@ -128,6 +130,10 @@ TEST(Lifecycle, DisablesAWholeTreeBeforeDestroyingAnyOfIt) {
         [](Ref<SceneObject> tree) { Destroy(tree); },
         [](Ref<SceneObject> tree) { DestroyNow(tree); },
         [](Ref<SceneObject> tree) { Destroy(tree, 0.1f); },
+        [](Ref<SceneObject> tree) {
+            tree->GetComponent<Narrator>()->destroysIn = "disable";
+            tree->SetActive(false);
+        },
         [](Ref<SceneObject> tree) {
             Scenes::MoveTo(tree, Scenes::LoadNow("Preview", LoadMode::Additive));
             Scenes::Unload(tree->GetScene());
