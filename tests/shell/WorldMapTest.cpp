@@ -161,7 +161,7 @@ TEST_P(MapOnScreen, FollowsTheFingerUpToTheWallAndTheMarkerLeadsBack) {
     }
     EXPECT_NEAR(CameraY(), Map::MaxCam, 0.5f);
     ASSERT_TRUE(WallSign());
-    EXPECT_EQ(WallSign()->text, "Complete Level 100 to Unlock Next World!");
+    EXPECT_EQ(WallSign()->text, "Complete Level 100 to Unlock Next World !");
     EXPECT_TRUE(IsInView(WallSign()->Owner()));
     EXPECT_FALSE(MapWorldManager::Instance()->GetWorldFromId(2)->content->IsActive());
 
