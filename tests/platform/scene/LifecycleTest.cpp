@@ -67,6 +67,9 @@ TEST(Lifecycle, RunsTheStepsInOrder) {
     EXPECT_EQ(TakeStory(), "a.create a.enable ");
     RunFrames();
     EXPECT_EQ(TakeStory(), "a.start a.fixed a.frame a.after a.end ");
+    object->GetComponent<Narrator>()->SetEnabled(false);
+    object->GetComponent<Narrator>()->SetEnabled(true);
+    EXPECT_EQ(TakeStory(), "a.disable a.enable ");
 
     Destroy(object);
     Destroy(object);
@@ -75,6 +78,26 @@ TEST(Lifecycle, RunsTheStepsInOrder) {
     EXPECT_EQ(TakeStory(), "a.fixed a.frame a.after a.end a.disable a.destroy ");
     EXPECT_FALSE(object);
     EXPECT_THROW(object->Path(), DeadReference);
+}
+
+TEST(Lifecycle, TakesAFixedStepForEachStepOfGameTime) {
+    const struct {
+        float timeScale;
+        int fixedSteps;
+    } cases[] = {{1, 60}, {0.5f, 30}, {2, 120}, {0.25f, 15}, {0.1f, 6}, {0.3f, 18}, {0.7f, 42}, {0, 0}};
+    Spawn("{name: a, Narrator: {}}");
+    RunFrames();
+    for (const auto [timeScale, fixedSteps] : cases) {
+        Time::SetScale(timeScale);
+        RunFrames();
+        TakeStory();
+        RunSeconds(1);
+        const std::string told = TakeStory();
+        int count = 0;
+        for (std::size_t at = told.find("a.fixed"); at != told.npos; at = told.find("a.fixed", at + 1))
+            ++count;
+        EXPECT_EQ(count, fixedSteps) << timeScale;
+    }
 }
 
 TEST(Lifecycle, CreatesNothingUntilItIsFirstActive) {
