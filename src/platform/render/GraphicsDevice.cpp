@@ -66,11 +66,46 @@ GLenum PixelFormat(const TextureData& data) {
     return data.format == Texture::Format::Rgba ? GL_RGBA : GL_RED;
 }
 
-void UploadChangedRows(const TextureData& data, bool hasMipmaps) {
+/// The next smaller copy of a texture's pixels: each is the mean of the two by two it stands for. At an odd size the
+/// last row or column is left out, as a graphics driver would do.
+std::vector<std::uint8_t> Halved(const std::uint8_t* pixels, Vec2i size, int channels) {
+    const Vec2i half = glm::max(size / 2, Vec2i(1));
+    std::vector<std::uint8_t> result(static_cast<std::size_t>(half.x) * half.y * channels);
+    const std::size_t rowBytes = static_cast<std::size_t>(size.x) * channels;
+    for (int y = 0; y < half.y; ++y) {
+        const std::uint8_t* low = &pixels[2 * y * rowBytes];
+        const std::uint8_t* high = 2 * y + 1 < size.y ? low + rowBytes : low;
+        std::uint8_t* out = &result[static_cast<std::size_t>(y) * half.x * channels];
+        for (int x = 0; x < half.x; ++x) {
+            const int left = 2 * x * channels, right = 2 * x + 1 < size.x ? left + channels : left;
+            for (int channel = 0; channel < channels; ++channel)
+                *out++ = static_cast<std::uint8_t>(
+                    (low[left + channel] + low[right + channel] + high[left + channel] + high[right + channel] + 2) /
+                    4);
+        }
+    }
+    return result;
+}
+
+/// A software rasteriser makes smaller copies as slowly as it draws, and first compiles a shader for it, so they
+/// are made here. The texture is bound.
+void UploadSmallerCopies(const TextureData& data, const std::uint8_t* pixels) {
+    const GLenum format = PixelFormat(data);
+    const GLenum stored = data.format == Texture::Format::Rgba ? GL_RGBA8 : GL_R8;
+    Vec2i size(data.width, data.height);
+    std::vector<std::uint8_t> copy;
+    for (int level = 1; level <= SMALLEST_MIP_LEVEL; ++level) {
+        copy = Halved(level == 1 ? pixels : copy.data(), size, data.BytesPerPixel());
+        size = glm::max(size / 2, Vec2i(1));
+        glTexImage2D(GL_TEXTURE_2D, level, stored, size.x, size.y, 0, format, GL_UNSIGNED_BYTE, copy.data());
+    }
+}
+
+void UploadChangedRows(const TextureData& data) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, data.firstChangedRow, data.width, data.endOfChangedRows - data.firstChangedRow,
                     PixelFormat(data), GL_UNSIGNED_BYTE, &data.pixels[data.firstChangedRow * data.RowBytes()]);
-    if (hasMipmaps)
-        glGenerateMipmap(GL_TEXTURE_2D);
+    if (data.mipmapped)
+        UploadSmallerCopies(data, data.pixels.data());
 }
 
 /// The most texels of a texture of `size` that one pixel of the viewport spans in any direction, over the triangles
@@ -203,14 +238,14 @@ int GraphicsDevice::DrawWhole(const Geometry::Batch& batch, const Mat4& viewProj
     UseProgram(std::nullopt, viewProjection);
     glBindSampler(0, 0);
     for (int slot = 0; slot < std::ssize(batch.textures); ++slot)
-        Bind(slot, batch.textures[slot], true);
+        Bind(slot, batch.textures[slot]);
     const std::uint32_t first = batch.runs.front().firstIndex;
     DrawIndices(first, batch.runs.back().firstIndex + batch.runs.back().indexCount - first);
     return 1;
 }
 
 /// Sampling a texture's smaller copies costs a software rasteriser a third more than sampling it at full size, and
-/// most art is drawn near its own size, so a texture gets its smaller copies only once it is drawn well shrunk.
+/// most art is drawn near its own size, so a run samples them only when it shrinks its texture well.
 int GraphicsDevice::DrawRuns(const Geometry& geometry, const Geometry::Batch& batch, const Mat4& viewProjection) {
     for (const Geometry::Run& run : batch.runs) {
         UseProgram(run.shading, viewProjection);
@@ -219,9 +254,9 @@ int GraphicsDevice::DrawRuns(const Geometry& geometry, const Geometry::Batch& ba
             texture.Data()->mipmapped && TexelsPerPixel(geometry, run, viewProjection, Vec2(viewport.z, viewport.w),
                                                         Vec2(texture.Width(), texture.Height())) > SHARPEST_SHRINK;
         glBindSampler(0, shrunk ? 0 : fullSizeSampler);
-        Bind(0, texture, shrunk);
+        Bind(0, texture);
         if (run.shading & (Shading::MASK | Shading::BLEND))
-            Bind(1, batch.textures[run.secondSlot], true);
+            Bind(1, batch.textures[run.secondSlot]);
         DrawIndices(run.firstIndex, run.indexCount);
     }
     return static_cast<int>(batch.runs.size());
@@ -237,7 +272,7 @@ void GraphicsDevice::UseProgram(std::optional<std::uint8_t> shading, const Mat4&
     glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
 }
 
-void GraphicsDevice::Bind(int unit, const Texture& texture, bool shrunk) {
+void GraphicsDevice::Bind(int unit, const Texture& texture) {
     TextureData& data = *texture.Data();
     Resident& resident = textures[texture.Data()];
     resident.lastFrame = frame;
@@ -248,30 +283,30 @@ void GraphicsDevice::Bind(int unit, const Texture& texture, bool shrunk) {
     } else {
         glBindTexture(GL_TEXTURE_2D, resident.name);
         if (data.firstChangedRow != data.endOfChangedRows)
-            UploadChangedRows(data, resident.hasMipmaps);
+            UploadChangedRows(data);
     }
     data.firstChangedRow = data.endOfChangedRows = 0;
-    if (shrunk && data.mipmapped && !resident.hasMipmaps) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SMALLEST_MIP_LEVEL);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                        splitBatches ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
-        glGenerateMipmap(GL_TEXTURE_2D);
-        resident.hasMipmaps = true;
-    }
 }
 
 void GraphicsDevice::Upload(TextureData& data) const {
     const bool rgba = data.format == Texture::Format::Rgba;
     const std::vector<std::uint8_t> page = data.IsPage() ? data.ReadPage() : std::vector<std::uint8_t>();
+    const std::uint8_t* pixels = data.IsPage() ? page.data() : data.pixels.data();
     glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, data.width, data.height, 0, PixelFormat(data),
-                 GL_UNSIGNED_BYTE, data.IsPage() ? page.data() : data.pixels.data());
+                 GL_UNSIGNED_BYTE, pixels);
     if (!rgba)
         for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    if (data.mipmapped) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SMALLEST_MIP_LEVEL);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        splitBatches ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+        UploadSmallerCopies(data, pixels);
+    }
 }
 
 void GraphicsDevice::Grade(const Texture& lookupTable) {
-    Bind(1, lookupTable, false);
+    Bind(1, lookupTable);
     glActiveTexture(GL_TEXTURE0);
     glBindSampler(0, 0);
     if (gradingProgram == 0) {

@@ -46,7 +46,6 @@ private:
     struct Resident {
         unsigned name = 0;
         long lastFrame = 0;
-        bool hasMipmaps = false;
     };
     struct Program {
         unsigned name = 0;
@@ -59,8 +58,7 @@ private:
         std::vector<std::uint8_t> readBack;
     };
 
-    /// Makes the texture's smaller copies first if it is `shrunk` and has none yet.
-    void Bind(int unit, const Texture& texture, bool shrunk);
+    void Bind(int unit, const Texture& texture);
     void Upload(TextureData& data) const;
     void UseProgram(std::optional<std::uint8_t> shading, const Mat4& viewProjection);
     int DrawWhole(const Geometry::Batch& batch, const Mat4& viewProjection);
