@@ -219,6 +219,23 @@ TEST(Tween, EachKindOfCancellingSparesTheOtherKindsOfCall) {
     EXPECT_EQ(component->Owner().Position().x, 3);
 }
 
+TEST(Tween, EndsWithTheComponentThatItWasGivenAndWithTheOwnerThatItNamed) {
+    const auto mover = SpawnComponent<PathMover>();
+    const auto object = Ref<SceneObject>(&mover->Owner()), other = SceneObject::Create("Other");
+    const TweenHandle ended[] = {Tween::MoveX(mover, 1, 1), Tween::MoveY(object, 1, 1).OwnedBy(other),
+                                 Tween::DelayUnbound(other, 1, [] { ADD_FAILURE() << "called"; })};
+    const TweenHandle kept = Tween::Scale(object, 2, 1);
+    RunFrames();
+    DestroyNow(mover);
+    DestroyNow(other);
+    for (const TweenHandle& tween : ended)
+        EXPECT_FALSE(tween.IsActive());
+    RunSeconds(1);
+    EXPECT_EQ(object->Position(), Vec3(Time::STEP, Time::STEP, 0));
+    EXPECT_EQ(object->LocalScale(), Vec3(2));
+    EXPECT_FALSE(kept.IsActive());
+}
+
 TEST(Tween, OnlyRealTimeTweensRunWhileTheGameStandsStill) {
     const auto object = SceneObject::Create("Object");
     Time::SetScale(0);
