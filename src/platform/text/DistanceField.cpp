@@ -23,9 +23,31 @@ public:
     }
 
 private:
+    /// A cell at distance 0 is nearer than anything beyond it to every cell on its own side, so the zeros cut a line
+    /// into stretches that are each worked out alone, and those between two zeros with nothing else need no work. Most
+    /// of a glyph is such: its inside for one transform, its outside for the other.
     void ApplyToLine(float* line, std::ptrdiff_t stride, int length) {
-        int last = -1;
+        int from = 0;
+        bool hasWork = false;
         for (int cell = 0; cell < length; ++cell) {
+            if (line[cell * stride] != 0) {
+                hasWork = true;
+            } else {
+                if (hasWork)
+                    ApplyToStretch(line, stride, from, cell + 1);
+                from = cell;
+                hasWork = false;
+            }
+        }
+        if (hasWork)
+            ApplyToStretch(line, stride, from, length);
+    }
+
+    /// The cells from `begin` to before `end`, by their places on the whole line, so that the sums are those that the
+    /// whole line would give.
+    void ApplyToStretch(float* line, std::ptrdiff_t stride, int begin, int end) {
+        int last = -1;
+        for (int cell = begin; cell < end; ++cell) {
             heights[cell] = line[cell * stride];
             if (heights[cell] >= FAR)
                 continue;
@@ -39,7 +61,7 @@ private:
             return;
         starts[last + 1] = FAR;
 
-        for (int cell = 0, lowest = 0; cell < length; ++cell) {
+        for (int cell = begin, lowest = 0; cell < end; ++cell) {
             while (starts[lowest + 1] < static_cast<float>(cell))
                 ++lowest;
             const int offset = cell - apexes[lowest];

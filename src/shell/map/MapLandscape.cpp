@@ -35,19 +35,19 @@ constexpr float ROAD_CLEARANCE = 0.36f;
 constexpr float SMALLEST_PROP = 0.75f, LARGEST_PROP = 1.1f;
 constexpr int TRIES_PER_PROP = 30;
 
-/// Fills the space between two rows of vertices, given in pairs.
-void AddStrip(DrawList& list, const std::vector<Vertex>& pairs, const Mat4& matrix) {
+/// Quads that fill the space between two rows of vertices, given in pairs.
+std::vector<Vertex> Strip(const std::vector<Vertex>& pairs) {
     std::vector<Vertex> quads;
     quads.reserve(2 * pairs.size());
     for (std::size_t i = 0; i + 3 < pairs.size(); i += 2)
         quads.insert(quads.end(), {pairs[i], pairs[i + 1], pairs[i + 3], pairs[i + 2]});
-    list.AddQuads({}, quads, matrix);
+    return quads;
 }
 
-/// The same, fading out just beyond both rows, so that slanting edges show no steps.
-void AddSmoothStrip(DrawList& list, const std::vector<Vertex>& pairs, const Mat4& matrix) {
+/// The same, then two more that fade out just beyond both rows, so that slanting edges show no steps.
+std::array<std::vector<Vertex>, 3> SmoothStrip(const std::vector<Vertex>& pairs) {
     constexpr float FEATHER = 0.01f;
-    AddStrip(list, pairs, matrix);
+    std::array<std::vector<Vertex>, 3> strips{Strip(pairs)};
     for (const std::size_t row : {0, 1}) {
         std::vector<Vertex> fringe;
         for (std::size_t i = row; i < pairs.size(); i += 2) {
@@ -56,8 +56,18 @@ void AddSmoothStrip(DrawList& list, const std::vector<Vertex>& pairs, const Mat4
             outer.color.a = 0;
             fringe.insert(fringe.end(), {pairs[i], outer});
         }
-        AddStrip(list, fringe, matrix);
+        strips[row + 1] = Strip(fringe);
     }
+    return strips;
+}
+
+void AddStrip(DrawList& list, const std::vector<Vertex>& pairs, const Mat4& matrix) {
+    list.AddQuads({}, Strip(pairs), matrix);
+}
+
+void AddSmoothStrip(DrawList& list, const std::vector<Vertex>& pairs, const Mat4& matrix) {
+    for (const std::vector<Vertex>& quads : SmoothStrip(pairs))
+        list.AddQuads({}, quads, matrix);
 }
 
 Mat4 Placed(const Mat4& parent, Vec2 at, Vec2 scale) {
@@ -131,7 +141,16 @@ void MapRoad::PlaceStops(const Path& path) {
     }
 }
 
-void MapRoad::DrawBand(DrawList& list, float halfWidth, float drop, Color paint) const {
+void MapRoad::BuildBands() {
+    builtColors = {shadow, border, color};
+    stretches.clear();
+    AddBand(ROAD_HALF_WIDTH + BORDER_WIDTH + 0.015f, SHADOW_DROP, shadow);
+    AddBand(ROAD_HALF_WIDTH + BORDER_WIDTH, 0, border);
+    AddBand(ROAD_HALF_WIDTH, 0, color);
+}
+
+void MapRoad::AddBand(float halfWidth, float drop, Color paint) {
+    constexpr std::size_t QUADS_A_STRETCH = 24;
     std::vector<Vertex> pairs;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const bool isEnd = i == 0 || i + 1 == points.size();
@@ -141,17 +160,33 @@ void MapRoad::DrawBand(DrawList& list, float halfWidth, float drop, Color paint)
         pairs.insert(pairs.end(),
                      {{.position = middle + side, .color = paint}, {.position = middle - side, .color = paint}});
     }
-    AddSmoothStrip(list, pairs, Owner().WorldMatrix());
+    for (const std::vector<Vertex>& quads : SmoothStrip(pairs)) {
+        for (std::size_t first = 0; first < quads.size(); first += 4 * QUADS_A_STRETCH) {
+            Stretch& stretch = stretches.emplace_back();
+            stretch.quads.assign(quads.begin() + static_cast<std::ptrdiff_t>(first),
+                                 quads.begin() +
+                                     static_cast<std::ptrdiff_t>(std::min(quads.size(), first + 4 * QUADS_A_STRETCH)));
+            Vec2 low = stretch.quads.front().position, high = low;
+            for (const Vertex& vertex : stretch.quads) {
+                low = glm::min(low, vertex.position);
+                high = glm::max(high, vertex.position);
+            }
+            stretch.bounds = Rect::FromCorners(low, high);
+        }
+    }
 }
 
 void MapRoad::Draw(DrawList& list) {
-    if (!list.IsVisible({-HALF_WIDTH, -HALF_HEIGHT, 2 * HALF_WIDTH, 2 * HALF_HEIGHT}, Owner().WorldMatrix()))
+    const Mat4& matrix = Owner().WorldMatrix();
+    if (!list.IsVisible({-HALF_WIDTH, -HALF_HEIGHT, 2 * HALF_WIDTH, 2 * HALF_HEIGHT}, matrix))
         return;
-    DrawBand(list, ROAD_HALF_WIDTH + BORDER_WIDTH + 0.015f, SHADOW_DROP, shadow);
-    DrawBand(list, ROAD_HALF_WIDTH + BORDER_WIDTH, 0, border);
-    DrawBand(list, ROAD_HALF_WIDTH, 0, color);
+    if (builtColors != std::array{shadow, border, color} || stretches.empty())
+        BuildBands();
+    for (const Stretch& stretch : stretches)
+        if (list.IsVisible(stretch.bounds, matrix))
+            list.AddQuads({}, stretch.quads, matrix);
     for (std::size_t i = POINTS_PER_MARK / 2; i < points.size(); i += POINTS_PER_MARK)
-        list.AddSprite(mark, Placed(Owner().WorldMatrix(), points[i], Vec2(1)), markColor);
+        list.AddSprite(mark, Placed(matrix, points[i], Vec2(1)), markColor);
 }
 
 void MapScatter::OnStart() {

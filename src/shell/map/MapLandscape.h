@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/render/DrawList.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/tween/Path.h"
 
+#include <array>
 #include <vector>
 
 namespace zorbel {
@@ -39,11 +41,22 @@ public:
     void Draw(DrawList& list) override;
 
 private:
+    /// A run of the road's quads, short enough that most of those out of view are passed over at once.
+    struct Stretch {
+        Rect bounds;
+        std::vector<Vertex> quads;
+    };
+
     void OnCreate() override;
     void PlaceStops(const Path& path);
-    void DrawBand(DrawList& list, float halfWidth, float drop, Color paint) const;
+    /// The bands do not change while their colours stay, so they are built once and then handed on as they are.
+    void BuildBands();
+    void AddBand(float halfWidth, float drop, Color paint);
 
     std::vector<Vec2> points;
+    std::vector<Stretch> stretches;
+    /// Shadow, border and road, as the stretches were built with them.
+    std::array<Color, 3> builtColors;
 };
 
 /// Strews props over the ground, clear of the road, of each other and of the sights that were placed by hand. The same
