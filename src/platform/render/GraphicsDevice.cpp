@@ -7,6 +7,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <set>
@@ -68,36 +69,49 @@ GLenum PixelFormat(const TextureData& data) {
 
 /// The next smaller copy of a texture's pixels: each is the mean of the two by two it stands for. At an odd size the
 /// last row or column is left out, as a graphics driver would do.
-std::vector<std::uint8_t> Halved(const std::uint8_t* pixels, Vec2i size, int channels) {
+template <int CHANNELS>
+std::vector<std::uint8_t> Halved(const std::uint8_t* pixels, Vec2i size) {
     const Vec2i half = glm::max(size / 2, Vec2i(1));
-    std::vector<std::uint8_t> result(static_cast<std::size_t>(half.x) * half.y * channels);
-    const std::size_t rowBytes = static_cast<std::size_t>(size.x) * channels;
+    std::vector<std::uint8_t> result(static_cast<std::size_t>(half.x) * half.y * CHANNELS);
+    const std::size_t rowBytes = static_cast<std::size_t>(size.x) * CHANNELS;
+    // A side of one pixel stays one pixel, and takes that pixel twice.
+    const int stepX = size.x > 1 ? CHANNELS : 0;
     for (int y = 0; y < half.y; ++y) {
-        const std::uint8_t* low = &pixels[2 * y * rowBytes];
-        const std::uint8_t* high = 2 * y + 1 < size.y ? low + rowBytes : low;
-        std::uint8_t* out = &result[static_cast<std::size_t>(y) * half.x * channels];
-        for (int x = 0; x < half.x; ++x) {
-            const int left = 2 * x * channels, right = 2 * x + 1 < size.x ? left + channels : left;
-            for (int channel = 0; channel < channels; ++channel)
-                *out++ = static_cast<std::uint8_t>(
-                    (low[left + channel] + low[right + channel] + high[left + channel] + high[right + channel] + 2) /
-                    4);
+        const std::uint8_t* low = pixels + 2 * y * rowBytes;
+        const std::uint8_t* high = size.y > 1 ? low + rowBytes : low;
+        std::uint8_t* out = result.data() + static_cast<std::size_t>(y) * half.x * CHANNELS;
+        for (int x = 0; x < half.x * CHANNELS; x += CHANNELS) {
+            const int left = 2 * x;
+            for (int channel = 0; channel < CHANNELS; ++channel)
+                out[x + channel] =
+                    static_cast<std::uint8_t>((low[left + channel] + low[left + stepX + channel] +
+                                               high[left + channel] + high[left + stepX + channel] + 2) >>
+                                              2);
         }
     }
     return result;
+}
+
+/// The full size and its smaller copies, each half the one before, while a side can still be halved.
+int LevelCount(const TextureData& data) {
+    if (!data.mipmapped)
+        return 1;
+    return std::min(SMALLEST_MIP_LEVEL,
+                    static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(data.width, data.height)))) - 1) +
+           1;
 }
 
 /// A software rasteriser makes smaller copies as slowly as it draws, and first compiles a shader for it, so they
 /// are made here. The texture is bound.
 void UploadSmallerCopies(const TextureData& data, const std::uint8_t* pixels) {
     const GLenum format = PixelFormat(data);
-    const GLenum stored = data.format == Texture::Format::Rgba ? GL_RGBA8 : GL_R8;
     Vec2i size(data.width, data.height);
     std::vector<std::uint8_t> copy;
-    for (int level = 1; level <= SMALLEST_MIP_LEVEL; ++level) {
-        copy = Halved(level == 1 ? pixels : copy.data(), size, data.BytesPerPixel());
+    for (int level = 1; level < LevelCount(data); ++level) {
+        const std::uint8_t* from = level == 1 ? pixels : copy.data();
+        copy = data.format == Texture::Format::Rgba ? Halved<4>(from, size) : Halved<1>(from, size);
         size = glm::max(size / 2, Vec2i(1));
-        glTexImage2D(GL_TEXTURE_2D, level, stored, size.x, size.y, 0, format, GL_UNSIGNED_BYTE, copy.data());
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, format, GL_UNSIGNED_BYTE, copy.data());
     }
 }
 
@@ -292,8 +306,9 @@ void GraphicsDevice::Upload(TextureData& data) const {
     const bool rgba = data.format == Texture::Format::Rgba;
     const std::vector<std::uint8_t> page = data.IsPage() ? data.ReadPage() : std::vector<std::uint8_t>();
     const std::uint8_t* pixels = data.IsPage() ? page.data() : data.pixels.data();
-    glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, data.width, data.height, 0, PixelFormat(data),
-                 GL_UNSIGNED_BYTE, pixels);
+    // Room for every copy at once: adding one later would move the others.
+    glTexStorage2D(GL_TEXTURE_2D, LevelCount(data), rgba ? GL_RGBA8 : GL_R8, data.width, data.height);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, data.width, data.height, PixelFormat(data), GL_UNSIGNED_BYTE, pixels);
     if (!rgba)
         for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
