@@ -25,6 +25,7 @@ namespace {
 /// The standard deviation of a fair player's aim, in degrees.
 constexpr float FAIR_AIM = 1.5f;
 constexpr double SECONDS_BETWEEN_TOUCHES = 1;
+constexpr double SECONDS_TO_SETTLE = 0.2;
 constexpr int MINUTES_OF_A_WAIT = 10;
 /// Without a level played or won in this long, the player is stuck.
 constexpr double LONGEST_WITHOUT_PROGRESS = 300;
@@ -49,9 +50,26 @@ struct Answer {
     Vec2 point;
 };
 
+/// The price on the continue offer's button, while it is in view.
+std::optional<int> PriceToPlayOn() {
+    for (const VisibleText& each : UiEvents::VisibleTexts()) {
+        if (!each.object->PathEndsWith("ContinueMenu/Offer/Panel/PlayOn/Label"))
+            continue;
+        const auto digits = each.text.find_last_not_of("0123456789");
+        if (digits + 1 < each.text.size())
+            return std::stoi(each.text.substr(digits + 1));
+    }
+    return std::nullopt;
+}
+
 /// The likeliest answer that is in view and unlocked.
 std::optional<Answer> FindAnswer() {
     const auto tappables = UiEvents::Tappables();
+    // A player who has the coins to go on goes on.
+    if (const auto price = PriceToPlayOn(); price && *price <= ItemManager::Gems)
+        for (const Tappable& each : tappables)
+            if (each.tapPoint && each.interactable && each.object->PathEndsWith("ContinueMenu/Offer/Panel/PlayOn"))
+                return Answer{"PlayOn", *each.tapPoint};
     for (const std::string_view answer : ANSWERS)
         for (const Tappable& each : tappables | std::views::reverse)
             if (each.tapPoint && each.interactable && each.object->PathEndsWith(answer))
@@ -64,13 +82,12 @@ public:
     Career(Driver& driver, int last, std::ofstream* record) : driver(driver), last(last), record(record) {}
 
     void Play() {
-        if (IsInALevel() && IsDecided())
-            played = GameplayController::Instance();
         double sinceProgress = 0;
         while (Prefs::GetInt("MaxUnlockedLevel", 1) <= last) {
             if (Engine::IsQuitRequested())
                 throw CommandFailed("the game has quit");
-            if (IsInALevel() && GameplayController::Instance().Get() != played.Get()) {
+            // Also a level that goes on after a continue.
+            if (IsInALevel() && !IsDecided()) {
                 PlayLevel();
                 sinceProgress = 0;
                 continue;
@@ -97,7 +114,8 @@ public:
 
 private:
     void PlayLevel() {
-        played = GameplayController::Instance();
+        const bool goesOn = GameplayController::Instance().Get() == lastPlayed.Get();
+        lastPlayed = GameplayController::Instance();
         const int level = GlobalData::Level;
         const double gameStart = Time::Unscaled();
         const auto realStart = std::chrono::steady_clock::now();
@@ -106,11 +124,11 @@ private:
                          .takesLevelUpHelp = true});
         const bool hasWon = bot.Play() == Bot::Outcome::Won;
         bot.WaitForEnding();
-        ++attempts;
+        attempts += !goesOn;
         won += hasWon;
         const double realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart).count();
-        const std::string line = fmt::format("{},{},{},{:.0f},{:.2f}", level, hasWon ? "won" : "lost", bot.ShotsUsed(),
-                                             Time::Unscaled() - gameStart, realSeconds);
+        const std::string line = fmt::format("{},{},{},{:.0f},{:.2f},{:d}", level, hasWon ? "won" : "lost",
+                                             bot.ShotsUsed(), Time::Unscaled() - gameStart, realSeconds, goesOn);
         if (record)
             *record << line << std::endl;
     }
@@ -124,6 +142,11 @@ private:
         const int level = Prefs::GetInt("MaxUnlockedLevel", 1);
         const auto button = FindLevelButton(level);
         if (const auto answer = FindAnswer()) {
+            // A player waits until what he means to tap has stopped moving.
+            driver.RunSeconds(SECONDS_TO_SETTLE);
+            const auto again = FindAnswer();
+            if (!again || again->name != answer->name || Length(again->point - answer->point) > 1)
+                return;
             driver.Tap(answer->point);
             ++tapped[std::string(answer->name)];
         } else if (const auto onMap = button ? UiEvents::TapPoint(*button) : std::nullopt) {
@@ -164,13 +187,15 @@ private:
     Driver& driver;
     int last;
     std::ofstream* record;
-    Ref<GameplayController> played;
+    /// To tell a level that goes on after a continue.
+    Ref<GameplayController> lastPlayed;
     int attempts = 0, won = 0, minutesWaited = 0;
     std::map<std::string, int> tapped;
 };
 
-/// Plays through the map until level LAST is won. Each attempt at a level adds a line to FILE: the level, won or
-/// lost, the shots, and the seconds of game time and of real time that it took.
+/// Plays through the map until level LAST is won. Each attempt at a level, and each continue of one, adds a line to
+/// FILE: the level, won or lost, the shots, the seconds of game time and of real time that it took, and 1 for a
+/// continue or 0.
 void PlayCareer(Driver& driver, Command::Arguments words) {
     std::optional<std::ofstream> record;
     if (words.size() > 1 && !(record.emplace(words[1].text, std::ios::app)))
