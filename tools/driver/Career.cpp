@@ -8,6 +8,7 @@
 #include "platform/core/Clock.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/UiEvents.h"
@@ -36,6 +37,7 @@ constexpr std::string_view ANSWERS[] = {
     "TutorialOverlay/SafeArea/Normal/Duplicate",
     "Lesson/Target",
     "Panel/Ok",
+    "Message/Okay",
     "PreLevel/Panel/Play",
     "WinMenu",
     "LoseMenu/Panel/Retry",
@@ -62,9 +64,34 @@ std::optional<int> PriceToPlayOn() {
     return std::nullopt;
 }
 
+/// Where the pointing hands in view have their tips: each is an object whose child "Hand" holds the picture.
+void CollectHandTips(const SceneObject& tree, std::vector<Vec2>& tips) {
+    if (!tree.IsActive())
+        return;
+    for (const SceneObject* child : tree.ChildrenView()) {
+        if (tree.name.starts_with("Hand") && child->name == "Hand" && child->IsActive() && UiEvents::IsVisible(*child))
+            tips.push_back(UiEvents::WorldToScreen(tree, tree.Position()));
+        CollectHandTips(*child, tips);
+    }
+}
+
+/// The control that a pointing hand shows the player, the topmost first.
+std::optional<Answer> FindPointedControl(const std::vector<Tappable>& tappables) {
+    std::vector<Vec2> tips;
+    for (const auto& root : Scenes::AllRoots())
+        CollectHandTips(*root, tips);
+    for (const Tappable& each : tappables | std::views::reverse)
+        for (const Vec2& tip : tips)
+            if (each.tapPoint && each.interactable && each.screenRect.Contains(tip))
+                return Answer{"what a hand points at", *each.tapPoint};
+    return std::nullopt;
+}
+
 /// The likeliest answer that is in view and unlocked.
 std::optional<Answer> FindAnswer() {
     const auto tappables = UiEvents::Tappables();
+    if (const auto pointed = FindPointedControl(tappables))
+        return pointed;
     // A player who has the coins to go on goes on.
     if (const auto price = PriceToPlayOn(); price && *price <= ItemManager::Gems)
         for (const Tappable& each : tappables)
