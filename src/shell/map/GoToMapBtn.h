@@ -8,6 +8,8 @@ namespace zorbel {
 class GoToMapBtn : public QelEscapeButton {
 public:
     void OnClick() override;
+    /// The side pages keep their back buttons while the map page is shown; there the key asks to leave the game.
+    void Escaped() override;
 };
 
 } // namespace zorbel
