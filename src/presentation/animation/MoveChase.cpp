@@ -4,6 +4,8 @@
 #include "platform/scene/Routine.h"
 #include "platform/scene/Time.h"
 
+#include <algorithm>
+
 namespace zorbel {
 
 COMPONENT(MoveChase);
@@ -13,19 +15,31 @@ void MoveChase::Chase(const Ref<SceneObject>& goal, float seconds, Action onComp
 }
 
 void MoveChase::ChaseTarget() {
-    Chase(target, totalTime, [this] { onArrive.Raise(); });
+    if (target)
+        Chase(target, totalTime, [this] { onArrive.Raise(); });
 }
 
 Routine MoveChase::Pursue(Ref<SceneObject> goal, float seconds, Action onComplete) {
     const double deadline = Time::Real() + seconds;
-    for (bool arrived = false; !arrived;) {
-        const double before = Time::Real();
-        const Vec2 from(Owner().Position());
+    // Each chase keeps its own last time and place, so that two chases of one object each cover their share.
+    double before = Time::Real();
+    Vec2 from(Owner().Position());
+    for (;;) {
         co_await NextFrame();
-        const double elapsed = Time::Real() - before, remaining = deadline - Time::Real();
+        if (!goal)
+            co_return;
+        const double now = Time::Real(), remaining = deadline - now;
         const Vec2 to(goal->Position());
-        arrived = elapsed > remaining;
-        Owner().SetPosition(Vec3(arrived ? to : Lerp(from, to, static_cast<float>(elapsed / remaining)), 0));
+        if (remaining <= 0) {
+            Owner().SetPosition(Vec3(to, 0));
+            break;
+        }
+        const float ratio = static_cast<float>((now - before) / remaining);
+        from = from + std::min(ratio, 1.f) * (to - from);
+        Owner().SetPosition(Vec3(from, 0));
+        if (ratio > 1)
+            break;
+        before = now;
     }
     if (onComplete)
         onComplete();

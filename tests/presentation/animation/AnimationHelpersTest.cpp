@@ -72,4 +72,21 @@ TEST(MoveChase, EndsOnAMovingTargetOnTime) {
     EXPECT_EQ(chaser->Owner().Position(), Vec3(5, 1, 0));
 }
 
+TEST(MoveChase, AChaseWithNoTimeLandsAtOnceAndOneWhoseTargetGoesStops) {
+    const auto chaser = SpawnComponent<MoveChase>();
+    const auto target = SceneObject::Create("Target");
+    target->SetPosition({2, 3, 4});
+    int arrivals = 0;
+    chaser->Chase(target, 0, [&] { ++arrivals; });
+    RunSeconds(0.05);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_EQ(chaser->Owner().Position(), Vec3(2, 3, 0));
+
+    chaser->Chase(target, 1, [&] { ++arrivals; });
+    RunSeconds(0.3);
+    DestroyNow(target);
+    RunSeconds(1);
+    EXPECT_EQ(arrivals, 1);
+}
+
 } // namespace zorbel

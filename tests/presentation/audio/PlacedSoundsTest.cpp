@@ -3,11 +3,13 @@
 #include "platform/assets/Content.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioSource.h"
+#include "presentation/audio/BaseManager.h"
 #include "presentation/audio/BgMusicManager.h"
 #include "presentation/audio/ObjectSounds.h"
 #include "presentation/audio/QelAudioSource.h"
 #include "presentation/effects/MoveMeManipulated.h"
 #include "settings/SubSettingUI.h"
+#include "shell/map/MapUI_FTUE.h"
 #include "support/Game.h"
 #include "support/Listener.h"
 
@@ -54,6 +56,20 @@ TEST(PlacedSounds, TheNotificationsSwitchChimesWhenSwitchedOnWithTheSoundOn) {
         notifications->SetToggle(true);
         EXPECT_EQ(listener.Peak(0.5f) > 0.05f, soundOn) << (soundOn ? "sound on" : "sound off");
     }
+}
+
+TEST(PlacedSounds, TheMapTourChimesOnceAsItLightsEveryTab) {
+    Game game;
+    game.Run("pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 30 \n start \n wait-for Buttons/Play \n wait 1 \n "
+             "expect-error \"Invalid version\" \n tap Buttons/Play \n wait 8");
+    const auto chimes = [] {
+        return std::ranges::count_if(BaseManager::Instance()->audioSources, [](const auto& source) {
+            return source->IsPlaying() && source->clip == AudioClip::Find("ui_notification");
+        });
+    };
+    ASSERT_EQ(chimes(), 0);
+    SceneObject::FindComponent<MapUI_FTUE>()->ShowBottomBtnsGlow();
+    EXPECT_EQ(chimes(), 1);
 }
 
 } // namespace
