@@ -18,7 +18,7 @@ COMPONENT(DragonItemSpawner);
 
 namespace {
 
-constexpr float ENTRY_DELAY = 1.5f, TOTAL_MOVE_TIME = 1.9f;
+constexpr float ENTRY_DELAY = 1.5f;
 constexpr float DRAG_OUT_DELAY = 1, DRAG_OUT_TIME = 2.2f;
 
 } // namespace
@@ -31,7 +31,7 @@ const AnimName::EnemyAnimation& DragonItem::AnimationsOf(EnemyTheme enemy) {
 
 void DragonItem::GameStarting() {
     Owner().SetLocalPosition(startPosition);
-    Tween::MoveLocal(this, endPosition, TOTAL_MOVE_TIME)
+    Tween::MoveLocal(this, endPosition, totalMoveTime)
         .SetDelay(ENTRY_DELAY)
         .OnStart(this, [this] { BeginEntry(); })
         .OnComplete(this, [this] { EndEntry(); });
@@ -50,12 +50,12 @@ void DragonItem::Normal() {
 
 void DragonItem::Lose() {
     PlayAnim(enemyAnimation.Continue, true, happyTimeScale);
-    audioSource->Play(EnemyAudio().gContinue);
+    audioSource->Play(enemyAudio.gContinue);
 }
 
 void DragonItem::GameOver() {
     PlayAnim(enemyAnimation.Happy, true, happyTimeScale);
-    audioSource->Play(EnemyAudio().win, 1, true);
+    audioSource->Play(enemyAudio.win, 1, true);
 }
 
 void DragonItem::Aim() {
@@ -69,7 +69,7 @@ void DragonItem::Special(SpecialState state) {
         PlayAnim(enemyAnimation.Bubble_Miss, false, 1);
         // Only the return to the idle stops this laugh, and the dead never return to it.
         if (!isDead)
-            audioSource->Play(EnemyAudio().happy, 1, true);
+            audioSource->Play(enemyAudio.happy, 1, true);
     }
 }
 
@@ -97,14 +97,13 @@ void DragonItem::OnCreate() {
         Owner().SetLocalPosition(startPosition);
     audioSource = GetComponent<QelAudioSource>();
     enemyAnimation = AnimationsOf(me);
+    if (GameplaySoundController::HasInstance()) {
+        const auto sounds = GameplaySoundController::Instance();
+        enemyAudio = me == EnemyTheme::MiniBoss ? sounds->sfxMiniBoss
+                     : me == EnemyTheme::Boss   ? sounds->sfxBoss
+                                                : sounds->sfxMinions;
+    }
     Owner().SetActive(false);
-}
-
-const GameplaySoundController::SFXEnemy& DragonItem::EnemyAudio() const {
-    const auto sounds = GameplaySoundController::Instance();
-    if (me == EnemyTheme::MiniBoss)
-        return sounds->sfxMiniBoss;
-    return me == EnemyTheme::Boss ? sounds->sfxBoss : sounds->sfxMinions;
 }
 
 bool DragonItem::CheckAnimation(const std::string& name) const {
@@ -129,7 +128,7 @@ void DragonItem::BeginEntry() {
     isEntered = false;
     Owner().SetActive(true);
     PlayAnim(enemyAnimation.Entry, true, 1);
-    audioSource->Play(EnemyAudio().entry, 1, true);
+    audioSource->Play(enemyAudio.entry, 1, true);
 }
 
 void DragonItem::EndEntry() {
@@ -154,7 +153,7 @@ Routine DragonItem::TakeLanding(bool allLanded) {
 void DragonItem::Flinch() {
     PlayAnim(enemyAnimation.Hit, false, hitTimeScale);
     GameplayAnimReporter::Instance()->SpecialAnim(SpecialState::EnemyHit);
-    audioSource->PlayOneShot(EnemyAudio().hit);
+    audioSource->PlayOneShot(enemyAudio.hit);
 }
 
 void DragonItem::Die() {
@@ -165,7 +164,7 @@ void DragonItem::Die() {
     GameplayAnimReporter::Instance()->SpecialAnim(SpecialState::EnemyHit);
     if (const std::string lyingDown = enemyAnimation.Die_Ctd; !lyingDown.empty())
         AddAnim(lyingDown, true, 1, 0);
-    audioSource->PlayOneShot(EnemyAudio().die);
+    audioSource->PlayOneShot(enemyAudio.die);
 }
 
 Ref<DragonItem> DragonItemSpawner::Spawn() {

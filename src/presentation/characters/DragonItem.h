@@ -22,6 +22,8 @@ public:
     /// Local: off the screen, and where it stands.
     Vec3 startPosition{0}, endPosition{0};
     float idleTimeScale = 0, hitTimeScale = 0, happyTimeScale = 0;
+    /// How long the entry takes to bring it from `startPosition` to `endPosition`.
+    static constexpr float totalMoveTime = 1.9f;
     FIELDS(skeletonAnimation, me, startPosition, endPosition, idleTimeScale, hitTimeScale, happyTimeScale)
 
     static const AnimName::EnemyAnimation& AnimationsOf(EnemyTheme enemy);
@@ -44,7 +46,6 @@ public:
 private:
     void OnCreate() override;
 
-    const GameplaySoundController::SFXEnemy& EnemyAudio() const;
     bool CheckAnimation(const std::string& name) const;
     void SetUpAnimationState();
     void OnAnimationComplete(const std::string& name);
@@ -56,6 +57,8 @@ private:
 
     Ref<QelAudioSource> audioSource;
     AnimName::EnemyAnimation enemyAnimation;
+    /// The clips of its kind, chosen when it is made.
+    GameplaySoundController::SFXEnemy enemyAudio;
     bool isEntered = false, isDead = false;
 };
 

@@ -20,9 +20,12 @@ void PathToVGraph::UpdateParticleSystem() {
     for (size_t i = 1; i < wayPoints.size(); ++i)
         totalDisctance += Distance(wayPoints[i - 1], wayPoints[i]);
     timeTaken = totalDisctance / travelSpeed;
-    x = DirectionCurve(0);
-    y = DirectionCurve(1);
-    z = DirectionCurve(2);
+    kx = DirectionKeys(0);
+    ky = DirectionKeys(1);
+    kz = DirectionKeys(2);
+    x = Curve(kx, Ease::Linear);
+    y = Curve(ky, Ease::Linear);
+    z = Curve(kz, Ease::Linear);
     for (const auto& system : particleSys) {
         system->lifetime = timeTaken;
         system->velocityX = x;
@@ -33,7 +36,7 @@ void PathToVGraph::UpdateParticleSystem() {
 }
 
 /// Two keys for each segment, so that the curve steps at each corner.
-Curve PathToVGraph::DirectionCurve(int axis) const {
+std::vector<Curve::Key> PathToVGraph::DirectionKeys(int axis) const {
     std::vector<Curve::Key> keys{{0, 0}};
     for (size_t i = 1; i < wayPoints.size() && totalDisctance > 0; ++i) {
         const Vec3 segment = wayPoints[i] - wayPoints[i - 1];
@@ -41,7 +44,7 @@ Curve PathToVGraph::DirectionCurve(int axis) const {
         keys.push_back({start, direction});
         keys.push_back({start + Length(segment) / totalDisctance, direction});
     }
-    return Curve(std::move(keys), Ease::Linear);
+    return keys;
 }
 
 Routine PathToVGraph::FollowTransform(Ref<SceneObject> t, float sec) {

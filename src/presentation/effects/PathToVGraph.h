@@ -20,6 +20,8 @@ public:
     std::vector<Vec3> wayPoints;
     /// Worked out from `wayPoints`: the direction of travel over a particle's life, that life, and the path's length.
     Curve x, y, z;
+    /// The keys of the three curves.
+    std::vector<Curve::Key> kx, ky, kz;
     float timeTaken = 1;
     float totalDisctance = 9;
 
@@ -28,7 +30,7 @@ public:
     static int Dir(float n) { return (n > 0) - (n < 0); }
 
 private:
-    Curve DirectionCurve(int axis) const;
+    std::vector<Curve::Key> DirectionKeys(int axis) const;
     Routine FollowTransform(Ref<SceneObject> t, float sec);
 };
 

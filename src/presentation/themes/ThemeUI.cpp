@@ -201,13 +201,17 @@ ThemePaging::EntryMarks ThemeUI::Marks() const {
     return {nameText, lockDesc, lockObj, selectObj, selectedObj};
 }
 
+Material& ThemeUI::unlockImgMat() const {
+    return unlockImg->material;
+}
+
 void ThemeUI::ShowCharacterFill(CharacterTheme character) {
     const float previous = static_cast<float>(GetPrevCharacterLevel(character));
     const float own = static_cast<float>(UnlockManager::characterThemeUnlockMap.LevelOf(character).value_or(0));
     const float reached = static_cast<float>(UnlockManager::MaxLevelUnlocked());
     const float progress = own > previous ? (reached - previous) / (own - previous) : 1;
     unlockFloatValue = unlockFillCurve.Evaluate(progress);
-    unlockImg->material.fill = unlockFloatValue;
+    unlockImgMat().fill = unlockFloatValue;
 }
 
 void ThemeUI::ShowCostumes(CharacterTheme character) {

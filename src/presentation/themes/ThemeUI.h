@@ -18,6 +18,7 @@ namespace zorbel {
 
 class CostumeBtn;
 class Image;
+struct Material;
 class PlaneTweener;
 class QelText;
 class RandomCharacterThemeDisplay;
@@ -121,6 +122,8 @@ private:
     void OnDestroy() override;
 
     ThemePaging::EntryMarks Marks() const;
+    /// The material of `unlockImg`, whose `fill` shows how near the character is.
+    Material& unlockImgMat() const;
     void ShowCharacterFill(CharacterTheme character);
     void ShowCostumes(CharacterTheme character);
     void NoteTotalStars() {}
