@@ -10,6 +10,7 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <set>
 #include <string_view>
 
@@ -20,9 +21,8 @@ namespace {
 constexpr long FRAMES_UNTIL_UNLOADED = 30 * 60;
 /// The padding of atlas pages allows no more.
 constexpr int SMALLEST_MIP_LEVEL = 2;
-/// Below this many texels to a pixel the device samples a texture at full size whether it has smaller copies or not,
-/// for its level of detail stays under a half. The margin covers the device's rounding of that level.
-const float SHARPEST_SHRINK = std::exp2(0.5f - MIP_BIAS - 0.1f);
+/// Covers the device's own reckoning of a level of detail, which is coarser than ours.
+constexpr float DETAIL_MARGIN = 0.1f;
 /// Blocks at least this large are mapped from the system one by one, and go back to it when freed.
 constexpr int OWN_MAPPING_BYTES = 4 << 20;
 
@@ -122,14 +122,18 @@ void UploadChangedRows(const TextureData& data) {
         UploadSmallerCopies(data, data.pixels.data());
 }
 
-/// The most texels of a texture of `size` that one pixel of the viewport spans in any direction, over the triangles
-/// of a run.
-float TexelsPerPixel(const Geometry& geometry, const Geometry::Run& run, const Mat4& viewProjection, Vec2 viewportSize,
-                     Vec2 size) {
+/// The fewest and the most texels of a texture of `size` that one pixel of the viewport spans in any direction, over
+/// the triangles of a run.
+struct TexelScale {
+    float least = std::numeric_limits<float>::infinity(), most = 0;
+};
+
+TexelScale TexelsPerPixel(const Geometry& geometry, const Geometry::Run& run, const Mat4& viewProjection,
+                          Vec2 viewportSize, Vec2 size) {
     // Clip coordinates run from -1 to 1 over the viewport.
     const glm::mat2 toPixels =
         glm::mat2(0.5f * viewportSize.x, 0, 0, 0.5f * viewportSize.y) * glm::mat2(viewProjection);
-    float most = 0;
+    TexelScale scale;
     for (std::uint32_t i = run.firstIndex; i + 2 < run.firstIndex + run.indexCount; i += 3) {
         const DeviceVertex& a = geometry.vertices[geometry.indices[i]];
         const DeviceVertex& b = geometry.vertices[geometry.indices[i + 1]];
@@ -140,9 +144,16 @@ float TexelsPerPixel(const Geometry& geometry, const Geometry::Run& run, const M
             continue; // Covers no pixel.
         // Texels over pixels; its columns are the steps of one pixel to the right and one up.
         const glm::mat2 texels = glm::mat2((b.uv - a.uv) * size, (c.uv - a.uv) * size) * glm::inverse(edges);
-        most = std::max({most, glm::length(texels[0]), glm::length(texels[1])});
+        const float longer = std::max(glm::length(texels[0]), glm::length(texels[1]));
+        scale = {std::min(scale.least, longer), std::max(scale.most, longer)};
     }
-    return most;
+    return scale;
+}
+
+/// The copy that the device takes at this many texels to a pixel: its level of detail, rounded.
+int CopyFor(float texelsPerPixel, float margin, int levels) {
+    const float detail = std::log2(std::max(texelsPerPixel, 1e-6f)) + MIP_BIAS + margin;
+    return std::clamp(static_cast<int>(std::ceil(detail + 0.5f)) - 1, 0, levels - 1);
 }
 
 void DrawIndices(std::uint32_t first, std::uint32_t count) {
@@ -258,17 +269,23 @@ int GraphicsDevice::DrawWhole(const Geometry::Batch& batch, const Mat4& viewProj
     return 1;
 }
 
-/// Sampling a texture's smaller copies costs a software rasteriser a third more than sampling it at full size, and
-/// most art is drawn near its own size, so a run samples them only when it shrinks its texture well.
+/// Choosing among a texture's copies for each pixel costs a software rasteriser a third more than sampling one, and
+/// most runs draw their art at one size, so a run that would take one copy throughout samples only that.
 int GraphicsDevice::DrawRuns(const Geometry& geometry, const Geometry::Batch& batch, const Mat4& viewProjection) {
     for (const Geometry::Run& run : batch.runs) {
         UseProgram(run.shading, viewProjection);
         const Texture& texture = batch.textures[run.slot];
-        const bool shrunk =
-            texture.Data()->mipmapped && TexelsPerPixel(geometry, run, viewProjection, Vec2(viewport.z, viewport.w),
-                                                        Vec2(texture.Width(), texture.Height())) > SHARPEST_SHRINK;
-        glBindSampler(0, shrunk ? 0 : fullSizeSampler);
-        Bind(0, texture);
+        // When every triangle takes the same copy, it is sampled as a texture of its own.
+        int copy = 0;
+        if (texture.Data()->mipmapped) {
+            const int levels = LevelCount(*texture.Data());
+            const TexelScale scale = TexelsPerPixel(geometry, run, viewProjection, Vec2(viewport.z, viewport.w),
+                                                    Vec2(texture.Width(), texture.Height()));
+            const int sharpest = CopyFor(scale.least, -DETAIL_MARGIN, levels);
+            copy = sharpest == CopyFor(scale.most, DETAIL_MARGIN, levels) ? sharpest : -1;
+        }
+        glBindSampler(0, copy < 0 ? 0 : fullSizeSampler);
+        Bind(0, texture, std::max(copy, 0));
         if (run.shading & (Shading::MASK | Shading::BLEND))
             Bind(1, batch.textures[run.secondSlot]);
         DrawIndices(run.firstIndex, run.indexCount);
@@ -286,7 +303,7 @@ void GraphicsDevice::UseProgram(std::optional<std::uint8_t> shading, const Mat4&
     glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
 }
 
-void GraphicsDevice::Bind(int unit, const Texture& texture) {
+void GraphicsDevice::Bind(int unit, const Texture& texture, int firstCopy) {
     TextureData& data = *texture.Data();
     Resident& resident = textures[texture.Data()];
     resident.lastFrame = frame;
@@ -300,6 +317,10 @@ void GraphicsDevice::Bind(int unit, const Texture& texture) {
             UploadChangedRows(data);
     }
     data.firstChangedRow = data.endOfChangedRows = 0;
+    if (resident.firstCopy != firstCopy) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, firstCopy);
+        resident.firstCopy = firstCopy;
+    }
 }
 
 void GraphicsDevice::Upload(TextureData& data) const {

@@ -46,6 +46,8 @@ private:
     struct Resident {
         unsigned name = 0;
         long lastFrame = 0;
+        /// The copy that it is sampled from, or the first of those it is sampled from.
+        int firstCopy = 0;
     };
     struct Program {
         unsigned name = 0;
@@ -58,7 +60,8 @@ private:
         std::vector<std::uint8_t> readBack;
     };
 
-    void Bind(int unit, const Texture& texture);
+    /// `firstCopy` 1 or more draws the texture from its smaller copies, beginning with that one.
+    void Bind(int unit, const Texture& texture, int firstCopy = 0);
     void Upload(TextureData& data) const;
     void UseProgram(std::optional<std::uint8_t> shading, const Mat4& viewProjection);
     int DrawWhole(const Geometry::Batch& batch, const Mat4& viewProjection);

@@ -288,13 +288,18 @@ TEST_P(Drawing, ShrunkArtIsSmoothedAndArtAtItsSizeStaysSharp) {
             stripes.SetPixel(x, y, WHITE);
     const Sprite sprite{Texture(stripes)};
     const Color grey{0.5f, 0.5f, 0.5f};
-    // A third of its size, each pixel centred on one stripe: unsmoothed, they would show black and white in turn.
-    Paint([&](DrawList& list) {
+    // A third of its size, each pixel centred on one stripe: unsmoothed, they would show black and white in turn. Drawn
+    // together with the full size, and then alone.
+    const auto both = Paint([&](DrawList& list) {
         list.AddStretched(sprite, {0, 0, STRIPES, STRIPES}, IN_PLACE, WHITE);
         list.AddStretched(sprite, {60, 0, STRIPES / 3, STRIPES / 3}, IN_PLACE, WHITE);
     });
     EXPECT_TRUE(Shows({{0, 10, BLACK}, {1, 10, WHITE}, {46, 40, BLACK}, {47, 40, WHITE}}));
-    EXPECT_TRUE(Shows({{60, 5, grey}, {61, 5, grey}, {62, 5, grey}, {75, 10, grey}}));
+    const std::vector<Spot> smoothed{{60, 5, grey}, {61, 5, grey}, {62, 5, grey}, {75, 10, grey}};
+    EXPECT_TRUE(Shows(smoothed));
+    DestroyNow(&both->Owner());
+    Paint([&](DrawList& list) { list.AddStretched(sprite, {60, 0, STRIPES / 3, STRIPES / 3}, IN_PLACE, WHITE); });
+    EXPECT_TRUE(Shows(smoothed));
 }
 
 } // namespace
