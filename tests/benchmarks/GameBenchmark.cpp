@@ -185,19 +185,35 @@ std::pair<double, FrameStats> SteadyFrames(int count = FRAMES_MEASURED) {
     return {Percentile(recorder.milliseconds, 50), recorder.lastStats};
 }
 
-/// The median real time of a whole frame drawn at 720x1280 by the software rasteriser and read back.
-std::pair<double, FrameStats> SoftwareFrames(int count = 20) {
-    std::vector<double> milliseconds;
+/// The process's processor time, all threads together, in milliseconds.
+double ProcessMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+struct SoftwareFrame {
+    /// Medians: real time, and the processor time of all the rasteriser's threads and ours, which a busy machine
+    /// does not stretch.
+    double milliseconds = 0, processorMilliseconds = 0;
+    FrameStats stats;
+};
+
+/// A whole frame drawn at 720x1280 by the software rasteriser and read back.
+SoftwareFrame SoftwareFrames(int count = 20) {
+    std::vector<double> milliseconds, processor;
     FrameStats stats;
     for (int i = 0; i < count; ++i) {
         Game().RunFrames();
         const auto start = std::chrono::steady_clock::now();
+        const double startOfWork = ProcessMilliseconds();
         Window::Device().Capture(Screen::Width(), Screen::Height(),
                                  [&] { stats = Graphics::DrawFrame(Rect::FromCorners({0, 0}, Screen::Size())); });
+        processor.push_back(ProcessMilliseconds() - startOfWork);
         milliseconds.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
-    return {Percentile(milliseconds, 50), stats};
+    return {Percentile(milliseconds, 50), Percentile(processor, 50), stats};
 }
 
 int BubbleCount() {
@@ -233,12 +249,13 @@ void GameMapFrame(benchmark::State& state) {
     for (auto _ : state) {
         Game().RunSeconds(2);
         const auto [median, stats] = SteadyFrames();
-        const auto [software, drawn] = SoftwareFrames();
+        const SoftwareFrame software = SoftwareFrames();
         Look("map");
         state.counters["own_cpu_ms"] = median;
         state.counters["draw_calls"] = stats.batches;
-        state.counters["software_calls"] = drawn.drawCalls;
-        state.counters["software_ms"] = software;
+        state.counters["software_calls"] = software.stats.drawCalls;
+        state.counters["software_ms"] = software.milliseconds;
+        state.counters["software_cpu_ms"] = software.processorMilliseconds;
     }
 }
 BENCHMARK(GameMapFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -292,11 +309,12 @@ void GameLevelFrame(benchmark::State& state) {
     for (auto _ : state) {
         Game().RunSeconds(4);
         const auto [median, stats] = SteadyFrames();
-        const auto [software, drawn] = SoftwareFrames();
+        const SoftwareFrame software = SoftwareFrames();
         state.counters["own_cpu_ms"] = median;
         state.counters["draw_calls"] = stats.batches;
-        state.counters["software_calls"] = drawn.drawCalls;
-        state.counters["software_ms"] = software;
+        state.counters["software_calls"] = software.stats.drawCalls;
+        state.counters["software_ms"] = software.milliseconds;
+        state.counters["software_cpu_ms"] = software.processorMilliseconds;
         state.counters["bubbles"] = BubbleCount();
         Look("level");
     }

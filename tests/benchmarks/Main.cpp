@@ -6,10 +6,12 @@
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace zorbel::bench {
@@ -84,6 +86,11 @@ void PrintTable(const Figures& figures) {
                    isMet ? "met" : "MISSED");
     }
     fmt::print("\n{} met, {} missed.\n", met, missed);
+    // Timings on a shared machine are only as good as the machine was quiet.
+    double load[3] = {};
+    if (getloadavg(load, 3) == 3)
+        fmt::print("Load average at the end: {:.1f}, {:.1f}, {:.1f} over 1, 5 and 15 minutes, on {} processors.\n",
+                   load[0], load[1], load[2], std::thread::hardware_concurrency());
 }
 
 } // namespace
