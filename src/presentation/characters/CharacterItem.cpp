@@ -227,7 +227,8 @@ void CharacterItem::AfterReaction() {
 /// Returns how long that many rounds of the walk take.
 float CharacterItem::BeginWalk(float cycles) {
     PlayAnim(Anim::Walk, true, 1);
-    return cycles * AnimCtrl::GetAnimationDuration(skeletonAnimation, Anim::Walk);
+    TOTAL_MOVE_TIME = cycles * AnimCtrl::GetAnimationDuration(skeletonAnimation, Anim::Walk);
+    return TOTAL_MOVE_TIME;
 }
 
 Routine CharacterItem::Eat() {

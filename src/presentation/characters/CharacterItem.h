@@ -70,6 +70,8 @@ private:
     void ThrowBoost();
 
     bool hasAnimationState = false;
+    /// How long the walk under way takes.
+    float TOTAL_MOVE_TIME = 0;
     bool isPlayingPowerUpAnimation = false;
     /// The call that ends the lock of a throw that never completes.
     std::optional<int> tweenId;

@@ -73,6 +73,10 @@ TEST_F(Characters, TheHeroAndAMinionActOutALevel) {
         EXPECT_EQ(HeroPlays() == "Idle_Tensed", left == 6);
     }
     level->remainBubbleShoot = balls;
+    level->LoadBoostBubble(BoostType::Bomb);
+    EXPECT_TRUE(BoostLoadsWithin(3));
+    EXPECT_TRUE(
+        std::ranges::any_of(hero->seen, [](const std::string& name) { return name.starts_with("Powerup-Throwing"); }));
 
     ASSERT_EQ(bot.Play(), driver::Bot::Outcome::Won);
     bot.WaitForEnding();
