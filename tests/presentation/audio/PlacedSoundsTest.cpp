@@ -58,6 +58,31 @@ TEST(PlacedSounds, TheNotificationsSwitchChimesWhenSwitchedOnWithTheSoundOn) {
     }
 }
 
+TEST(PlacedSounds, TheMusicCrossFadesFromTheMenuToTheMap) {
+    Game game;
+    game.Run("pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 30 \n start \n wait-for Buttons/Play \n wait 3 \n "
+             "expect-error \"Invalid version\"");
+    const auto music = BgMusicManager::Instance();
+    const auto playing = [&](const std::string& name) -> Ref<QelAudioSource> {
+        for (const auto& channel : {music->s1, music->s2})
+            if (channel->source->IsPlaying() && channel->Clip().Name() == name)
+                return channel;
+        return nullptr;
+    };
+    ASSERT_TRUE(playing("Menu"));
+    const Listener listener;
+    game.Run("tap Buttons/Play");
+    ASSERT_TRUE(game.RunUntil([&] { return playing("Map") != nullptr; }, 10));
+    const auto menu = playing("Menu"), map = playing("Map");
+    ASSERT_TRUE(menu) << "the menu's track is still heard under the map's";
+    EXPECT_GT(menu->Volume(), 0.05f);
+    EXPECT_GT(listener.Peak(0.5f), 0.02f);
+    game.RunSeconds(3);
+    EXPECT_EQ(menu->Volume(), 0);
+    EXPECT_EQ(map->Volume(), 0.5f);
+    EXPECT_GT(listener.Peak(0.5f), 0.02f);
+}
+
 TEST(PlacedSounds, TheMapTourChimesOnceAsItLightsEveryTab) {
     Game game;
     game.Run("pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 30 \n start \n wait-for Buttons/Play \n wait 1 \n "
