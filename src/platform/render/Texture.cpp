@@ -68,13 +68,14 @@ void Texture::Update(int x, int y, int width, int height, const std::uint8_t* pi
 Bitmap Texture::ToBitmap() const {
     if (!data)
         return {};
+    std::vector<std::uint8_t> pixels = data->IsPage() ? data->ReadPage() : data->pixels;
     if (data->format == Format::Alpha) {
         Bitmap bitmap = Bitmap::Filled(data->width, data->height, {1, 1, 1, 1});
-        for (std::size_t i = 0; i < data->pixels.size(); ++i)
-            bitmap.pixels[i * 4 + 3] = data->pixels[i];
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            bitmap.pixels[i * 4 + 3] = pixels[i];
         return bitmap;
     }
-    Bitmap bitmap{data->width, data->height, data->IsPage() ? data->ReadPage() : data->pixels};
+    Bitmap bitmap{data->width, data->height, std::move(pixels)};
     for (std::size_t i = 0; i < bitmap.pixels.size(); i += 4)
         if (const int alpha = bitmap.pixels[i + 3]; alpha != 0)
             for (std::size_t channel = i; channel < i + 3; ++channel)

@@ -6,6 +6,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+#include <fmt/format.h>
 #include <hb.h>
 
 #include <algorithm>
@@ -31,6 +32,10 @@ Typeface::~Typeface() {
     hb_font_destroy(shaper);
     if (outlines)
         FT_Done_Face(outlines);
+}
+
+std::string Typeface::Key() const {
+    return fmt::format("{}#{}+{}", file, index, extraWeight);
 }
 
 bool Typeface::Has(char32_t character) {

@@ -32,6 +32,8 @@ public:
     Typeface& operator=(const Typeface&) = delete;
 
     bool Has(char32_t character);
+    /// Names what its glyphs look like: its file, its face in it and its weight.
+    std::string Key() const;
     float LineHeight() const { return lineHeight; }
     /// How much thicker than designed its strokes are drawn.
     float ExtraWeight() const { return extraWeight; }

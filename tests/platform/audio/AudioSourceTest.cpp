@@ -78,6 +78,16 @@ TEST(AudioClip, AnUnknownNameIsEmptyInCodeAndAnErrorInData) {
     EXPECT_EQ(FromValue<AudioClip>(Value("bubble_pop")), AudioClip::Find("bubble_pop"));
 }
 
+TEST(AudioClip, ItsLengthIsThatOfItsSamples) {
+    for (const char* name : {"bubble_pop", "boost_rotor", "ui_unlock"}) {
+        const AudioClip clip = AudioClip::Find(name);
+        const StereoSamples samples = clip.Decode();
+        ASSERT_FALSE(samples.values.empty()) << name;
+        EXPECT_FLOAT_EQ(clip.Length(), static_cast<float>(samples.values.size() / 2) / static_cast<float>(samples.rate))
+            << name;
+    }
+}
+
 TEST(AudioClip, EveryTrackLoopsWithoutAGapOrAClick) {
     for (const char* name :
          {"Menu", "Map", "Xmas", "InGame_1", "InGame_2", "InGame_3", "InGame_4", "Farm12", "bonusLevel", "Win"}) {
