@@ -23,6 +23,8 @@ constexpr long FRAMES_UNTIL_UNLOADED = 30 * 60;
 constexpr int SMALLEST_MIP_LEVEL = 2;
 /// Covers the device's own reckoning of a level of detail, which is coarser than ours.
 constexpr float DETAIL_MARGIN = 0.1f;
+/// The side of the squares of texels whose opacity is noted.
+constexpr int OPAQUE_BLOCK = 16;
 /// Blocks at least this large are mapped from the system one by one, and go back to it when freed.
 constexpr int OWN_MAPPING_BYTES = 4 << 20;
 
@@ -101,6 +103,26 @@ int LevelCount(const TextureData& data) {
            1;
 }
 
+/// Which squares of `OPAQUE_BLOCK` texels are wholly opaque, row by row, `across` to a row.
+std::vector<std::uint8_t> OpaqueBlocks(const std::uint8_t* pixels, int width, int height, int& across) {
+    across = (width + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK;
+    std::vector<std::uint8_t> opaque(static_cast<std::size_t>(across) * ((height + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK),
+                                     255);
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* row = pixels + static_cast<std::size_t>(y) * width * 4;
+        std::uint8_t* blocks = &opaque[static_cast<std::size_t>(y / OPAQUE_BLOCK) * across];
+        for (int x = 0; x < width; x += OPAQUE_BLOCK) {
+            std::uint8_t alpha = 255;
+            for (int i = x; i < std::min(x + OPAQUE_BLOCK, width); ++i)
+                alpha &= row[4 * i + 3];
+            blocks[x / OPAQUE_BLOCK] &= alpha;
+        }
+    }
+    for (std::uint8_t& block : opaque)
+        block = block == 255;
+    return opaque;
+}
+
 /// A software rasteriser makes smaller copies as slowly as it draws, and first compiles a shader for it, so they
 /// are made here. The texture is bound.
 void UploadSmallerCopies(const TextureData& data, const std::uint8_t* pixels) {
@@ -122,32 +144,16 @@ void UploadChangedRows(const TextureData& data) {
         UploadSmallerCopies(data, data.pixels.data());
 }
 
-/// The fewest and the most texels of a texture of `size` that one pixel of the viewport spans in any direction, over
-/// the triangles of a run.
-struct TexelScale {
-    float least = std::numeric_limits<float>::infinity(), most = 0;
-};
-
-TexelScale TexelsPerPixel(const Geometry& geometry, const Geometry::Run& run, const Mat4& viewProjection,
-                          Vec2 viewportSize, Vec2 size) {
-    // Clip coordinates run from -1 to 1 over the viewport.
-    const glm::mat2 toPixels =
-        glm::mat2(0.5f * viewportSize.x, 0, 0, 0.5f * viewportSize.y) * glm::mat2(viewProjection);
-    TexelScale scale;
-    for (std::uint32_t i = run.firstIndex; i + 2 < run.firstIndex + run.indexCount; i += 3) {
-        const DeviceVertex& a = geometry.vertices[geometry.indices[i]];
-        const DeviceVertex& b = geometry.vertices[geometry.indices[i + 1]];
-        const DeviceVertex& c = geometry.vertices[geometry.indices[i + 2]];
-        const glm::mat2 edges = toPixels * glm::mat2(b.position - a.position, c.position - a.position);
-        const float area = glm::determinant(edges);
-        if (std::abs(area) < 1e-6f)
-            continue; // Covers no pixel.
-        // Texels over pixels; its columns are the steps of one pixel to the right and one up.
-        const glm::mat2 texels = glm::mat2((b.uv - a.uv) * size, (c.uv - a.uv) * size) * glm::inverse(edges);
-        const float longer = std::max(glm::length(texels[0]), glm::length(texels[1]));
-        scale = {std::min(scale.least, longer), std::max(scale.most, longer)};
-    }
-    return scale;
+/// The most texels of a texture of `size` that one pixel spans in any direction over a triangle, whose corners
+/// `toPixels` takes to the viewport's pixels; 0 if it covers no pixel.
+float TexelsPerPixel(const glm::mat2& toPixels, const DeviceVertex& a, const DeviceVertex& b, const DeviceVertex& c,
+                     Vec2 size) {
+    const glm::mat2 edges = toPixels * glm::mat2(b.position - a.position, c.position - a.position);
+    if (std::abs(glm::determinant(edges)) < 1e-6f)
+        return 0;
+    // Texels over pixels; its columns are the steps of one pixel to the right and one up.
+    const glm::mat2 texels = glm::mat2((b.uv - a.uv) * size, (c.uv - a.uv) * size) * glm::inverse(edges);
+    return std::max(glm::length(texels[0]), glm::length(texels[1]));
 }
 
 /// The copy that the device takes at this many texels to a pixel: its level of detail, rounded.
@@ -261,6 +267,7 @@ int GraphicsDevice::Draw(const Geometry& geometry, const Mat4& viewProjection) {
 
 int GraphicsDevice::DrawWhole(const Geometry::Batch& batch, const Mat4& viewProjection) {
     UseProgram(std::nullopt, viewProjection);
+    SetBlending(true);
     glBindSampler(0, 0);
     for (int slot = 0; slot < std::ssize(batch.textures); ++slot)
         Bind(slot, batch.textures[slot]);
@@ -272,25 +279,89 @@ int GraphicsDevice::DrawWhole(const Geometry::Batch& batch, const Mat4& viewProj
 /// Choosing among a texture's copies for each pixel costs a software rasteriser a third more than sampling one, and
 /// most runs draw their art at one size, so a run that would take one copy throughout samples only that.
 int GraphicsDevice::DrawRuns(const Geometry& geometry, const Geometry::Batch& batch, const Mat4& viewProjection) {
+    // Clip coordinates run from -1 to 1 over the viewport.
+    const glm::mat2 toPixels = glm::mat2(0.5f * viewport.z, 0, 0, 0.5f * viewport.w) * glm::mat2(viewProjection);
+    int calls = 0;
     for (const Geometry::Run& run : batch.runs) {
         UseProgram(run.shading, viewProjection);
-        const Texture& texture = batch.textures[run.slot];
-        // When every triangle takes the same copy, it is sampled as a texture of its own.
-        int copy = 0;
-        if (texture.Data()->mipmapped) {
-            const int levels = LevelCount(*texture.Data());
-            const TexelScale scale = TexelsPerPixel(geometry, run, viewProjection, Vec2(viewport.z, viewport.w),
-                                                    Vec2(texture.Width(), texture.Height()));
-            const int sharpest = CopyFor(scale.least, -DETAIL_MARGIN, levels);
-            copy = sharpest == CopyFor(scale.most, DETAIL_MARGIN, levels) ? sharpest : -1;
-        }
-        glBindSampler(0, copy < 0 ? 0 : fullSizeSampler);
-        Bind(0, texture, std::max(copy, 0));
         if (run.shading & (Shading::MASK | Shading::BLEND))
             Bind(1, batch.textures[run.secondSlot]);
-        DrawIndices(run.firstIndex, run.indexCount);
+        const Texture& texture = batch.textures[run.slot];
+        Bind(0, texture);
+        const Resident& resident = textures[texture.Data()];
+        const Vec2i size(texture.Width(), texture.Height());
+        const int levels = LevelCount(*texture.Data());
+
+        // Each triangle alone takes one copy throughout, or else chooses at each pixel, and may hide what is under
+        // it; those in a row that agree are drawn together.
+        Part part;
+        std::uint32_t partStart = run.firstIndex;
+        const std::uint32_t end = run.firstIndex + run.indexCount;
+        for (std::uint32_t i = run.firstIndex; i < end; i += 3) {
+            const DeviceVertex& a = geometry.vertices[geometry.indices[i]];
+            const DeviceVertex& b = geometry.vertices[geometry.indices[i + 1]];
+            const DeviceVertex& c = geometry.vertices[geometry.indices[i + 2]];
+            Part own = part;
+            if (levels > 1 && !(run.shading & Shading::PLAIN)) {
+                if (const float scale = TexelsPerPixel(toPixels, a, b, c, size); scale > 0) {
+                    const int sharpest = CopyFor(scale, -DETAIL_MARGIN, levels);
+                    own.copy = sharpest == CopyFor(scale, DETAIL_MARGIN, levels) ? sharpest : -1;
+                }
+            }
+            own.opaque = IsOpaque(run.shading, {&a, &b, &c}, resident, size, own.copy);
+            if (i != run.firstIndex && own != part) {
+                DrawPart(texture, part, partStart, i - partStart);
+                ++calls;
+                partStart = i;
+            }
+            part = own;
+        }
+        DrawPart(texture, part, partStart, end - partStart);
+        ++calls;
     }
-    return static_cast<int>(batch.runs.size());
+    return calls;
+}
+
+void GraphicsDevice::DrawPart(const Texture& texture, Part part, std::uint32_t firstIndex, std::uint32_t indexCount) {
+    glBindSampler(0, part.copy < 0 ? 0 : fullSizeSampler);
+    Bind(0, texture, std::max(part.copy, 0));
+    // Blending costs a software rasteriser as much again as sampling a texture.
+    SetBlending(!part.opaque);
+    DrawIndices(firstIndex, indexCount);
+}
+
+bool GraphicsDevice::IsOpaque(std::uint8_t shading, std::array<const DeviceVertex*, 3> corners,
+                              const Resident& resident, Vec2i size, int copy) const {
+    if (shading & (Shading::GLYPH | Shading::MASK | Shading::CUT_OUT))
+        return false;
+    const bool plain = shading & Shading::PLAIN;
+    if (!plain && resident.opaqueBlocks.empty())
+        return false;
+    Vec2 low(std::numeric_limits<float>::infinity()), high(-std::numeric_limits<float>::infinity());
+    for (const DeviceVertex* corner : corners) {
+        if (corner->color[3] != 255 || (corner->shading & Shading::ADDITIVE))
+            return false;
+        low = glm::min(low, corner->uv);
+        high = glm::max(high, corner->uv);
+    }
+    if (plain)
+        return true;
+    // Texels this far beyond the triangle's own may blend into it, through filtering and the smaller copies.
+    const int reach = (2 << (copy < 0 ? SMALLEST_MIP_LEVEL : copy)) + 1;
+    const Vec2i first = glm::clamp(Vec2i(glm::floor(low * Vec2(size))) - reach, Vec2i(0), size - 1) / OPAQUE_BLOCK;
+    const Vec2i last = glm::clamp(Vec2i(glm::ceil(high * Vec2(size))) + reach, Vec2i(0), size - 1) / OPAQUE_BLOCK;
+    for (int y = first.y; y <= last.y; ++y)
+        for (int x = first.x; x <= last.x; ++x)
+            if (!resident.opaqueBlocks[static_cast<std::size_t>(y) * resident.blocksAcross + x])
+                return false;
+    return true;
+}
+
+void GraphicsDevice::SetBlending(bool on) {
+    if (blending == on)
+        return;
+    (on ? glEnable : glDisable)(GL_BLEND);
+    blending = on;
 }
 
 void GraphicsDevice::UseProgram(std::optional<std::uint8_t> shading, const Mat4& viewProjection) {
@@ -310,11 +381,13 @@ void GraphicsDevice::Bind(int unit, const Texture& texture, int firstCopy) {
     glActiveTexture(GL_TEXTURE0 + unit);
     if (resident.name == 0) {
         resident.name = BindNewTexture();
-        Upload(data);
+        Upload(data, resident);
     } else {
         glBindTexture(GL_TEXTURE_2D, resident.name);
-        if (data.firstChangedRow != data.endOfChangedRows)
+        if (data.firstChangedRow != data.endOfChangedRows) {
             UploadChangedRows(data);
+            resident.opaqueBlocks.clear();
+        }
     }
     data.firstChangedRow = data.endOfChangedRows = 0;
     if (resident.firstCopy != firstCopy) {
@@ -323,10 +396,13 @@ void GraphicsDevice::Bind(int unit, const Texture& texture, int firstCopy) {
     }
 }
 
-void GraphicsDevice::Upload(TextureData& data) const {
+void GraphicsDevice::Upload(TextureData& data, Resident& resident) const {
     const bool rgba = data.format == Texture::Format::Rgba;
     const std::vector<std::uint8_t> page = data.IsPage() ? data.ReadPage() : std::vector<std::uint8_t>();
     const std::uint8_t* pixels = data.IsPage() ? page.data() : data.pixels.data();
+    // Art is uploaded once; what changes is never taken as opaque.
+    if (splitBatches && rgba && data.mipmapped)
+        resident.opaqueBlocks = OpaqueBlocks(pixels, data.width, data.height, resident.blocksAcross);
     // Room for every copy at once: adding one later would move the others.
     glTexStorage2D(GL_TEXTURE_2D, LevelCount(data), rgba ? GL_RGBA8 : GL_R8, data.width, data.height);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, data.width, data.height, PixelFormat(data), GL_UNSIGNED_BYTE, pixels);
@@ -352,6 +428,7 @@ void GraphicsDevice::Grade(const Texture& lookupTable) {
     glBindTexture(GL_TEXTURE_2D, ungradedPicture);
     glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, viewport.x, viewport.y, viewport.z, viewport.w, 0);
     glUseProgram(gradingProgram);
+    SetBlending(true);
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 

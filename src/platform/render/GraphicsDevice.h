@@ -2,6 +2,7 @@
 
 #include "platform/render/Geometry.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -48,6 +49,10 @@ private:
         long lastFrame = 0;
         /// The copy that it is sampled from, or the first of those it is sampled from.
         int firstCopy = 0;
+        /// For art drawn by a software rasteriser: which squares of its texels are wholly opaque, `blocksAcross` to a
+        /// row.
+        std::vector<std::uint8_t> opaqueBlocks;
+        int blocksAcross = 0;
     };
     struct Program {
         unsigned name = 0;
@@ -62,7 +67,21 @@ private:
 
     /// `firstCopy` 1 or more draws the texture from its smaller copies, beginning with that one.
     void Bind(int unit, const Texture& texture, int firstCopy = 0);
-    void Upload(TextureData& data) const;
+    void Upload(TextureData& data, Resident& resident) const;
+    /// Triangles in a row of a run, which the device draws the same way.
+    struct Part {
+        /// The smaller copy that they are sampled from, or -1 for whichever each pixel needs.
+        int copy = 0;
+        /// Whether they hide what is under them wholly.
+        bool opaque = false;
+        bool operator==(const Part&) const = default;
+    };
+
+    void DrawPart(const Texture& texture, Part part, std::uint32_t firstIndex, std::uint32_t indexCount);
+    /// Whether a triangle hides what is under it wholly, sampling the texture of `resident` from `copy`.
+    bool IsOpaque(std::uint8_t shading, std::array<const DeviceVertex*, 3> corners, const Resident& resident,
+                  Vec2i size, int copy) const;
+    void SetBlending(bool on);
     void UseProgram(std::optional<std::uint8_t> shading, const Mat4& viewProjection);
     int DrawWhole(const Geometry::Batch& batch, const Mat4& viewProjection);
     int DrawRuns(const Geometry& geometry, const Geometry::Batch& batch, const Mat4& viewProjection);
@@ -75,6 +94,7 @@ private:
     unsigned gradingProgram = 0;
     unsigned ungradedPicture = 0;
     glm::ivec4 viewport{0};
+    bool blending = true;
     long frame = 0;
 };
 

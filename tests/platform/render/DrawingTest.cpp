@@ -280,6 +280,27 @@ TEST_P(Drawing, OfALongStripOnlyTheQuadsInViewAreKept) {
     EXPECT_EQ(Graphics::MeasureFrame().triangles, 2);
 }
 
+TEST_P(Drawing, ArtHidesWhatIsUnderItOnlyWhereItIsOpaque) {
+    // Green, with its first quarter of rows clear.
+    Bitmap art = Bitmap::Filled(64, 64, GREEN);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 64; ++x)
+            art.SetPixel(x, y, Color::Clear());
+    const Texture texture(art);
+    Fill(RED);
+    Paint([&](DrawList& list) {
+        const auto quad = [](float bottom, float low, float high) {
+            return std::array<Vertex, 4>{{{{0, bottom}, {0, low}, WHITE},
+                                          {{SIDE, bottom}, {1, low}, WHITE},
+                                          {{SIDE, bottom + 50}, {1, high}, WHITE},
+                                          {{0, bottom + 50}, {0, high}, WHITE}}};
+        };
+        list.AddQuads(texture, quad(0, 0, 0.25f), IN_PLACE);
+        list.AddQuads(texture, quad(50, 0.5f, 1), IN_PLACE);
+    });
+    EXPECT_TRUE(Shows({{50, 25, RED}, {50, 75, GREEN}}));
+}
+
 TEST_P(Drawing, ShrunkArtIsSmoothedAndArtAtItsSizeStaysSharp) {
     constexpr int STRIPES = 48;
     Bitmap stripes = Bitmap::Filled(STRIPES, STRIPES, BLACK);
