@@ -1,5 +1,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/assets/Resources.h"
+#include "platform/device/AppInfo.h"
+#include "platform/input/Input.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -107,6 +109,16 @@ TEST(CoinPfxController, FliesAtMostItsPoolExactlyOntoTheCounterAndNothingForZero
         EXPECT_EQ(flight->StartPosition(), Vec3(0));
     }
     EXPECT_LT(Distance(flight->Owner().Child(2)->Position(), Vec3(0, 3, 0)), 0.05);
+}
+
+TEST(CoinPfxController, TheKeyEReplaysTheFlightOnlyInADevelopmentBuild) {
+    const auto flight = SpawnCoinFlight();
+    int arrivals = 0;
+    flight->onCoinReachDestination.Add(flight.Get(), [&] { ++arrivals; });
+    InputFeed::PressKey(Key::E);
+    InputFeed::ReleaseKey(Key::E);
+    RunSeconds(2);
+    EXPECT_EQ(arrivals, AppInfo::IsDebugBuild() ? 4 : 0);
 }
 
 TEST(TemplateSpawner, ShowsHiddenCopiesAgainAndReplacesASetThatLostOne) {
