@@ -2,6 +2,9 @@
 
 #include "platform/scene/Component.h"
 
+#include <cxxabi.h>
+
+#include <algorithm>
 #include <map>
 #include <typeindex>
 #include <unordered_map>
@@ -12,6 +15,8 @@ namespace {
 struct Registry {
     std::map<std::string_view, const ComponentType*> byName;
     std::unordered_map<std::type_index, const ComponentType*> byClass;
+    /// Every name of each class.
+    std::unordered_multimap<std::type_index, const ComponentType*> allByClass;
     std::unordered_map<const std::type_info*, std::vector<const ComponentType*>> lineages;
 };
 
@@ -20,12 +25,27 @@ Registry& TheRegistry() {
     return registry;
 }
 
+/// The class and all that it derives from, as the compiler describes them. Far fewer than the registered types, each
+/// of which would otherwise have to be tried.
+void AddClassAndBases(const std::type_info& type, std::vector<const std::type_info*>& classes) {
+    if (std::ranges::find(classes, &type) != classes.end())
+        return;
+    classes.push_back(&type);
+    if (const auto* single = dynamic_cast<const abi::__si_class_type_info*>(&type)) {
+        AddClassAndBases(*single->__base_type, classes);
+    } else if (const auto* several = dynamic_cast<const abi::__vmi_class_type_info*>(&type)) {
+        for (unsigned i = 0; i < several->__base_count; ++i)
+            AddClassAndBases(*several->__base_info[i].__base_type, classes);
+    }
+}
+
 } // namespace
 
 void ComponentType::Register(const std::type_info& type) const {
     if (!TheRegistry().byName.emplace(name, this).second)
         throw std::logic_error("two components are called " + std::string(name));
     TheRegistry().byClass.emplace(type, this);
+    TheRegistry().allByClass.emplace(type, this);
 }
 
 const ComponentType* ComponentType::Find(std::string_view name) {
@@ -38,14 +58,24 @@ const ComponentType* ComponentType::Of(const Component& component) {
     return found == TheRegistry().byClass.end() ? nullptr : found->second;
 }
 
-// The component's own type first, so that its names hide those of its bases.
+// The component's own type first, so that its names hide those of its bases, and then the bases by name.
 const std::vector<const ComponentType*>& ComponentType::LineageOf(Component& component) {
     const auto [entry, isNew] = TheRegistry().lineages.try_emplace(&typeid(component));
     auto& lineage = entry->second;
-    if (isNew)
-        for (const auto& [name, type] : TheRegistry().byName)
-            if (type->cast(&component))
-                lineage.insert(type == Of(component) ? lineage.begin() : lineage.end(), type);
+    if (isNew) {
+        std::vector<const std::type_info*> classes;
+        AddClassAndBases(typeid(component), classes);
+        for (const std::type_info* type : classes) {
+            const auto [first, end] = TheRegistry().allByClass.equal_range(*type);
+            for (auto named = first; named != end; ++named)
+                if (named->second->cast(&component))
+                    lineage.push_back(named->second);
+        }
+        const ComponentType* own = Of(component);
+        std::ranges::sort(lineage, [&](const ComponentType* left, const ComponentType* right) {
+            return left == own ? right != own : right == own ? false : left->name < right->name;
+        });
+    }
     return lineage;
 }
 
