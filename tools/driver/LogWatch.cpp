@@ -8,9 +8,11 @@ namespace zorbel::driver {
 namespace {
 
 /// Parts of the errors that ordinary play writes. They fail no run.
-const std::vector<std::string_view> ORDINARY_ERRORS = {"Opening popup from corner: ",
-                                                       // The first run of an installation has no previous version.
-                                                       "Invalid version :0 , "};
+const std::vector<std::string_view> ORDINARY_ERRORS = {
+    // A pop-up that grows out of a corner writes this, such as the profile out of the map's top left.
+    "Opening popup from corner: ",
+    // The first run of an installation has no previous version, which each visit of the map compares.
+    "Invalid version :0 , "};
 
 } // namespace
 
