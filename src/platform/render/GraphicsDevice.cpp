@@ -10,6 +10,7 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 #include <set>
 #include <string_view>
@@ -111,11 +112,15 @@ std::vector<std::uint8_t> OpaqueBlocks(const std::uint8_t* pixels, int width, in
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* row = pixels + static_cast<std::size_t>(y) * width * 4;
         std::uint8_t* blocks = &opaque[static_cast<std::size_t>(y / OPAQUE_BLOCK) * across];
-        for (int x = 0; x < width; x += OPAQUE_BLOCK) {
-            std::uint8_t alpha = 255;
-            for (int i = x; i < std::min(x + OPAQUE_BLOCK, width); ++i)
-                alpha &= row[4 * i + 3];
-            blocks[x / OPAQUE_BLOCK] &= alpha;
+        for (int start = 0; start < width; start += OPAQUE_BLOCK) {
+            // Whole pixels at once, alpha being the highest byte of each.
+            std::uint32_t all = ~0u;
+            for (int x = start, end = std::min(start + OPAQUE_BLOCK, width); x < end; ++x) {
+                std::uint32_t pixel = 0;
+                std::memcpy(&pixel, row + 4 * x, sizeof pixel);
+                all &= pixel;
+            }
+            blocks[start / OPAQUE_BLOCK] &= static_cast<std::uint8_t>(all >> 24);
         }
     }
     for (std::uint8_t& block : opaque)
