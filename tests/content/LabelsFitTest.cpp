@@ -9,7 +9,9 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Scenes.h"
+#include "platform/ui/Alignment.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
 #include "support/Harness.h"
 
 #include <fmt/format.h>
@@ -17,12 +19,16 @@
 
 #include <algorithm>
 #include <span>
+#include <tuple>
+#include <utility>
 
 namespace zorbel::test {
 namespace {
 
 /// The smallest letters a player is asked to read, in units of the 1080x1920 reference.
 constexpr float SMALLEST_SIZE = 28;
+/// The least room between the letters of two labels, in ems.
+constexpr float LETTER_GAP = 0.25f;
 
 /// Scenes that start the game or stream a world rather than show a screen of their own.
 constexpr std::string_view SKIPPED_SCENES[] = {"Loader", "index"};
@@ -74,6 +80,66 @@ protected:
             }
             label->text = shown;
         }
+        CheckApart(where, root);
+    }
+
+    /// A rectangle of the label's own coordinates in those of the screen.
+    static Rect OnScreen(Label& label, Rect rect) {
+        const Mat4& matrix = label.Owner().WorldMatrix();
+        const Vec2 a(matrix * Vec4(rect.Min(), 0, 1));
+        const Vec2 b(matrix * Vec4(rect.Max(), 0, 1));
+        return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+    }
+
+    /// The label's box, and its letters as they are drawn with a margin of a quarter of an em around them.
+    static std::pair<Rect, Rect> BoxAndInk(Label& label) {
+        const Rect box = label.margin.Inside(label.LocalRect());
+        const Vec2 extent = label.TextSize();
+        const Vec2 corner = box.Min() + (box.Size() - extent) * AlignmentPoint(label.align);
+        const float outline = label.outline.a > 0 ? label.outlineWidth : 0;
+        const float reach = (outline + LETTER_GAP / 2) * label.FontSize();
+        return {OnScreen(label, box), OnScreen(label, Rect::FromCorners(corner - reach, corner + extent + reach))};
+    }
+
+    static bool IsWithin(const SceneObject& object, const SceneObject& ancestor) {
+        for (const SceneObject* at = &object; at; at = at->Parent().Get())
+            if (at == &ancestor)
+                return true;
+        return false;
+    }
+
+    /// Labels that stand side by side, such as the captions of a row of buttons, keep their letters apart, or they
+    /// read as one. Labels that share room on purpose, such as a count on its icon or cards stacked in a carousel,
+    /// overlap their boxes and are left alone.
+    void CheckApart(const std::string& where, SceneObject& root) {
+        struct Shown {
+            Ref<Label> label;
+            std::string text;
+            Rect box, ink;
+        };
+        std::vector<Shown> shown;
+        for (const auto& label : root.GetComponentsInChildren<Label>()) {
+            std::vector<std::string> texts = RowTexts(label->Owner());
+            std::string text = label->text.empty() && !texts.empty() ? texts.front() : label->text;
+            if (label->IsActiveAndEnabled() && label->ShownColor().a > 0 && !text.empty())
+                shown.push_back({label, std::exchange(label->text, text)});
+        }
+        Layout::Rebuild(root);
+        for (Shown& each : shown)
+            std::tie(each.box, each.ink) = BoxAndInk(*each.label);
+
+        for (auto one = shown.begin(); one != shown.end(); ++one) {
+            for (auto other = one + 1; other != shown.end(); ++other) {
+                const SceneObject& a = one->label->Owner();
+                const SceneObject& b = other->label->Owner();
+                if (IsWithin(a, b) || IsWithin(b, a) || one->box.Overlaps(other->box) || !one->ink.Overlaps(other->ink))
+                    continue;
+                faults.push_back(fmt::format("{} {}: \"{}\" runs into \"{}\" of {}", where, a.Path(),
+                                             one->label->PlainText(), other->label->PlainText(), b.Path()));
+            }
+        }
+        for (Shown& each : shown)
+            each.label->text = each.text;
     }
 
     std::vector<std::string> faults;
