@@ -15,6 +15,8 @@ namespace {
 
 constexpr float EMPTY_LINE_HEIGHT = 1.05f;
 
+enum class LineStart { No, Yes, InsideAWord };
+
 /// Characters of one span, typeface and script, shaped in one go.
 struct Run {
     int start = 0;
@@ -28,8 +30,31 @@ bool IsHangul(char16_t unit) {
     return unit >= 0xAC00 && unit <= 0xD7A3;
 }
 
-std::vector<bool> FindLineStarts(const std::u16string& characters) {
-    std::vector<bool> starts(characters.size() + 1, false);
+/// What a character is to the reading of Japanese, which writes no spaces between its words.
+enum class Kana { Hiragana, Katakana, Kanji, Other };
+
+Kana KanaOf(char16_t unit) {
+    if (unit >= 0x3041 && unit <= 0x309F)
+        return Kana::Hiragana;
+    if ((unit >= 0x30A0 && unit <= 0x30FF) || (unit >= 0x31F0 && unit <= 0x31FF) || (unit >= 0xFF66 && unit <= 0xFF9F))
+        return Kana::Katakana;
+    if ((unit >= 0x4E00 && unit <= 0x9FFF) || (unit >= 0x3400 && unit <= 0x4DBF) || unit == 0x3005)
+        return Kana::Kanji;
+    return Kana::Other;
+}
+
+/// Whether a break between two characters of Japanese falls between its phrases rather than inside a word. A phrase
+/// ends with its particles and endings, which are written in hiragana, so it ends where hiragana is followed by
+/// anything else; and it ends at punctuation or a space.
+bool EndsJapanesePhrase(char16_t before, char16_t after) {
+    if (KanaOf(before) == Kana::Hiragana)
+        return KanaOf(after) != Kana::Hiragana;
+    // A Latin name or a number keeps the particle that follows it.
+    return u_ispunct(before) || u_isWhitespace(before);
+}
+
+std::vector<LineStart> FindLineStarts(const std::u16string& characters) {
+    std::vector<LineStart> starts(characters.size() + 1, LineStart::No);
     // Counters change every frame and never wrap.
     if (std::ranges::all_of(characters, [](char16_t unit) { return unit >= u'+' && unit <= u':'; }))
         return starts;
@@ -42,10 +67,18 @@ std::vector<bool> FindLineStarts(const std::u16string& characters) {
     if (!breaker)
         return starts;
 
+    const bool japanese = std::ranges::any_of(characters, [](char16_t unit) {
+        const Kana kind = KanaOf(unit);
+        return kind == Kana::Hiragana || kind == Kana::Katakana;
+    });
     const icu::UnicodeString text(characters.data(), static_cast<int>(characters.size()));
     breaker->setText(text);
-    for (int at = breaker->next(); at != icu::BreakIterator::DONE && at < text.length(); at = breaker->next())
-        starts[at] = !(IsHangul(characters[at]) && characters[at - 1] != u' '); // Korean reads best in whole words
+    for (int at = breaker->next(); at != icu::BreakIterator::DONE && at < text.length(); at = breaker->next()) {
+        if (IsHangul(characters[at]) && characters[at - 1] != u' ')
+            continue; // Korean reads best in whole words
+        starts[at] = japanese && !EndsJapanesePhrase(characters[at - 1], characters[at]) ? LineStart::InsideAWord
+                                                                                         : LineStart::Yes;
+    }
     return starts;
 }
 
@@ -106,7 +139,8 @@ private:
         glyph.span = span;
         glyph.lineHeight = EMPTY_LINE_HEIGHT * shaped.text.spans[span].scale;
         glyph.startsCluster = startsCluster;
-        glyph.mayStartLine = startsCluster && lineStarts[character];
+        glyph.mayStartLine = startsCluster && lineStarts[character] != LineStart::No;
+        glyph.splitsAWord = glyph.mayStartLine && lineStarts[character] == LineStart::InsideAWord;
         glyph.endsLine = characters[character] == u'\n';
         glyph.isSpace = u_isWhitespace(characters[character]);
         return glyph;
@@ -170,7 +204,7 @@ private:
     ShapedText& shaped;
     const std::u16string& characters;
     Font font;
-    std::vector<bool> lineStarts;
+    std::vector<LineStart> lineStarts;
 };
 
 } // namespace

@@ -21,6 +21,9 @@ struct ShapedGlyph {
 
     bool startsCluster = true;
     bool mayStartLine = false;
+    /// A line may start here only by splitting a word of a script that writes no spaces, such as Japanese: a line
+    /// breaks here only where no break between words would fill it well enough.
+    bool splitsAWord = false;
     bool endsLine = false;
     bool isSpace = false;
     bool isRightToLeft = false;

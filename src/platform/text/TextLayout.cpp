@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <tuple>
+#include <utility>
 
 namespace zorbel {
 namespace {
@@ -17,6 +19,8 @@ constexpr float TOLERANCE = 0.002f;
 constexpr int FIT_STEPS = 8;
 /// Below this, rounding a fitted size down to a whole number would show.
 constexpr float SMALLEST_ROUNDED_SIZE = 16;
+/// A line ends between words rather than inside one if it is at least this full then.
+constexpr float WORD_BREAK_FILL = 0.4f;
 
 struct Line {
     int start = 0;
@@ -47,12 +51,16 @@ float DistanceBetween(const Line& above, const Line& below, const TextBox& box) 
 int FindLineEnd(const ShapedText& text, const TextBox& box, int start, float room, bool& cutsAWord) {
     const int count = static_cast<int>(text.glyphs.size());
     int lastBreak = start;
+    int lastWordBreak = start;
+    float wordBreakWidth = 0;
     int lastCluster = start;
     float width = 0;
     for (int at = start; at < count; ++at) {
         const ShapedGlyph& glyph = text.glyphs[at];
         if (glyph.mayStartLine)
             lastBreak = at;
+        if (glyph.mayStartLine && !glyph.splitsAWord)
+            std::tie(lastWordBreak, wordBreakWidth) = std::pair(at, width);
         if (glyph.startsCluster)
             lastCluster = at;
         if (glyph.endsLine)
@@ -60,6 +68,8 @@ int FindLineEnd(const ShapedText& text, const TextBox& box, int start, float roo
         width += AdvanceOf(glyph, box);
         if (width <= room || glyph.isSpace || lastCluster == start)
             continue;
+        if (lastWordBreak > start && wordBreakWidth >= room * WORD_BREAK_FILL)
+            return lastWordBreak;
         if (lastBreak > start)
             return lastBreak;
         cutsAWord = true;

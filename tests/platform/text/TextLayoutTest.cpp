@@ -1,5 +1,7 @@
 #include "platform/text/TextLayout.h"
 
+#include "platform/core/Strings.h"
+
 #include <gtest/gtest.h>
 
 namespace zorbel {
@@ -46,6 +48,50 @@ TEST(TextLayout, BreaksLinesWhereEachScriptAllows) {
     } cases[] = {{"one two\u00A0three", 1}, {"1,250", 0}, {"สวัสดีครับ", 1}, {"今日は。", 2}, {"게임을 시작", 1}};
     for (auto [text, breaks] : cases)
         EXPECT_EQ(std::ranges::count(Shape(text).glyphs, true, &ShapedGlyph::mayStartLine), breaks) << text;
+}
+
+/// The lines of the text in a box that holds `firstLine` and not a character more.
+std::vector<std::string> LinesOf(std::string_view text, std::string_view firstLine) {
+    const float width = TextLayout::Measure(Shape(firstLine), {.size = {10000, 1000}, .wrap = false}, 50).x;
+    const ShapedText shaped = Shape(text);
+    const TextLayout layout = TextLayout::Arrange(shaped, {.size = {width + 10, 1000}}, 50);
+    std::vector<std::string> lines;
+    float lineY = 1e9f;
+    for (const auto& placed : layout.glyphs) {
+        if (placed.pen.y < lineY - 1)
+            lines.emplace_back();
+        lineY = placed.pen.y;
+        // These texts have one glyph to each character.
+        lines.back() += Strings::ToUtf8(static_cast<char32_t>(shaped.text.characters[placed.glyph]));
+    }
+    return lines;
+}
+
+TEST(TextLayout, JapaneseBreaksBetweenPhrasesWhereTheLineIsFullEnough) {
+    const struct {
+        const char* text;
+        const char* room;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"アプリ内課金を有効にしてください",
+         "アプリ内課金を有効にしてくださ",
+         {"アプリ内課金を", "有効にしてください"}},
+        {"好きな撃ち方を選ぼう。設定でいつでも変えられます。",
+         "好きな撃ち方を選ぼう。設定でいつ",
+         {"好きな撃ち方を選ぼう。", "設定でいつでも変えられます。"}},
+        {"ペンギンを全員助けたら勝ち", "ペンギンを全員助けたら勝", {"ペンギンを全員助けたら", "勝ち"}},
+        // A name keeps its particle.
+        {"Zorbelが新しくなったよ", "Zorbelが新", {"Zorbelが", "新しくなったよ"}},
+        {"Zorbelが新しくなったよ、さっそく案内するね！",
+         "Zorbelが新しくなったよ、さっそ",
+         {"Zorbelが新しくなったよ、", "さっそく案内するね！"}},
+        // A phrase that would leave the line too empty is split.
+        {"ねペンギンを全員", "ねペンギン", {"ねペンギン", "を全員"}},
+        // Chinese has no phrases to find, and breaks between any two characters.
+        {"获得更多的金币和道具", "获得更多的金", {"获得更多的金", "币和道具"}},
+    };
+    for (const auto& [text, room, lines] : cases)
+        EXPECT_EQ(LinesOf(text, room), lines) << text;
 }
 
 TEST(TextLayout, BestFitIsTheLargestSizeThatCutsNoWord) {
