@@ -309,9 +309,10 @@ TEST(WorldMap, NoTwoButtonsOfAWorldOverlap) {
         manager->GetWorldAsync(id);
         ASSERT_TRUE(RunUntil([&] { return manager->IsWorldLoaded(id); }));
     }
-    const float buttonWidth = 160 / ART_UNITS_PER_WORLD_UNIT;
+    // Wider than a button, and far enough that a button over the one before keeps its number off that one's stars.
+    const float apart = 200 / ART_UNITS_PER_WORLD_UNIT;
     for (int level = 1; level <= UnlockManager::UNIQUE_WORLDS * UnlockManager::WORLD_SIZE; ++level)
-        EXPECT_GT(Distance(ButtonOf(level)->Owner().Position(), ButtonOf(level + 1)->Owner().Position()), buttonWidth)
+        EXPECT_GT(Distance(ButtonOf(level)->Owner().Position(), ButtonOf(level + 1)->Owner().Position()), apart)
             << level;
 }
 

@@ -29,6 +29,9 @@ constexpr float POINT_SPACING = 0.06f;
 constexpr int POINTS_PER_MARK = 4;
 /// The straight stretch at either end, and the length of road that is left free of stops there.
 constexpr float STRAIGHT = 0.45f, FREE_AT_START = 1.5f, FREE_AT_END = 1.5f;
+/// How finely the road is searched for the places of its stops, and how many halvings find their gap.
+constexpr float STOP_SEARCH_STEP = 0.005f;
+constexpr int STOP_SEARCH_ROUNDS = 24;
 
 /// From the middle of the road; wide enough for the buttons.
 constexpr float ROAD_CLEARANCE = 0.36f;
@@ -132,13 +135,35 @@ void MapRoad::OnCreate() {
     PlaceStops(path);
 }
 
+// An even gap along the road would bring the stops on either side of a hairpin bend close together, one over the
+// other, where the stars of the lower button meet the number of the upper one. So the stops stand an even straight
+// distance apart instead: the greatest that still fits them all between the free ends.
 void MapRoad::PlaceStops(const Path& path) {
-    const float gap = (path.Length() - FREE_AT_START - FREE_AT_END) / static_cast<float>(stops->ChildCount() - 1);
-    float along = FREE_AT_START;
-    for (const auto& stop : stops->Children()) {
-        stop->SetPosition(Owner().LocalToWorld(path.PointAt(along / path.Length())));
-        along += gap;
+    const int count = stops->ChildCount();
+    if (count == 0)
+        return;
+    const float first = FREE_AT_START / path.Length(), last = 1 - FREE_AT_END / path.Length();
+    const int samples = CeilToInt((last - first) * path.Length() / STOP_SEARCH_STEP);
+    std::vector<Vec3> way;
+    for (int i = 0; i <= samples; ++i)
+        way.push_back(path.PointAt(first + (last - first) * static_cast<float>(i) / static_cast<float>(samples)));
+
+    // The samples at which the stops stand, each the first at least `gap` away from the one before.
+    const auto stopsAt = [&](float gap) {
+        std::vector<std::size_t> at{0};
+        for (std::size_t i = 1; i < way.size() && std::ssize(at) < count; ++i)
+            if (Distance(way[i], way[at.back()]) >= gap)
+                at.push_back(i);
+        return at;
+    };
+    float fits = 0, tooFar = (last - first) * path.Length();
+    for (int round = 0; round < STOP_SEARCH_ROUNDS; ++round) {
+        const float gap = (fits + tooFar) / 2;
+        (std::ssize(stopsAt(gap)) == count ? fits : tooFar) = gap;
     }
+    const auto at = stopsAt(fits);
+    for (int i = 0; i < count; ++i)
+        stops->Child(i)->SetPosition(Owner().LocalToWorld(way[at[std::min<std::size_t>(i, at.size() - 1)]]));
 }
 
 void MapRoad::BuildBands() {
