@@ -22,8 +22,10 @@ namespace {
 constexpr long FRAMES_UNTIL_UNLOADED = 30 * 60;
 /// The padding of atlas pages allows no more.
 constexpr int SMALLEST_MIP_LEVEL = 2;
-/// Covers the device's own reckoning of a level of detail, which is coarser than ours.
-constexpr float DETAIL_MARGIN = 0.1f;
+/// A software rasteriser reckons a level of detail a little below ours: it takes the first smaller copy from 0.53 on,
+/// where the rule is 0.5. A triangle is taken to use one copy throughout only when its level, lowered by the first
+/// margin and raised by the second, still leads to that copy.
+constexpr float DETAIL_MARGIN_BELOW = 0.07f, DETAIL_MARGIN_ABOVE = 0.02f;
 /// The side of the squares of texels whose opacity is noted.
 constexpr int OPAQUE_BLOCK = 16;
 /// Blocks at least this large are mapped from the system one by one, and go back to it when freed.
@@ -309,8 +311,8 @@ int GraphicsDevice::DrawRuns(const Geometry& geometry, const Geometry::Batch& ba
             Part own = part;
             if (levels > 1 && !(run.shading & Shading::PLAIN)) {
                 if (const float scale = TexelsPerPixel(toPixels, a, b, c, size); scale > 0) {
-                    const int sharpest = CopyFor(scale, -DETAIL_MARGIN, levels);
-                    own.copy = sharpest == CopyFor(scale, DETAIL_MARGIN, levels) ? sharpest : -1;
+                    const int sharpest = CopyFor(scale, -DETAIL_MARGIN_BELOW, levels);
+                    own.copy = sharpest == CopyFor(scale, DETAIL_MARGIN_ABOVE, levels) ? sharpest : -1;
                 }
             }
             own.opaque = IsOpaque(run.shading, {&a, &b, &c}, resident, size, own.copy);
