@@ -36,6 +36,7 @@ constexpr std::string_view ANSWERS[] = {
     // A lesson shows a copy of the control that it points at.
     "TutorialOverlay/SafeArea/Normal/Duplicate",
     "Lesson/Target",
+    // What has come new: a boost that unlocks, and the steps of the bar's tour.
     "Panel/Ok",
     "Message/Okay",
     "PreLevel/Panel/Play",
