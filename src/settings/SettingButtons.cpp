@@ -1,51 +1,17 @@
 #include "settings/SettingButtons.h"
 
 #include "foundation/Constants.h"
-#include "foundation/QelLog.h"
-#include "foundation/ui/dialogs/QelDialog.h"
+#include "foundation/input/QuitGame.h"
 #include "foundation/ui/text/QelText.h"
 #include "localization/TextStrings.h"
 #include "platform/core/Log.h"
-#include "platform/device/AppInfo.h"
-#include "platform/scene/Engine.h"
 #include "play/GameSceneController.h"
 #include "shell/QelLoading.h"
-#include "shell/SpriteLoader.h"
 
 namespace zorbel {
 
 COMPONENT(SettingCloseButton);
 COMPONENT(SettingExitButton);
-
-namespace {
-
-void QuitIfAsked(const std::string& pressed) {
-    if (pressed != TextStrings::Get(TextId::ID_EXIT)) {
-        QelLog::Info("Quit Game: Closed with button Text = {}", pressed);
-        return;
-    }
-    QelLog::Info("Quitting Application");
-    Engine::RequestQuit();
-}
-
-void AskToQuitTheGame() {
-    QelDialog::Instance()->ShowExitDialog({
-        .text = TextStrings::Get(TextId::ID_EXIT_DIALOG),
-        .title = AppInfo::NAME,
-        .button1Text = TextStrings::Get(TextId::ID_EXIT),
-        .button2Text = TextStrings::Get(TextId::ID_RESUME),
-        .showClose = true,
-        .icon = SpriteLoader::HasInstance() ? SpriteLoader::Instance()->others.warningIcon : Sprite(),
-        .showEffect = TweenMe::ShowEffect::Scale0to1,
-        .pivot = QelPivot::None,
-        .isGameQuitPanel = true,
-        .duration = 0,
-        .dialogUIAct = [](Ref<QelExitDialogUI> dialog) { dialog->Closed.Add(&QuitIfAsked); },
-        .showIconShadow = true,
-    });
-}
-
-} // namespace
 
 void SettingCloseButton::OnClick() {
     QelEscapeButton::OnClick();

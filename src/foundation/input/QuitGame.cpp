@@ -24,7 +24,7 @@ void QuitIfAsked(const std::string& pressed) {
 
 } // namespace
 
-void QuitGame::Close() {
+void AskToQuitTheGame() {
     QelDialog::Instance()->ShowExitDialog({
         .text = TextStrings::Get(TextId::ID_EXIT_DIALOG),
         .title = AppInfo::NAME,
@@ -34,6 +34,10 @@ void QuitGame::Close() {
         .isGameQuitPanel = true,
         .dialogUIAct = [](Ref<QelExitDialogUI> dialog) { dialog->Closed.Add(&QuitIfAsked); },
     });
+}
+
+void QuitGame::Close() {
+    AskToQuitTheGame();
 }
 
 void QuitGame::OnEnable() {

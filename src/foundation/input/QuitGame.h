@@ -4,6 +4,9 @@
 
 namespace zorbel {
 
+/// Opens the exit dialog, which leaves the game when its exit button is pressed and otherwise lets play go on.
+void AskToQuitTheGame();
+
 /// Lies at the bottom of a screen's back-key chain, and asks whether to leave the game.
 class QuitGame : public Component, public IEscape {
 public:
