@@ -2,10 +2,15 @@
 
 #include "foundation/QelLog.h"
 #include "foundation/utility/QelExtensions.h"
+#include "localization/TextStrings.h"
 #include "platform/core/Clock.h"
 #include "platform/core/TypeName.h"
 #include "platform/device/Regions.h"
 #include "platform/scene/Scenes.h"
+
+#include <unicode/measfmt.h>
+#include <unicode/measunit.h>
+#include <unicode/measure.h>
 
 #include <algorithm>
 #include <climits>
@@ -58,6 +63,16 @@ std::optional<std::string> ReadCurrency(std::string_view price) {
         return std::nullopt;
     whole.erase(0, whole.find_first_not_of('0'));
     return (negative ? "-" : "") + (whole.empty() ? "0" : whole) + (fraction.empty() ? "" : "." + fraction);
+}
+
+/// The locale that writes like the language in play, with the Latin digits that the game shows everywhere.
+icu::Locale LocaleOfLanguage() {
+    std::string code = TextStrings::HasInstance() ? TextStrings::Instance()->LanguageCode : "EN";
+    if (code == "ZH-CN" || code == "ZH-TW")
+        code = code == "ZH-CN" ? "zh_Hans" : "zh_Hant";
+    else
+        code = code == "IN" ? "id" : code == "NO" ? "nb" : Strings::ToLower(code);
+    return icu::Locale((code + "@numbers=latn").c_str());
 }
 
 std::string ConvertCountry(const std::string& code, int wantedLength, const std::optional<std::string>& converted,
@@ -136,6 +151,20 @@ std::string QelStringLib::GetDaysString(std::int64_t days) {
     if (years <= LARGEST_SHOWN)
         return Format("{0:n2}y", years);
     return Format("{0}y", getNumberString(static_cast<std::int64_t>(years), true));
+}
+
+std::string QelStringLib::GetHoursString(int hours) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::MeasureFormat format(LocaleOfLanguage(), UMEASFMT_WIDTH_NARROW, status);
+    const icu::Measure measure(hours, icu::MeasureUnit::createHour(status), status);
+    icu::UnicodeString text;
+    icu::FieldPosition position;
+    format.formatMeasures(&measure, 1, text, position, status);
+    if (U_FAILURE(status))
+        return Format("{0}h", hours);
+    std::string utf8;
+    // The number and its unit stay on one line; few fonts have the narrow no-break space.
+    return Strings::Replace(Strings::Replace(text.toUTF8String(utf8), "\u202F", "\u00A0"), " ", "\u00A0");
 }
 
 std::string QelStringLib::ConvertToISO3Country(const std::string& code) {

@@ -37,6 +37,8 @@ public:
     static std::string GetTimeStringFromSeconds(int seconds);
     /// "999d", then "2.74y".
     static std::string GetDaysString(std::int64_t days);
+    /// A number of hours in short, as the language in play writes it: "5h", "5 Std.", "5 ч", "5 小時".
+    static std::string GetHoursString(int hours);
 
     /// A code that cannot be converted is logged and given back.
     static std::string ConvertToISO3Country(const std::string& code);

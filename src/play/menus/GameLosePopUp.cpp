@@ -46,7 +46,7 @@ void GameLosePopUp::ShowStarterPack() {
     const Currency pack = BillingManager::Instance()->GetRewardNumber(BillingManager::Ids::STARTER_PACK, false);
     bombCount->Set(fmt::format("x{}", pack.Bomb));
     rainbowCount->Set(fmt::format("x{}", pack.Colorful));
-    infiniteLiveHrText->Set(fmt::format("{}h", pack.InfiniteLifeHours));
+    infiniteLiveHrText->Set(QelStringLib::GetHoursString(pack.InfiniteLifeHours));
     newHeartCount->Set(QelStringLib::getNumberString(ItemManager::CapOfLife() + pack.Hearts, false));
 }
 

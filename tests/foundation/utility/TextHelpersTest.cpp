@@ -21,6 +21,16 @@ TEST(QelStringLib, ShortensLargeNumbers) {
     EXPECT_EQ(QelStringLib::GetNumber("-1a٢3"), 123);
 }
 
+TEST(QelStringLib, WritesHoursInShortInTheLanguageInPlay) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"EN", "5h"}, {"DE", "5\u00A0Std."}, {"RU", "5\u00A0ч"}, {"ZH-TW", "5\u00A0小時"}, {"AR", "5\u00A0س"}};
+    for (const auto& [language, text] : cases) {
+        TextStrings::Instance()->Initialize(language);
+        EXPECT_EQ(QelStringLib::GetHoursString(5), text) << language;
+    }
+    TextStrings::Instance()->Initialize("EN");
+}
+
 TEST(QelStringLib, ADoubledPriceKeepsItsLookInAnyLocale) {
     const std::pair<const char*, const char*> cases[] = {{"$4.99", "$9.99"},
                                                          {"4,99 €", "9,99 €"},
