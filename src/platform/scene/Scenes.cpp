@@ -5,12 +5,16 @@
 #include "platform/assets/TemplateBuilder.h"
 #include "platform/assets/TemplateSource.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Guarded.h"
 #include "platform/scene/Lifecycle.h"
 #include "platform/scene/SceneRequests.h"
 
+#include <malloc.h>
+
 #include <deque>
 #include <map>
+#include <utility>
 
 namespace zorbel {
 
@@ -50,6 +54,17 @@ std::string NameOrNumber(int index) {
 SceneLoad Request(std::function<Ref<Scene>()> work) {
     return SceneLoad(requests.emplace_back(std::make_shared<SceneLoad::State>(std::move(work))));
 }
+
+/// Whether a scene has replaced others in this frame.
+bool hasReplaced = false;
+
+/// A replaced scene leaves much freed memory among what stays, which the allocator keeps from the system unless told.
+/// Its objects are deleted at the end of the frame, just before this.
+void HandBackFreedMemory() {
+    if (std::exchange(hasReplaced, false))
+        malloc_trim(0);
+}
+FrameHook handBack(Phase::Audio, &HandBackFreedMemory);
 
 void UnloadNow(Ref<Scene> scene) {
     if (!scene)
@@ -149,9 +164,11 @@ Ref<Scene> LoadNow(std::string_view name, LoadMode mode) {
     }
     const Value description = ExpandTemplate(*document);
 
-    if (mode == LoadMode::Single)
+    if (mode == LoadMode::Single) {
+        hasReplaced |= !scenes.empty();
         while (!scenes.empty())
             UnloadNow(scenes.back());
+    }
     const Ref<Scene> scene = scenes.emplace_back(new Scene(std::string(name), IndexOf(name)));
     if (mode == LoadMode::Single)
         activeScene = scene;
