@@ -179,13 +179,16 @@ void FillBuffer(GLenum buffer, const std::vector<T>& items) {
 }
 
 /// The device's rows run from the bottom up, a bitmap's from the top down.
-Bitmap RightWayUp(int width, int height, const std::vector<std::uint8_t>& bottomUp) {
-    const std::size_t row = static_cast<std::size_t>(width) * 4;
-    Bitmap bitmap{width, height, {}};
-    bitmap.pixels.reserve(row * height);
-    for (auto end = bottomUp.end(); end != bottomUp.begin(); end -= static_cast<std::ptrdiff_t>(row))
-        bitmap.pixels.insert(bitmap.pixels.end(), end - static_cast<std::ptrdiff_t>(row), end);
-    return bitmap;
+void TurnRightWayUp(Bitmap& bitmap) {
+    const std::size_t row = static_cast<std::size_t>(bitmap.width) * 4;
+    std::vector<std::uint8_t> spare(row);
+    for (int y = 0; y < bitmap.height / 2; ++y) {
+        std::uint8_t* top = &bitmap.pixels[y * row];
+        std::uint8_t* bottom = &bitmap.pixels[(bitmap.height - 1 - y) * row];
+        std::memcpy(spare.data(), top, row);
+        std::memcpy(top, bottom, row);
+        std::memcpy(bottom, spare.data(), row);
+    }
 }
 
 } // namespace
@@ -456,9 +459,10 @@ Bitmap GraphicsDevice::Capture(int width, int height, const std::function<void()
         ~BackToWindow() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
     } backToWindow;
     draw();
-    capture.readBack.resize(static_cast<std::size_t>(width) * height * 4);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, capture.readBack.data());
-    return RightWayUp(width, height, capture.readBack);
+    Bitmap bitmap{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    TurnRightWayUp(bitmap);
+    return bitmap;
 }
 
 } // namespace zorbel

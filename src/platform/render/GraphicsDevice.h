@@ -62,7 +62,6 @@ private:
     struct CaptureTarget {
         unsigned frameBuffer = 0, pixels = 0;
         Vec2i size{0};
-        std::vector<std::uint8_t> readBack;
     };
 
     /// `firstCopy` 1 or more draws the texture from its smaller copies, beginning with that one.
