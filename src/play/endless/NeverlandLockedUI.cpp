@@ -13,8 +13,9 @@ COMPONENT(NeverlandLockedUI);
 
 void NeverlandLockedUI::Show() {
     Owner().SetActive(true);
-    unlockTxt->Set(fmt::format("{} {} {}", TextStrings::Get(TextId::ID_UNLOCK_AT), TextStrings::Get(TextId::ID_LEVEL),
-                               UnlockManager::NEVERLAND_LEVEL));
+    // The number stays on the line of its word.
+    unlockTxt->Set(fmt::format("{} {}\u00A0{}", TextStrings::Get(TextId::ID_UNLOCK_AT),
+                               TextStrings::Get(TextId::ID_LEVEL), UnlockManager::NEVERLAND_LEVEL));
 }
 
 void NeverlandLockedUI::OnFrame() {

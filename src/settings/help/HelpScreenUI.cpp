@@ -90,7 +90,9 @@ ScrollableItem HelpScreenUIContent::BoostItem(BoostType boost) {
         return {sprites->GetBoostIconSprite(boost),
                 Extensions::GetName(boost) + ": " + Extensions::GetDescription(boost)};
     const int level = UnlockManager::boostUnlockMap.LevelOf(boost).value_or(0);
-    return {sprites->questBoostIcon.locked, TextStrings::Get(TextId::ID_UNLOCK_TEXT) + ": " + std::to_string(level)};
+    // The number stays on the line of its words.
+    return {sprites->questBoostIcon.locked,
+            TextStrings::Get(TextId::ID_UNLOCK_TEXT) + ":\u00A0" + std::to_string(level)};
 }
 
 void HelpScreenUIContent::InitializeNow() {
