@@ -26,12 +26,12 @@ TEST_F(HelpScreens, TheListShowsEachBoostLockedUntilItsLevelAndEveryBubble) {
     OpenList();
     if (const char* shot = std::getenv("HELP_SCREENSHOT"))
         game.Run(fmt::format("screenshot {}", shot));
-    game.Run("expect \"Unlocks at level: 30\" \n expect \"Bomb: Explodes to clear a bunch of bubbles!\"");
+    game.Run("expect \"Unlocks at level:\u00A030\" \n expect \"Bomb: Explodes to clear a bunch of bubbles!\"");
     const auto list = SceneObject::FindInScenes("HelpScreenContent")->GetComponent<HelpScreenUIContent>();
     std::vector<std::string> texts;
     for (const auto& item : list->bubbleItems)
         texts.push_back(item.text);
-    EXPECT_EQ(std::ranges::count(texts, "Unlocks at level: 349"), 1) << "the snake";
+    EXPECT_EQ(std::ranges::count(texts, "Unlocks at level:\u00A0349"), 1) << "the snake";
     EXPECT_EQ(std::ranges::count(texts, "Fireball: Creates a trail of fire popping all the bubbles on its way!"), 0);
     // Bubbles the player has not met yet are there too.
     EXPECT_EQ(std::ranges::count(texts, "Meteor Bubble: Hit it to rain meteors on three obstacles!"), 1);
@@ -45,7 +45,7 @@ TEST_F(HelpScreens, EachOpeningBuildsTheListAfresh) {
     OpenList();
     game.Run("back \n wait 1 \n pref MaxUnlockedLevel 40");
     OpenList();
-    game.Run("expect \"Aim Enhancer: Extend aim line for more accuracy!\" \n expect-no \"Unlocks at level: 30\"");
+    game.Run("expect \"Aim Enhancer: Extend aim line for more accuracy!\" \n expect-no \"Unlocks at level:\u00A030\"");
 }
 
 TEST_F(HelpScreens, TheHowToPlayCardClosesWithTheBackKeyAndRunsItsAction) {
