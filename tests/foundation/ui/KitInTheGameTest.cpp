@@ -40,7 +40,7 @@ TEST(KitInTheGame, TheLanguageListHasAllButHindiAndMarksTheCurrentOne) {
     for (std::size_t i = 0; i < entries.size(); ++i)
         EXPECT_EQ(entries[i]->selectedtBtnText->IsActive(), i == 2) << "entry " << i;
 
-    game.Run("drag 360 950 360 350\n wait 1\n tap \"Suomi\"\n expect-pref LanguageCode \"FI\"");
+    game.Run("drag 360 950 360 350\n wait 1\n tap \"Suomen\"\n expect-pref LanguageCode \"FI\"");
     game.Finish();
 }
 
