@@ -45,6 +45,7 @@ TEST(QelStringLib, ADoubledPriceKeepsItsLookInAnyLocale) {
         for (const auto& [price, doubled] : cases)
             EXPECT_EQ(QelStringLib::GetNewPrice(price, 2), doubled) << locale;
     }
+    Device::SetLocale("en_US"); // the locale every other test starts from
 }
 
 TEST(QelStringLib, FindsTheNumberOfAPrice) {
