@@ -2,6 +2,7 @@
 #include "board/BubbleBoard.h"
 #include "board/creatures/LevelCharacterManager.h"
 #include "gamedata/inventory/ItemManager.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/tween/PathMover.h"
 #include "play/GameSceneLoader.h"
 #include "play/GameplayAnimReporter.h"
@@ -34,6 +35,44 @@ TEST_P(GrievingCreatures, StillLandAfterAContinue) {
 
 INSTANTIATE_TEST_SUITE_P(Creatures, GrievingCreatures, testing::Values(10, 13, 25, 31),
                          testing::PrintToStringParamName());
+
+/// Freed chicks land and walk beside the cannon, and none stands on the level's sign in the corner, on a 9:16 or a
+/// 9:20 screen.
+class ChicksBesideTheSign : public testing::TestWithParam<Vec2i> {};
+
+TEST_P(ChicksBesideTheSign, KeepOffIt) {
+    Game game{GetParam()};
+    driver::Bot bot{game, {}};
+    game.Start();
+    LevelPlayerPrefs::SetUnlock(10);
+    driver::Bot::OpenLevel(game, 10);
+    ASSERT_TRUE(bot.WaitForTurn());
+    const auto sign = GameplayController::Instance()->spritePipObject;
+    ASSERT_TRUE(sign && sign->IsActive());
+    // A chick stands on its feet and is about 0.4 across.
+    const Rect board = sign->GetComponent<SpriteRenderer>()->Bounds();
+    const Rect covered{board.x - 0.2f, board.y, board.width + 0.4f, board.height + 0.05f};
+
+    for (const float x : {-1.5f, -0.5f, 0.5f, 1.5f, 2.f})
+        LevelCharacterManager::SpawnBabyBirdAt({x, 2, 0}, RescueBirdTheme::FlyAway_Bird_Red);
+    const auto chicks = SceneObject::FindComponents<BabyBirdController>();
+    ASSERT_EQ(chicks.size(), 5u);
+    std::set<std::pair<int, int>> places;
+    for (int frame = 0; frame < 60 * 40; ++frame) {
+        game.RunFrames();
+        for (const auto& chick : chicks) {
+            if (chick->currentState <= RescuedBirdState::Flying)
+                continue;
+            const Vec3 feet = chick->Owner().Position();
+            places.emplace(static_cast<int>(feet.x * 10), static_cast<int>(feet.y * 10));
+            ASSERT_FALSE(covered.Contains(Vec2(feet))) << "a chick stands at " << feet.x << ", " << feet.y;
+        }
+    }
+    EXPECT_GT(places.size(), 20u) << "the chicks should have walked about";
+}
+
+INSTANTIATE_TEST_SUITE_P(Creatures, ChicksBesideTheSign, testing::Values(Vec2i{720, 1280}, Vec2i{720, 1600}),
+                         [](const auto& info) { return info.param.y > 1280 ? "Tall" : "Usual"; });
 
 using Creatures = LevelTest;
 
