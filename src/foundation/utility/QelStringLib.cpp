@@ -8,10 +8,6 @@
 #include "platform/device/Regions.h"
 #include "platform/scene/Scenes.h"
 
-#include <unicode/measfmt.h>
-#include <unicode/measunit.h>
-#include <unicode/measure.h>
-
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -65,14 +61,14 @@ std::optional<std::string> ReadCurrency(std::string_view price) {
     return (negative ? "-" : "") + (whole.empty() ? "0" : whole) + (fraction.empty() ? "" : "." + fraction);
 }
 
-/// The locale that writes like the language in play, with the Latin digits that the game shows everywhere.
-icu::Locale LocaleOfLanguage() {
+/// The locale that writes like the language in play.
+std::string LocaleOfLanguage() {
     std::string code = TextStrings::HasInstance() ? TextStrings::Instance()->LanguageCode : "EN";
     if (code == "ZH-CN" || code == "ZH-TW")
         code = code == "ZH-CN" ? "zh_Hans" : "zh_Hant";
     else
         code = code == "IN" ? "id" : code == "NO" ? "nb" : Strings::ToLower(code);
-    return icu::Locale((code + "@numbers=latn").c_str());
+    return code;
 }
 
 std::string ConvertCountry(const std::string& code, int wantedLength, const std::optional<std::string>& converted,
@@ -154,17 +150,7 @@ std::string QelStringLib::GetDaysString(std::int64_t days) {
 }
 
 std::string QelStringLib::GetHoursString(int hours) {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::MeasureFormat format(LocaleOfLanguage(), UMEASFMT_WIDTH_NARROW, status);
-    const icu::Measure measure(hours, icu::MeasureUnit::createHour(status), status);
-    icu::UnicodeString text;
-    icu::FieldPosition position;
-    format.formatMeasures(&measure, 1, text, position, status);
-    if (U_FAILURE(status))
-        return Format("{0}h", hours);
-    std::string utf8;
-    // The number and its unit stay on one line; few fonts have the narrow no-break space.
-    return Strings::Replace(Strings::Replace(text.toUTF8String(utf8), "\u202F", "\u00A0"), " ", "\u00A0");
+    return FormatHoursShort(hours, LocaleOfLanguage()).value_or(Format("{0}h", hours));
 }
 
 std::string QelStringLib::ConvertToISO3Country(const std::string& code) {

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 #include <unicode/dcfmtsym.h>
+#include <unicode/measfmt.h>
+#include <unicode/measunit.h>
+#include <unicode/measure.h>
 
 #include <algorithm>
 #include <charconv>
@@ -178,6 +181,20 @@ Culture Culture::Of(const std::string& locale) {
     return {symbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol),
             Strings::Replace(symbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol), "\u202F", "\u00A0"),
             symbol(icu::DecimalFormatSymbols::kCurrencySymbol)};
+}
+
+std::optional<std::string> FormatHoursShort(int hours, const std::string& locale) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::MeasureFormat format(icu::Locale((locale + "@numbers=latn").c_str()), UMEASFMT_WIDTH_NARROW, status);
+    const icu::Measure measure(hours, icu::MeasureUnit::createHour(status), status);
+    icu::UnicodeString text;
+    icu::FieldPosition position;
+    format.formatMeasures(&measure, 1, text, position, status);
+    if (U_FAILURE(status))
+        return std::nullopt;
+    std::string utf8;
+    // The number and its unit stay on one line; few fonts have the narrow no-break space.
+    return Strings::Replace(Strings::Replace(text.toUTF8String(utf8), "\u202F", "\u00A0"), " ", "\u00A0");
 }
 
 const Culture& Culture::Invariant() {
