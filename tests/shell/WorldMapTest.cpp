@@ -10,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Image.h"
@@ -199,8 +200,9 @@ TEST_P(MapOnScreen, TheHudMakesWayWhileTheMapIsDraggedOrFlungAndComesBackWhenItR
     InputFeed::Release(from + by);
     EXPECT_TRUE(RunUntil(back, 3));
 
-    // A flick shorter than a long press sends the bars away by the speed of the glide alone.
-    Drag(Screen::Size() * Vec2(0.5f, 0.7f), Vec2(0, -Screen::Size().y / 4), 4, true);
+    // A flick shorter than a long press sends the bars away by the speed of the glide alone. The speed is sampled ten
+    // times a second, so the flick is brisk enough to count however the samples fall against it.
+    Drag(Screen::Size() * Vec2(0.5f, 0.7f), Vec2(0, -Screen::Size().y / 3), 4, true);
     EXPECT_TRUE(RunUntil(away, 1.5));
     EXPECT_TRUE(RunUntil(back, 3));
 
@@ -314,6 +316,47 @@ TEST(WorldMap, NoTwoButtonsOfAWorldOverlap) {
     for (int level = 1; level <= UnlockManager::UNIQUE_WORLDS * UnlockManager::WORLD_SIZE; ++level)
         EXPECT_GT(Distance(ButtonOf(level)->Owner().Position(), ButtonOf(level + 1)->Owner().Position()), apart)
             << level;
+}
+
+/// Where an object's rectangle lies in the world, less a share of its width and height at either side.
+Rect WorldBox(const SceneObject& object, float shrink = 0) {
+    const auto corners = object.GetComponent<RectTransform>()->WorldCorners();
+    const Rect box = Rect::FromCorners(Vec2(corners[0]), Vec2(corners[2]));
+    return Rect::FromCorners(box.Min() + box.Size() * shrink, box.Max() - box.Size() * shrink);
+}
+
+TEST(WorldMap, EveryBossKeepsClearOfTheButtonsBesideIt) {
+    // Every level has been played, so that every boss has its picture; the number and the stars of a neighbour are
+    // checked whether they show or not, as they do when that neighbour is the next to play.
+    MapVisit visit(UnlockManager::UNIQUE_WORLDS * UnlockManager::WORLD_SIZE + 2);
+    visit.OpenQuietly();
+    const auto manager = MapWorldManager::Instance();
+    for (int id = 1; id <= UnlockManager::UNIQUE_WORLDS + 1; ++id) {
+        manager->GetWorldAsync(id);
+        ASSERT_TRUE(RunUntil([&] { return manager->IsWorldLoaded(id); }));
+    }
+    for (int level = 1; level <= UnlockManager::UNIQUE_WORLDS * UnlockManager::WORLD_SIZE; ++level) {
+        if (!GlobalData::IsDragonLevel(level))
+            continue;
+        const auto head = ButtonOf(level)->Owner().FindBelow("Head");
+        ASSERT_TRUE(head) << level;
+        // The lair's picture leaves a tenth of its box clear at each side.
+        const Rect boss[] = {WorldBox(*head), WorldBox(*head->Parent(), 0.1f)};
+        for (const int beside : {level - 1, level + 1}) {
+            const auto& button = ButtonOf(beside)->Owner();
+            // The number is only as wide as its digits.
+            const auto number = button.Find("Number");
+            const Rect box = WorldBox(*number);
+            const float digits = number->GetComponent<Label>()->PreferredWidth() * box.width /
+                                 number->GetComponent<RectTransform>()->Size().x;
+            const Rect parts[] = {WorldBox(*button.Find("Face")),
+                                  WorldBox(*button.Find("Stars")),
+                                  {box.Center().x - digits / 2, box.y, digits, box.height}};
+            for (int i = 0; const char* name : {"face", "stars", "number"})
+                for (const Rect& part = parts[i++]; const Rect& own : boss)
+                    EXPECT_FALSE(own.Overlaps(part)) << level << " and the " << name << " of " << beside;
+        }
+    }
 }
 
 } // namespace

@@ -132,38 +132,51 @@ void MapRoad::OnCreate() {
     const int spans = CeilToInt(path.Length() / POINT_SPACING);
     for (int i = 0; i <= spans; ++i)
         points.emplace_back(path.PointAt(static_cast<float>(i) / static_cast<float>(spans)));
-    PlaceStops(path);
+
+    const float first = FREE_AT_START / path.Length(), last = 1 - FREE_AT_END / path.Length();
+    const int samples = CeilToInt((last - first) * path.Length() / STOP_SEARCH_STEP);
+    for (int i = 0; i <= samples; ++i)
+        stopWay.push_back(path.PointAt(first + (last - first) * static_cast<float>(i) / static_cast<float>(samples)));
+    PlaceStops();
+}
+
+void MapRoad::MakeRoom(std::vector<float> wanted) {
+    room = std::move(wanted);
+    PlaceStops();
+}
+
+float MapRoad::RoomOf(int stop) const {
+    return stop < std::ssize(room) ? room[static_cast<std::size_t>(stop)] : 1;
 }
 
 // An even gap along the road would bring the stops on either side of a hairpin bend close together, one over the
 // other, where the stars of the lower button meet the number of the upper one. So the stops stand an even straight
-// distance apart instead: the greatest that still fits them all between the free ends.
-void MapRoad::PlaceStops(const Path& path) {
+// distance apart instead, the greatest that still fits them all between the free ends: two neighbours that take more
+// room stand that much further apart.
+void MapRoad::PlaceStops() {
     const int count = stops->ChildCount();
-    if (count == 0)
+    if (count == 0 || stopWay.empty())
         return;
-    const float first = FREE_AT_START / path.Length(), last = 1 - FREE_AT_END / path.Length();
-    const int samples = CeilToInt((last - first) * path.Length() / STOP_SEARCH_STEP);
-    std::vector<Vec3> way;
-    for (int i = 0; i <= samples; ++i)
-        way.push_back(path.PointAt(first + (last - first) * static_cast<float>(i) / static_cast<float>(samples)));
-
-    // The samples at which the stops stand, each the first at least `gap` away from the one before.
+    // The samples at which the stops stand, each the first far enough from the one before.
     const auto stopsAt = [&](float gap) {
         std::vector<std::size_t> at{0};
-        for (std::size_t i = 1; i < way.size() && std::ssize(at) < count; ++i)
-            if (Distance(way[i], way[at.back()]) >= gap)
+        for (std::size_t i = 1; i < stopWay.size() && std::ssize(at) < count; ++i) {
+            const int stop = static_cast<int>(at.size());
+            if (Distance(stopWay[i], stopWay[at.back()]) >= gap * (RoomOf(stop - 1) + RoomOf(stop)) / 2)
                 at.push_back(i);
+        }
         return at;
     };
-    float fits = 0, tooFar = (last - first) * path.Length();
+    float fits = 0, tooFar = 0;
+    for (std::size_t i = 1; i < stopWay.size(); ++i)
+        tooFar += Distance(stopWay[i], stopWay[i - 1]);
     for (int round = 0; round < STOP_SEARCH_ROUNDS; ++round) {
         const float gap = (fits + tooFar) / 2;
         (std::ssize(stopsAt(gap)) == count ? fits : tooFar) = gap;
     }
     const auto at = stopsAt(fits);
     for (int i = 0; i < count; ++i)
-        stops->Child(i)->SetPosition(Owner().LocalToWorld(way[at[std::min<std::size_t>(i, at.size() - 1)]]));
+        stops->Child(i)->SetPosition(Owner().LocalToWorld(stopWay[at[std::min<std::size_t>(i, at.size() - 1)]]));
 }
 
 void MapRoad::BuildBands() {

@@ -38,6 +38,9 @@ public:
 
     /// Close enough together to stand for the line.
     const std::vector<Vec2>& Points() const { return points; }
+    /// Lays the stops out again, each taking its share of `room` against the usual one, so that a stop with a larger
+    /// picture keeps as clear of its neighbours as the others do of theirs. Those past the end of `room` take 1.
+    void MakeRoom(std::vector<float> room);
     void Draw(DrawList& list) override;
 
 private:
@@ -48,12 +51,16 @@ private:
     };
 
     void OnCreate() override;
-    void PlaceStops(const Path& path);
+    void PlaceStops();
+    float RoomOf(int stop) const;
     /// The bands do not change while their colours stay, so they are built once and then handed on as they are.
     void BuildBands();
     void AddBand(float halfWidth, float drop, Color paint);
 
     std::vector<Vec2> points;
+    /// The road between its free ends, finely enough for the search of the stops' places.
+    std::vector<Vec3> stopWay;
+    std::vector<float> room;
     std::vector<Stretch> stretches;
     /// Shadow, border and road, as the stretches were built with them.
     std::array<Color, 3> builtColors;

@@ -7,6 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "shell/map/GateItem.h"
 #include "shell/map/LevelSelectController.h"
+#include "shell/map/MapLandscape.h"
 #include "shell/map/MapWorldManager.h"
 #include "shell/map/SelectLevel.h"
 
@@ -41,10 +42,14 @@ void MapWorld::SetWorldId(int id, Ref<SceneObject> parent) {
         levels = GetComponentsInChildren<SelectLevel>(Search::All);
     minLevel = UnlockManager::WORLD_SIZE * (id - 1) + 1;
     maxLevel = minLevel + static_cast<int>(levels.size()) - 1;
+    std::vector<float> room;
     for (int level = minLevel; const auto& button : levels) {
+        room.push_back(SelectLevel::RoadRoom(level));
         button->SetLevel(level++);
         button->Owner().SetLocalScale(QelUILib::LerpResolution(TABLET_BUTTON_SCALE, 1));
     }
+    if (road)
+        road->MakeRoom(std::move(room));
     GetComponentInChildren<GateItem>(Search::All)->SetMyIndex(id - 1);
 
     const auto canvas = GetComponentInChildren<Canvas>();

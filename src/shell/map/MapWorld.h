@@ -8,6 +8,7 @@
 namespace zorbel {
 
 class Canvas;
+class MapRoad;
 class SelectLevel;
 
 /// The root of one world of the map: twenty level buttons, the landscape around them and the gate at the top.
@@ -19,8 +20,10 @@ public:
     std::vector<Ref<SelectLevel>> levels;
     MaybeRef<SceneObject> mapAnimations;
     std::vector<Ref<Canvas>> canvases;
+    /// Spaces the buttons out; told which of them take more room once their levels are known.
+    MaybeRef<MapRoad> road;
     int minLevel = 0, maxLevel = 0;
-    FIELDS(content, levels, mapAnimations, canvases, minLevel, maxLevel)
+    FIELDS(content, levels, mapAnimations, canvases, road, minLevel, maxLevel)
 
     int WorldId() const { return worldId; }
     /// Numbers the buttons and the gate, and puts the world at its height under `parent`.

@@ -35,6 +35,8 @@ constexpr int LAST_LEVEL = LevelSelectController::MAXLEVEL;
 constexpr float RESTING_SCALE = 0.9f, TYPE_ICON_SCALE = 0.8f, TABLET_SLOT_SCALE = 0.85f;
 /// In world units.
 constexpr float BOX_DROP = 0.4f;
+/// A boss's lair is half as wide again as a button, and its head stands out of it.
+constexpr float BOSS_ROAD_ROOM = 1.7f;
 
 constexpr int PIN_EXTRA_WAIT = 2;
 constexpr float PIN_DELAY = 3, PIN_EFFECT_SECONDS = 1;
@@ -100,6 +102,10 @@ bool SelectLevel::IsLastLevelWithGoldenPin() const {
 bool SelectLevel::IsFirstPairLevel(int id) {
     const int place = id % UnlockManager::WORLD_SIZE;
     return place == 0 || place % 2 == 1;
+}
+
+float SelectLevel::RoadRoom(int level) {
+    return GlobalData::IsDragonLevel(level) ? BOSS_ROAD_ROOM : 1;
 }
 
 bool SelectLevel::HeightComparer(const Ref<SelectLevel>& x, const Ref<SelectLevel>& y) {

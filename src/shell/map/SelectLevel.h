@@ -36,6 +36,8 @@ public:
     bool IsPlayed() const;
     bool IsLastLevelWithGoldenPin() const;
     static bool IsFirstPairLevel(int id);
+    /// How much of the road the button of a level takes, against a plain one: a boss's picture is larger.
+    static float RoadRoom(int level);
     /// Whether `x` stands below `y`.
     static bool HeightComparer(const Ref<SelectLevel>& x, const Ref<SelectLevel>& y);
 
