@@ -65,6 +65,21 @@ TEST_F(InventoryScreens, APreLevelBoostIsBoughtSelectedAndDeselected) {
     EXPECT_EQ(TextOf("Aim/Button/Stock/Label"), "2");
 }
 
+/// The packs of the boost shop whose price is on a green button: the shop's one call to action.
+std::vector<std::string> GreenPacks() {
+    std::vector<std::string> green;
+    for (const char* pack : {"SmallPack", "MediumPack", "LargePack"})
+        if (SceneObject::FindInScenes(std::string(pack) + "/Price")->GetComponent<Image>()->sprite.Name() ==
+            "button_green")
+            green.emplace_back(pack);
+    return green;
+}
+
+TEST_F(InventoryScreens, TheBoostShopPutsTheLargePackForward) {
+    game.Run("level 40 \n wait 7 \n tap BoostBar/Bomb/Button \n wait-for BoostShop/Panel/LargePack \n wait 1");
+    EXPECT_EQ(GreenPacks(), std::vector<std::string>{"LargePack"});
+}
+
 TEST_F(InventoryScreens, ALockedBoostSaysSoOnce) {
     Stage("/Snake: {use: Boosts/Button, with: {boost: Snake, icon: boost_snake}}");
     game.Run(R"(tap Snake/Button

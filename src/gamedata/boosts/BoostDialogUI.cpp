@@ -110,6 +110,10 @@ void BoostDialogUI::Show(bool showTutorialOverlay) {
         if (showTutorialOverlay && pack->count == BuyBoostItemUI::FreeCount(myBoost))
             tutorialPack = pack;
     }
+    // One call to action: the free pack if there is one, else the pack on offer.
+    const bool anyFree = std::ranges::any_of(buyBoostItems, [this](const auto& pack) { return pack->IsFree(myBoost); });
+    for (const auto& pack : buyBoostItems)
+        pack->PutForward(anyFree ? pack->IsFree(myBoost) : pack->isOffer);
     content->Show([tutorialPack] {
         if (tutorialPack && TutorialOverlay::Instance)
             TutorialOverlay::Instance->Show(tutorialPack->Owner().Position(), tutorialPack, /*large=*/true,

@@ -51,6 +51,14 @@ int BuyBoostItemUI::FreeCount(BoostType boost) {
                                               : BoostManager::FREE_PRELEVEL_BOOST_COUNT;
 }
 
+void BuyBoostItemUI::PutForward(bool forward) {
+    if (!priceButton)
+        return;
+    priceButton->sprite = forward ? forwardSprite : otherSprite;
+    if (const auto label = costText->GetComponent<Label>())
+        label->outline = forward ? forwardInk : otherInk;
+}
+
 void BuyBoostItemUI::OnClick() {
     QelButtonInteractable::OnClick();
     BoostDialogUI::Instance()->BuyBoostPressed(count, myPrice);

@@ -17,7 +17,14 @@ public:
     Ref<Label> counterText;
     Ref<QelText> costText;
     int count = 1;
-    FIELDS(icon, counterText, costText, count)
+    /// The button behind the price, in one look on the pack that the panel puts forward and in another on the rest.
+    MaybeRef<Image> priceButton;
+    Sprite forwardSprite, otherSprite;
+    /// The outlines of the price that go with them.
+    Color forwardInk, otherInk;
+    /// Put forward unless another pack is free.
+    bool isOffer = false;
+    FIELDS(icon, counterText, costText, count, priceButton, forwardSprite, otherSprite, forwardInk, otherInk, isOffer)
 
     /// The price shown.
     int myPrice = 0;
@@ -28,6 +35,8 @@ public:
     bool IsFree(BoostType boost) const;
     /// The size of that pack.
     static int FreeCount(BoostType boost);
+    /// Dresses the price as the panel's call to action, or as one of the other choices.
+    void PutForward(bool forward);
     void OnClick() override;
 };
 
