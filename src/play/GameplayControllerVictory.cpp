@@ -214,7 +214,6 @@ Routine GameplayController::StartVictorySequence() {
     co_await RewardRaidGems(level, RaidGemsFor(bubblesToAddInChest));
     SetEnableSpritePip(false);
     co_await RewardPiggyBankCoin(level, GetStar());
-    gameSceneController->GetWinScreenAnimations()->HideFirstPinBanner();
     GameplaySoundController::Instance()->PlayVictorySfx();
     co_await Seconds(0.7);
     co_await StartScoreMultiplier();

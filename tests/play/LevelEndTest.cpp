@@ -5,10 +5,12 @@
 #include "gamedata/levelup/LevelUpBoostVisibility.h"
 #include "gamedata/levelup/LevelUpMonitor.h"
 #include "gamedata/progress/UnlockManager.h"
+#include "platform/animation/Animator.h"
 #include "play/BonusLevel.h"
 #include "play/GameSceneController.h"
 #include "play/GameplayAnimReporter.h"
 #include "play/LevelTest.h"
+#include "play/menus/WinScreenAnimations.h"
 #include "shell/map/LevelSelectController.h"
 
 namespace zorbel::test {
@@ -38,6 +40,17 @@ TEST_F(LevelEnd, AWinScoresTheLeftoverBallsStoresProgressAndReturnsTheLife) {
     level->gameSceneController->NextLevel();
     ASSERT_TRUE(game.RunUntil([&] { return !level; }));
     EXPECT_EQ(ItemManager::Lifes, lives + 1);
+}
+
+TEST_F(LevelEnd, TheFirstTryPinGoesWithTheWinBannerBeforeTheLeftoverBallsFly) {
+    Begin(1);
+    ASSERT_EQ(bot.Play(), Outcome::Won);
+    const auto& pin = level->gameSceneController->GetWinScreenAnimations()->FirstPinBanner->Owner();
+    ASSERT_TRUE(game.RunUntil([&] { return pin.IsActive() && pin.LocalScale().x > 0.99f; }));
+    const int balls = level->RealRemaingBubble();
+    ASSERT_GT(balls, 0);
+    ASSERT_TRUE(game.RunUntil([&] { return level->RealRemaingBubble() < balls; }));
+    EXPECT_LT(pin.LocalScale().x, 0.01f);
 }
 
 TEST_F(LevelEnd, ARescueThatComesLateStillAvertsTheDefeat) {

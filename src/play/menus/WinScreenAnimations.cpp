@@ -3,6 +3,8 @@
 #include "platform/animation/Animator.h"
 #include "platform/tween/Tween.h"
 
+#include <algorithm>
+
 namespace zorbel {
 
 COMPONENT(WinScreenAnimations);
@@ -10,8 +12,10 @@ COMPONENT(WinScreenAnimations);
 namespace {
 
 constexpr float FIRST_PIN_DELAY = 0.5f;
+/// The pin leaves while the banner shrinks, in its last moments, and not after it.
+constexpr float FIRST_PIN_LEAD = 0.4f;
 
-}
+} // namespace
 
 void WinScreenAnimations::ShowBottomConfetti() {
     BottomConfetti->Owner().SetActive(true);
@@ -51,8 +55,10 @@ void WinScreenAnimations::ShowYouWinInNeverland(float delay, Action onCompletion
 void WinScreenAnimations::ShowBanner(Ref<SceneObject> banner, bool isFirstAttempt, float delay, bool hideAfter,
                                      Action onCompletion) {
     banner->SetActive(true);
-    if (isFirstAttempt)
+    if (isFirstAttempt) {
         Tween::Delay(this, FIRST_PIN_DELAY, [this] { ShowFirstPinBanner(); });
+        Tween::Delay(this, std::max(FIRST_PIN_DELAY, delay - FIRST_PIN_LEAD), [this] { HideFirstPinBanner(); });
+    }
     Tween::Delay(this, delay, [banner, hideAfter, onCompletion] {
         if (hideAfter)
             banner->SetActive(false);
