@@ -1,17 +1,21 @@
 #include "LevelTest.h"
 #include "events/liveops/LiveOpsManager.h"
 #include "foundation/time/QelEventManager.h"
+#include "foundation/ui/tweens/TweenMe.h"
 #include "foundation/ui/widgets/ProgressBar_Controller.h"
 #include "gamedata/inventory/ItemManager.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UiEvents.h"
 #include "play/GameSceneController.h"
 #include "play/GameSceneLoader.h"
 #include "play/hud/GameplayScoreBoard.h"
+#include "play/hud/ScoreTextEffect.h"
 #include "play/hud/TextEffects.h"
 #include "play/menus/WinMenuAddons.h"
 #include "play/menus/WinMenuPopUp.h"
+#include "presentation/effects/ScoreText.h"
 #include "store/BillingManager.h"
 
 namespace zorbel::test {
@@ -71,6 +75,32 @@ TEST_F(LevelMenus, ComboBannersKeepTheirDistanceAndEndAnEncouragement) {
     level->textEffects->Combo(5);
     game.Run("wait 0.5 \n expect Combo/Word");
 }
+
+/// On a 9:16 and a 9:20 screen.
+class TopRowPraise : public testing::TestWithParam<Vec2i> {};
+
+TEST_P(TopRowPraise, StaysBelowTheHeader) {
+    Game game{GetParam()};
+    driver::Bot bot{game, {}};
+    game.Start();
+    LevelPlayerPrefs::SetUnlock(3);
+    driver::Bot::OpenLevel(game, 3);
+    ASSERT_TRUE(bot.WaitForTurn());
+    const auto level = GameplayController::Instance();
+    const Camera& camera = *Camera::Main();
+    const float topRow = camera.Owner().Position().y + camera.orthographicSize - 0.8f;
+    ScoreTextEffect::Instance()->ShowScoreTxt({0, topRow, 0}, 880, true, 12);
+    const auto& praise = ScoreTextEffect::Instance()->megaScoreTxt->Owner();
+    const float header = UiEvents::ScreenRect(level->gameSceneController->topPanel->Owner()).y;
+    // Its two lines stand 0.4 above and below its place.
+    for (int frame = 0; frame < 60 && praise.IsActive(); ++frame) {
+        EXPECT_LT(camera.WorldToScreenPoint(praise.Position() + Vec3(0, 0.4f, 0)).y, header) << "frame " << frame;
+        game.RunFrames();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelMenus, TopRowPraise, testing::Values(Vec2i{720, 1280}, Vec2i{720, 1600}),
+                         [](const auto& info) { return info.param.y > 1280 ? "Tall" : "Usual"; });
 
 TEST_F(LevelMenus, ARestartForfeitsEventKeysOnlyWhenItHappens) {
     Begin(12);

@@ -1,8 +1,10 @@
 #include "play/hud/ScoreTextEffect.h"
 
+#include "foundation/ui/layout/QelUILib.h"
 #include "foundation/utility/QelRandom.h"
 #include "localization/TextStrings.h"
 #include "platform/core/Log.h"
+#include "platform/render/Camera.h"
 #include "presentation/effects/ScoreText.h"
 
 #include <algorithm>
@@ -21,6 +23,10 @@ constexpr std::array tier3Ids{ID_STUPENDOUS, ID_SUPERB, ID_BRILLIANT};
 constexpr int TIER_2_CHAIN = 15, TIER_3_CHAIN = 21;
 /// Further out, the word would leave the screen.
 constexpr float MAX_PRAISE_X = 1.35f;
+/// From the top of the view down to the highest place of the praise: the header, half the praise's two lines and the
+/// height it rises by, so that a chain in the top row is praised below the header and not over it. Tall phones add the
+/// shift of the board.
+constexpr float PRAISE_TOP_MARGIN = 1.3f;
 
 TextId PraiseFor(int chainCount) {
     return QelRandom::pickRandom(chainCount < TIER_2_CHAIN   ? tier1Ids
@@ -41,6 +47,9 @@ void ScoreTextEffect::ShowScoreTxt(Vec3 position, int score, bool isLastBubble, 
         return;
     }
     position.x = std::clamp(position.x, -MAX_PRAISE_X, MAX_PRAISE_X);
+    if (const auto camera = Camera::Main())
+        position.y = std::min(position.y, camera->Owner().Position().y + camera->orthographicSize - PRAISE_TOP_MARGIN -
+                                              QelUILib::GAMEPLAY_ERRORY());
     megaScoreTxt->Set(position, fmt::format("{}\n{}", score, TextStrings::Get(PraiseFor(chainCount))));
 }
 
