@@ -459,6 +459,9 @@ Bitmap GraphicsDevice::Capture(int width, int height, const std::function<void()
         ~BackToWindow() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
     } backToWindow;
     draw();
+    // A software rasteriser starts on the frame only when it is flushed, and the picture's memory, which the system
+    // hands out page by page, takes a few milliseconds to make: they are made meanwhile.
+    glFlush();
     Bitmap bitmap{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     TurnRightWayUp(bitmap);
