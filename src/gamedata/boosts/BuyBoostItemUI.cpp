@@ -5,6 +5,7 @@
 #include "gamedata/boosts/BoostDialogUI.h"
 #include "gamedata/inventory/BoostManager.h"
 #include "localization/TextStrings.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
@@ -17,6 +18,8 @@ namespace {
 /// Discounted prices are rounded down to a multiple of this.
 constexpr int PRICE_STEP = 5;
 constexpr float FREE_LETTER_SPACING = 0.5f;
+/// What the coin takes of the price's button beyond the margin at its other end.
+constexpr float COIN_ROOM = 62;
 
 int DiscountPercent(int count) {
     return count >= 10 ? 10 : count >= 5 ? 5 : 0;
@@ -32,6 +35,14 @@ void BuyBoostItemUI::Set(Sprite boostIcon, int perItemCost, BoostType boostType)
     costText->allowRTL = free;
     costText->SetSpacing(free ? FREE_LETTER_SPACING : 0);
     costText->Set(free ? TextStrings::Get(TextId::ID_FREE) : std::to_string(myPrice));
+    if (!coin)
+        return;
+    // Without the coin the word takes the whole button, as far from its left edge as the price is from its right.
+    if (std::exchange(coinShown, !free) != !free) {
+        coin->SetActive(!free);
+        const auto label = costText->GetComponent<RectTransform>();
+        label->SetOffsetMin(label->OffsetMin() + Vec2(free ? -COIN_ROOM : COIN_ROOM, 0));
+    }
 }
 
 int BuyBoostItemUI::GetCost(int perItemCost, int count) {

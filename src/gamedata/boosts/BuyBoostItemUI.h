@@ -24,7 +24,10 @@ public:
     Color forwardInk, otherInk;
     /// Put forward unless another pack is free.
     bool isOffer = false;
-    FIELDS(icon, counterText, costText, count, priceButton, forwardSprite, otherSprite, forwardInk, otherInk, isOffer)
+    /// The coin before the price, which a free pack does without.
+    MaybeRef<SceneObject> coin;
+    FIELDS(icon, counterText, costText, count, priceButton, forwardSprite, otherSprite, forwardInk, otherInk, isOffer,
+           coin)
 
     /// The price shown.
     int myPrice = 0;
@@ -38,6 +41,9 @@ public:
     /// Dresses the price as the panel's call to action, or as one of the other choices.
     void PutForward(bool forward);
     void OnClick() override;
+
+private:
+    bool coinShown = true;
 };
 
 } // namespace zorbel
