@@ -28,6 +28,9 @@ constexpr int SMALLEST_MIP_LEVEL = 2;
 constexpr float DETAIL_MARGIN_BELOW = 0.07f, DETAIL_MARGIN_ABOVE = 0.02f;
 /// The side of the squares of texels whose opacity is noted.
 constexpr int OPAQUE_BLOCK = 16;
+/// A triangle drawn less cheaply than it might be, so that it joins the draw call before it, costs a few pixels more
+/// than the call would; a call holds at most this many such pixels.
+constexpr float SPARE_CALL_PIXELS = 8192;
 /// Blocks at least this large are mapped from the system one by one, and go back to it when freed.
 constexpr int OWN_MAPPING_BYTES = 4 << 20;
 
@@ -161,6 +164,11 @@ float TexelsPerPixel(const glm::mat2& toPixels, const DeviceVertex& a, const Dev
     // Texels over pixels; its columns are the steps of one pixel to the right and one up.
     const glm::mat2 texels = glm::mat2((b.uv - a.uv) * size, (c.uv - a.uv) * size) * glm::inverse(edges);
     return std::max(glm::length(texels[0]), glm::length(texels[1]));
+}
+
+/// The pixels that a triangle covers.
+float PixelArea(const glm::mat2& toPixels, const DeviceVertex& a, const DeviceVertex& b, const DeviceVertex& c) {
+    return 0.5f * std::abs(glm::determinant(toPixels * glm::mat2(b.position - a.position, c.position - a.position)));
 }
 
 /// The copy that the device takes at this many texels to a pixel: its level of detail, rounded.
@@ -306,6 +314,8 @@ int GraphicsDevice::DrawRuns(const Geometry& geometry, const Geometry::Batch& ba
         // it; those in a row that agree are drawn together.
         Part part;
         std::uint32_t partStart = run.firstIndex;
+        // The pixels of the part, and those of it that are drawn less cheaply than their triangles might be.
+        float partPixels = 0, partLoss = 0;
         const std::uint32_t end = run.firstIndex + run.indexCount;
         for (std::uint32_t i = run.firstIndex; i < end; i += 3) {
             const DeviceVertex& a = geometry.vertices[geometry.indices[i]];
@@ -319,12 +329,26 @@ int GraphicsDevice::DrawRuns(const Geometry& geometry, const Geometry::Batch& ba
                 }
             }
             own.opaque = IsOpaque(run.shading, {&a, &b, &c}, resident, size, own.copy);
+            const float pixels = PixelArea(toPixels, a, b, c);
             if (i != run.firstIndex && own != part) {
+                // Small art of one texture, drawn at several sizes or partly opaque, may be drawn in one call that
+                // chooses a copy at each pixel and blends; the picture is the same.
+                Part joint{part.copy == own.copy ? own.copy : -1, part.opaque && own.opaque};
+                joint.opaque = joint.opaque && joint.copy == own.copy;
+                const float loss = (joint != part ? partPixels - partLoss : 0) + (joint != own ? pixels : 0);
+                if (partLoss + loss <= SPARE_CALL_PIXELS) {
+                    part = joint;
+                    partPixels += pixels;
+                    partLoss += loss;
+                    continue;
+                }
                 DrawPart(texture, part, partStart, i - partStart);
                 ++calls;
                 partStart = i;
+                partPixels = partLoss = 0;
             }
             part = own;
+            partPixels += pixels;
         }
         DrawPart(texture, part, partStart, end - partStart);
         ++calls;

@@ -323,5 +323,25 @@ TEST_P(Drawing, ShrunkArtIsSmoothedAndArtAtItsSizeStaysSharp) {
     EXPECT_TRUE(Shows(smoothed));
 }
 
+TEST_P(Drawing, SmallArtAtSeveralSizesSharesACallAndLargeArtKeepsItsOwn) {
+    constexpr int STRIPES = 48;
+    Bitmap stripes = Bitmap::Filled(STRIPES, STRIPES, BLACK);
+    for (int y = 0; y < STRIPES; ++y)
+        for (int x = 1; x < STRIPES; x += 2)
+            stripes.SetPixel(x, y, WHITE);
+    const Sprite sprite{Texture(stripes)};
+    // Over the whole screen, enlarged and opaque; on it small copies at a half and a quarter of the size in turn.
+    Paint([&](DrawList& list) {
+        list.AddStretched(sprite, WHOLE, IN_PLACE, WHITE);
+        for (int i = 0; i < 4; ++i) {
+            const float side = i % 2 ? STRIPES / 4 : STRIPES / 2;
+            list.AddStretched(sprite, {60, i * 25.f, side, side}, IN_PLACE, WHITE);
+        }
+    });
+    const Color grey{0.5f, 0.5f, 0.5f};
+    EXPECT_TRUE(Shows({{65, 5, grey}, {65, 30, grey}, {75, 60, grey}, {63, 78, grey}}));
+    EXPECT_EQ(Graphics::DrawFrame(WHOLE).drawCalls, GetParam() ? 2 : 1);
+}
+
 } // namespace
 } // namespace zorbel
