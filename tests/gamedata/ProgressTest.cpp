@@ -1,4 +1,6 @@
 #include "foundation/Constants.h"
+#include "foundation/storage/QelJsonConvert.h"
+#include "gamedata/levels/GlobalData.h"
 #include "gamedata/progress/LevelPlayerPrefs.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "shell/map/LevelSelectController.h"
@@ -40,6 +42,37 @@ TEST(LevelProgress, IsStoredWhenTheMapLoadsAndAFirstPinIsNeverLost) {
     PretendSceneLoad(Constants::Levels::MAP);
     EXPECT_EQ(Prefs::GetString(LevelPlayerPrefs::PP_PLAYED_LEVEL_MAP),
               R"({"5":{"isFirstPin":true,"isLevelPlayedBefore":true}})");
+}
+
+TEST(LevelProgress, StoresEachMapAsTheRecordConverterWritesIt) {
+    Prefs::SetString(LevelPlayerPrefs::PP_LEVEL_SCORE_MAP, "{}"); // no old scores to move
+    LevelPlayerPrefs::Instance();
+    for (auto [level, score] : {std::pair(-3, 5), {0, 0}, {2, 2'147'483'647}, {1'000'001, 12}})
+        LevelPlayerPrefs::SetScore(level, score);
+    // Runs of equal records and changes between them.
+    for (auto [level, pin] : {std::pair(1, true), {2, true}, {3, false}, {5, true}, {50'000, false}})
+        LevelPlayerPrefs::SetFirstPinStatus(level, pin);
+    GlobalData::Level = 4;
+    LevelPlayerPrefs::CheckAndSetFirstPinData();
+    LevelPlayerPrefs::SetRatedLevelStatus(7, true);
+    LevelPlayerPrefs::SetRatedLevelStatus(8, false);
+    LevelPlayerPrefs::SetBubbleChestStatus(9, false);
+    LevelPlayerPrefs::SetBubbleChestStatus(10, true);
+    EXPECT_EQ(Prefs::GetString(LevelPlayerPrefs::PP_BUBBLE_CHEST_DETAIL), R"({"9":false,"10":true})");
+
+    PretendSceneLoad(Constants::Levels::MAP);
+    EXPECT_EQ(Prefs::GetString(LevelPlayerPrefs::PP_LEVEL_SCORE_MAP), R"({"-3":5,"0":0,"2":2147483647,"1000001":12})");
+    EXPECT_EQ(Prefs::GetString(LevelPlayerPrefs::PP_PLAYED_LEVEL_MAP),
+              QelJsonConvert::Serialize(LevelPlayerPrefs::FirstPinMapData));
+    EXPECT_EQ(Prefs::GetString(LevelPlayerPrefs::PP_RATED_LEVEL_MAP), R"({"7":true,"8":false})");
+
+    const auto stored = LevelPlayerPrefs::FirstPinMapData;
+    LevelPlayerPrefs::FirstPinMapData.clear();
+    LevelPlayerPrefs::Instance()->RefreshPause();
+    EXPECT_EQ(LevelPlayerPrefs::FirstPinMapData, stored);
+    EXPECT_TRUE(LevelPlayerPrefs::GetFirstPinStatus(2));
+    EXPECT_FALSE(LevelPlayerPrefs::GetFirstPinStatus(4));
+    EXPECT_TRUE(LevelPlayerPrefs::IsLevelPreviouslyPlayed(false));
 }
 
 TEST(LevelProgress, StoresOldPerLevelScoresOnlyOnceAllHaveBeenMoved) {

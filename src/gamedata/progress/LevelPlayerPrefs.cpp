@@ -9,6 +9,10 @@
 #include "services/analytics/AdjustEventsManager.h"
 #include "shell/map/LevelSelectController.h"
 
+#include <array>
+#include <charconv>
+#include <optional>
+
 namespace zorbel {
 
 COMPONENT(LevelPlayerPrefs);
@@ -32,6 +36,46 @@ template <class Map>
 void Reload(const char* key, Map& map) {
     if (auto stored = QelJsonConvert::DeserializeObscuredPrefs<std::optional<Map>>(key))
         map = std::move(*stored);
+}
+
+/// The text that QelJsonConvert writes for a map of levels, made without building the whole map as values first, which
+/// costs more than a frame at tens of thousands of levels. A record goes through the converter only when it differs
+/// from the one before it, and a level number is written as the converter writes a key. None when a record cannot be
+/// written; the converter has logged why.
+template <class T>
+std::optional<std::string> MapText(const std::map<int, T>& map) {
+    std::string text = "{";
+    std::optional<T> last;
+    std::string lastText;
+    std::array<char, 16> digits{};
+    const auto decimal = [&](int number) {
+        return std::string_view(digits.begin(), std::to_chars(digits.begin(), digits.end(), number).ptr);
+    };
+    for (const auto& [level, record] : map) {
+        if (text.size() > 1)
+            text += ',';
+        text.append("\"").append(decimal(level)).append("\":");
+        // A score is written as the converter writes any whole number.
+        if constexpr (std::is_same_v<T, int>) {
+            text.append(decimal(record));
+            continue;
+        }
+        if (last != record) {
+            lastText = QelJsonConvert::Serialize(record);
+            if (lastText.empty())
+                return std::nullopt;
+            last = record;
+        }
+        text.append(lastText);
+    }
+    return text += '}';
+}
+
+/// A map that cannot be written leaves the stored one as it is.
+template <class T>
+void Store(const char* key, const std::map<int, T>& map) {
+    if (const auto text = MapText(map))
+        Prefs::SetString(key, *text);
 }
 
 } // namespace
@@ -178,7 +222,7 @@ bool LevelPlayerPrefs::GetBubbleChestStatus(int level) {
 
 void LevelPlayerPrefs::SetBubbleChestStatus(int level, bool collected) {
     bubbleChestDetail.try_emplace(level, collected);
-    QelJsonConvert::SerializeObscuredPrefs(PP_BUBBLE_CHEST_DETAIL, bubbleChestDetail);
+    Store(PP_BUBBLE_CHEST_DETAIL, bubbleChestDetail);
 }
 
 void LevelPlayerPrefs::WelcomePackFirstOccurance(bool offered) {
@@ -201,10 +245,10 @@ void LevelPlayerPrefs::Init() {
 void LevelPlayerPrefs::Save() {
     // The score map's key tells the next start that the old scores have all been moved.
     if (!StarsUpdateInProgress)
-        QelJsonConvert::SerializeObscuredPrefs(PP_LEVEL_SCORE_MAP, LevelScoreMap);
-    QelJsonConvert::SerializeObscuredPrefs(PP_PLAYED_LEVEL_MAP, FirstPinMapData);
-    QelJsonConvert::SerializeObscuredPrefs(PP_RATED_LEVEL_MAP, levelRatedData);
-    QelJsonConvert::SerializeObscuredPrefs(PP_BUBBLE_CHEST_DETAIL, bubbleChestDetail);
+        Store(PP_LEVEL_SCORE_MAP, LevelScoreMap);
+    Store(PP_PLAYED_LEVEL_MAP, FirstPinMapData);
+    Store(PP_RATED_LEVEL_MAP, levelRatedData);
+    Store(PP_BUBBLE_CHEST_DETAIL, bubbleChestDetail);
 }
 
 void LevelPlayerPrefs::RefreshPause() {

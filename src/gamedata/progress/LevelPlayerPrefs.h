@@ -14,6 +14,7 @@ namespace zorbel {
 struct FirstPinMap {
     bool isFirstPin = false; ///< The level was won on its first play.
     bool isLevelPlayedBefore = false;
+    bool operator==(const FirstPinMap&) const = default;
     FIELDS(isFirstPin, isLevelPlayedBefore)
 };
 
