@@ -10,6 +10,7 @@
 #include "foundation/Constants.h"
 #include "gamedata/levels/GlobalData.h"
 #include "gamedata/progress/LevelPlayerPrefs.h"
+#include "platform/core/Clock.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/Screen.h"
@@ -125,8 +126,15 @@ struct DataFolder {
     }
 };
 
+/// The moment at which the game's clock starts, as under the driver, so that timers, events and everything that they
+/// draw from the shared generator come out the same in every run.
+struct StartOfTime {
+    StartOfTime() { Clock::Simulate(*DateTime::TryParse("2026-03-03T10:00:00Z")); }
+};
+
 struct Session {
     DataFolder folder;
+    StartOfTime clock;
     driver::Driver driver{
         {.game = {.dataFolder = folder.path, .size = {720, 1280}, .seed = 1, .window = false, .locale = "en_US"},
          .lenient = true}};

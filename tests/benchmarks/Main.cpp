@@ -40,6 +40,7 @@ constexpr Target TARGETS[] = {
     {"Process start to first frame", "GameFirstFrame.seconds", 0.5, true, "s"},
     {"Work to open a level", "GameOpenLevel.work_ms", 100, true, "ms"},
     {"Work to open the map", "GameOpenMap.work_ms", 100, true, "ms"},
+    {"Work to open the map at the last level, full save", "GameMapFarOn.open_work_ms", 100, true, "ms"},
     {"Map frame at the last level, full save, against level 1", "GameMapFarOn.ratio", 1.5, true, "x"},
     {"Peak memory, software drawing included", "GameMemory.peak_mb", 400, true, "MB"},
     {"Memory growth from level 10 to level 200", "GameMemory.growth_pct", 5, true, "%"},
