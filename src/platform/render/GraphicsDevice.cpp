@@ -211,6 +211,9 @@ GraphicsDevice::GraphicsDevice() : splitBatches(IsSoftwareRasteriser()) {
     // raises its threshold for mapping blocks after the first is freed, and then keeps the later ones on its heap,
     // where the memory of dropped textures stays with the process.
     mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_BYTES);
+    // Below that, what is freed at the top of the heap stays there for the next block, rather than going back to the
+    // system and being faulted in again page by page: a captured picture takes a few milliseconds less.
+    mallopt(M_TRIM_THRESHOLD, OWN_MAPPING_BYTES);
     GLuint vertexArray = 0;
     glGenVertexArrays(1, &vertexArray);
     glBindVertexArray(vertexArray);
