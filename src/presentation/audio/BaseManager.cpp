@@ -38,9 +38,12 @@ void BaseManager::CreatePlayAudioObject(const AudioClip& clip, float volume, con
         QelLog::Error("Clip is null");
         return;
     }
+    const float share = QelAudioSource::StartShare(clip, pitch);
+    if (share == 0)
+        return;
     AudioSource& source = *GetSource();
     source.clip = clip;
-    source.volume = volume;
+    source.volume = volume * share;
     source.loop = loop;
     source.pitch = pitch;
     source.Play();

@@ -3,10 +3,27 @@
 #include "foundation/QelLog.h"
 #include "foundation/QelSetting.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/scene/Time.h"
+
+#include <utility>
+#include <vector>
 
 namespace zorbel {
 
 COMPONENT(QelAudioSource);
+
+namespace {
+
+struct Start {
+    AudioClip clip;
+    float pitch;
+};
+
+/// What has been started in the frame counted here.
+std::int64_t startsFrame = -1;
+std::vector<Start> starts;
+
+} // namespace
 
 void QelAudioSource::OnCreate() {
     Check();
@@ -23,7 +40,8 @@ void QelAudioSource::OnStart() {
 }
 
 void QelAudioSource::Play() {
-    if (CanPlay() && Check())
+    // A source of an object's own plays at its own volume, so only the start that would double another is dropped.
+    if (CanPlay() && Check() && StartShare(source->clip, source->pitch) > 0)
         source->Play();
 }
 
@@ -37,8 +55,10 @@ void QelAudioSource::Play(const AudioClip& clip, float volume, bool loop) {
 }
 
 void QelAudioSource::PlayOneShot(const AudioClip& clip, float volume) {
-    if (CanPlay() && Check())
-        source->PlayOneShot(clip, volume);
+    if (!CanPlay() || !Check())
+        return;
+    if (const float share = StartShare(clip, source->pitch); share > 0)
+        source->PlayOneShot(clip, volume * share);
 }
 
 void QelAudioSource::Stop() {
@@ -52,6 +72,22 @@ bool QelAudioSource::CanPlay() const {
     const auto& setting = QelSetting::Instance()->userSetting;
     return (binding == SettingBinding::SOUND && setting.soundOn) ||
            (binding == SettingBinding::MUSIC && setting.musicOn);
+}
+
+float QelAudioSource::StartShare(const AudioClip& clip, float pitch) {
+    constexpr float BURST_SHARE = 1 / 3.f;
+    if (std::exchange(startsFrame, Time::FrameCount()) != Time::FrameCount())
+        starts.clear();
+    float share = 1;
+    for (const Start& each : starts) {
+        if (each.clip != clip)
+            continue;
+        if (each.pitch == pitch)
+            return 0;
+        share *= BURST_SHARE;
+    }
+    starts.push_back({clip, pitch});
+    return share;
 }
 
 bool QelAudioSource::Check() {

@@ -30,6 +30,11 @@ public:
     bool CanPlay() const;
     /// Finds the source if it is missing. Logs an error and answers false when the object has none.
     bool Check();
+    /// The share of its volume with which a start of the clip is heard, as every gated start is counted here. 0 when
+    /// the clip has already started at this pitch in this frame, since the two would sound as one at twice the level,
+    /// as when a chain frees several chicks at once. At another pitch each start has a third of the share of the one
+    /// before, so that the pops of a burst together stay about as loud as one and a half of them.
+    static float StartShare(const AudioClip& clip, float pitch);
 
     bool Loop() const;
     void SetLoop(bool loop);

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace zorbel {
 namespace {
 
@@ -70,6 +72,47 @@ TEST_F(Sound, ABigChainGrowsThePoolOnceAndDoesNotClip) {
     }
 }
 
+TEST_F(Sound, AClipStartedTwiceInOneFrameIsHeardOnce) {
+    const AudioClip clip = level->sfxRescueBirds.release;
+    const auto chick = [&] {
+        const auto object = SceneObject::Create("Chick");
+        object->AddComponent<AudioSource>();
+        return object->AddComponent<QelAudioSource>();
+    };
+    pool->CreatePlayAudioObject(clip);
+    const float once = listener.Peak(0.5f);
+    ASSERT_GT(once, 0.05f);
+
+    const struct {
+        const char* how;
+        std::function<void()> start;
+    } cases[] = {
+        {"from the pool", [&] { pool->CreatePlayAudioObject(clip); }},
+        {"from a chick's own source", [&] { chick()->Play(clip); }},
+        {"as a one-shot", [&] { pool->PlayOneShot(clip, 1); }},
+    };
+    for (const auto& [how, start] : cases) {
+        EXPECT_TRUE(listener.IsSilent(0.2f));
+        start();
+        start();
+        EXPECT_NEAR(listener.Peak(0.5f), once, 0.1f * once) << how;
+    }
+}
+
+TEST_F(Sound, TheBurstOfPopsOfOneFrameIsHeardWholeAndNotMuchLouderThanOnePop) {
+    level->PlayBubblePopByPetBoosterSfx(false, 1, 1);
+    const float one = listener.Peak(0.3f);
+    ASSERT_GT(one, 0.05f);
+    constexpr int POPS = 8;
+    for (int i = 0; i < POPS; ++i)
+        level->PlayBubblePopByPetBoosterSfx(false, 1, 1 + i / 8.f);
+    const auto sounding = [&] { return std::ranges::count_if(pool->audioSources, &AudioSource::IsPlaying); };
+    EXPECT_EQ(sounding(), POPS);
+    const float burst = listener.Peak(0.3f);
+    EXPECT_GT(burst, one);
+    EXPECT_LT(burst, 1.6f * one);
+}
+
 TEST_F(Sound, TheMenuCrossFadesToTheMapInRealTime) {
     music->PlayMenuClip();
     listener.Hear(3);
@@ -87,6 +130,7 @@ TEST_F(Sound, TheMenuCrossFadesToTheMapInRealTime) {
     music->PlayMapClip();
     listener.Hear(2);
     EXPECT_EQ(music->s1->Volume(), 0);
+    EXPECT_EQ(Track(music->s1), "") << "the silent track is still mixed";
     EXPECT_EQ(music->s2->Volume(), 0.5f);
 }
 
