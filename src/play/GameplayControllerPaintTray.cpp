@@ -93,7 +93,7 @@ void GameplayController::ShowPaintPointer(int index) {
 void GameplayController::PowerEffectEvent(const PointerEvent& pointerEvent) {
     if (!IsChoosingPaint() || !IsPreLvlBoostActive(BoostType::Splash))
         return;
-    BaseManager::Instance()->CreatePlayAudioObject(BaseManager::Instance()->sfxUI.button, 0.3f);
+    BaseManager::Instance()->Click();
     const Vec2 point(MainCamera->ScreenToWorldPoint(pointerEvent.position));
     const auto& bubbles = _bubbleBoard->getBubbleList();
     const auto tapped = std::ranges::find_if(bubbles, [&](const Ref<Bubble>& bubble) {

@@ -14,6 +14,8 @@ namespace {
 
 constexpr int POOL_SIZE = 25;
 constexpr float PLANE_OPEN_VOLUME = 0.9f;
+// Above the music, which a click at a third of this went under whenever the tune was busy.
+constexpr float CLICK_VOLUME = 0.5f;
 
 } // namespace
 
@@ -52,6 +54,10 @@ void BaseManager::CreatePlayAudioObject(const AudioClip& clip, float volume, con
 void BaseManager::PlayOneShot(const AudioClip& clip, float volume) {
     if (CanPlaySound())
         mySource->PlayOneShot(clip, volume);
+}
+
+void BaseManager::Click() {
+    CreatePlayAudioObject(sfxUI.button, CLICK_VOLUME);
 }
 
 void BaseManager::PlaneOpen() {

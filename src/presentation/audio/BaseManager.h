@@ -54,6 +54,8 @@ public:
                                float pitch = 1);
     void PlayOneShot(const AudioClip& clip, float volume);
 
+    /// The click of a tapped button, at the one level that every button shares.
+    void Click();
     /// The sounds of a pop-up panel.
     void PlaneOpen();
     void PlaneOpenD(float delay);

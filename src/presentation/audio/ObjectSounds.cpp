@@ -29,7 +29,7 @@ bool GateAllows(const AudioSource& source) {
 
 void ClickSound::PlaySound() {
     if (BaseManager::HasInstance())
-        BaseManager::Instance()->PlayOneShot(BaseManager::Instance()->sfxUI.button, 1);
+        BaseManager::Instance()->Click();
 }
 
 void PlayPlaneSound::OnEnable() {

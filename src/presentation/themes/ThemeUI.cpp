@@ -36,8 +36,6 @@ COMPONENT(TabButton);
 
 namespace {
 
-constexpr float BUTTON_VOLUME = 0.3f;
-
 /// A dressed second costume needs the dress and a second skin.
 bool WearsCostumes(CharacterTheme character) {
     return WelcomePackManager::DressPurchased() && Extensions::GetCostumeNames(character).size() > 1;
@@ -135,7 +133,7 @@ void ThemeUI::Prev() {
 
 void ThemeUI::ShowItem() {
     if (BaseManager::HasInstance())
-        BaseManager::Instance()->CreatePlayAudioObject(BaseManager::Instance()->sfxUI.button, BUTTON_VOLUME);
+        BaseManager::Instance()->Click();
     ShowItemClose();
     if (selectedTab == TabType::CHARACTER)
         costumeIndex = BubbleThemeManager::Instance()->costumeIndex;

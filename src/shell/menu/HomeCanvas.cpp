@@ -24,12 +24,10 @@
 namespace zorbel {
 namespace {
 
-constexpr float BUTTON_VOLUME = 0.3f;
 constexpr int BRAND_NEW_SECONDS = 300;
 
 void PlayButtonSound() {
-    const auto sounds = BaseManager::Instance();
-    sounds->CreatePlayAudioObject(sounds->sfxUI.button, BUTTON_VOLUME);
+    BaseManager::Instance()->Click();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "events/SeasonalPackManager.h"
 #include "foundation/QelSetting.h"
+#include "foundation/ui/buttons/QelButtonBase.h"
 #include "localization/TextStrings.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioSource.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace zorbel {
@@ -20,6 +22,13 @@ namespace {
 class Sound : public testing::Test {
 protected:
     Sound() { listener.Hear(0.05f); }
+
+    static float Rms(const std::vector<float>& samples) {
+        double sum = 0;
+        for (float sample : samples)
+            sum += static_cast<double>(sample) * sample;
+        return static_cast<float>(std::sqrt(sum / static_cast<double>(samples.size())));
+    }
 
     /// The name of the track that a music channel plays; empty when it is stopped.
     static std::string Track(Ref<QelAudioSource> channel) {
@@ -111,6 +120,28 @@ TEST_F(Sound, TheBurstOfPopsOfOneFrameIsHeardWholeAndNotMuchLouderThanOnePop) {
     const float burst = listener.Peak(0.3f);
     EXPECT_GT(burst, one);
     EXPECT_LT(burst, 1.6f * one);
+}
+
+TEST_F(Sound, EveryButtonClicksAtOneLevelAboveTheMusic) {
+    music->PlayMenuClip();
+    listener.Hear(3);
+    const float tune = Rms(listener.Hear(4));
+    music->Mute();
+    const struct {
+        const char* what;
+        std::function<void()> click;
+    } cases[] = {
+        {"a button", [] { SceneObject::Create("Button")->AddComponent<QelButtonBase>()->OnClick(); }},
+        {"a tab of the gallery", [] { SceneObject::Create("Tab")->AddComponent<ClickSound>()->PlaySound(); }},
+    };
+    std::vector<float> clicks;
+    for (const auto& [what, click] : cases) {
+        EXPECT_TRUE(listener.IsSilent(0.3f));
+        click();
+        clicks.push_back(Rms(listener.Hear(0.1f)));
+        EXPECT_GT(clicks.back(), 1.5f * tune) << what << " is lost under the music";
+    }
+    EXPECT_NEAR(clicks[0], clicks[1], 0.05f * clicks[0]);
 }
 
 TEST_F(Sound, TheMenuCrossFadesToTheMapInRealTime) {

@@ -8,15 +8,9 @@ namespace zorbel {
 
 COMPONENT(QelButtonBase);
 
-namespace {
-constexpr float CLICK_VOLUME = 0.3f;
-}
-
 void QelButtonBase::OnClick() {
-    if (BaseManager::HasInstance()) {
-        const auto sounds = BaseManager::Instance();
-        sounds->CreatePlayAudioObject(sounds->sfxUI.button, CLICK_VOLUME);
-    }
+    if (BaseManager::HasInstance())
+        BaseManager::Instance()->Click();
     dynamicActions.Raise();
 }
 
