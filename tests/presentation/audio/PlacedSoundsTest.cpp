@@ -1,5 +1,6 @@
 #include "foundation/QelSetting.h"
 #include "foundation/ui/buttons/CustomToggle.h"
+#include "foundation/ui/tweens/PlaneTweener.h"
 #include "platform/assets/Content.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioSource.h"
@@ -34,6 +35,17 @@ TEST(PlacedSounds, EveryDelayedSwitchedOrArrivingSourceOfATemplateHasAGate) {
                 EXPECT_TRUE(Gated(toggle->Owner())) << path;
             for (const auto& flight : root->GetComponentsInChildren<MoveMeManipulated>(Search::All))
                 EXPECT_TRUE(Gated(flight->Owner())) << path;
+        }
+    }
+}
+
+TEST(PlacedSounds, EveryPanelThatTweensOpenSoundsAsItOpensAndCloses) {
+    for (const std::string& name : Content::Bundles()) {
+        const auto bundle = AssetBundle::Open(name);
+        for (const std::string& path : bundle->TemplatePaths()) {
+            const auto root = bundle->LoadTemplate(path);
+            for (const auto& panel : root->GetComponentsInChildren<PlaneTweener>(Search::All))
+                EXPECT_TRUE(panel->GetComponent<PlayPlaneSound>()) << path << ": " << panel->Owner().name;
         }
     }
 }
