@@ -122,6 +122,23 @@ TEST_F(Sound, TheBurstOfPopsOfOneFrameIsHeardWholeAndNotMuchLouderThanOnePop) {
     EXPECT_LT(burst, 1.6f * one);
 }
 
+TEST_F(Sound, ABombInAChainThatFreesAChickStaysBelowTheLimiter) {
+    music->PlayGameClip(AudioClip::Find("InGame_1"));
+    listener.Hear(3);
+    pool->PlayOneShot(level->inGameSFX.bomb, 1);
+    pool->CreatePlayAudioObject(level->sfxCharacter.birdRescured);
+    pool->CreatePlayAudioObject(level->sfxRescueBirds.release);
+    // The bomb bursts eight bubbles at once, and a chain pops on every fourth frame.
+    for (int i = 0; i < 8; ++i)
+        level->PlayBubblePopByPetBoosterSfx(false, 1, 1 + i / 8.f);
+    float peak = 0;
+    for (int i = 0; i < 16; ++i) {
+        level->PlayBubblePopByPetBoosterSfx(false, 1, 1 + i / 16.f);
+        peak = std::max(peak, listener.Peak(4 * Time::STEP));
+    }
+    EXPECT_LT(std::max(peak, listener.Peak(1)), 0.999f) << "the limiter holds the mix at full scale";
+}
+
 TEST_F(Sound, EveryButtonClicksAtOneLevelAboveTheMusic) {
     music->PlayMenuClip();
     listener.Hear(3);
