@@ -5,7 +5,6 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Time.h"
 
-#include <utility>
 #include <vector>
 
 namespace zorbel {
@@ -17,10 +16,10 @@ namespace {
 struct Start {
     AudioClip clip;
     float pitch;
+    std::int64_t frame;
 };
 
-/// What has been started in the frame counted here.
-std::int64_t startsFrame = -1;
+/// The starts of this frame and the one before.
 std::vector<Start> starts;
 
 } // namespace
@@ -76,17 +75,17 @@ bool QelAudioSource::CanPlay() const {
 
 float QelAudioSource::StartShare(const AudioClip& clip, float pitch) {
     constexpr float BURST_SHARE = 1 / 3.f;
-    if (std::exchange(startsFrame, Time::FrameCount()) != Time::FrameCount())
-        starts.clear();
+    const std::int64_t frame = Time::FrameCount();
+    std::erase_if(starts, [&](const Start& each) { return each.frame < frame - 1; });
     float share = 1;
     for (const Start& each : starts) {
         if (each.clip != clip)
             continue;
-        if (each.pitch == pitch)
+        if (each.pitch == pitch && each.frame == frame)
             return 0;
         share *= BURST_SHARE;
     }
-    starts.push_back({clip, pitch});
+    starts.push_back({clip, pitch, frame});
     return share;
 }
 

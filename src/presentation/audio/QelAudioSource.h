@@ -32,8 +32,8 @@ public:
     bool Check();
     /// The share of its volume with which a start of the clip is heard, as every gated start is counted here. 0 when
     /// the clip has already started at this pitch in this frame, since the two would sound as one at twice the level,
-    /// as when a chain frees several chicks at once. At another pitch each start has a third of the share of the one
-    /// before, so that the pops of a burst together stay about as loud as one and a half of them.
+    /// as when a chain frees several chicks at once. Otherwise each start of it in this frame or the one before takes a
+    /// third off the share, so that a burst or a rain of falling pops stays about as loud as one and a half of them.
     static float StartShare(const AudioClip& clip, float pitch);
 
     bool Loop() const;

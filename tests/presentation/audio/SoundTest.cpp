@@ -108,7 +108,7 @@ TEST_F(Sound, AClipStartedTwiceInOneFrameIsHeardOnce) {
     }
 }
 
-TEST_F(Sound, TheBurstOfPopsOfOneFrameIsHeardWholeAndNotMuchLouderThanOnePop) {
+TEST_F(Sound, ABurstOrARainOfPopsIsHeardWholeAndNotMuchLouderThanOnePop) {
     level->PlayBubblePopByPetBoosterSfx(false, 1, 1);
     const float one = listener.Peak(0.3f);
     ASSERT_GT(one, 0.05f);
@@ -120,6 +120,16 @@ TEST_F(Sound, TheBurstOfPopsOfOneFrameIsHeardWholeAndNotMuchLouderThanOnePop) {
     const float burst = listener.Peak(0.3f);
     EXPECT_GT(burst, one);
     EXPECT_LT(burst, 1.6f * one);
+
+    // Bubbles that fall together reach the bottom a few in each frame.
+    listener.IsSilent(0.3f);
+    float rain = 0;
+    for (int i = 0; i < 12; ++i) {
+        for (int j = 0; j < 3; ++j)
+            level->PlayBubblePopByPetBoosterSfx(false, 1, 1 + static_cast<float>((7 * i + 3 * j) % 12) / 12);
+        rain = std::max(rain, listener.Peak(Time::STEP));
+    }
+    EXPECT_LT(std::max(rain, listener.Peak(0.3f)), 1.6f * one);
 }
 
 TEST_F(Sound, ABombInAChainThatFreesAChickStaysBelowTheLimiter) {
