@@ -196,7 +196,8 @@ public:
     // The cannon and the balls
 
     Ref<Bubble> _loadedBubble, _waitingBubble, _bonusWaitingBubble, _lastHittedBubble;
-    /// In the order they were fired. The board takes out the one it attaches.
+    /// In the order they were fired. The board moves them, a step of their speed each frame, and takes out the one it
+    /// attaches.
     std::vector<Ref<Bubble>> _flyingBubbles;
     /// World units for each flight step.
     float flyingSpeed = 0.22f;
@@ -219,7 +220,6 @@ public:
     void ShootBubble(Vec3 point) { ShootBubble(GetAngle(point), point); }
     /// The wall that a flying bubble has reached: 0 none, 1 left, 2 right, 3 top, 4 bottom.
     int onBubbleMove(Vec3 position, Ref<Bubble> bubble);
-    void UpdateFlyingBubbles();
     void HideFlyingBubbles();
 
     bool HasLoadedBubble() const { return static_cast<bool>(_loadedBubble); }

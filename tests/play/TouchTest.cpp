@@ -43,7 +43,12 @@ TEST_F(Aiming, FollowsTheFingerAndShootsOnReleaseUnlessItLeavesTheField) {
 
     game.Tap(At(0, -1));
     ASSERT_TRUE(HasShot());
-    EXPECT_NEAR(level->_flyingBubbles[0]->velocity.y, 0.22, 1e-3);
+    const auto shot = level->_flyingBubbles[0];
+    EXPECT_NEAR(shot->velocity.y, 0.22, 1e-3);
+    // One step of its speed a frame, whoever else looks at the flight.
+    const float height = shot->Owner().Position().y;
+    game.RunFrames(1);
+    EXPECT_NEAR(shot->Owner().Position().y - height, 0.22, 1e-3);
 }
 
 TEST_F(Aiming, BelowTheCannonNeedsAHoldAndIsMirrored) {
