@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-/// What tests share. Each test runs in a process of its own, with the built content, an empty data folder, a seeded
-/// generator and a simulated clock at 2026-03-03 10:00 UTC. A caught failure fails it.
+/// What tests share. Each test runs in a process of its own, however the program is started, with the built content,
+/// an empty data folder, a seeded generator and a simulated clock at 2026-03-03 10:00 UTC. A caught failure fails it.
 namespace zorbel::test {
 
 void RunFrames(int count = 1);

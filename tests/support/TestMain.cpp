@@ -8,11 +8,14 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 #include "platform/storage/Paths.h"
+#include "support/EachTestAlone.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace zorbel::test {
 namespace {
@@ -85,7 +88,10 @@ bool LogCapture::Contains(std::string_view text) const {
 
 int main(int argc, char** argv) {
     using namespace zorbel;
+    const std::vector<std::string> arguments(argv, argv + argc);
     testing::InitGoogleTest(&argc, argv);
+    if (const auto result = test::RunEachTestAlone(arguments))
+        return *result;
     Paths::Override(test::DataFolder());
     Clock::Simulate(*DateTime::TryParse("2026-03-03T10:00:00Z"));
     Random::Seed(1);
