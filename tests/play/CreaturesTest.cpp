@@ -2,7 +2,9 @@
 #include "board/BubbleBoard.h"
 #include "board/creatures/LevelCharacterManager.h"
 #include "gamedata/inventory/ItemManager.h"
+#include "platform/animation/Skeleton.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/tween/Appearance.h"
 #include "platform/tween/PathMover.h"
 #include "play/GameSceneLoader.h"
 #include "play/GameplayAnimReporter.h"
@@ -73,6 +75,55 @@ TEST_P(ChicksBesideTheSign, KeepOffIt) {
 
 INSTANTIATE_TEST_SUITE_P(Creatures, ChicksBesideTheSign, testing::Values(Vec2i{720, 1280}, Vec2i{720, 1600}),
                          [](const auto& info) { return info.param.y > 1280 ? "Tall" : "Usual"; });
+
+/// Where a figure is drawn, in the world.
+Rect DrawnBounds(Skeleton& figure) {
+    const Rect pose = figure.PoseBounds();
+    const float unit = Appearance::ArtUnitWithin(figure.Owner());
+    const Mat4& matrix = figure.Owner().WorldMatrix();
+    const Vec2 a(matrix * Vec4(pose.Min() * unit, 0, 1));
+    const Vec2 b(matrix * Vec4(pose.Max() * unit, 0, 1));
+    return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+}
+
+/// On levels of treats, the penguins that wait to be fed and the ice-cream cones stand beside the cannon and keep off
+/// the level's sign in the corner, on a 9:16 or a 9:20 screen.
+class TreatsBesideTheSign : public testing::TestWithParam<std::tuple<int, Vec2i>> {};
+
+TEST_P(TreatsBesideTheSign, KeepOffIt) {
+    const auto [number, size] = GetParam();
+    Game game{size};
+    driver::Bot bot{game, {}};
+    game.Start();
+    LevelPlayerPrefs::SetUnlock(number);
+    driver::Bot::OpenLevel(game, number);
+    ASSERT_TRUE(bot.WaitForTurn());
+    const auto sign = GameplayController::Instance()->spritePipObject;
+    ASSERT_TRUE(sign && sign->IsActive());
+    const Rect board = sign->GetComponent<SpriteRenderer>()->Bounds();
+    const SceneObject& creatures = LevelCharacterManager::Instance()->Owner();
+
+    std::vector<std::pair<std::string, Rect>> drawn;
+    for (const auto& figure : SceneObject::FindComponents<Skeleton>())
+        if (figure->Owner().IsActive() && figure->Owner().IsInside(creatures))
+            drawn.emplace_back(figure->Owner().Path(), DrawnBounds(*figure));
+    for (const auto& sprite : SceneObject::FindComponents<SpriteRenderer>())
+        if (sprite->Owner().IsActive() && sprite->Owner().IsInside(creatures))
+            drawn.emplace_back(sprite->Owner().Path(), sprite->Bounds());
+    // The player's character and at least the treats' own.
+    EXPECT_GE(drawn.size(), 3u);
+    for (const auto& [path, rect] : drawn)
+        EXPECT_FALSE(rect.Overlaps(board))
+            << path << " reaches down to " << rect.y << ", the sign up to " << board.Max().y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Creatures, TreatsBesideTheSign,
+                         testing::Combine(testing::Values(25, 32, 83),
+                                          testing::Values(Vec2i{720, 1280}, Vec2i{720, 1600})),
+                         [](const auto& info) {
+                             return fmt::format("Level{}{}", std::get<0>(info.param),
+                                                std::get<1>(info.param).y > 1280 ? "Tall" : "Usual");
+                         });
 
 using Creatures = LevelTest;
 
