@@ -325,6 +325,18 @@ Rect WorldBox(const SceneObject& object, float shrink = 0) {
     return Rect::FromCorners(box.Min() + box.Size() * shrink, box.Max() - box.Size() * shrink);
 }
 
+TEST_P(MapOnScreen, TheBottomBarAndItsChosenTabReachTheScreensLowerEdge) {
+    MapVisit visit(25, {GetParam().first, GetParam().second});
+    visit.OpenQuietly();
+    visit.game.Run("wait 1");
+    const auto tab = SceneObject::FindInScenes("BottomBar/Tabs/Map/Selected");
+    ASSERT_TRUE(tab);
+    const Rect screen = WorldBox(tab->Root());
+    const float pixel = screen.height / Screen::Size().y;
+    for (const auto& part : {tab, SceneObject::FindInScenes("BottomBar/Ground")})
+        EXPECT_LE(WorldBox(*part).y, screen.y + pixel) << part->Path();
+}
+
 TEST(WorldMap, EveryBossKeepsClearOfTheButtonsBesideIt) {
     // Every level has been played, so that every boss has its picture; the number and the stars of a neighbour are
     // checked whether they show or not, as they do when that neighbour is the next to play.
