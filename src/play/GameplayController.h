@@ -220,6 +220,9 @@ public:
     void ShootBubble(Vec3 point) { ShootBubble(GetAngle(point), point); }
     /// The wall that a flying bubble has reached: 0 none, 1 left, 2 right, 3 top, 4 bottom.
     int onBubbleMove(Vec3 position, Ref<Bubble> bubble);
+    /// Advances every bubble in flight by one flight step. The board's frame does this itself, together with its hit
+    /// test; this is for a caller that moves the shots without the board.
+    void UpdateFlyingBubbles();
     void HideFlyingBubbles();
 
     bool HasLoadedBubble() const { return static_cast<bool>(_loadedBubble); }

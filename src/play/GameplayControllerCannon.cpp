@@ -253,6 +253,12 @@ void GameplayController::EndBoardEffects() {
         board->fireEffectActivated = board->snakefreezeEffectActivated = false;
 }
 
+void GameplayController::UpdateFlyingBubbles() {
+    for (const auto& bubble : std::vector(_flyingBubbles))
+        if (bubble)
+            bubble->UpdateMove();
+}
+
 void GameplayController::HideFlyingBubbles() {
     for (const auto& bubble : std::exchange(_flyingBubbles, {})) {
         if (bubble)

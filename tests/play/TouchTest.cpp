@@ -49,6 +49,9 @@ TEST_F(Aiming, FollowsTheFingerAndShootsOnReleaseUnlessItLeavesTheField) {
     const float height = shot->Owner().Position().y;
     game.RunFrames(1);
     EXPECT_NEAR(shot->Owner().Position().y - height, 0.22, 1e-3);
+    // The controller's own step moves it as far again, without a frame.
+    level->UpdateFlyingBubbles();
+    EXPECT_NEAR(shot->Owner().Position().y - height, 0.44, 1e-3);
 }
 
 TEST_F(Aiming, BelowTheCannonNeedsAHoldAndIsMirrored) {
