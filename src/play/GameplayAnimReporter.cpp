@@ -33,7 +33,8 @@ void GameplayAnimReporter::Broadcast(const std::function<void(IGameplayAnim&)>& 
 
 bool GameplayAnimReporter::IsTension() const {
     const auto level = GameplayController::Instance();
-    return level->remainBubbleShoot <= AppConfig::TENSION_BALLS && !level->isGameAboutToWin &&
+    // The balls that the counter shows, those in the cannon included, so that the hero frets when it turns red.
+    return level->RealRemaingBubble() <= AppConfig::TENSION_BALLS && !level->isGameAboutToWin &&
            !LevelSelectController::UsingLevelUp;
 }
 

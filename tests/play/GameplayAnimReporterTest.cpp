@@ -1,6 +1,8 @@
 #include "play/GameplayAnimReporter.h"
 #include "LevelTest.h"
 
+#include "gamedata/config/AppConfig.h"
+#include "platform/ui/Label.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +59,20 @@ TEST_F(GameplayAnimReporterInALevel, SaysAllHaveLandedOnlyAtTheLandingThatComple
         EXPECT_EQ(level->allBirdRescued, landing >= 3) << landing;
     }
     EXPECT_EQ(figure->landings, (std::vector{false, false, true, false}));
+}
+
+TEST_F(GameplayAnimReporterInALevel, TheHeroFretsFromTheBallAtWhichTheCounterTurnsRed) {
+    Begin(12);
+    const auto bus = GameplayAnimReporter::Instance();
+    for (const int shown : {AppConfig::TENSION_BALLS + 2, AppConfig::TENSION_BALLS + 1, AppConfig::TENSION_BALLS, 2}) {
+        level->remainBubbleShoot += shown - level->RealRemaingBubble();
+        level->needUpdateHUD = true;
+        game.RunFrames();
+        ASSERT_EQ(level->txtRemainingBubble->text, std::to_string(shown));
+        const bool red = level->txtRemainingBubble->color != Color::White();
+        EXPECT_EQ(red, shown <= AppConfig::TENSION_BALLS) << shown;
+        EXPECT_EQ(bus->IsTension(), red) << shown;
+    }
 }
 
 } // namespace

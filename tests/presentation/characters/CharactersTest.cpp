@@ -68,7 +68,7 @@ TEST_F(Characters, TheHeroAndAMinionActOutALevel) {
     EXPECT_EQ(HeroPlays(), "Aim");
     const int balls = level->remainBubbleShoot;
     for (const int left : {7, 6}) {
-        level->remainBubbleShoot = left;
+        level->remainBubbleShoot += left - level->RealRemaingBubble();
         Bus()->Normal();
         EXPECT_EQ(HeroPlays() == "Idle_Tensed", left == 6);
     }
