@@ -123,7 +123,7 @@ void GameplayController::UpdateValueForRebound() {
 
 void GameplayController::ShowReboundHelper() {
     constexpr int SHOTS_BETWEEN_HINTS = 3;
-    if (GlobalData::Level != REBOUND_TUTORIAL_LEVEL || !reboundAimHelper || bubbleFired == 0 ||
+    if (GlobalData::Level != REBOUND_TUTORIAL_LEVEL || !reboundAimHelper || isGameAboutToWin || bubbleFired == 0 ||
         bubbleFired % SHOTS_BETWEEN_HINTS != 0 || comboColorId == prevComboColorId || reboundDirQueue.empty())
         return;
     prevComboColorId = comboColorId;

@@ -191,6 +191,8 @@ void GameplayController::IncreaseSquirrel() {
         SetIsGameTouchActive(false);
         if (delayedEnable && !IsFirstOfTwoAttacks())
             delayedEnable->HideWhiteLines();
+        // No shot is left to bank.
+        QelExtensions::SafeSetActive(reboundAimHelper, false);
         BubbleBoard::GameAboutToWin.Raise();
     }
     if (rescuedBirdIcon)

@@ -53,6 +53,16 @@ TEST_F(LevelEnd, TheFirstTryPinGoesWithTheWinBannerBeforeTheLeftoverBallsFly) {
     EXPECT_LT(pin.LocalScale().x, 0.01f);
 }
 
+TEST_F(LevelEnd, TheBankShotHintLeavesWithTheLastChick) {
+    Begin(5);
+    const Ref<SceneObject> hint = level->reboundAimHelper;
+    // The winning shot is the sixth, at which the hint would be due again.
+    ASSERT_EQ(bot.Play(), Outcome::Won);
+    ASSERT_EQ(bot.ShotsUsed() % 3, 0);
+    game.RunSeconds(2);
+    EXPECT_FALSE(hint->IsActive());
+}
+
 TEST_F(LevelEnd, ARescueThatComesLateStillAvertsTheDefeat) {
     Begin(10);
     level->remainBubbleShoot = 0;
