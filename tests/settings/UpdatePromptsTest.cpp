@@ -1,5 +1,7 @@
 #include "foundation/ui/buttons/QelButtonInteractable.h"
 #include "foundation/ui/text/QelText.h"
+#include "platform/animation/Skeleton.h"
+#include "platform/scene/RectTransform.h"
 #include "settings/help/HowToPlayHelp.h"
 #include "settings/update/GameUpdateUI.h"
 #include "settings/update/GameUpdateUIV2.h"
@@ -7,6 +9,8 @@
 #include "support/Game.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace zorbel::test {
 namespace {
@@ -30,6 +34,28 @@ TEST_F(UpdatePrompts, TheBankShotNewsTypesItsTextsThenGoesForGood) {
         game.Run(fmt::format("wait 1 \n screenshot {}", shot));
     game.Run("expect \"Bounce off the wall to reach tricky spots.\" \n wait 1 \n tap Tip/Next \n wait 1 \n"
              "expect \"Try a bounce shot!\" \n tap Tip/Next \n wait 1 \n expect-no Tip \n expect-no BounceTip");
+}
+
+/// The lowest point of an object's box, its tail's included, in the world.
+float LowestPoint(const SceneObject& object) {
+    float lowest = std::numeric_limits<float>::max();
+    for (const SceneObject* each : {&object, static_cast<const SceneObject*>(object.Find("Tail").Get())}) {
+        const Rect box = each->Rect()->LocalRect();
+        for (const float x : {box.Min().x, box.Max().x})
+            lowest = std::min(lowest, (each->WorldMatrix() * Vec4(x, box.Min().y, 0, 1)).y);
+    }
+    return lowest;
+}
+
+TEST_F(UpdatePrompts, TheBankShotNewsSpeaksAboveThePenguinsEyes) {
+    HowToPlayHelp::Instance()->Show();
+    game.Run("wait 1 \n tap BounceTip \n wait 2");
+    const auto speech = SceneObject::FindInScenes("HowToPlay/SafeArea/Tip/Speech");
+    const auto penguin = SceneObject::FindInScenes("HowToPlay/SafeArea/Tip/Host/Penguin");
+    ASSERT_TRUE(speech && penguin);
+    const auto eyes = penguin->GetComponent<Skeleton>()->BoneMatrix("eyes");
+    ASSERT_TRUE(eyes);
+    EXPECT_GT(LowestPoint(*speech), (*eyes * Vec4(0, 0, 0, 1)).y);
 }
 
 class EndlessIntro : public UpdatePrompts {
