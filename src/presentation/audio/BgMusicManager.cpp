@@ -19,6 +19,8 @@ namespace {
 constexpr float HALF_VOLUME = 0.5f;
 constexpr float WIN_VOLUME = 0.7f;
 constexpr float WIN_FADE_TIME = 1;
+/// A track that comes back, with the setting or after a video, rises from silence: its first note is cut in mid-sound.
+constexpr float RETURN_FADE_TIME = 0.4f;
 
 // The steps of a cross-fade, as shares of its time.
 constexpr float FADE_OUT_SHARE = 0.7f;
@@ -123,8 +125,13 @@ void BgMusicManager::UnMute() {
 
 void BgMusicManager::MusicSettingChanged(bool on) {
     StopChannels();
-    if (on && !muted)
-        CurrentChannel()->Play();
+    if (!on || muted)
+        return;
+    const Ref<QelAudioSource> channel = CurrentChannel();
+    channel->Play();
+    // A cross-fade under way brings the volume up by itself.
+    if (!volUpTween || !TweenHandle(*volUpTween).IsActive())
+        volUpTween = TweenVol(channel, 0, channel->Volume(), RETURN_FADE_TIME);
 }
 
 void BgMusicManager::StopChannels() {

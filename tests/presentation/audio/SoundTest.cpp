@@ -192,6 +192,21 @@ TEST_F(Sound, TheMenuCrossFadesToTheMapInRealTime) {
     EXPECT_EQ(music->s2->Volume(), 0.5f);
 }
 
+TEST_F(Sound, MusicSwitchedBackOnRisesFromSilence) {
+    music->PlayMenuClip();
+    listener.Hear(3);
+    setting.musicOn = false;
+    music->MusicSettingChanged(false);
+    EXPECT_TRUE(listener.IsSilent(0.5f));
+
+    setting.musicOn = true;
+    music->MusicSettingChanged(true);
+    EXPECT_LT(listener.Peak(Time::STEP), 0.01f) << "the track starts at full volume in mid-sound";
+    EXPECT_GT(listener.Peak(1), 0.05f);
+    EXPECT_EQ(Track(music->s1), "Menu");
+    EXPECT_EQ(music->s1->Volume(), 0.5f);
+}
+
 TEST_F(Sound, NoMusicStartsBetweenMuteAndUnMute) {
     music->PlayMenuClip();
     music->Mute();
