@@ -3,11 +3,15 @@
 #include "content/common/ContentStep.h"
 #include "platform/assets/Content.h"
 #include "platform/scene/Time.h"
+#include "platform/storage/PrefsDatabase.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <map>
 #include <random>
 
 namespace zorbel {
@@ -84,6 +88,37 @@ TEST(Application, RefusesBadInputWithOneLineThatNamesIt) {
         EXPECT_THAT(errors, testing::HasSubstr(named));
         EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
     }
+    fs::remove_all(folder);
+}
+
+// The first copy is this test, which holds the save's lock as a running game does.
+TEST(Application, ASecondCopySaysSoAndLeavesTheFirstsFilesAlone) {
+    const fs::path folder = fs::temp_directory_path() / fmt::format("zorbel-second-{}", getpid());
+    const fs::path errors = folder.string() + ".errors";
+    fs::create_directories(folder);
+    PrefsDatabase::Create(folder / "save.db", {{"MaxUnlockedLevel", std::int64_t{40}}});
+    content::WriteFile(folder / "zorbel.log", "what the first copy logged\n");
+    const int lock = open((folder / "save.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_EQ(flock(lock, LOCK_EX | LOCK_NB), 0);
+    const auto contents = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& each : fs::directory_iterator(folder))
+            files[each.path().filename()] = content::ReadFile(each.path());
+        return files;
+    };
+    const auto first = contents();
+
+    const fs::path game = Content::Root().parent_path() / "zorbel";
+    const std::string command =
+        fmt::format("env -i timeout 20 '{}' --data '{}' 2>'{}'", game.string(), folder.string(), errors.string());
+    EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), EXIT_FAILURE);
+    const std::string told = content::ReadFile(errors);
+    EXPECT_THAT(told, testing::HasSubstr("already running"));
+    EXPECT_EQ(std::ranges::count(told, '\n'), 1) << told;
+    EXPECT_EQ(contents(), first);
+
+    close(lock);
+    fs::remove(errors);
     fs::remove_all(folder);
 }
 
