@@ -7,9 +7,11 @@
 #include "board/BubbleGrid.h"
 #include "driver/Bot.h"
 #include "driver/Driver.h"
+#include "driver/MapMoves.h"
 #include "foundation/Constants.h"
 #include "gamedata/levels/GlobalData.h"
 #include "gamedata/progress/LevelPlayerPrefs.h"
+#include "gamedata/progress/UnlockManager.h"
 #include "platform/core/Clock.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/GraphicsDevice.h"
@@ -19,6 +21,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/UiEvents.h"
 #include "play/GameplayController.h"
 #include "shell/QelLoading.h"
 #include "shell/map/LevelSelectController.h"
@@ -34,6 +37,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <memory>
 
 namespace zorbel::bench {
@@ -50,6 +55,12 @@ constexpr int FRAMES_MEASURED = 120;
 constexpr int LEVELS_PLAYED = 200;
 constexpr int LEVELS_BEFORE_BASELINE = 10;
 constexpr int FAR_LEVEL = GlobalData::MAX_LEVEL;
+/// A single frame of the map takes well under a millisecond and varies by more than that, so many are measured, in
+/// turns of four seconds of the game.
+constexpr int TURNS = 5;
+constexpr int FRAMES_A_TURN = 240;
+/// Presses of the back key that may be needed to close what the map shows on opening.
+constexpr int SETTLING_TRIES = 10;
 
 // ---- The frame's own CPU time ----
 
@@ -89,6 +100,13 @@ private:
     bool buildsDrawList;
     double start = 0;
 };
+
+/// The own CPU time of some work outside the frames.
+double TimeOf(const std::function<void()>& work) {
+    const double start = ThreadMilliseconds();
+    work();
+    return ThreadMilliseconds() - start;
+}
 
 FrameHook beginHook(Phase::Begin, &FrameRecorder::Begin);
 FrameHook endHook(Phase::Commit, &FrameRecorder::End);
@@ -414,28 +432,100 @@ void GameDriverSpeed(benchmark::State& state) {
 }
 BENCHMARK(GameDriverSpeed)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// The map with every level won up to the last, against the map of a new player.
+/// Closes what the map opens by itself, by the back key as a player would, until the button of the highest level lies
+/// uncovered, and waits until the stars have been recounted: the map at rest.
+void SettleMap() {
+    driver::Driver& driver = Game();
+    const int level = UnlockManager::MaxLevelUnlocked();
+    const auto isUncovered = [&] {
+        const auto button = driver::FindLevelButton(level);
+        return button && UiEvents::TapPoint(*button);
+    };
+    for (int tries = 0; !isUncovered(); ++tries) {
+        if (tries == SETTLING_TRIES)
+            throw std::runtime_error("the map does not come to rest");
+        driver.PressBack();
+        driver.RunSeconds(1);
+    }
+    if (!driver.RunUntil([] { return !LevelPlayerPrefs::TotalStarsUpdatePending; }))
+        throw std::runtime_error("the totals are not recounted");
+    driver.RunSeconds(1);
+}
+
+/// What the map shows of a player's progress.
+struct Progress {
+    std::map<int, int> scores;
+    std::map<int, FirstPinMap> pins;
+    int highest = 1;
+};
+
+Progress CurrentProgress() {
+    return {LevelPlayerPrefs::LevelScoreMap, LevelPlayerPrefs::FirstPinMapData,
+            LevelPlayerPrefs::GetMaxUnlockedLevel()};
+}
+
+/// Every level won with three stars on the first try, up to the last, which is open.
+Progress FarOnProgress() {
+    Progress progress{.highest = FAR_LEVEL};
+    for (int level = 1; level < FAR_LEVEL; ++level) {
+        progress.scores.emplace_hint(progress.scores.end(), level, LevelPlayerPrefs::GetScoreForStar(level, 3));
+        progress.pins.emplace_hint(progress.pins.end(), level,
+                                   FirstPinMap{.isFirstPin = true, .isLevelPlayedBefore = true});
+    }
+    return progress;
+}
+
+void PutProgress(const Progress& progress) {
+    LevelPlayerPrefs::LevelScoreMap = progress.scores;
+    LevelPlayerPrefs::FirstPinMapData = progress.pins;
+    LevelPlayerPrefs::TotalStarsUpdatePending = LevelPlayerPrefs::TotalFirstPinsUpdatePending = true;
+    LevelPlayerPrefs::SetMaxUnlockedLevel(progress.highest);
+}
+
+/// Comes back to the map from the player's highest level, as after playing it, and waits until the map is at rest.
+/// Answers the frames of opening the map.
+std::vector<double> ReturnToMap() {
+    GlobalData::Level = LevelSelectController::QueuedLevel = UnlockManager::MaxLevelUnlocked();
+    OpenLevel(GlobalData::Level);
+    auto frames = OpenScene(Levels::MAP);
+    SettleMap();
+    return frames;
+}
+
+std::vector<double> RecordFrames(int count) {
+    FrameRecorder recorder;
+    Game().RunFrames(count);
+    return std::move(recorder.milliseconds);
+}
+
+/// The map with every level won up to the last, against the map of a new player, each at rest in the same way. The
+/// two take turns, so that a change in what else the machine does weighs on both alike.
 void GameMapFarOn(benchmark::State& state) {
     for (auto _ : state) {
         OpenScene(Levels::MAP);
-        Game().RunSeconds(2);
-        const double near = SteadyFrames().first;
-
-        for (int level = 1; level < FAR_LEVEL; ++level) {
-            LevelPlayerPrefs::SetScore(level, LevelPlayerPrefs::GetScoreForStar(level, 3));
-            LevelPlayerPrefs::SetFirstPinStatus(level, true);
+        const Progress before = CurrentProgress(), farOn = FarOnProgress();
+        std::vector<double> near, far, openWork;
+        for (int turn = 0; turn < TURNS; ++turn) {
+            PutProgress(before);
+            ReturnToMap();
+            std::ranges::copy(RecordFrames(FRAMES_A_TURN), std::back_inserter(near));
+            PutProgress(farOn);
+            openWork.push_back(Sum(ReturnToMap()));
+            std::ranges::copy(RecordFrames(FRAMES_A_TURN), std::back_inserter(far));
         }
-        LevelPlayerPrefs::SetMaxUnlockedLevel(FAR_LEVEL);
-        GlobalData::Level = LevelSelectController::QueuedLevel = FAR_LEVEL;
-        OpenLevel(FAR_LEVEL);
-        const auto frames = OpenScene(Levels::MAP);
-        Game().RunSeconds(2);
-        const double far = SteadyFrames().first;
         Look("map-far-on");
-        state.counters["level_1_ms"] = near;
-        state.counters["far_on_ms"] = far;
-        state.counters["ratio"] = far / near;
-        state.counters["open_work_ms"] = Sum(frames);
+        const double pause = TimeOf([] { Engine::SetPaused(true); });
+        const double resume = TimeOf([] { Engine::SetPaused(false); });
+        state.counters["level_1_ms"] = Percentile(near, 50);
+        state.counters["level_1_p90_ms"] = Percentile(near, 90);
+        state.counters["far_on_ms"] = Percentile(far, 50);
+        state.counters["far_on_p90_ms"] = Percentile(far, 90);
+        state.counters["ratio"] = Percentile(far, 50) / Percentile(near, 50);
+        state.counters["p90_ratio"] = Percentile(far, 90) / Percentile(near, 90);
+        state.counters["open_work_ms"] = openWork.front();
+        state.counters["open_work_median_ms"] = Percentile(openWork, 50);
+        state.counters["pause_ms"] = pause;
+        state.counters["resume_ms"] = resume;
     }
 }
 BENCHMARK(GameMapFarOn)->Iterations(1)->Unit(benchmark::kMillisecond);
