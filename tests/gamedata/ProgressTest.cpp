@@ -3,6 +3,7 @@
 #include "gamedata/levels/GlobalData.h"
 #include "gamedata/progress/LevelPlayerPrefs.h"
 #include "gamedata/progress/UnlockManager.h"
+#include "platform/scene/Engine.h"
 #include "shell/map/LevelSelectController.h"
 #include "support/GameData.h"
 #include "support/Harness.h"
@@ -67,12 +68,29 @@ TEST(LevelProgress, StoresEachMapAsTheRecordConverterWritesIt) {
     EXPECT_EQ(Prefs::GetString(LevelPlayerPrefs::PP_RATED_LEVEL_MAP), R"({"7":true,"8":false})");
 
     const auto stored = LevelPlayerPrefs::FirstPinMapData;
-    LevelPlayerPrefs::FirstPinMapData.clear();
+    LevelPlayerPrefs::Instance()->Reset();
     LevelPlayerPrefs::Instance()->RefreshPause();
     EXPECT_EQ(LevelPlayerPrefs::FirstPinMapData, stored);
     EXPECT_TRUE(LevelPlayerPrefs::GetFirstPinStatus(2));
     EXPECT_FALSE(LevelPlayerPrefs::GetFirstPinStatus(4));
     EXPECT_TRUE(LevelPlayerPrefs::IsLevelPreviouslyPlayed(false));
+}
+
+TEST(LevelProgress, AResumeReadsAgainOnlyTheMapsThatChangedInTheStore) {
+    Prefs::SetString(LevelPlayerPrefs::PP_LEVEL_SCORE_MAP, "{}");
+    LevelPlayerPrefs::Instance();
+    LevelPlayerPrefs::SetScore(3, 500);
+    LevelPlayerPrefs::SetFirstPinStatus(3, true);
+    Engine::SetPaused(true);
+    EXPECT_EQ(Prefs::GetString(LevelPlayerPrefs::PP_LEVEL_SCORE_MAP), R"({"3":500})");
+    Prefs::SetString(LevelPlayerPrefs::PP_PLAYED_LEVEL_MAP, R"({"4":{"isFirstPin":true}})");
+    // Only a reading of the stored scores would take this away.
+    LevelPlayerPrefs::LevelScoreMap[9] = 1;
+    Engine::SetPaused(false);
+
+    EXPECT_EQ(LevelPlayerPrefs::LevelScoreMap, (std::map<int, int>{{3, 500}, {9, 1}}));
+    EXPECT_FALSE(LevelPlayerPrefs::GetFirstPinStatus(3));
+    EXPECT_TRUE(LevelPlayerPrefs::GetFirstPinStatus(4));
 }
 
 TEST(LevelProgress, StoresOldPerLevelScoresOnlyOnceAllHaveBeenMoved) {

@@ -31,13 +31,6 @@ T ValueAt(const std::map<int, T>& map, int level) {
     return entry == map.end() ? T{} : entry->second;
 }
 
-/// A key that is missing or unreadable leaves the map as it is.
-template <class Map>
-void Reload(const char* key, Map& map) {
-    if (auto stored = QelJsonConvert::DeserializeObscuredPrefs<std::optional<Map>>(key))
-        map = std::move(*stored);
-}
-
 /// The text that QelJsonConvert writes for a map of levels, made without building the whole map as values first, which
 /// costs more than a frame at tens of thousands of levels. A record goes through the converter only when it differs
 /// from the one before it, and a level number is written as the converter writes a key. None when a record cannot be
@@ -71,14 +64,30 @@ std::optional<std::string> MapText(const std::map<int, T>& map) {
     return text += '}';
 }
 
-/// A map that cannot be written leaves the stored one as it is.
-template <class T>
-void Store(const char* key, const std::map<int, T>& map) {
-    if (const auto text = MapText(map))
-        Prefs::SetString(key, *text);
+} // namespace
+
+/// A key that is missing or unreadable leaves the map as it is. Unless told to read it anyway, a key that has not
+/// changed since it was last read or written here is left alone: at tens of thousands of levels reading costs several
+/// frames.
+template <class Map>
+void LevelPlayerPrefs::Reload(const char* key, Map& map, bool evenUnchanged) {
+    const std::uint64_t revision = Prefs::Revision(key);
+    const auto mirrored = mirroredRevisions.find(key);
+    if (!evenUnchanged && mirrored != mirroredRevisions.end() && mirrored->second == revision)
+        return;
+    if (auto stored = QelJsonConvert::DeserializeObscuredPrefs<std::optional<Map>>(key))
+        map = std::move(*stored);
+    mirroredRevisions.insert_or_assign(key, revision);
 }
 
-} // namespace
+/// A map that cannot be written leaves the stored one as it is.
+template <class T>
+void LevelPlayerPrefs::Store(const char* key, const std::map<int, T>& map) {
+    if (const auto text = MapText(map)) {
+        Prefs::SetString(key, *text);
+        mirroredRevisions.insert_or_assign(key, Prefs::Revision(key));
+    }
+}
 
 int LevelPlayerPrefs::GetScore(int level) {
     return ValueAt(LevelScoreMap, level);
@@ -216,7 +225,7 @@ void LevelPlayerPrefs::SetRatedLevelStatus(int level, bool rated) {
 }
 
 bool LevelPlayerPrefs::GetBubbleChestStatus(int level) {
-    Reload(PP_BUBBLE_CHEST_DETAIL, bubbleChestDetail);
+    Reload(PP_BUBBLE_CHEST_DETAIL, bubbleChestDetail, false);
     return ValueAt(bubbleChestDetail, level);
 }
 
@@ -233,7 +242,7 @@ bool LevelPlayerPrefs::IsWelComePackCame() {
 }
 
 void LevelPlayerPrefs::Init() {
-    RefreshPause();
+    ReloadAll(true);
     // The stored totals may predate the stored scores: a run can end after a win and before anything showed them.
     TotalStarsUpdatePending = true;
     TotalFirstPinsUpdatePending = true;
@@ -252,13 +261,20 @@ void LevelPlayerPrefs::Save() {
 }
 
 void LevelPlayerPrefs::RefreshPause() {
-    Reload(PP_LEVEL_SCORE_MAP, LevelScoreMap);
-    Reload(PP_PLAYED_LEVEL_MAP, FirstPinMapData);
-    Reload(PP_RATED_LEVEL_MAP, levelRatedData);
-    Reload(PP_BUBBLE_CHEST_DETAIL, bubbleChestDetail);
+    // The pause stored every map, so only what has changed in the store since then is read again.
+    ReloadAll(false);
+}
+
+void LevelPlayerPrefs::ReloadAll(bool evenUnchanged) {
+    Reload(PP_LEVEL_SCORE_MAP, LevelScoreMap, evenUnchanged);
+    Reload(PP_PLAYED_LEVEL_MAP, FirstPinMapData, evenUnchanged);
+    Reload(PP_RATED_LEVEL_MAP, levelRatedData, evenUnchanged);
+    Reload(PP_BUBBLE_CHEST_DETAIL, bubbleChestDetail, evenUnchanged);
 }
 
 void LevelPlayerPrefs::Reset() {
+    // The maps no longer hold what is stored.
+    mirroredRevisions.clear();
     LevelScoreMap.clear();
     FirstPinMapData.clear();
     levelRatedData.clear();

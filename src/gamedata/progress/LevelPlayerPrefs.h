@@ -5,6 +5,7 @@
 #include "platform/scene/Event.h"
 #include "platform/scene/Scenes.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -94,6 +95,11 @@ public:
     void Reset();
 
 private:
+    template <class Map>
+    static void Reload(const char* key, Map& map, bool evenUnchanged);
+    template <class T>
+    static void Store(const char* key, const std::map<int, T>& map);
+    void ReloadAll(bool evenUnchanged);
     void OnSceneLoaded(Ref<Scene> scene, LoadMode mode);
     Routine BackwardFill();
     Routine UpdateTotalStars();
@@ -102,6 +108,8 @@ private:
 
     static inline std::map<int, bool> levelRatedData;
     static inline std::map<int, bool> bubbleChestDetail;
+    /// The store's revision of each map's key when it was last read or written here.
+    static inline std::map<std::string, std::uint64_t, std::less<>> mirroredRevisions;
 
     bool IsUpdating = false;
     bool IsFirstPinsUpdating = false;

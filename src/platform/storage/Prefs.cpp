@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -27,6 +28,9 @@ struct Store {
     bool inFrame = false;
     /// Set while writing fails.
     std::optional<double> retryTime;
+    /// The revision of each key changed since the entries were last replaced as a whole, and that of the replacement.
+    std::map<std::string, std::uint64_t, std::less<>> revisions;
+    std::uint64_t lastRevision = 0, wholeRevision = 0;
 };
 
 Store& TheStore() {
@@ -39,11 +43,26 @@ const Entry* Find(std::string_view key) {
     return found == TheStore().entries.end() ? nullptr : &found->second;
 }
 
+void NoteChange(std::string_view key) {
+    Store& store = TheStore();
+    store.changed.emplace(key);
+    if (const auto found = store.revisions.find(key); found != store.revisions.end())
+        found->second = ++store.lastRevision;
+    else
+        store.revisions.emplace(key, ++store.lastRevision);
+}
+
+void NoteWholeChange() {
+    Store& store = TheStore();
+    store.revisions.clear();
+    store.wholeRevision = ++store.lastRevision;
+}
+
 void Put(std::string_view key, Entry entry) {
     if (const Entry* old = Find(key); old && *old == entry)
         return;
     TheStore().entries.insert_or_assign(std::string(key), std::move(entry));
-    TheStore().changed.emplace(key);
+    NoteChange(key);
 }
 
 void Report(const std::string& message) {
@@ -133,7 +152,7 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
 void Prefs::DeleteKey(std::string_view key) {
     Store& store = TheStore();
     if (const auto found = store.entries.find(key); found != store.entries.end()) {
-        store.changed.emplace(key);
+        NoteChange(key);
         store.entries.erase(found);
     }
 }
@@ -141,6 +160,13 @@ void Prefs::DeleteKey(std::string_view key) {
 void Prefs::DeleteAll() {
     for (const auto& [key, entry] : std::exchange(TheStore().entries, {}))
         TheStore().changed.insert(key);
+    NoteWholeChange();
+}
+
+std::uint64_t Prefs::Revision(std::string_view key) {
+    const Store& store = TheStore();
+    const auto found = store.revisions.find(key);
+    return found == store.revisions.end() ? store.wholeRevision : found->second;
 }
 
 Value Prefs::Get(std::string_view key) {
@@ -169,6 +195,7 @@ void Prefs::Open(ProblemHandler onProblem) {
     Store& store = TheStore();
     store.onProblem = std::move(onProblem);
     store.disk.emplace(store.entries);
+    NoteWholeChange();
     if (!store.disk->RecoveryMessage().empty())
         Report(store.disk->RecoveryMessage());
 }
@@ -183,6 +210,7 @@ void Prefs::Close() {
     store.changed.clear();
     store.retryTime.reset();
     store.onProblem = nullptr;
+    NoteWholeChange();
 }
 
 } // namespace zorbel

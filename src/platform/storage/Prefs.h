@@ -31,6 +31,10 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
+    /// A number that changes whenever the key's entry does, also by opening, closing or clearing the store, so that a
+    /// reader of a large entry can tell that what it read before still stands.
+    static std::uint64_t Revision(std::string_view key);
+
     /// An entry of whatever type; null when there is none.
     static Value Get(std::string_view key);
     static void Set(std::string_view key, const Value& value);

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 
 namespace zorbel {
 
@@ -93,6 +94,31 @@ TEST_F(PrefsOnDisk, KeepsEveryKindOfEntry) {
     EXPECT_EQ(Prefs::GetInt("digits", -1), -1);
     EXPECT_EQ(Prefs::GetString(awkward), awkward);
     EXPECT_THAT(problems, IsEmpty());
+}
+
+TEST_F(PrefsOnDisk, AnEntrysRevisionMovesWithItAlone) {
+    Open();
+    std::uint64_t last = Prefs::Revision("map");
+    // Whether each step changes the revision of "map".
+    const std::pair<std::function<void()>, bool> steps[] = {
+        {[] { Prefs::SetString("map", "{}"); }, true},
+        {[] { Prefs::SetString("map", "{}"); }, false},
+        {[] { Prefs::SetInt("other", 1); }, false},
+        {[] { Prefs::Flush(); }, false},
+        {[] { Prefs::SetInt("map", 0); }, true},
+        {[] { Prefs::DeleteKey("map"); }, true},
+        {[] { Prefs::DeleteKey("map"); }, false},
+        {[] { Prefs::SetString("map", "{}"); }, true},
+        {[] { Prefs::DeleteAll(); }, true},
+        {[] { Prefs::Close(); }, true},
+        {[this] { Open(); }, true},
+    };
+    for (int i = 0; i < std::ssize(steps); ++i) {
+        steps[i].first();
+        const std::uint64_t now = Prefs::Revision("map");
+        EXPECT_EQ(now != last, steps[i].second) << "step " << i;
+        last = now;
+    }
 }
 
 TEST_F(PrefsOnDisk, AKillKeepsWholeFramesOnly) {
