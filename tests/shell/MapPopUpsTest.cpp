@@ -6,11 +6,13 @@
 #include "gamedata/inventory/ItemManager.h"
 #include "gamedata/levels/GlobalData.h"
 #include "gamedata/progress/LevelPlayerPrefs.h"
+#include "platform/ui/Image.h"
 #include "play/BonusLevel.h"
 #include "play/endless/NeverlandButton.h"
 #include "play/endless/NeverlandManager.h"
 #include "play/endless/NeverlandPreRollUI.h"
 #include "shell/QelLoading.h"
+#include "shell/SpriteLoader.h"
 #include "shell/map/ComingSoonButton.h"
 #include "shell/map/LevelSelectController.h"
 #include "shell/map/MapUI.h"
@@ -234,13 +236,16 @@ TEST(WhatsNext, PresentsTheNextUnlockAndAtTheEndThanksThePlayer) {
     const struct {
         int highest;
         std::string shows;
-    } cases[] = {{24, "Aim Enhancer"}, {49'990, "Good job. New levels coming soon!"}};
+        Sprite icon;
+    } cases[] = {{24, "Aim Enhancer", SpriteLoader::Instance()->GetBoostIconSprite(BoostType::Arrow)},
+                 {49'990, "Good job. New levels coming soon!", SpriteLoader::Instance()->others.comingSoon}};
     for (const auto& row : cases) {
         LevelPlayerPrefs::SetUnlock(row.highest);
         visit.Open();
         const auto fixed = SceneObject::FindComponent<WhatsNextButton>();
         ASSERT_TRUE(fixed);
         EXPECT_FALSE(fixed->isFloatingButton);
+        EXPECT_EQ(fixed->icon->sprite.Name(), row.icon.Name()) << row.highest;
         // The tourney is not open, so the floating one stays away.
         EXPECT_FALSE(Map::Instance()->whatsNextButton->parentObj->IsActive());
         visit.game.Run(fmt::format("tap Tourney/WhatsNext \n wait-for \"{}\" \n back \n wait 1", row.shows));

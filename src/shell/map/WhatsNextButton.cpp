@@ -69,6 +69,8 @@ void WhatsNextButton::FindNextUnlock() {
     QelLog::Info("all levels completed");
     if (isFloatingButton && parentObj)
         parentObj->SetActive(false);
+    // Beyond the last unlock the tab shows what its dialog says: more is coming.
+    icon->sprite = SpriteLoader::Instance()->others.comingSoon;
     onClickEvent = [] { ComingSoonButton::ShowComingSoonDialog(); };
 }
 
