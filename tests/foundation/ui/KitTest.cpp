@@ -101,10 +101,21 @@ TEST_F(Kit, AStyleTakesASubclassInPlaceOfItsOwnComponent) {
 TEST_F(Kit, ArabicLabelsReverseLatinRunsButNotTags) {
     TextStrings::Instance()->Initialize("AR");
     Build("/Text: {use: Text}");
-    const std::string text = "نص<br><color=#ff0000>125</color>";
-    Get<QelText>("Text")->Set(text);
-    EXPECT_EQ(Get<Label>("Text")->text, "نص<br><color=#ff0000>521</color>");
-    EXPECT_EQ(Get<QelText>("Text")->Get(), text);
+    // A text of Latin signs alone is one run, however its tags divide it.
+    const std::pair<std::string, std::string> cases[] = {
+        {"نص<br><color=#ff0000>125</color>", "نص<br><color=#ff0000>521</color>"},
+        {"<color=#FACF00FF>0</color>/120", "021/<color=#FACF00FF>0</color>"},
+        {"<b>Hello</b> world", "dlrow <b>olleH</b>"},
+        {"<sprite=icon_coin> 35", "<sprite=icon_coin> 53"},
+        {"  <i>a<b>b</b></i>c", "  c<i><b>b</b>a</i>"},
+        {"1 < 2", "2 < 1"},
+    };
+    for (const auto& [text, reordered] : cases) {
+        Get<QelText>("Text")->Set(text);
+        EXPECT_EQ(Get<Label>("Text")->text, reordered) << text;
+        EXPECT_EQ(Get<QelText>("Text")->Get(), text) << text;
+    }
+    const std::string text = cases[0].first;
 
     Get<QelText>("Text")->allowRTL = false;
     Get<QelText>("Text")->Set(text);
