@@ -9,6 +9,7 @@
 #include "presentation/audio/BgMusicManager.h"
 #include "presentation/audio/ObjectSounds.h"
 #include "presentation/audio/QelAudioSource.h"
+#include "settings/help/TutorialAnimController.h"
 #include "support/Listener.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +170,14 @@ TEST_F(Sound, EveryButtonClicksAtOneLevelAboveTheMusic) {
         EXPECT_GT(clicks.back(), 1.5f * tune) << what << " is lost under the music";
     }
     EXPECT_NEAR(clicks[0], clicks[1], 0.05f * clicks[0]);
+}
+
+TEST_F(Sound, TheAimingLessonIsHeardToTurnItsPage) {
+    const auto lesson = Instantiate(Resources::LoadTemplate<TutorialAnimController>("Tutorials/Tutorial-Aim"));
+    EXPECT_GT(listener.Peak(1), 0.05f) << "the lesson opens unheard";
+    EXPECT_TRUE(listener.IsSilent(0.5f));
+    lesson->ChangedTutorial();
+    EXPECT_GT(listener.Peak(0.3f), 0.05f);
 }
 
 TEST_F(Sound, TheMenuCrossFadesToTheMapInRealTime) {
