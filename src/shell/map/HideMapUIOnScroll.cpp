@@ -38,10 +38,6 @@ void Slide(Groups groups, bool in, const Action& onDone = {}) {
     }
 }
 
-bool IsMapPanelShown() {
-    return !MapUI::HasInstance() || MapUI::Instance()->IsMapUIActive();
-}
-
 } // namespace
 
 void HideMapUIOnScroll::OnCreate() {
@@ -73,7 +69,7 @@ void HideMapUIOnScroll::QelUpdate() {
     else if (QelExtensions::Average(speedQueue) > UPPER_THRESHOLD)
         SetHudShown(false);
 
-    if (const bool onMap = IsMapPanelShown(); onMap != leftRightActive) {
+    if (const bool onMap = MapUI::IsMapPanelShown(); onMap != leftRightActive) {
         leftRightActive = onMap;
         SetSidesShown(onMap);
     }

@@ -30,10 +30,6 @@ namespace {
 constexpr float WALK_PAUSE_BEFORE = 0.2f, WALK_PAUSE_AFTER = 0.3f;
 constexpr float SHORTEST_WALK = 0.4f, LONGEST_WALK = 4;
 
-bool IsMapPanelShown() {
-    return !MapUI::HasInstance() || MapUI::Instance()->IsMapUIActive();
-}
-
 bool MayIconMove() {
     return !ShowAdPopup::HasInstance() || ShowAdPopup::Instance()->CanMoveLevelIndicator();
 }
@@ -126,7 +122,7 @@ void LevelSelectController::OnFrame() {
 
 bool LevelSelectController::CanOpenPlayDialog() const {
     return NeedShowPlayDialog && preLevelPopup && FinishedMoveSquirrelIcon && FinishedShowingTrophies &&
-           TouchScroller::Enabled && MapUI_FTUE::IsFTUEFinished && IsMapPanelShown();
+           TouchScroller::Enabled && MapUI_FTUE::IsFTUEFinished && MapUI::IsMapPanelShown();
 }
 
 void LevelSelectController::PlaceOnNewLevel() {

@@ -50,6 +50,8 @@ public:
     bool IsRaidUIActive() const { return CurrentScreen == Screen::RAID; }
     bool IsNeverlandUIActive() const { return CurrentScreen == Screen::NEVERLAND; }
     bool IsTourneyUIActive() const { return CurrentScreen == Screen::TOURNEY; }
+    /// Whether the level map is the page in view; also where there is no strip of pages.
+    static bool IsMapPanelShown() { return !HasInstance() || Instance()->IsMapUIActive(); }
 
     /// Selects a page as its tab would, without asking whether taps are allowed.
     void ShowPanel(Screen screen);

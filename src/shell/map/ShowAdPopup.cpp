@@ -49,10 +49,6 @@ constexpr float FIRST_STEP_SECONDS = 0.1f;
 constexpr float NOTIFICATION_PAUSE = 1;
 constexpr float NEVERLAND_AD_DELAY = 1.25f;
 
-bool IsMapPanelActive() {
-    return !MapUI::HasInstance() || MapUI::Instance()->IsMapUIActive();
-}
-
 /// A flag that a callback raises, for a routine to wait on.
 struct Signal {
     std::shared_ptr<bool> raised = std::make_shared<bool>(false);
@@ -149,7 +145,7 @@ Routine ShowAdPopup::FollowNotification() {
     SetEscapeEnabled(false);
     AutoPopUpsFinish.Raise(true);
     MapUI_FTUE::IsFTUEFinished = true;
-    co_await Until(IsMapPanelActive);
+    co_await Until(MapUI::IsMapPanelShown);
     MapUI::OverrideScreenId.reset();
     co_await Seconds(NOTIFICATION_PAUSE);
     if (NotificationToEventController::HasInstance() &&
@@ -216,7 +212,7 @@ Routine ShowAdPopup::ShowWagerResult() {
     // The player may go where the wager's pop-up leads, and the sequence goes on back on the map.
     SetBottomBarInteractable(true);
     AutoPopUpsFinish.Raise(true);
-    co_await Until(IsMapPanelActive);
+    co_await Until(MapUI::IsMapPanelShown);
     SetBottomBarInteractable(false);
     AutoPopUpsFinish.Raise(false);
 }
@@ -233,19 +229,19 @@ Routine ShowAdPopup::RunTours() {
         SetBottomBarInteractable(true);
         tours->RaidUnlocked();
         co_await Until([] { return MapUI_FTUE::IsFTUEFinished; });
-        co_await Until(IsMapPanelActive);
+        co_await Until(MapUI::IsMapPanelShown);
     }
 }
 
 Routine ShowAdPopup::ShowRaceResults() {
     const auto race = MultiplayerRaceManager::Instance();
     if (race->IsRaceEnded()) {
-        co_await Until(IsMapPanelActive);
+        co_await Until(MapUI::IsMapPanelShown);
         co_await WaitForPopUp([this] { return ShowRaceEndPopup(); });
         race->OnRaceEnd();
     }
     if (race->IsNewRacePopUpPending()) {
-        co_await Until(IsMapPanelActive);
+        co_await Until(MapUI::IsMapPanelShown);
         co_await WaitForPopUp([this] { return ShowRaceBeginPopup(); });
     }
 }
@@ -253,7 +249,7 @@ Routine ShowAdPopup::ShowRaceResults() {
 Routine ShowAdPopup::ShowVeteranReward() {
     if (!checkVeteranReward || !checkVeteranReward->CheckVeteranAvailability())
         co_return;
-    co_await Until(IsMapPanelActive);
+    co_await Until(MapUI::IsMapPanelShown);
     co_await WaitForPopUp([veteran = checkVeteranReward] {
         veteran->ShowPopUp();
         return true;
@@ -293,7 +289,7 @@ Routine ShowAdPopup::RunNeverlandReturn() {
 }
 
 Routine ShowAdPopup::ShowOwnPopups() {
-    co_await Until(IsMapPanelActive);
+    co_await Until(MapUI::IsMapPanelShown);
     if (!popupShowed && !ShowLevelSpecificPopups() &&
         UnlockManager::MaxLevelUnlocked() >= UnlockManager::ShowAdMapPopup &&
         LocalAnalytics::Instance()->GetSessionPlayTimeInSeconds() > FIRST_POPUP_DELAY &&
