@@ -1,8 +1,8 @@
 #include "board/BubbleBoard.h"
 
 #include "board/Bubble.h"
+#include "foundation/QelLog.h"
 #include "foundation/utility/QelRandom.h"
-#include "platform/core/Log.h"
 #include "platform/tween/Tween.h"
 #include "play/GameplayController.h"
 #include "presentation/audio/BaseManager.h"
@@ -63,7 +63,7 @@ void BubbleBoard::PlaceBomb(Ref<Bubble> bubble, bool isBigBomb) {
         sounds->PlayOneShot(sounds->sfxBoosts.boostActivate, 1);
         bubble->SetBubbleColor(isBigBomb ? BubbleIds::BIGBOMB : BubbleIds::BOMB);
     } else {
-        Log::Warning("{}", NO_PLACE);
+        QelLog::Warn("{}", NO_PLACE);
     }
     _gameplayController().PreLvlBoostActivated(isBigBomb ? BoostType::BigBomb_Board : BoostType::Bomb_Board);
 }
@@ -74,7 +74,7 @@ void BubbleBoard::PlaceThunder(Ref<Bubble> bubble, bool withLightning) {
             bubble->SetBubbleColor(BubbleIds::THUNDER);
     };
     if (!bubble)
-        Log::Warning("ActiveThunderBubbleEffect: not found suitable place for new booster");
+        QelLog::Warn("ActiveThunderBubbleEffect: not found suitable place for new booster");
     else if (withLightning)
         LightingStrike(bubble->Owner().Position(), convert);
     else
@@ -105,7 +105,7 @@ void BubbleBoard::AddEventItemToBoard(int special) {
         const auto bubble = PickFromLowestRows(EVENT_ITEM_ROWS);
         const int color = !bubble ? -1 : BubbleIds::IsCannonColor(bubble->ID) ? bubble->ID : GetRandomColor();
         if (color == -1)
-            Log::Warning("not found suitable place for new event");
+            QelLog::Warn("not found suitable place for new event");
         else
             Convert(*bubble, BubbleIds::Holding(color, special));
     });
@@ -146,7 +146,7 @@ void BubbleBoard::SetRandomBoost(int from, int to) {
         Convert(*bubble,
                 QelRandom::pickRandom(BubbleIds::ROTORBOMB, BubbleIds::ROCKET_BUBBLE, BubbleIds::METEOR_BUBBLE));
     else
-        Log::Warning("{}", NO_PLACE);
+        QelLog::Warn("{}", NO_PLACE);
 }
 
 int BubbleBoard::SetBoost(int id, std::optional<int> fromRow) {
@@ -156,7 +156,7 @@ int BubbleBoard::SetBoost(int id, std::optional<int> fromRow) {
                 Convert(*bubble, id);
                 return row;
             }
-            Log::Warning("{}", NO_PLACE);
+            QelLog::Warn("{}", NO_PLACE);
         }
     }
     return INT_MIN;

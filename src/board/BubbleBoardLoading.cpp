@@ -2,11 +2,11 @@
 
 #include "board/Bubble.h"
 #include "board/Shooter.h"
+#include "foundation/QelLog.h"
 #include "foundation/ui/layout/QelUILib.h"
 #include "gamedata/config/QelFireConfig.h"
 #include "gamedata/levels/GlobalData.h"
 #include "platform/assets/Resources.h"
-#include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "play/BonusLevel.h"
 #include "play/GameplayController.h"
@@ -68,12 +68,12 @@ void BubbleBoard::TakeStartPosition() {
 void BubbleBoard::ValidateLevel(int level) const {
     int& required = _gameplayController().requiredSquirrel;
     if (const int found = CountSquirrel(*mapData); found != required) {
-        Log::Error("Level: {} has {} birds but config has {} birds", level, found, required);
+        QelLog::Error("Level: {} has {} birds but config has {} birds", level, found, required);
         required = found;
     }
     if (!GlobalData::IsCircularLevel() && IsCircularLevel(*mapData))
-        Log::Error("Level: {} has circular centre but config has leveltype as normal, Add LevelType 1 in GameConfig ",
-                   level);
+        QelLog::Error(
+            "Level: {} has circular centre but config has leveltype as normal, Add LevelType 1 in GameConfig ", level);
 }
 
 void BubbleBoard::UpdateLoadingMap() {

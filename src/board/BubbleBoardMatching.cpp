@@ -3,8 +3,8 @@
 #include "board/Bubble.h"
 #include "board/SnakePath.h"
 #include "board/effects/RotorBomb.h"
+#include "foundation/QelLog.h"
 #include "gamedata/levels/GlobalData.h"
-#include "platform/core/Log.h"
 #include "play/GameplayController.h"
 
 namespace zorbel {
@@ -113,13 +113,13 @@ void BubbleBoard::SettleBlast(Ref<Bubble> shot) {
         }
         break;
     case BubbleIds::ROWBOMB:
-        Log::Info("---- Row Bomb bursted -----");
+        QelLog::Info("---- Row Bomb bursted -----");
         ActiveThunderEffect(shot);
         StartChain(shot);
         break;
     case BubbleIds::PARACHUTEBOMB: CollectParachuteBlast(shot); break;
     case BubbleIds::FIREBALL:
-        Log::Info("---- Fireball bursted -----{}", shot->TouchedBubbles.size());
+        QelLog::Info("---- Fireball bursted -----{}", shot->TouchedBubbles.size());
         CollectBurned(shot);
         break;
     default: SettleSnake(shot);

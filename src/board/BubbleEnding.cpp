@@ -1,10 +1,10 @@
 #include "board/Bubble.h"
 
 #include "events/quests/QelQuestManager.h"
+#include "foundation/QelLog.h"
 #include "foundation/utility/QelRandom.h"
 #include "gamedata/levels/GlobalData.h"
 #include "platform/animation/Animator.h"
-#include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/tween/Tween.h"
@@ -233,7 +233,7 @@ Routine Bubble::drop() {
 }
 
 void Bubble::MoveAndScaleToFinalPos() {
-    Log::Info(">MoveAndScaleToFinalPos");
+    QelLog::Info(">MoveAndScaleToFinalPos");
 }
 
 void Bubble::ChargeLantern() {

@@ -90,7 +90,7 @@ void Bubble::SetBubbleColor(int id, bool animateTouch, bool isCannon) {
             AnimateTouch();
         SetPartVisible();
     } catch (const std::exception& failure) {
-        Log::Error("{}Orig Id = {} Id = {}", failure.what(), originalId, ID);
+        QelLog::Error("{}Orig Id = {} Id = {}", failure.what(), originalId, ID);
     }
 }
 

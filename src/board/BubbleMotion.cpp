@@ -2,9 +2,9 @@
 
 #include "board/BubbleBoard.h"
 #include "board/BubbleGrid.h"
+#include "foundation/QelLog.h"
 #include "foundation/utility/QelRandom.h"
 #include "gamedata/levels/GlobalData.h"
-#include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "play/GameplayController.h"
@@ -70,7 +70,7 @@ Vec3 Bubble::Rebound(Vec3 next) {
         velocity.y = -velocity.y;
     } else {
         if (wall == BOTTOM_WALL)
-            Log::Info("Destroying bubble holder for this bubble");
+            QelLog::Info("Destroying bubble holder for this bubble");
         return next;
     }
     XDirection = {tempx, tempy};

@@ -6,8 +6,8 @@
 #include "events/characters/IceCreamBubble.h"
 #include "events/characters/SnowManHandler.h"
 #include "events/liveops/LiveOpsManager.h"
+#include "foundation/QelLog.h"
 #include "platform/assets/Resources.h"
-#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/tween/Tween.h"
@@ -31,7 +31,7 @@ void ReportLanding() {
 
 void ReleaseBigBird(Ref<SceneObject> hut) {
     const Vec3 position = hut->Position();
-    Log::Info("Position : ({:.2f}, {:.2f}, {:.2f})", position.x, position.y, position.z);
+    QelLog::Info("Position : ({:.2f}, {:.2f}, {:.2f})", position.x, position.y, position.z);
     const auto bird = Instantiate(Resources::LoadTemplate("HutBubble Release"), position);
     bird->SetLocalScale(BIG_BIRD_SCALE);
     bird->name = "HutBubble Releas";
@@ -119,7 +119,7 @@ void Bubble::killBigBird() {
         child->SetActive(false);
     if (!HutBubble)
         return;
-    Log::Info("Break the hut");
+    QelLog::Info("Break the hut");
     HutBubble->GetComponent<HutBubbleHandler>()->BreakTheHut();
     Tween::DelayUnbound(HutBubble, HUT_BREAK_SECONDS, [hut = HutBubble] { ReleaseBigBird(hut); });
 }

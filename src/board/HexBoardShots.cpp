@@ -2,8 +2,8 @@
 
 #include "board/Bubble.h"
 #include "board/BubbleGrid.h"
+#include "foundation/QelLog.h"
 #include "foundation/utility/QelRandom.h"
-#include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/TrailRenderer.h"
 #include "play/GameplayAnimReporter.h"
@@ -181,7 +181,7 @@ bool HexBoard::CollectGroup(Ref<Bubble> shot) {
 }
 
 void HexBoard::CollectParachuteBlast(Ref<Bubble> shot) {
-    Log::Info("---- Parachute Bomb bursted -----");
+    QelLog::Info("---- Parachute Bomb bursted -----");
     StartChain(shot);
     for (const auto& bubble : GetRadiusBubble(shot->Owner().Position(), PARACHUTE_RADIUS)) {
         bubble->SetParachuteBomb();
@@ -195,7 +195,7 @@ void HexBoard::CollectBurned(Ref<Bubble> fireball) {
 }
 
 bool HexBoard::StartSnake(Ref<Bubble> shot) {
-    Log::Info("---- Snake bursted -----");
+    QelLog::Info("---- Snake bursted -----");
     StartChain(shot);
     _connectedList.clear();
     if (shot->FirstTouched) {
@@ -280,7 +280,7 @@ Ref<SceneObject> HexBoard::ShowLightning(Vec3 center, Quat rotation) {
 }
 
 BubbleList HexBoard::ActiveVerticalThunderEffect(Ref<Bubble> root) {
-    Log::Warning("ActiveVerticalThunderEffect");
+    QelLog::Warn("ActiveVerticalThunderEffect");
     const Vec3 middle = GetBubbleWorldPosition(root->_positionX, root->_positionY + MAX_VERTICAL_THUNDER_UP / 2);
     ShowLightning(middle, Owner().Rotation() * FromEuler({0, 0, 90}))->SetLocalScale(COLUMN_LIGHTNING_SCALE);
     BubbleList column;

@@ -30,7 +30,7 @@ BubbleList InfiniteBubbleBoard::GetRadiusBubble(Vec3 position, float radius) con
     std::string gaps;
     for (const auto& bubble : found)
         gaps += fmt::format("{},", bubble->TouchGap);
-    Log::Info("Gap = {}", gaps);
+    QelLog::Info("Gap = {}", gaps);
     return found;
 }
 
@@ -42,7 +42,7 @@ bool InfiniteBubbleBoard::MeetBoard(Ref<Bubble> shot) {
         FlyFireball(shot);
     } else if (shot->ID == BubbleIds::PARACHUTEBOMB) {
         if (HasParachuteArrived(*shot)) {
-            Log::Info("Reached top wall or touch point: ({:.2f}, {:.2f})", shot->TouchPoint.x, shot->TouchPoint.y);
+            QelLog::Info("Reached top wall or touch point: ({:.2f}, {:.2f})", shot->TouchPoint.x, shot->TouchPoint.y);
             AddFlyingBubble(shot);
         }
     } else if (MeetAnyBubble(position) || position.y > Owner().Position().y) {
@@ -138,7 +138,7 @@ void InfiniteBubbleBoard::SettleBlast(Ref<Bubble> shot) {
         GetConnectedBubble(shot, _connectedList, BOMB_RADIUS, true);
         break;
     case BubbleIds::ROWBOMB:
-        Log::Info("---- Row Bomb bursted -----");
+        QelLog::Info("---- Row Bomb bursted -----");
         ActiveThunderEffect(*shot);
         StartChain(shot);
         break;

@@ -1,8 +1,8 @@
 #include "events/SeasonalPackManager.h"
 
+#include "foundation/QelLog.h"
 #include "foundation/utility/QelExtensions.h"
 #include "gamedata/config/AppConfig.h"
-#include "platform/core/Log.h"
 #include "shell/assets/QelAssetBundleManager.h"
 
 namespace zorbel {
@@ -12,7 +12,7 @@ void SeasonalPackManager::Refresh() {
     const auto bundles = QelAssetBundleManager::Instance();
     if (bundles->HasCachedBundle() && theme == season)
         return;
-    Log::Warning("--SEASON CHANGED : {}", EnumName(theme));
+    QelLog::Warn("--SEASON CHANGED : {}", EnumName(theme));
     season = theme;
     bundles->UpdateCachedBundle(QelExtensions::GetBundleName(season));
     onThemeChange.Raise();

@@ -1,7 +1,7 @@
 #include "localization/G2UText.h"
 
+#include "foundation/QelLog.h"
 #include "localization/TextStrings.h"
-#include "platform/core/Log.h"
 
 namespace zorbel {
 
@@ -14,7 +14,7 @@ void G2UText::Refresh() {
 }
 
 void G2UText::Set(const std::string& value) {
-    Log::Info("G2U Text.Set: RowId {} Value: {}", rowId.value_or(RowName()).name, value);
+    QelLog::Info("G2U Text.Set: RowId {} Value: {}", rowId.value_or(RowName()).name, value);
     QelText::Set(value);
 }
 

@@ -1,7 +1,7 @@
 #include "localization/Localization.h"
 
+#include "foundation/QelLog.h"
 #include "platform/assets/Resources.h"
-#include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 
 #include <algorithm>
@@ -73,14 +73,14 @@ Localization::Localization()
 const LocalizationRow* Localization::GetRow(rowIds id) const {
     if (const auto index = static_cast<std::size_t>(id); index < Rows.size())
         return &Rows[index];
-    Log::Error("{} not found: ex.Message ", static_cast<int>(id));
+    QelLog::Error("{} not found: ex.Message ", static_cast<int>(id));
     return nullptr;
 }
 
 const LocalizationRow* Localization::GetRow(std::string_view name) const {
     if (const auto id = ParseEnum<rowIds>(name))
         return GetRow(*id);
-    Log::Error("{} is not a member of the rowIds enumeration.", name);
+    QelLog::Error("{} is not a member of the rowIds enumeration.", name);
     return nullptr;
 }
 

@@ -1,8 +1,8 @@
 #include "localization/TextStrings.h"
 
+#include "foundation/QelLog.h"
 #include "localization/Localization.h"
 #include "platform/core/Format.h"
-#include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 #include "platform/device/Device.h"
 #include "platform/storage/Prefs.h"
@@ -31,7 +31,7 @@ std::string_view CodeOfSystemLanguage(std::string_view systemLanguage) {
 }
 
 void ReportInvalidId(std::string_view name) {
-    Log::Error("TextString Id is invalid: {}", name);
+    QelLog::Error("TextString Id is invalid: {}", name);
 }
 
 } // namespace
@@ -82,7 +82,7 @@ void TextStrings::ValidateUnicodeFont() {
         return;
     unicodeFont = Font::Find("Tahoma");
     if (unicodeFont)
-        Log::Error("Tahoma font is used");
+        QelLog::Error("Tahoma font is used");
     else
         unicodeFont = Font::Title();
 }

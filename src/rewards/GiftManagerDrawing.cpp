@@ -1,3 +1,4 @@
+#include "foundation/QelLog.h"
 #include "foundation/utility/QelExtensions.h"
 #include "foundation/utility/QelRandom.h"
 #include "gamedata/Extensions.h"
@@ -5,7 +6,6 @@
 #include "gamedata/inventory/BoostManager.h"
 #include "gamedata/inventory/ItemManager.h"
 #include "gamedata/progress/UnlockManager.h"
-#include "platform/core/Log.h"
 #include "rewards/GiftManager.h"
 #include "rewards/QelGiftExtensions.h"
 
@@ -125,7 +125,7 @@ void GiftManager::UpdateVideoRewardWeightage(int rouletteCounter) {
 Roulette GiftManager::GetVideoRouletteReward() const {
     if (!VideoRewardWeightage.empty())
         return QelRandom::GetRandomWeightage(VideoRewardWeightage);
-    Log::Error("Required item not found giving default");
+    QelLog::Error("Required item not found giving default");
     return Roulette::GEM_FOUR_RIGHT;
 }
 

@@ -1,10 +1,10 @@
 #include "settings/SettingButtons.h"
 
 #include "foundation/Constants.h"
+#include "foundation/QelLog.h"
 #include "foundation/input/QuitGame.h"
 #include "foundation/ui/text/QelText.h"
 #include "localization/TextStrings.h"
-#include "platform/core/Log.h"
 #include "play/GameSceneController.h"
 #include "shell/QelLoading.h"
 
@@ -48,7 +48,7 @@ void SettingExitButton::OnClick() {
     } else if (Constants::Levels::IsMenu())
         AskToQuitTheGame();
     else
-        Log::Error("ExitButtonPressed nowhere?");
+        QelLog::Error("ExitButtonPressed nowhere?");
 }
 
 } // namespace zorbel

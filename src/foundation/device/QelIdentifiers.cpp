@@ -4,7 +4,6 @@
 #include "foundation/device/QelLibSetting.h"
 #include "foundation/utility/QelStringLib.h"
 #include "platform/core/Format.h"
-#include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/services/Identity.h"
 #include "platform/storage/Prefs.h"
@@ -126,15 +125,15 @@ int QelIdentifiers::GetIosMajorVersion(const std::string& system) {
 }
 
 float QelIdentifiers::GetIosVersion(const std::string& system) {
-    Log::Info("sys info = {}", system);
+    QelLog::Info("sys info = {}", system);
     const std::vector<std::string> pieces = IosVersionPieces(system);
     const std::string text = Format("{0}.{1}", QelStringLib::GetNumber(pieces[0]),
                                     pieces.size() > 1 ? QelStringLib::GetNumber(pieces[1]) : 0);
     if (const auto version = ParseFloat(text)) {
         _iosVersion = *version;
-        Log::Info("--Ios version == {}", _iosVersion);
+        QelLog::Info("--Ios version == {}", _iosVersion);
     } else {
-        Log::Error("QelIdentifiers Cannot parse: [{}]", text);
+        QelLog::Error("QelIdentifiers Cannot parse: [{}]", text);
     }
     return _iosVersion;
 }

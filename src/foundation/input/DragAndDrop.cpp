@@ -1,6 +1,6 @@
 #include "foundation/input/DragAndDrop.h"
 
-#include "platform/core/Log.h"
+#include "foundation/QelLog.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiEvents.h"
@@ -49,7 +49,7 @@ Ref<DragGameObj> DropGameObj::GetDragGameObj(const PointerEvent& event) {
         return nullptr;
     const auto dragged = event.dragged->GetComponent<DragGameObj>();
     if (!dragged)
-        Log::Error("dragging a null sprite");
+        QelLog::Error("dragging a null sprite");
     return dragged;
 }
 
@@ -58,7 +58,7 @@ Sprite DropGameObj::GetDropSprite(const PointerEvent& event) {
         return {};
     if (const auto image = event.dragged->GetComponent<Image>())
         return image->sprite;
-    Log::Error("dropped sprite is null");
+    QelLog::Error("dropped sprite is null");
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "foundation/utility/QelExtensions.h"
 
 #include "events/SeasonalPackManager.h"
+#include "foundation/QelLog.h"
 #include "foundation/time/Interval.h"
 #include "foundation/time/UnbiasedTime.h"
 #include "foundation/utility/QelStringLib.h"
@@ -9,7 +10,6 @@
 #include "localization/TextStrings.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
-#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/SceneObject.h"
@@ -124,8 +124,8 @@ std::string ShuffleString(std::string_view text) {
     for (const char32_t character : Strings::ToUtf32(text))
         groups[generator.Range(0, 2)] += Strings::ToUtf8(character);
     std::string shuffled = groups[1] + groups[0];
-    Log::Info("String = {}", text);
-    Log::Info("Random String = {}", shuffled);
+    QelLog::Info("String = {}", text);
+    QelLog::Info("Random String = {}", shuffled);
     return shuffled;
 }
 
@@ -201,7 +201,7 @@ DateTime NextDay(DateTime date, DayOfWeek day) {
 
 Vec2 ToVector2(QelPivot pivot) {
     if (!IsNone(pivot) && pivot != QelPivot::Middle)
-        Log::Error("Opening popup from corner: {}", EnumName(pivot));
+        QelLog::Error("Opening popup from corner: {}", EnumName(pivot));
     return PointsOf(pivot).outside;
 }
 

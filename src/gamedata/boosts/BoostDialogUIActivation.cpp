@@ -128,7 +128,7 @@ std::string BoostDialogUI::GetBlockingReason(BoostType boost) {
     case PeekUp: return TextStrings::Get(TextId::ID_BOOST_PEEK_WASTE);
     case Fireball: return TextStrings::Get(TextId::ID_FIREBALL_WASTE);
     case Snake: return TextStrings::Get(TextId::ID_SNAKE_WASTE);
-    default: Log::Info("Searching for  : {}", EnumName(boost)); return {};
+    default: QelLog::Info("Searching for  : {}", EnumName(boost)); return {};
     }
 }
 

@@ -4,7 +4,6 @@
 #include "foundation/QelLog.h"
 #include "foundation/time/QelEventManager.h"
 #include "gamedata/config/QelFireConfig.h"
-#include "platform/core/Log.h"
 #include "platform/services/RemoteConfig.h"
 #include "services/ads/AppOpenAdManager.h"
 #include "services/analytics/LocalAnalytics.h"
@@ -30,7 +29,7 @@ int GetWholeNumber(const char* key) {
 
 void LogForTester(std::string_view message) {
     if (QelTesterTool::HasInstance() && QelTesterTool::Instance()->IsDebugOnForTester())
-        Log::Info("{}", message);
+        QelLog::Info("{}", message);
 }
 
 Value BuiltInDefaults() {
@@ -54,7 +53,7 @@ void QelFireConfigManager::Initialize() {
 void QelFireConfigManager::FetchDataAsync() {
     QelLog::Info("Fetching the remote configuration");
     QelEventManager::Instance()->ResetRegisterEventHours(EVENT_FETCH_CONFIG_KEY, EVENT_FETCH_CONFIG_FAIL_HOURS);
-    Log::Info("start fetching config");
+    QelLog::Info("start fetching config");
     LogForTester("start fetching config");
     RemoteConfig::Get().Fetch([self = Ref(this)](bool succeeded) {
         if (self)
@@ -95,7 +94,7 @@ void QelFireConfigManager::ApplyFetchedValues() {
 void QelFireConfigManager::ShowFetchData() const {
     for (const char* key : {GIFT_LEVEL_KEY, WHEEL_LEVEL_KEY, AD_OPEN_KEY, AD_BACKGROUND_KEY, INTERSTITIAL_1_49_KEY,
                             INTERSTITIAL_50_299_KEY, INTERSTITIAL_300_KEY})
-        Log::Info("{} = {}", key, RemoteConfig::Get().GetString(key));
+        QelLog::Info("{} = {}", key, RemoteConfig::Get().GetString(key));
 }
 
 double QelFireConfigManager::RewardedGiftLevel() const {

@@ -1,6 +1,6 @@
 #include "gamedata/difficulty/QelLevelsDifficultyConfig.h"
 
-#include "platform/core/Log.h"
+#include "foundation/QelLog.h"
 
 namespace zorbel {
 
@@ -13,7 +13,7 @@ const DifficultyStyle* QelLevelsDifficultyConfig::GetStyle(DifficultyCategory ca
     for (const DifficultyStyle& style : difficultyConfig)
         if (style.category == category)
             return &style;
-    Log::Error("Cannot find category: [{}]", EnumName(category));
+    QelLog::Error("Cannot find category: [{}]", EnumName(category));
     return nullptr;
 }
 

@@ -5,7 +5,6 @@
 #include "gamedata/config/AppConfig.h"
 #include "gamedata/config/QelFireConfig.h"
 #include "gamedata/levels/GlobalData.h"
-#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
 #include <algorithm>
@@ -59,7 +58,7 @@ int QelSkillProfiler::GetExtraSkillBalls(int level) {
 
 int QelSkillProfiler::GetExtraSkillBallsInternal(int level) {
     if (!IsValidLevel(level) || std::ssize(levelToSkillMap) < MINIMUM_DATA_POINTS) {
-        Log::Warning(" no data to access skill");
+        QelLog::Warn(" no data to access skill");
         return 0;
     }
     if (!levelToBallsReward.contains(level)) {

@@ -16,7 +16,6 @@
 #include "gamedata/levels/GlobalData.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "localization/TextStrings.h"
-#include "platform/core/Log.h"
 #include "play/GameplayController.h"
 #include "services/ads/PreLevelBallReward.h"
 #include "services/analytics/QelGoogleAnalytics.h"
@@ -79,7 +78,7 @@ std::optional<TextId> AddedText(BoostType boost) {
 void ToastAdded(BoostType boost, int quantity) {
     const auto row = AddedText(boost);
     if (!row && boost != ThunderBubble)
-        Log::Error("{} : is not defined", EnumName(boost));
+        QelLog::Error("{} : is not defined", EnumName(boost));
     if (!row || !QelToast::HasInstance())
         return;
     const std::string text = boost == PlusBalls ? TextStrings::GetFmt(*row, quantity, AppConfig::PlusBallsCount)

@@ -5,7 +5,6 @@
 #include "gamedata/levels/MyUtilities.h"
 #include "gamedata/levels/TextFields.h"
 #include "platform/core/Format.h"
-#include "platform/core/Log.h"
 
 #include <cstdint>
 #include <limits>
@@ -62,7 +61,7 @@ void AddRow(const Row& row, LevelConfigMap& levels) {
         levels[level.Level] = level;
     } catch (const DataError& error) {
         const std::vector<std::string> fields(row.begin(), row.end());
-        Log::Error("Invalid level config row: {} : {}", QelJsonConvert::Serialize(fields), error.what());
+        QelLog::Error("Invalid level config row: {} : {}", QelJsonConvert::Serialize(fields), error.what());
     }
 }
 

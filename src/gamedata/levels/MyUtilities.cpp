@@ -1,10 +1,10 @@
 #include "gamedata/levels/MyUtilities.h"
 
+#include "foundation/QelLog.h"
 #include "gamedata/levels/LevelsConfigDownloader.h"
 #include "gamedata/levels/TextFields.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Format.h"
-#include "platform/core/Log.h"
 #include "platform/render/Texture.h"
 
 #include <algorithm>
@@ -14,7 +14,7 @@ namespace zorbel {
 std::string MyUtilities::ReadText(const std::string& path) {
     auto text = Resources::LoadText(path);
     if (!text)
-        Log::Error("Missing level file: {}", path);
+        QelLog::Error("Missing level file: {}", path);
     return std::move(text).value_or("");
 }
 
@@ -30,7 +30,7 @@ IntGrid MyUtilities::ParseFileData(std::string_view text, int columns) {
         const auto words = TextFields::Words(lines[row]);
         const int count = static_cast<int>(words.size());
         if (count != columns)
-            Log::Warning("{} : Invalid csv[{}] has = {} instead of {} columns : {}", fname, row + 1, count, columns,
+            QelLog::Warn("{} : Invalid csv[{}] has = {} instead of {} columns : {}", fname, row + 1, count, columns,
                          lines[row]);
         for (int column = 0; column < std::min(count, columns); ++column)
             grid.At(row, column) = ParseInt(words[column]).value_or(-1);

@@ -1,11 +1,11 @@
 #include "gamedata/levelup/LevelUpButton.h"
 
 #include "board/BubbleIds.h"
+#include "foundation/QelLog.h"
 #include "foundation/ui/dialogs/IQelDialog.h"
 #include "foundation/utility/QelRandom.h"
 #include "gamedata/levelup/LevelUpPriceManager.h"
 #include "gamedata/progress/UnlockManager.h"
-#include "platform/core/Log.h"
 #include "play/GameplayController.h"
 #include "shell/map/LevelSelectController.h"
 #include "store/BuyDialog.h"
@@ -61,7 +61,7 @@ void LevelUpButton::OnFrame() {
     SetInteractable(false);
     level.remainBubbleShoot = std::max(level.remainBubbleShoot, minBalls());
     if (level.HasLoadedBubble() && !level.HasLoadedBoostBall(ValidBoosters) && level.CanLoadBoostBubble()) {
-        Log::Info("Random Boost Bubble");
+        QelLog::Info("Random Boost Bubble");
         level.LoadBoostBubble(GetBoostType(QelRandom::pickRandom(ValidBoosters)), LOADING_SPEED);
     }
 }

@@ -1,7 +1,7 @@
 #include "gamedata/levelup/LevelUpViews.h"
 
+#include "foundation/QelLog.h"
 #include "gamedata/levels/GlobalData.h"
-#include "platform/core/Log.h"
 #include "platform/ui/Image.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "shell/SpriteLoader.h"
@@ -21,7 +21,7 @@ constexpr int LAST_LEVEL_WITHOUT_OFFER = 10;
 
 void LevelUpShop::OnEnable() {
     QelButtonInteractable::OnEnable();
-    Log::Error(" Is this being used anywhere?");
+    QelLog::Error(" Is this being used anywhere?");
     using Ids = BillingManager::Ids;
     const auto spent = LocalAnalytics::Instance()->GetDollarsInAppPurchase();
     SetBillingId(spent == 0 ? Ids::LEVELUP_1 : spent > BIG_SPENDER_DOLLARS ? Ids::LEVELUP_5 : Ids::LEVELUP_2);

@@ -5,7 +5,6 @@
 #include "foundation/storage/QelJsonConvert.h"
 #include "gamedata/levels/GlobalData.h"
 #include "gamedata/progress/UnlockManager.h"
-#include "platform/core/Log.h"
 #include "services/analytics/AdjustEventsManager.h"
 #include "shell/map/LevelSelectController.h"
 
@@ -199,7 +198,7 @@ bool LevelPlayerPrefs::GetFirstPinStatus(int level) {
 bool LevelPlayerPrefs::IsLevelPreviouslyPlayed(bool isOnMap) {
     const int level = isOnMap ? LevelSelectController::QueuedLevel : GlobalData::Level;
     if (FirstPinMapData.contains(level))
-        Log::Info("Contains Key{}", level);
+        QelLog::Info("Contains Key{}", level);
     return ValueAt(FirstPinMapData, level).isLevelPlayedBefore;
 }
 

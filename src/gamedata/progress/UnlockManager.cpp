@@ -9,7 +9,6 @@
 #include "gamedata/config/QelFireConfig.h"
 #include "gamedata/levels/GlobalData.h"
 #include "gamedata/progress/LevelPlayerPrefs.h"
-#include "platform/core/Log.h"
 #include "services/ads/AdvManager.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "shell/map/LevelSelectController.h"
@@ -250,7 +249,7 @@ int UnlockManager::GetCamLockLevel() {
 
 void UnlockManager::Init() {
     AppConfig::AdjustConfigFactor();
-    Log::Debug("Editor Gate == {}", QelJsonConvert::Serialize(gateLevels));
+    QelLog::Dbg("Editor Gate == {}", QelJsonConvert::Serialize(gateLevels));
 }
 
 void UnlockManager::RefreshPause() {

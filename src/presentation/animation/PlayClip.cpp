@@ -1,8 +1,8 @@
 #include "presentation/animation/PlayClip.h"
 
+#include "foundation/QelLog.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/Skeleton.h"
-#include "platform/core/Log.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tween.h"
 
@@ -11,7 +11,7 @@ namespace zorbel {
 COMPONENT(PlayClip);
 
 void PlayClip::AnimStart() {
-    Log::Info("---- anim Start ----");
+    QelLog::Info("---- anim Start ----");
     myAnim->Play("BabyBirdsHappy");
     hero->Play("Happy");
     monkey->Play("Happy");
@@ -21,7 +21,7 @@ void PlayClip::AnimStart() {
 }
 
 void PlayClip::DragonAppear() {
-    Log::Info("----  DragonAppear ----");
+    QelLog::Info("----  DragonAppear ----");
     myAnim->Play("DragonAppear");
     villain->Play("Entry");
     wyvern->Play("Idle");
@@ -29,7 +29,7 @@ void PlayClip::DragonAppear() {
 }
 
 void PlayClip::DragonReached() {
-    Log::Info("----  DragonReached ----");
+    QelLog::Info("----  DragonReached ----");
     myAnim->Play("DragonReached");
     villain->Play("Idle");
     monkey->Play("Sad");
@@ -39,7 +39,7 @@ void PlayClip::DragonReached() {
 }
 
 void PlayClip::ActivateSmoke() {
-    Log::Info("----  ActivateSmoke ----");
+    QelLog::Info("----  ActivateSmoke ----");
     for (const auto& actor : {hero, genie, monkey, birdBlue})
         Fade(actor->Owner(), 1, 0, 1);
     Fade(birdRed->Owner(), 1, 0.5f, 0.5f);
@@ -48,7 +48,7 @@ void PlayClip::ActivateSmoke() {
 }
 
 void PlayClip::BabyCaptured() {
-    Log::Info("----  BabyCaptured ----");
+    QelLog::Info("----  BabyCaptured ----");
     myAnim->Play("BabyCaptured");
 }
 

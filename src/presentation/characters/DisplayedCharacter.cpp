@@ -1,11 +1,11 @@
 #include "presentation/characters/DisplayedCharacter.h"
 
 #include "events/SeasonalPackManager.h"
+#include "foundation/QelLog.h"
 #include "foundation/utility/QelRandom.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/Skeleton.h"
 #include "platform/animation/SkeletonGraphic.h"
-#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/tween/Tween.h"
@@ -39,7 +39,7 @@ void SeasonalCharacterHandler::OnEnable() {
     const std::string themeName = SeasonalPackManager::Instance()->GetThemeName();
     if (!skeleton->data.HasSkin(themeName)) {
         const std::string path = fmt::format("Characters/PlayableCharacters/{0}/{1}/{0}", characterName, themeName);
-        Log::Debug("Elk texture is not avalable for{}theam at {} localtion", themeName, path);
+        QelLog::Dbg("Elk texture is not avalable for{}theam at {} localtion", themeName, path);
         return;
     }
     if (!skinName.empty() && GetComponent<SkeletonGraphic>())

@@ -3,7 +3,6 @@
 #include "foundation/QelLog.h"
 #include "gamedata/levels/GlobalData.h"
 #include "platform/assets/Resources.h"
-#include "platform/core/Log.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/tween/Tween.h"
 #include "play/GameplayAnimReporter.h"
@@ -76,7 +75,7 @@ void DragonItem::Special(SpecialState state) {
 void DragonItem::PlayAnim(const std::string& name, bool loop, float timeScale) {
     SetUpAnimationState();
     if (isDead && name != enemyAnimation.Die && name != enemyAnimation.Die_Ctd) {
-        Log::Info("Dead but Alive : {}", name);
+        QelLog::Info("Dead but Alive : {}", name);
     } else if (CheckAnimation(name)) {
         skeletonAnimation->SetAnimation(name, loop);
         skeletonAnimation->SetTimeScale(timeScale);

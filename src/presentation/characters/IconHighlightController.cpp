@@ -1,7 +1,7 @@
 #include "presentation/characters/IconHighlightController.h"
 
+#include "foundation/QelLog.h"
 #include "foundation/ui/layout/QelUILib.h"
-#include "platform/core/Log.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Image.h"
 
@@ -14,7 +14,7 @@ COMPONENT(IconHighlightController);
 void IconHighlightController::OnEnable() {
     const auto image = GetComponent<Image>();
     if (!image) {
-        Log::Error("Only work for ui image");
+        QelLog::Error("Only work for ui image");
         return;
     }
     const float r = std::clamp(QelUILib::GetMyLerpResolution(), 0.f, 1.f);

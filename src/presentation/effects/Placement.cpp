@@ -1,6 +1,6 @@
 #include "presentation/effects/Placement.h"
 
-#include "platform/core/Log.h"
+#include "foundation/QelLog.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/ComponentType.h"
@@ -18,7 +18,7 @@ namespace {
 constexpr int INTERFACE_ORDER = 7;
 
 void LogEnabled(const SpriteRenderer& renderer) {
-    Log::Info("Sr enabled = {}", renderer.IsEnabled() ? "True" : "False");
+    QelLog::Info("Sr enabled = {}", renderer.IsEnabled() ? "True" : "False");
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "gamedata/Extensions.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "localization/TextStrings.h"
-#include "platform/core/Log.h"
 #include "platform/ui/Image.h"
 #include "presentation/characters/CharactersUI.h"
 #include "presentation/themes/BubbleThemeManager.h"
@@ -41,7 +40,7 @@ std::string TabManager::GetName(TabType tab) {
     // Both screens declare their tabs in the same order.
     if (auto title = ThemeUI::TabTitle(static_cast<ThemeUI::TabType>(tab)))
         return *title;
-    Log::Error("Invalid tab: {}", EnumName(tab));
+    QelLog::Error("Invalid tab: {}", EnumName(tab));
     return {};
 }
 
@@ -107,7 +106,7 @@ Sprite TabManager::GetSprite(CharacterTheme character) const {
     case CharacterTheme::PlrCharacter_3: return characterLockedIcon.rabbit;
     case CharacterTheme::PlrCharacter_2: return characterLockedIcon.squirrel;
     case CharacterTheme::PlrCharacter_6: return characterLockedIcon.raccoon;
-    default: Log::Error("TabManager: Unlock Character: {}", EnumName(character)); return characterLockedIcon.fox;
+    default: QelLog::Error("TabManager: Unlock Character: {}", EnumName(character)); return characterLockedIcon.fox;
     }
 }
 

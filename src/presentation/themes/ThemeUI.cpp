@@ -11,7 +11,6 @@
 #include "gamedata/progress/UnlockManager.h"
 #include "localization/TextStrings.h"
 #include "platform/animation/Skeleton.h"
-#include "platform/core/Log.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Image.h"
 #include "presentation/animation/SkeletonDataLoader.h"
@@ -117,7 +116,7 @@ std::optional<std::string> ThemeUI::TabTitle(TabType tab) {
 std::string ThemeUI::GetName(TabType tab) {
     if (auto title = TabTitle(tab))
         return *title;
-    Log::Error("Invalid tabtype: {}", EnumName(tab));
+    QelLog::Error("Invalid tabtype: {}", EnumName(tab));
     return {};
 }
 
@@ -224,7 +223,7 @@ void ThemeUI::ShowCostumes(CharacterTheme character) {
 
 void ThemeUI::SetUnlockedCharacter(CharacterTheme character, bool showTween) {
     if (!skeletonGraphicsAnim) {
-        Log::Error("Skeleton Graphics Anim is null");
+        QelLog::Error("Skeleton Graphics Anim is null");
         return;
     }
     const auto stage = skeletonGraphicsAnim->Owner().Parent();
@@ -235,7 +234,7 @@ void ThemeUI::SetUnlockedCharacter(CharacterTheme character, bool showTween) {
     if (WearsCostumes(character))
         skin = skins[std::clamp<std::size_t>(std::max(costumeIndex, 0), 0, skins.size() - 1)];
     if (!data) {
-        Log::Error("skeleton data is null");
+        QelLog::Error("skeleton data is null");
         return;
     }
     skeletonGraphicsAnim->data = data;
@@ -261,14 +260,14 @@ Sprite ThemeUI::GetSprite(CharacterTheme character, bool locked) const {
     case CharacterTheme::PlrCharacter_7: return icons.plrCharacter_7;
     case CharacterTheme::PlrCharacter_8: return icons.plrCharacter_8;
     default:
-        Log::Error("TabManager: Unlock Character: {}", EnumName(character));
+        QelLog::Error("TabManager: Unlock Character: {}", EnumName(character));
         return characterLockedIcon.plrCharacter_1;
     }
 }
 
 Sprite ThemeUI::GetSecondCostumeSprite(CharacterTheme character) const {
     if (character != CharacterTheme::PlrCharacter_1)
-        Log::Error("TabManager: Unlock Character: {}", EnumName(character));
+        QelLog::Error("TabManager: Unlock Character: {}", EnumName(character));
     return secondCostumeSprite.plrCharacter_1;
 }
 

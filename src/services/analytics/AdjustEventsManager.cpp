@@ -1,7 +1,7 @@
 #include "services/analytics/AdjustEventsManager.h"
 
+#include "foundation/QelLog.h"
 #include "platform/core/Clock.h"
-#include "platform/core/Log.h"
 #include "platform/device/AppInfo.h"
 #include "platform/services/Analytics.h"
 #include "platform/storage/SettingsFile.h"
@@ -24,7 +24,7 @@ std::string AdjustEventsManager::adjustEventReachLv10() {
 void AdjustEventsManager::CallCustomEvent(const std::string& eventToken, const std::string& eventName,
                                           const std::string& message) {
     Attribution::Get().Track({eventToken, std::nullopt, "", {{eventName, message}}});
-    Log::Info("Custom event sent: {}: {}", eventName, message);
+    QelLog::Info("Custom event sent: {}: {}", eventName, message);
 }
 
 void AdjustEventsManager::CallRevenueEvent(const std::string& eventToken, double revenue, const std::string& currency,
@@ -38,8 +38,8 @@ void AdjustEventsManager::CallRevenueEvent(const std::string& eventToken, double
                                {"productId", payload.productId},
                                {"purchaseToken", payload.purchaseToken},
                                {"dateTime", std::to_string(payload.purchaseTime)}}});
-    Log::Info("Revenue event sent: {} {}, order {}, {} {}, at {}", revenue, currency, payload.orderId,
-              payload.packageName, payload.productId, payload.purchaseTime);
+    QelLog::Info("Revenue event sent: {} {}, order {}, {} {}, at {}", revenue, currency, payload.orderId,
+                 payload.packageName, payload.productId, payload.purchaseTime);
 }
 
 void AdjustEventsManager::CallRevenueEventiOS(const std::string& eventToken, double revenue,
@@ -55,8 +55,8 @@ void AdjustEventsManager::CallRevenueEventiOS(const std::string& eventToken, dou
                                {"productId", product.productId},
                                {"dateTime", unixMilliseconds},
                                {"productReceipt", product.receipt}}});
-    Log::Info("Revenue event sent: {} {}, transaction {}, {} {}, at {}", revenue, currency, product.transactionId,
-              AppInfo::IDENTIFIER, product.productId, unixMilliseconds);
+    QelLog::Info("Revenue event sent: {} {}, transaction {}, {} {}, at {}", revenue, currency, product.transactionId,
+                 AppInfo::IDENTIFIER, product.productId, unixMilliseconds);
 }
 
 } // namespace zorbel

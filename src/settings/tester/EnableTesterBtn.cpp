@@ -1,7 +1,7 @@
 #include "settings/tester/EnableTesterBtn.h"
 
+#include "foundation/QelLog.h"
 #include "platform/core/Format.h"
-#include "platform/core/Log.h"
 #include "platform/device/AppInfo.h"
 #include "settings/tester/QelTesterTool.h"
 
@@ -10,7 +10,7 @@ namespace zorbel {
 COMPONENT(EnableTesterBtn);
 
 void EnableTesterBtn::OnStart() {
-    Log::Info("Current version is Debug: {}", ToText(AppInfo::IsDebugBuild()));
+    QelLog::Info("Current version is Debug: {}", ToText(AppInfo::IsDebugBuild()));
 }
 
 void EnableTesterBtn::OnPointerEnter(const PointerEvent& /*event*/) {

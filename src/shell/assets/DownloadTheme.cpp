@@ -1,7 +1,6 @@
 #include "shell/assets/DownloadTheme.h"
 
 #include "foundation/QelLog.h"
-#include "platform/core/Log.h"
 #include "platform/net/Http.h"
 #include "platform/storage/Files.h"
 
@@ -27,7 +26,7 @@ COMPONENT(DownloadTheme);
 
 void DownloadTheme::DownloadVideo(const std::string& url, const std::filesystem::path& filePath, Callback callback,
                                   bool noTimeLimit) {
-    Log::Warning("DownloadTheme.DownloadVideo: {}", url.substr(0, url.find('?')));
+    QelLog::Warn("DownloadTheme.DownloadVideo: {}", url.substr(0, url.find('?')));
     if (videoDownloadInProgress)
         QelLog::Warn("[Rejecting] DownloadTheme.DownloadVideo already in progress");
     else

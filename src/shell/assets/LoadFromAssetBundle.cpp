@@ -1,8 +1,8 @@
 #include "shell/assets/LoadFromAssetBundle.h"
 
 #include "events/SeasonalPackManager.h"
+#include "foundation/QelLog.h"
 #include "foundation/utility/QelExtensions.h"
-#include "platform/core/Log.h"
 #include "platform/ui/Image.h"
 #include "shell/assets/QelAssetBundleManager.h"
 
@@ -19,8 +19,8 @@ void LoadFromAssetBundle::UpdateSprite(const Sprite& sprite) {
     if (sprite)
         GetComponent<Image>()->sprite = sprite;
     else
-        Log::Error("Trying to load {}Of Theme : {} but failed to get.", fileName,
-                   SeasonalPackManager::Instance()->GetThemeName());
+        QelLog::Error("Trying to load {}Of Theme : {} but failed to get.", fileName,
+                      SeasonalPackManager::Instance()->GetThemeName());
 }
 
 } // namespace zorbel

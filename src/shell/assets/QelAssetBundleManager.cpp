@@ -1,7 +1,6 @@
 #include "shell/assets/QelAssetBundleManager.h"
 
 #include "foundation/QelLog.h"
-#include "platform/core/Log.h"
 #include "platform/render/Texture.h"
 
 namespace zorbel {
@@ -38,7 +37,7 @@ void QelAssetBundleManager::Init() {
 std::optional<AssetBundle> QelAssetBundleManager::OpenOnce(const std::string& bundleName) {
     auto bundle = AssetBundle::Open(bundleName);
     if (!bundle)
-        Log::Info("Failed to load AssetBundle:{}", bundleName);
+        QelLog::Info("Failed to load AssetBundle:{}", bundleName);
     return bundle;
 }
 

@@ -1,9 +1,9 @@
 #include "shell/map/ItemEffectManager.h"
 
 #include "events/liveops/LiveOpsManager.h"
+#include "foundation/QelLog.h"
 #include "foundation/ui/tweens/TweenMe.h"
 #include "gamedata/levels/GlobalData.h"
-#include "platform/core/Log.h"
 #include "platform/ui/LayoutGroup.h"
 #include "shell/map/LevelSelectController.h"
 #include "shell/map/MapRewardController.h"
@@ -125,7 +125,7 @@ Ref<MapRewardController> ItemEffectManager::CreateRewardObject(int count, Ref<Ma
             if (oncomplete)
                 oncomplete();
             Destroy(copy->Owner());
-            Log::Info("Destroy");
+            QelLog::Info("Destroy");
         },
         destination);
     return copy;

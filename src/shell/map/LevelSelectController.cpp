@@ -174,7 +174,7 @@ Routine LevelSelectController::UnlockingAnimations() {
     isUnlockingAnimations = true;
     NeedUpdateMoveSquirrelIcon = false;
     FinishedMoveSquirrelIcon = false;
-    Log::Info("squirrelIcon{}", squirrelIcon->name);
+    QelLog::Info("squirrelIcon{}", squirrelIcon->name);
 
     const int start = LastVisit = Clamp(LastVisit, 1, MAXLEVEL);
     co_await WorldOf(start);

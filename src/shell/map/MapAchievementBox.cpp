@@ -1,12 +1,12 @@
 #include "shell/map/MapAchievementBox.h"
 
+#include "foundation/QelLog.h"
 #include "foundation/utility/QelRandom.h"
 #include "gamedata/config/AppConfig.h"
 #include "gamedata/levels/GlobalData.h"
 #include "gamedata/progress/LevelPlayerPrefs.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "platform/animation/Skeleton.h"
-#include "platform/core/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/storage/Prefs.h"
 #include "platform/tween/Tween.h"
@@ -119,7 +119,7 @@ void MapAchievementBox::PlayAnim(const std::string& name, bool loop) {
     if (skeleton && skeleton->HasState())
         skeleton->SetAnimation(name, loop);
     else
-        Log::Info("The achievement box has no skeleton to animate");
+        QelLog::Info("The achievement box has no skeleton to animate");
 }
 
 Routine MapAchievementBox::OpenBox() {

@@ -3,8 +3,8 @@
 #include "accounts/profile/MyPhotoImage.h"
 #include "accounts/social/FacebookManager.h"
 #include "events/SeasonalPackManager.h"
+#include "foundation/QelLog.h"
 #include "foundation/ui/images/DuplicateImage.h"
-#include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 #include "platform/ui/Canvas.h"
 #include "shell/assets/QelAssetBundleManager.h"
@@ -51,12 +51,12 @@ void MapIndicatorHandler::UpdateMapIcons() {
         themeName = EnumName(ThemeCode::Regular);
     const auto copy = Build(MIDDLE_SCREEN_INDICATOR_INITIALS, middleScreenMapCharacterIconParent);
     if (!copy) {
-        Log::Info("Middle screen squirl icon is null");
+        QelLog::Info("Middle screen squirl icon is null");
         return;
     }
     const auto icon = Build(MAP_INDICATOR_INITIALS, mapCharacterIconParent);
     if (!icon) {
-        Log::Info("Map icon is null");
+        QelLog::Info("Map icon is null");
         return;
     }
     mapCameraControl->UpdateMapIconReferences(copy, icon);

@@ -10,7 +10,6 @@
 #include "gamedata/config/QelFireConfig.h"
 #include "gamedata/levels/GlobalData.h"
 #include "gamedata/progress/UnlockManager.h"
-#include "platform/core/Log.h"
 #include "platform/ui/Canvas.h"
 #include "presentation/audio/BaseManager.h"
 #include "presentation/audio/BgMusicManager.h"
@@ -81,7 +80,7 @@ void HomeCanvas::ShowStory() {
 }
 
 void HomeCanvas::ShowUpdateUI() {
-    Log::Warning("----  ShowUpdateUI----- ");
+    QelLog::Warn("----  ShowUpdateUI----- ");
     menu->SetActive(true);
     bottomBar->SetActive(true);
     videoBtn->SetActive(QelFireConfig::ENABLE_DOWNLOAD_AND_PLAY_VIDEO() && VideoLoader::Instance()->CanShowStoryBtn());

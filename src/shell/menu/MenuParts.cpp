@@ -6,7 +6,6 @@
 #include "foundation/ui/tweens/TweenMe.h"
 #include "foundation/utility/QelExtensions.h"
 #include "platform/animation/Animator.h"
-#include "platform/core/Log.h"
 #include "shell/QelSceneManager.h"
 #include "shell/assets/QelAssetBundleManager.h"
 #include "shell/menu/HomeCanvas.h"
@@ -27,7 +26,7 @@ void SetAnimationTrigger::OnEnable() {
 }
 
 void SetAnimationTrigger::AnimationEnded() {
-    Log::Warning("----  AnimationEnded----- ");
+    QelLog::Warn("----  AnimationEnded----- ");
     SceneObject::FindComponent<HomeCanvas>()->ShowUpdateUI();
 }
 

@@ -1,7 +1,7 @@
 #include "foundation/ui/buttons/PressedEffectController.h"
 
+#include "foundation/QelLog.h"
 #include "foundation/lifecycle/Activators.h"
-#include "platform/core/Log.h"
 #include "platform/ui/PointerTrigger.h"
 #include "platform/ui/Selectable.h"
 
@@ -11,7 +11,7 @@ COMPONENT(PressedEffectController);
 
 void PressedEffectController::OnStart() {
     if (!selectable) {
-        Log::Info("Error not able to intract with it");
+        QelLog::Info("Error not able to intract with it");
         return;
     }
     selectable->transition = Transition::SpriteSwap;

@@ -1,6 +1,6 @@
 #include "foundation/ui/canvas/PrefabInitializer.h"
 
-#include "platform/core/Log.h"
+#include "foundation/QelLog.h"
 
 namespace zorbel {
 
@@ -22,12 +22,12 @@ void PrefabInitializer::OnCreate() {
     const auto parent = Owner().Parent();
     for (const auto& prefab : prefabsToInit)
         if (!SpawnPrefab(prefab, Owner()))
-            Log::Error("{} : {} Spawning null", Owner().name, parent ? parent->name : "");
+            QelLog::Error("{} : {} Spawning null", Owner().name, parent ? parent->name : "");
 }
 
 Ref<SceneObject> PrefabInitializer::SpawnPrefab(Ref<SceneObject> prefabToSpawn, Ref<SceneObject> parent) {
     if (!prefabToSpawn) {
-        Log::Error(" Spawning null");
+        QelLog::Error(" Spawning null");
         return nullptr;
     }
     const auto copy = Instantiate(prefabToSpawn, parent->Position(), parent->Rotation(), parent);

@@ -1,7 +1,6 @@
 #include "foundation/ui/layout/QelUILib.h"
 
 #include "foundation/QelLog.h"
-#include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Image.h"
@@ -91,8 +90,9 @@ Sprite QelUILib::SpriteFromTexture2d(const Texture& texture) {
 }
 
 Sprite QelUILib::SpriteFromTexture2d(const Texture& texture, Rect rect) {
-    Log::Info("image.size={} , {}", texture.Width(), texture.Height());
-    Log::Info("Rect.size=(x:{:.2f}, y:{:.2f}, width:{:.2f}, height:{:.2f})", rect.x, rect.y, rect.width, rect.height);
+    QelLog::Info("image.size={} , {}", texture.Width(), texture.Height());
+    QelLog::Info("Rect.size=(x:{:.2f}, y:{:.2f}, width:{:.2f}, height:{:.2f})", rect.x, rect.y, rect.width,
+                 rect.height);
     return Sprite::FromRegion(texture, rect, TEXTURE_PIXELS_PER_UNIT);
 }
 

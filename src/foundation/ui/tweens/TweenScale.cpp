@@ -1,7 +1,7 @@
 #include "foundation/ui/tweens/TweenScale.h"
 
+#include "foundation/QelLog.h"
 #include "foundation/ui/tweens/Progress.h"
-#include "platform/core/Log.h"
 
 namespace zorbel {
 
@@ -44,7 +44,7 @@ void TweenScale::Run(Vec3 first, Vec3 last, Action callback) {
 
 void TweenScale::OnEnable() {
     if (showOnEnable)
-        StartTween([this] { Log::Debug("{} has been scaled in", Owner().name); });
+        StartTween([this] { QelLog::Dbg("{} has been scaled in", Owner().name); });
 }
 
 void TweenScale::OnFrame() {
