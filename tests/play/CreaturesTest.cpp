@@ -4,6 +4,7 @@
 #include "gamedata/inventory/ItemManager.h"
 #include "platform/animation/Skeleton.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/tween/Appearance.h"
 #include "platform/tween/PathMover.h"
 #include "play/GameSceneLoader.h"
@@ -87,7 +88,7 @@ Rect DrawnBounds(Skeleton& figure) {
 }
 
 /// On levels of treats, the penguins that wait to be fed and the ice-cream cones stand beside the cannon and keep off
-/// the level's sign in the corner, on a 9:16 or a 9:20 screen.
+/// the level's sign in the corner and the bar of boosts below, on a 9:16 or a 9:20 screen.
 class TreatsBesideTheSign : public testing::TestWithParam<std::tuple<int, Vec2i>> {};
 
 TEST_P(TreatsBesideTheSign, KeepOffIt) {
@@ -101,6 +102,10 @@ TEST_P(TreatsBesideTheSign, KeepOffIt) {
     const auto sign = GameplayController::Instance()->spritePipObject;
     ASSERT_TRUE(sign && sign->IsActive());
     const Rect board = sign->GetComponent<SpriteRenderer>()->Bounds();
+    const auto bar = SceneObject::FindInScenes("Hud/SafeArea/BottomPanel");
+    ASSERT_TRUE(bar);
+    const auto corners = bar->GetComponent<RectTransform>()->WorldCorners();
+    const Rect boosts = Rect::FromCorners(Vec2(corners[0]), Vec2(corners[2]));
     const SceneObject& creatures = LevelCharacterManager::Instance()->Owner();
 
     std::vector<std::pair<std::string, Rect>> drawn;
@@ -112,9 +117,12 @@ TEST_P(TreatsBesideTheSign, KeepOffIt) {
             drawn.emplace_back(sprite->Owner().Path(), sprite->Bounds());
     // The player's character and at least the treats' own.
     EXPECT_GE(drawn.size(), 3u);
-    for (const auto& [path, rect] : drawn)
+    for (const auto& [path, rect] : drawn) {
         EXPECT_FALSE(rect.Overlaps(board))
             << path << " reaches down to " << rect.y << ", the sign up to " << board.Max().y;
+        EXPECT_FALSE(rect.Overlaps(boosts))
+            << path << " reaches down to " << rect.y << ", the boosts up to " << boosts.Max().y;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Creatures, TreatsBesideTheSign,
