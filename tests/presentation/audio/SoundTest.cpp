@@ -150,7 +150,7 @@ TEST_F(Sound, ABombInAChainThatFreesAChickStaysBelowTheLimiter) {
     EXPECT_LT(std::max(peak, listener.Peak(1)), 0.999f) << "the limiter holds the mix at full scale";
 }
 
-TEST_F(Sound, EveryButtonClicksAtOneLevelAboveTheMusic) {
+TEST_F(Sound, EveryButtonClicksAtOneLevelAndPopUpsWhooshAboveTheMusic) {
     music->PlayMenuClip();
     listener.Hear(3);
     const float tune = Rms(listener.Hear(4));
@@ -170,6 +170,13 @@ TEST_F(Sound, EveryButtonClicksAtOneLevelAboveTheMusic) {
         EXPECT_GT(clicks.back(), 1.5f * tune) << what << " is lost under the music";
     }
     EXPECT_NEAR(clicks[0], clicks[1], 0.05f * clicks[0]);
+
+    for (const auto& [what, sound] :
+         {std::pair{"opening", &BaseManager::PlaneOpen}, {"closing", &BaseManager::PlaneClose}}) {
+        EXPECT_TRUE(listener.IsSilent(0.3f));
+        (*pool.*sound)();
+        EXPECT_GT(Rms(listener.Hear(0.15f)), 1.5f * tune) << "a pop-up's " << what << " is lost under the music";
+    }
 }
 
 TEST_F(Sound, TheAimingLessonIsHeardToTurnItsPage) {
