@@ -36,6 +36,13 @@ TEST(TweenMe, SlidesFromBeyondItsEdgeAndBackInRealTime) {
     }
 }
 
+TEST(TweenMe, APanelThatWasNeverShownLeavesAsFarAsOneThatWas) {
+    const auto panel = Spawn("at: [100, 0]\nsize: [300, 200]\nTweenMe: {offsetTween: 20, showEffect: FromUp}");
+    panel->GetComponent<TweenMe>()->Close();
+    RunSeconds(0.35);
+    EXPECT_EQ(panel->Rect()->AnchoredPosition(), Vec2(100, 220));
+}
+
 TEST(PlaneTweener, TheLastCallWinsEvenOverTheFirstShowsWaitingFrame) {
     const auto popup = Spawn("use: BarePopup\nactive: false", Spawn("use: ScreenCanvas"));
     const auto tweener = popup->GetComponent<PlaneTweener>();

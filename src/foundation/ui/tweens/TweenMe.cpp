@@ -87,6 +87,7 @@ void TweenMe::PlanSlide() {
     const float side = showEffect == ShowEffect::FromLeft || showEffect == ShowEffect::FromBottom ? -1 : 1;
     startingPos = origLocalPos;
     startingPos[axis] += side * (rt->Size()[axis] + offsetTween);
+    isSlidePlanned = true;
 }
 
 TweenHandle TweenMe::Animate(bool showing) {
@@ -107,7 +108,8 @@ TweenHandle TweenMe::Animate(bool showing) {
             setAlpha(0);
         return Tween::Value(*tweenObject, showing ? 0.f : 1.f, showing ? 1.f : 0.f, seconds, setAlpha);
     }
-    if (showing)
+    // A panel that stood in place from the start leaves as far as one that slid in.
+    if (showing || !isSlidePlanned)
         PlanSlide();
     const Vec2 from = showing ? startingPos : origLocalPos;
     rt->SetAnchoredPosition(from);

@@ -68,6 +68,7 @@ private:
     Ref<CanvasGroup> cg;
     Vec2 origLocalPos{0};
     Vec2 startingPos{0};
+    bool isSlidePlanned = false;
     bool isInited = false;
     bool showPending = false;
     std::optional<int> tweenId;
