@@ -2,6 +2,7 @@
 #include "foundation/ui/buttons/ButtonEventBinder.h"
 #include "gamedata/levels/GlobalData.h"
 #include "platform/assets/Resources.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "play/GameSceneController.h"
 #include "play/LevelTest.h"
@@ -54,7 +55,16 @@ TEST_F(LevelHelp, TheAimLessonCanBeClosedAfterItHasBeenShownAndThenPlayGoesOn) {
     game.RunSeconds(1.5);
     game.Run("expect-no Tutorial-Aim/Okay");
     game.RunSeconds(1.5);
-    game.Run("expect \"Okay\" \n tap Tutorial-Aim/Okay \n wait 1");
+    game.Run("expect \"Okay\"");
+    // On the card's paper, clear of the cannon and the hero below it.
+    const auto lesson = SceneObject::FindInScenes("Tutorial-Aim");
+    const auto box = [&](std::string_view part) {
+        const auto corners = lesson->Find(part)->GetComponent<RectTransform>()->WorldCorners();
+        return Rect::FromCorners(Vec2(corners[0]), Vec2(corners[2]));
+    };
+    const Rect card = box("Card"), okay = box("Okay");
+    EXPECT_TRUE(card.Contains(okay.Min()) && card.Contains(okay.Max()));
+    game.Run("tap Tutorial-Aim/Okay \n wait 1");
     EXPECT_TRUE(IsHelpGone());
     EXPECT_FALSE(level->gamePaused);
     EXPECT_EQ(completions, 1);
