@@ -35,7 +35,7 @@ void AnimateRowTexts::OnDisable() {
 void AnimateRowTexts::Set() {
     if (rowIds.empty())
         return;
-    const int index = std::clamp(selectedIndex, 0, static_cast<int>(rowIds.size()) - 1);
+    const int index = Clamp(selectedIndex, 0, static_cast<int>(rowIds.size()) - 1);
     const std::string row = TextStrings::Get(rowIds[index]);
     const int length = Strings::Length(row);
     const float seconds = std::min(SHORTEST_TYPING + length / CHARACTERS_PER_SECOND, LONGEST_TYPING);

@@ -79,7 +79,7 @@ void CrownrushOverlay::UpdateHUD() {
     if (progressBar && total > 0)
         progressBar->SetCurValue(static_cast<float>(done) / static_cast<float>(total));
     if (progress)
-        progress->Set(fmt::format("{}/{}", std::clamp(done, 0, std::max(total, 0)), total));
+        progress->Set(fmt::format("{}/{}", Clamp(done, 0, std::max(total, 0)), total));
 }
 
 void CrownrushOverlay::UpdateEvent() {

@@ -70,7 +70,7 @@ bool Contains(const List& list, const T& item) {
 
 template <class List>
 std::vector<typename List::value_type> TakeLast(const List& list, int count) {
-    return {std::prev(list.end(), std::clamp(count, 0, static_cast<int>(list.size()))), list.end()};
+    return {std::prev(list.end(), Clamp(count, 0, static_cast<int>(list.size()))), list.end()};
 }
 
 /// A list of each element's Clone().

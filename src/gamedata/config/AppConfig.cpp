@@ -155,7 +155,7 @@ float AppConfig::GetLevelMulti() {
 }
 
 float AppConfig::GetLocalGiftTime(int sessionGiftNum) {
-    const int index = std::clamp(sessionGiftNum, 0, static_cast<int>(LocalGiftTime.size()) - 1);
+    const int index = Clamp(sessionGiftNum, 0, static_cast<int>(LocalGiftTime.size()) - 1);
     return static_cast<float>(LocalGiftTime[index]) * GetLevelMulti();
 }
 

@@ -92,7 +92,7 @@ bool QelFireConfig::IsDummyStrValue(const std::string& key) {
 
 float QelFireConfig::CONTINUE_PRICE_MULTI() {
     constexpr float THOUSANDTHS = 1000;
-    return std::clamp(static_cast<float>(GetLong(Parameters::CONTINUE_PRICE_MULTI)) / THOUSANDTHS, 0.5f, 1.5f);
+    return Clamp(static_cast<float>(GetLong(Parameters::CONTINUE_PRICE_MULTI)) / THOUSANDTHS, 0.5f, 1.5f);
 }
 
 bool QelFireConfig::ENABLE_DIE_DELAY() {

@@ -44,7 +44,7 @@ void GemCounter::RefreshCounter() {
 
 float GemCounter::GetTime(int oldVal, int newVal) {
     const float gained = static_cast<float>(newVal) - static_cast<float>(oldVal);
-    return std::clamp(gained / COINS_PER_SECOND, SHORTEST_ROLL, LONGEST_ROLL);
+    return Clamp(gained / COINS_PER_SECOND, SHORTEST_ROLL, LONGEST_ROLL);
 }
 
 } // namespace zorbel

@@ -13,7 +13,7 @@ COMPONENT(MaxLifeCounter);
 namespace {
 
 float CelebrationSeconds(int livesGained) {
-    return static_cast<float>(std::clamp(2 * livesGained, 3, 10));
+    return static_cast<float>(Clamp(2 * livesGained, 3, 10));
 }
 
 } // namespace

@@ -80,7 +80,7 @@ int QelSkillProfiler::GetPastSkillScore(int level) const {
         weights += weight;
         total += weight * static_cast<float>(win->second);
     }
-    return weights < EPSILON ? 0 : std::clamp(RoundToInt(total / weights), -MAX_SKILL, MAX_SKILL);
+    return weights < EPSILON ? 0 : Clamp(RoundToInt(total / weights), -MAX_SKILL, MAX_SKILL);
 }
 
 int QelSkillProfiler::CalculateSkill(int level, int ballsUsed, float avgBalls) {

@@ -20,7 +20,7 @@ constexpr PriceStep STEPS[]{{BillingManager::Ids::LEVELUP_1, 2, 4},
 constexpr int FIVE_DOLLAR_STEP = 2;
 
 int OnTheLadder(int index) {
-    return std::clamp(index, 0, static_cast<int>(std::size(STEPS)) - 1);
+    return Clamp(index, 0, static_cast<int>(std::size(STEPS)) - 1);
 }
 
 } // namespace

@@ -137,7 +137,7 @@ int UnlockManager::WELCOME_PACK_LEVEL() {
 }
 
 int UnlockManager::MaxLevelUnlocked() {
-    return std::clamp(LevelPlayerPrefs::GetMaxUnlockedLevel(), 1, GlobalData::MAX_LEVEL);
+    return Clamp(LevelPlayerPrefs::GetMaxUnlockedLevel(), 1, GlobalData::MAX_LEVEL);
 }
 
 bool UnlockManager::IsUnlocked(CharacterTheme character) {
@@ -222,7 +222,7 @@ void UnlockManager::SetLevelUpStatus(bool complete) {
 }
 
 int UnlockManager::GetMyRegion(int level) {
-    return std::clamp((level - 1) / GATE_SIZE, 0, GATE_COUNT - 1);
+    return Clamp((level - 1) / GATE_SIZE, 0, GATE_COUNT - 1);
 }
 
 bool UnlockManager::IsGateUnlocked(int gate) {

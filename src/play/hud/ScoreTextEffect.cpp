@@ -46,7 +46,7 @@ void ScoreTextEffect::ShowScoreTxt(Vec3 position, int score, bool isLastBubble, 
         GetFreeInstance()->Set(position, std::to_string(score));
         return;
     }
-    position.x = std::clamp(position.x, -MAX_PRAISE_X, MAX_PRAISE_X);
+    position.x = Clamp(position.x, -MAX_PRAISE_X, MAX_PRAISE_X);
     if (const auto camera = Camera::Main())
         position.y = std::min(position.y, camera->Owner().Position().y + camera->orthographicSize - PRAISE_TOP_MARGIN -
                                               QelUILib::GAMEPLAY_ERRORY());

@@ -83,7 +83,7 @@ void HideOffer(Ref<SceneObject> offer) {
 // Prices and offers
 
 int ContinueUI::FirstPriceStep(int level) {
-    return std::clamp((level - 1) / LEVELS_PER_PRICE_STEP, 0, LAST_PRICE_STEP);
+    return Clamp((level - 1) / LEVELS_PER_PRICE_STEP, 0, LAST_PRICE_STEP);
 }
 
 int ContinueUI::LevelPrice(int step, float remoteMultiplier) {

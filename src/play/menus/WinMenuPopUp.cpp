@@ -21,7 +21,6 @@
 #include "village/raid/RaidManager.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace zorbel {
 
@@ -137,7 +136,7 @@ void WinMenuPopUp::MultiplyRewardsFromCurveMeter(float multiplier, bool isSucces
     int raidGems = 0;
     if (GameplayController::HasInstance()) {
         const int paid = GameplayController::Instance()->RaidGemsReward;
-        raidGems = static_cast<int>(std::ceil(static_cast<float>(paid) * multiplier));
+        raidGems = CeilToInt(static_cast<float>(paid) * multiplier);
         Village village = RaidManager::GetPlayerVillage();
         village.AddGems(raidGems - paid);
         RaidManager::UpdateVillageData(village);

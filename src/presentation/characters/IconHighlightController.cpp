@@ -17,7 +17,7 @@ void IconHighlightController::OnEnable() {
         QelLog::Error("Only work for ui image");
         return;
     }
-    const float r = std::clamp(QelUILib::GetMyLerpResolution(), 0.f, 1.f);
+    const float r = Clamp01(QelUILib::GetMyLerpResolution());
     if (const auto rect = Owner().Rect())
         rect->SetAnchoredPosition(maxOverlayAnchor + (minOverlayAnchor - maxOverlayAnchor) * r);
     // The gleam is the image's blend texture, "_BlendTex".

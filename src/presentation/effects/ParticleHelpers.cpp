@@ -74,8 +74,7 @@ void SetParticleSortingLayer::OnFrame() {
 }
 
 void StreamController::OnCreate() {
-    GetComponent<ParticleSystem>()->lifetime =
-        Lerp(maxStartLifeTime, minStartLifeTime, QelUILib::GetMyLerpResolution());
+    GetComponent<ParticleSystem>()->lifetime = QelUILib::LerpResolution(maxStartLifeTime, minStartLifeTime);
 }
 
 } // namespace zorbel

@@ -132,7 +132,7 @@ void ScrollController::SwipePanel(int direction) {
     if (isResting)
         return;
     const int from = moveIndex.value_or(currentIndex);
-    GoToPanel(std::clamp(from + direction, 0, PageCount() - 1));
+    GoToPanel(Clamp(from + direction, 0, PageCount() - 1));
 }
 
 void ScrollController::EnableScroll(bool enable) {
@@ -166,7 +166,7 @@ void ScrollController::OnBeginDrag(const PointerEvent& /*event*/) {
 void ScrollController::OnDrag(const PointerEvent& /*event*/) {
     TouchScroller::Enabled = false;
     const int step = scrollRect->NormalizedPosition().x < beginDragNormalizedPos.x ? -1 : 1;
-    int candidate = std::clamp(currentIndex + step, 0, PageCount() - 1);
+    int candidate = Clamp(currentIndex + step, 0, PageCount() - 1);
     float distance = DistanceFromCentre(candidate);
     if (distance >= DistanceFromCentre(currentIndex)) {
         candidate = currentIndex;

@@ -65,11 +65,11 @@ void ShowAdPopup::SetTime(const std::string& key) {
 }
 
 float ShowAdPopup::SaleChance(float premiumFactor) {
-    return std::clamp(100 * premiumFactor, MIN_SALE_CHANCE, MAX_SALE_CHANCE);
+    return Clamp(100 * premiumFactor, MIN_SALE_CHANCE, MAX_SALE_CHANCE);
 }
 
 float ShowAdPopup::CrossPromoChance(float premiumFactor) {
-    return std::clamp(100 * premiumFactor, MIN_CROSS_PROMO_CHANCE, MAX_CROSS_PROMO_CHANCE);
+    return Clamp(100 * premiumFactor, MIN_CROSS_PROMO_CHANCE, MAX_CROSS_PROMO_CHANCE);
 }
 
 float ShowAdPopup::OfferChance(int highestLevel) {
