@@ -9,6 +9,7 @@
 #include "foundation/utility/QelRandom.h"
 #include "gamedata/Extensions.h"
 #include "platform/animation/BoneFollower.h"
+#include "platform/assets/Resources.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/tween/Tween.h"
 #include "play/GameplayAnimReporter.h"
@@ -18,7 +19,6 @@
 #include "presentation/animation/AnimName.h"
 #include "presentation/audio/QelAudioSource.h"
 #include "presentation/themes/BubbleThemeManager.h"
-#include "shell/assets/ResourceLoader.h"
 #include "shell/map/LevelSelectController.h"
 
 #include <algorithm>
@@ -177,7 +177,7 @@ std::string CharacterItem::GetWinAnim(CharacterTheme character) {
 std::string CharacterItem::GetSkinName() const {
     const auto costumes = Extensions::GetCostumeNames(LevelCharacterManager::Instance()->selectedTheme);
     const int last = static_cast<int>(costumes.size()) - 1;
-    return costumes[std::clamp(BubbleThemeManager::Instance()->costumeIndex, 0, last)];
+    return costumes[Clamp(BubbleThemeManager::Instance()->costumeIndex, 0, last)];
 }
 
 void CharacterItem::OnCreate() {
@@ -277,7 +277,7 @@ void CharacterItem::ThrowBoost() {
 Ref<CharacterItem> CharacterItemSpawner::Spawn() {
     if (item)
         return item;
-    const auto original = ResourceLoader::Instance()->GetObj("Players/" + std::string(EnumName(me)), true);
+    const auto original = Resources::LoadTemplate("Players/" + std::string(EnumName(me)));
     if (!original)
         return nullptr;
     const auto copy = Instantiate(original, Owner());
