@@ -109,6 +109,7 @@ TEST_F(Kit, ArabicLabelsReverseLatinRunsButNotTags) {
         {"<sprite=icon_coin> 35", "<sprite=icon_coin> 53"},
         {"  <i>a<b>b</b></i>c", "  c<i><b>b</b>a</i>"},
         {"1 < 2", "2 < 1"},
+        {"Go<br>on", "oG<br>no"},
     };
     for (const auto& [text, reordered] : cases) {
         Get<QelText>("Text")->Set(text);

@@ -13,21 +13,25 @@ COMPONENT(QelText);
 
 namespace {
 
-/// A text of Latin letters, digits and signs alone, whatever tags it has.
-bool IsLatinOnly(std::string_view text) {
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] == '<' && text.find('>', at) != text.npos)
-            at = text.find('>', at);
-        else if (text[at] == '\n' || !QelExtensions::IsASCII(static_cast<unsigned char>(text[at])))
-            return false;
-    }
-    return true;
-}
-
 /// The name of a tag, as its closing tag repeats it.
 std::string_view TagName(std::string_view tag) {
     tag.remove_prefix(tag.starts_with("</") ? 2 : 1);
     return tag.substr(0, tag.find_first_of("= >"));
+}
+
+/// A single line of Latin letters, digits and signs alone, whatever other tags it has.
+bool IsLatinOnly(std::string_view text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const std::size_t close = text[at] == '<' ? text.find('>', at) : text.npos;
+        if (close != text.npos) {
+            if (const auto name = TagName(text.substr(at, close + 1 - at)); name == "br" || name == "br/")
+                return false;
+            at = close;
+        } else if (text[at] == '\n' || !QelExtensions::IsASCII(static_cast<unsigned char>(text[at]))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 /// A Latin text is one run, which is turned as a whole, tags and all: a number that is partly coloured keeps its digits
