@@ -18,6 +18,18 @@ class QelText;
 
 namespace ThemePaging {
 
+/// The orders in which both screens page through the birds, the enemies and the animals. Not the bird that never comes,
+/// and only the animals that still walk through levels.
+inline const std::vector<RescueBirdTheme> BABY_BIRD_ORDER{
+    RescueBirdTheme::FlyAway_Bird_Pink,  RescueBirdTheme::Attacking_Bird_First, RescueBirdTheme::FlyAway_Bird_Blue,
+    RescueBirdTheme::FlyAway_Bird_Green, RescueBirdTheme::FlyAway_Bird_Yellow,  RescueBirdTheme::FlyAway_Bird_Purple,
+    RescueBirdTheme::FlyAway_Bird_Red};
+inline const std::vector<EnemyTheme> DRAGON_ORDER{EnemyTheme::Random,        EnemyTheme::Minion_First,
+                                                  EnemyTheme::Minion_Second, EnemyTheme::Minion_Third,
+                                                  EnemyTheme::MiniBoss,      EnemyTheme::Boss};
+inline const std::vector<Animals> ANIMALS_ORDER{Animals::Bg_Creature_2, Animals::Bg_Creature_1, Animals::Bg_Creature_3,
+                                                Animals::Bg_Creature_4};
+
 /// A position moved by one either way, brought back into a list of `count`.
 int Wrapped(int index, std::size_t count);
 

@@ -67,17 +67,9 @@ public:
                                                CharacterTheme::PlrCharacter_3, CharacterTheme::PlrCharacter_4,
                                                CharacterTheme::PlrCharacter_5, CharacterTheme::PlrCharacter_6,
                                                CharacterTheme::PlrCharacter_7};
-    /// Not the bird that never comes.
-    std::vector<RescueBirdTheme> babyBirdOrder{
-        RescueBirdTheme::FlyAway_Bird_Pink,   RescueBirdTheme::Attacking_Bird_First,
-        RescueBirdTheme::FlyAway_Bird_Blue,   RescueBirdTheme::FlyAway_Bird_Green,
-        RescueBirdTheme::FlyAway_Bird_Yellow, RescueBirdTheme::FlyAway_Bird_Purple,
-        RescueBirdTheme::FlyAway_Bird_Red};
-    std::vector<EnemyTheme> dragonOrder{EnemyTheme::Random,       EnemyTheme::Minion_First, EnemyTheme::Minion_Second,
-                                        EnemyTheme::Minion_Third, EnemyTheme::MiniBoss,     EnemyTheme::Boss};
-    /// Only the animals that still walk through levels.
-    std::vector<Animals> animalsOrder{Animals::Bg_Creature_2, Animals::Bg_Creature_1, Animals::Bg_Creature_3,
-                                      Animals::Bg_Creature_4};
+    std::vector<RescueBirdTheme> babyBirdOrder = ThemePaging::BABY_BIRD_ORDER;
+    std::vector<EnemyTheme> dragonOrder = ThemePaging::DRAGON_ORDER;
+    std::vector<Animals> animalsOrder = ThemePaging::ANIMALS_ORDER;
     FIELDS(themePlane, titleTxt, nameText, lockDesc, lockObj, selectObj, selectedObj, purchaseObj, PurchaseText,
            lockedImg, unlockImg, unlockFillCurve, shadow, characterLockedIcon, characterUnlockedIcon,
            secondCostumeSprite, costumeBtns, tabButtons, qelPivot, skeletonGraphicsAnim, randomChar, characterOrder,
