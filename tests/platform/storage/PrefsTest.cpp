@@ -168,6 +168,8 @@ TEST_F(PrefsOnDisk, WithoutAGoodCopyANewGameBegins) {
 }
 
 TEST_F(PrefsOnDisk, AFailedWriteIsReportedOnceAndTriedAgain) {
+    SaveCoins(4);
+    // Exits with 0 if the full disk was told once, in words that name it, and the save kept what it held meanwhile.
     const auto playOnAFullDisk = [this] {
         Open();
         std::signal(SIGXFSZ, SIG_IGN);
@@ -175,12 +177,14 @@ TEST_F(PrefsOnDisk, AFailedWriteIsReportedOnceAndTriedAgain) {
         setrlimit(RLIMIT_FSIZE, &limit);
         Prefs::SetInt("coins", 5);
         test::RunSeconds(3);
+        const bool kept = PrefsDatabase(save).ReadAll().at("coins") == PrefsDatabase::Entry(std::int64_t{4});
         limit.rlim_cur = RLIM_INFINITY;
         setrlimit(RLIMIT_FSIZE, &limit);
         test::RunSeconds(2);
-        std::_Exit(static_cast<int>(problems.size()));
+        const bool told = problems.size() == 1 && problems[0].find("disk is not full") != std::string::npos;
+        std::_Exit(told && kept ? 0 : 1);
     };
-    EXPECT_EXIT(playOnAFullDisk(), testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(playOnAFullDisk(), testing::ExitedWithCode(0), "");
     Open();
     EXPECT_EQ(Prefs::GetInt("coins"), 5);
 }
