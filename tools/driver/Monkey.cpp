@@ -77,6 +77,7 @@ private:
 void ReachLevel(Driver& driver, Command::Arguments words) {
     constexpr double SECONDS_BETWEEN_TOUCHES = 1.5;
     const double seconds = words.empty() ? Driver::DEFAULT_DEADLINE : words[0].AsNumber();
+    driver.Start();
     for (double waited = 0; !IsInALevel(); waited += SECONDS_BETWEEN_TOUCHES) {
         if (Engine::IsQuitRequested())
             throw CommandFailed("the game has quit");
@@ -101,8 +102,11 @@ void ReachLevel(Driver& driver, Command::Arguments words) {
 }
 
 const Command REACH_LEVEL("reach-level [SECONDS]", 0, 1, ReachLevel);
-const Command MONKEY("monkey SECONDS", 1, 1,
-                     [](Driver& driver, Command::Arguments words) { Monkey(driver).Play(words[0].AsNumber()); });
+// Launches the game if the script has not, since a monkey on a game that never opened touches nothing.
+const Command MONKEY("monkey SECONDS", 1, 1, [](Driver& driver, Command::Arguments words) {
+    driver.Start();
+    Monkey(driver).Play(words[0].AsNumber());
+});
 
 } // namespace
 } // namespace zorbel::driver
