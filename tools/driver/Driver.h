@@ -47,6 +47,9 @@ public:
     static std::optional<Vec2> FindTapPoint(const Word& target);
 
     LogWatch log;
+    /// Set by a command that the game has quit under while it had seconds still to play. The next life of the game runs
+    /// the same line again for those seconds, as a player who opens the game again.
+    double secondsLeftToPlay = 0;
 
 private:
     void CheckLog();

@@ -8,6 +8,8 @@
 #include "platform/storage/Prefs.h"
 #include "platform/ui/UiEvents.h"
 
+#include <utility>
+
 namespace zorbel::driver {
 namespace {
 
@@ -15,12 +17,14 @@ class Monkey {
 public:
     explicit Monkey(Driver& driver) : driver(driver), dice(Random::Range(0, INT32_MAX)) {}
 
-    void Play(double seconds) {
+    /// Answers the seconds that were still to play when the game quit, or 0.
+    double Play(double seconds) {
         const double end = Time::Unscaled() + seconds;
         while (Time::Unscaled() < end && !Engine::IsQuitRequested()) {
             MakeMove();
             driver.RunFrames(dice.Range(0, LONGEST_REST_FRAMES));
         }
+        return Engine::IsQuitRequested() && end - Time::Unscaled() >= Time::STEP ? end - Time::Unscaled() : 0;
     }
 
 private:
@@ -102,11 +106,23 @@ void ReachLevel(Driver& driver, Command::Arguments words) {
 }
 
 const Command REACH_LEVEL("reach-level [SECONDS]", 0, 1, ReachLevel);
-// Launches the game if the script has not, since a monkey on a game that never opened touches nothing.
-const Command MONKEY("monkey SECONDS", 1, 1, [](Driver& driver, Command::Arguments words) {
+/// Launches the game if the script has not, since a monkey on a game that never opened touches nothing. With
+/// "reopening", a game that the monkey quits is opened again in a new life, until all of the seconds are played.
+void LetTheMonkeyLoose(Driver& driver, Command::Arguments words) {
+    const bool reopens = words.size() > 1;
+    if (reopens && words[1].text != "reopening")
+        throw CommandFailed("the monkey knows only \"reopening\"");
     driver.Start();
-    Monkey(driver).Play(words[0].AsNumber());
-});
+    const double carried = std::exchange(driver.secondsLeftToPlay, 0);
+    const double seconds = carried > 0 ? carried : words[0].AsNumber();
+    const double left = Monkey(driver).Play(seconds);
+    fmt::print("monkey: {:.1f} seconds played{}\n", seconds - left, left > 0 ? ", and the game quit" : "");
+    std::fflush(stdout);
+    if (reopens)
+        driver.secondsLeftToPlay = left;
+}
+
+const Command MONKEY("monkey SECONDS [reopening]", 1, 2, LetTheMonkeyLoose);
 
 } // namespace
 } // namespace zorbel::driver

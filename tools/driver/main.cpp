@@ -53,6 +53,8 @@ struct World {
     bool hasNetwork = true;
     /// Set by a life that ends because the script says so.
     bool wantsNextLife = false;
+    /// What the line that the last life ended on has still to play.
+    double secondsLeftToPlay = 0;
 };
 
 Vec2i ParseSize(const std::string& text) {
@@ -128,6 +130,12 @@ void Live(Invocation invocation, const std::vector<Line>& lines, World& world) {
     *invocation.options.game.seed += world.life;
 
     Driver driver(invocation.options);
+    driver.secondsLeftToPlay = std::exchange(world.secondsLeftToPlay, 0);
+    const auto keepClocks = [&world] {
+        world.trueTime = Clock::TrueUtcNow();
+        world.deviceClockError = Clock::UtcNow() - Clock::TrueUtcNow();
+        world.hasNetwork = Network::IsEnabled();
+    };
     while (world.nextLine < lines.size() && !world.wantsNextLife) {
         const Line& line = lines[world.nextLine++];
         const std::string& command = line.words[0].text;
@@ -135,11 +143,15 @@ void Live(Invocation invocation, const std::vector<Line>& lines, World& world) {
             driver.Run({line.number, "(launching again)", {{"start"}}});
         if (command != "restart" && command != "kill") {
             driver.Run(line);
+            if (driver.secondsLeftToPlay > 0) {
+                world.secondsLeftToPlay = driver.secondsLeftToPlay;
+                --world.nextLine;
+                keepClocks();
+                world.wantsNextLife = true;
+            }
             continue;
         }
-        world.trueTime = Clock::TrueUtcNow();
-        world.deviceClockError = Clock::UtcNow() - Clock::TrueUtcNow();
-        world.hasNetwork = Network::IsEnabled();
+        keepClocks();
         if (command == "restart")
             driver.Finish();
         else
