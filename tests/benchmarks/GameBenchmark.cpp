@@ -59,7 +59,7 @@ constexpr int FAR_LEVEL = GlobalData::MAX_LEVEL;
 /// turns of four seconds of the game.
 constexpr int TURNS = 5;
 constexpr int FRAMES_A_TURN = 240;
-/// Presses of the back key that may be needed to close what the map shows on opening.
+/// Taps on a close button or presses of the back key that may be needed to close what covers the map.
 constexpr int SETTLING_TRIES = 10;
 
 // ---- The frame's own CPU time ----
@@ -432,8 +432,8 @@ void GameDriverSpeed(benchmark::State& state) {
 }
 BENCHMARK(GameDriverSpeed)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// Closes what the map opens by itself, by the back key as a player would, until the button of the highest level lies
-/// uncovered, and waits until the stars have been recounted: the map at rest.
+/// Closes what covers the map, by a pop-up's close button or else the back key, as a player would, until the button of
+/// the highest level lies uncovered, and waits until the stars have been recounted: the map at rest.
 void SettleMap() {
     driver::Driver& driver = Game();
     const int level = UnlockManager::MaxLevelUnlocked();
@@ -442,9 +442,18 @@ void SettleMap() {
         return button && UiEvents::TapPoint(*button);
     };
     for (int tries = 0; !isUncovered(); ++tries) {
-        if (tries == SETTLING_TRIES)
-            throw std::runtime_error("the map does not come to rest");
-        driver.PressBack();
+        if (tries == SETTLING_TRIES) {
+            std::string texts;
+            for (const VisibleText& each : UiEvents::VisibleTexts())
+                texts += fmt::format(" \"{}\"", each.text);
+            throw std::runtime_error(
+                fmt::format("the map does not come to rest at level {}; in view:{}", level, texts));
+        }
+        // A pop-up that the scene before left open no longer gets the back key: the map's own listeners came later.
+        if (const auto close = driver::Driver::FindTapPoint({"Panel/Close"}))
+            driver.Tap(*close);
+        else
+            driver.PressBack();
         driver.RunSeconds(1);
     }
     if (!driver.RunUntil([] { return !LevelPlayerPrefs::TotalStarsUpdatePending; }))
@@ -482,11 +491,12 @@ void PutProgress(const Progress& progress) {
     LevelPlayerPrefs::SetMaxUnlockedLevel(progress.highest);
 }
 
-/// Comes back to the map from the player's highest level, as after playing it, and waits until the map is at rest.
-/// Answers the frames of opening the map.
-std::vector<double> ReturnToMap() {
+/// Opens the map at the player's highest level, coming from that level or else from the map itself, and waits until
+/// the map is at rest. Answers the frames of opening it.
+std::vector<double> OpenMapAtHighest(bool fromTheLevel) {
     GlobalData::Level = LevelSelectController::QueuedLevel = UnlockManager::MaxLevelUnlocked();
-    OpenLevel(GlobalData::Level);
+    if (fromTheLevel)
+        OpenLevel(GlobalData::Level);
     auto frames = OpenScene(Levels::MAP);
     SettleMap();
     return frames;
@@ -507,10 +517,11 @@ void GameMapFarOn(benchmark::State& state) {
         std::vector<double> near, far, openWork;
         for (int turn = 0; turn < TURNS; ++turn) {
             PutProgress(before);
-            ReturnToMap();
+            OpenMapAtHighest(false);
             std::ranges::copy(RecordFrames(FRAMES_A_TURN), std::back_inserter(near));
             PutProgress(farOn);
-            openWork.push_back(Sum(ReturnToMap()));
+            // The first visit comes back from the last level, as after playing it.
+            openWork.push_back(Sum(OpenMapAtHighest(turn == 0)));
             std::ranges::copy(RecordFrames(FRAMES_A_TURN), std::back_inserter(far));
         }
         Look("map-far-on");
