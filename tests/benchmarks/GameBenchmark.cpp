@@ -542,7 +542,11 @@ void GameMapFarOn(benchmark::State& state) {
 BENCHMARK(GameMapFarOn)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// Opens one level after another, a few shots and a drawn frame each, and compares the memory at the end with that
-/// after the first few.
+/// after the first few. Each level ends on the drawn map at rest, as a player's does: the device then holds the map's
+/// pages, the same each time, where an undrawn map would leave it holding whatever the last level happened to draw (an
+/// atlas page of the kit for a score bar that two shots may or may not have begun to fill, or a boss's). And with a
+/// long career behind it the map offers a purchase now and then, whose dialog, left open, would stay over every level
+/// and map after it, with more piling up.
 void GameMemory(benchmark::State& state) {
     for (auto _ : state) {
         long baseline = 0;
@@ -557,11 +561,14 @@ void GameMemory(benchmark::State& state) {
             }
             Screen::Capture();
             OpenScene(Levels::MAP);
+            SettleMap();
+            Screen::Capture();
             if (i == LEVELS_BEFORE_BASELINE)
                 baseline = ResidentKilobytes();
         }
         const long after = ResidentKilobytes();
         state.counters["peak_mb"] = static_cast<double>(PeakKilobytes()) / 1024;
+        state.counters["baseline_mb"] = static_cast<double>(baseline) / 1024;
         state.counters["resident_mb"] = static_cast<double>(after) / 1024;
         state.counters["resident_textures"] = Window::Device().ResidentTextureCount();
         state.counters["growth_pct"] = 100.0 * static_cast<double>(after - baseline) / static_cast<double>(baseline);
