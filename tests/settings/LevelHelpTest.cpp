@@ -4,9 +4,12 @@
 #include "platform/assets/Resources.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "play/GameSceneController.h"
 #include "play/LevelTest.h"
 #include "settings/help/NewBallHelper.h"
+
+#include <array>
 
 namespace zorbel::test {
 namespace {
@@ -68,6 +71,40 @@ TEST_F(LevelHelp, TheAimLessonCanBeClosedAfterItHasBeenShownAndThenPlayGoesOn) {
     EXPECT_TRUE(IsHelpGone());
     EXPECT_FALSE(level->gamePaused);
     EXPECT_EQ(completions, 1);
+}
+
+/// The corners of an object's box, in the world.
+std::array<Vec2, 4> WorldCorners(const SceneObject& object) {
+    const Rect box = object.Rect()->LocalRect();
+    std::array<Vec2, 4> corners;
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vec2 local{corner % 2 ? box.Max().x : box.Min().x, corner / 2 ? box.Max().y : box.Min().y};
+        corners[corner] = Vec2(object.WorldMatrix() * Vec4(local, 0, 1));
+    }
+    return corners;
+}
+
+TEST_F(LevelHelp, TheAimLessonsHandStaysWithinItsPictureOnBothPages) {
+    EnterWithHelp(1, "Tutorial-Aim");
+    const auto picture = SceneObject::FindInScenes("Tutorial-Aim/Card/Picture");
+    const auto hand = picture->Find("Hand");
+    ASSERT_TRUE(hand);
+    const auto frame = WorldCorners(*picture);
+    const Rect inside = Rect::FromCorners(frame[0], frame[3]);
+    int seen = 0;
+    // The first page, and the second twice round.
+    for (double time = 0; time < 10; time += 0.1) {
+        game.RunSeconds(0.1);
+        if (hand->GetComponent<CanvasGroup>()->alpha < 0.5f)
+            continue;
+        ++seen;
+        for (const Vec2& corner : WorldCorners(*hand->Find("Hand")))
+            ASSERT_TRUE(corner.x >= inside.x && corner.x <= inside.Max().x && corner.y >= inside.y &&
+                        corner.y <= inside.Max().y)
+                << "at " << time << " s a corner of the hand is outside the picture: " << corner.x << ", " << corner.y
+                << " in " << inside.x << ", " << inside.y << " to " << inside.Max().x << ", " << inside.Max().y;
+    }
+    EXPECT_GT(seen, 40);
 }
 
 TEST_F(LevelHelp, TheSwapLessonEndsOnlyWithASwap) {
