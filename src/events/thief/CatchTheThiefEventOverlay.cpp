@@ -50,9 +50,7 @@ void CatchTheThiefEventOverlay::OnClick() {
     const auto original = PopUpAssetLoader::GetCatchTheThiefPopup();
     if (!original || !ShowAdPopup::HasInstance())
         return;
-    const auto popup = Instantiate(original, ShowAdPopup::Instance()->CatchTheThiefPopUpParent);
-    QelExtensions::Reset(popup);
-    popup->SetActive(true);
+    const auto popup = QelExtensions::OpenUnder(original, ShowAdPopup::Instance()->CatchTheThiefPopUpParent);
     if (const auto view = popup->GetComponent<CatchTheMinionPopupUI>())
         view->ShowEventInfoPopUp();
 }

@@ -219,6 +219,15 @@ void Reset(const Ref<SceneObject>& object) {
     Reset(*object);
 }
 
+Ref<SceneObject> OpenUnder(const Ref<SceneObject>& original, Ref<SceneObject> parent) {
+    if (!original)
+        return nullptr;
+    const auto copy = Instantiate(original, parent);
+    Reset(*copy);
+    copy->SetActive(true);
+    return copy;
+}
+
 void SafeSetActive(const Ref<SceneObject>& object, bool active) {
     if (object)
         object->SetActive(active);

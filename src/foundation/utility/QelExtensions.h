@@ -167,6 +167,8 @@ Vec2 ToVector2Orig(QelPivot pivot);
 /// Local scale 1, local position 0 and no local rotation.
 void Reset(SceneObject& object);
 void Reset(const Ref<SceneObject>& object);
+/// Makes a copy of the template under the parent, at the parent's origin, and activates it; none without a template.
+Ref<SceneObject> OpenUnder(const Ref<SceneObject>& original, Ref<SceneObject> parent);
 /// Does nothing for an absent object.
 void SafeSetActive(const Ref<SceneObject>& object, bool active);
 Sprite ToSprite(const Texture& texture);

@@ -94,11 +94,7 @@ bool WinMenuAddons::CheckCrossPromo() {
 void WinMenuAddons::ShowCrossPromo() {
     const auto design =
         CheckCrossPromo() ? PopUpAssetLoader::GetCrossPromoObj(Random::Range(1, CROSS_PROMO_LAYOUTS + 1)) : nullptr;
-    if (design) {
-        const auto layout = Instantiate(design, CrossPromoContent);
-        QelExtensions::Reset(layout);
-        layout->SetActive(true);
-    }
+    QelExtensions::OpenUnder(design, CrossPromoContent);
     CrossPromoContent->SetActive(static_cast<bool>(design));
 }
 

@@ -121,9 +121,7 @@ void WinMenuPopUp::ShowRewardMultiplierMeter(Ref<SceneObject> parent) {
     if (!design)
         return;
     tapToContinueTxt->SetLocalPosition({0, TAP_TEXT_Y_UNDER_METER, 0});
-    const auto meter = Instantiate(design, parent);
-    QelExtensions::Reset(meter);
-    meter->SetActive(true);
+    const auto meter = QelExtensions::OpenUnder(design, parent);
     meter->GetComponent<RewardMultiplier>()->ShowOnWinMenu(
         IsRaidRewardAvailable(), IsCoinBonanzaRewardAvailable(), IsPiggyRewardAvailable(),
         [self = Ref(this)](float multiplier, bool isSuccess) {

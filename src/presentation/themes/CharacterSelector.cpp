@@ -14,9 +14,7 @@ void CharacterSelector::Show() {
         const auto original = PopUpAssetLoader::GetCharacterSelectionPopUp();
         if (!original || !PopupCanvas::HasInstance())
             return;
-        const auto made = Instantiate(original, PopupCanvas::Instance()->GeneralPopUpParent);
-        QelExtensions::Reset(made);
-        made->SetActive(true);
+        const auto made = QelExtensions::OpenUnder(original, PopupCanvas::Instance()->GeneralPopUpParent);
         themeUI = made->GetComponentInChildren<ThemeUI>(Search::All);
     }
     if (themeUI)

@@ -144,9 +144,6 @@ private:
 
     void SetBottomBarInteractable(bool interactable);
     void SetEscapeEnabled(bool enabled);
-    /// Makes a pop-up from its template under the parent, at the parent's origin, and activates it; none without a
-    /// template. The caller shows it.
-    static Ref<SceneObject> OpenUnder(Ref<SceneObject> original, Ref<SceneObject> parent);
 
     // The rules of the level-specific pop-ups, in the order in which they are tried.
     bool GiveImmediateNotificationGift();

@@ -19,6 +19,7 @@
 #include "foundation/ui/buttons/QelButtonInteractable.h"
 #include "foundation/ui/dialogs/QelDialog.h"
 #include "foundation/ui/dialogs/QelDialogUI.h"
+#include "foundation/utility/QelExtensions.h"
 #include "gamedata/Extensions.h"
 #include "gamedata/config/AppConfig.h"
 #include "gamedata/config/QelFireConfig.h"
@@ -138,7 +139,7 @@ bool ShowAdPopup::ShowTourneyReward() {
 bool ShowAdPopup::ShowFeedingFrenzyChest() {
     if (!LiveOpsManager::Instance()->IsFrenzyChestAvailable())
         return false;
-    if (const auto popup = OpenUnder(PopUpAssetLoader::GetFeedFrenzyInfoPopup(), CrownrushInfoParent))
+    if (const auto popup = QelExtensions::OpenUnder(PopUpAssetLoader::GetFeedFrenzyInfoPopup(), CrownrushInfoParent))
         popup->GetComponent<FeedFrenzyInfoPopUp>()->Show();
     return true;
 }

@@ -141,7 +141,8 @@ void ShowAdPopup::ShowEnableInternetPopUp() {
         !QelReachability::Instance()->IsAirplaneMode(OFFLINE_SECONDS_BEFORE_WARNING) ||
         adverts->AdSkipCounter <= SKIPPED_ADS_BEFORE_WARNING)
         return;
-    if (const auto popup = OpenUnder(PopUpAssetLoader::GetInernetWarningPopUp(), CatchTheThiefPopUpParent))
+    if (const auto popup =
+            QelExtensions::OpenUnder(PopUpAssetLoader::GetInernetWarningPopUp(), CatchTheThiefPopUpParent))
         popup->GetComponent<InternetWarningPopup>()->Show();
     adverts->AdSkipCounter = 0;
 }
@@ -172,15 +173,6 @@ bool ShowAdPopup::IsShowAdsRequestShown() {
 
 // ---- Openers
 
-Ref<SceneObject> ShowAdPopup::OpenUnder(Ref<SceneObject> original, Ref<SceneObject> parent) {
-    if (!original)
-        return nullptr;
-    const auto popup = Instantiate(original, parent);
-    QelExtensions::Reset(popup);
-    popup->SetActive(true);
-    return popup;
-}
-
 void ShowAdPopup::ShowZidivuvIrirTierPopUp() {
     if (zidivuvIrirTierPopUp)
         zidivuvIrirTierPopUp->Show();
@@ -192,14 +184,14 @@ void ShowAdPopup::ShowRaceLeaderboard() {
 }
 
 bool ShowAdPopup::ShowRaceEndPopup() {
-    const auto popup = OpenUnder(PopUpAssetLoader::GetRaceEndPopup(), CrownrushInfoParent);
+    const auto popup = QelExtensions::OpenUnder(PopUpAssetLoader::GetRaceEndPopup(), CrownrushInfoParent);
     if (popup)
         popup->GetComponent<MR_EndPopUp>()->Show();
     return static_cast<bool>(popup);
 }
 
 bool ShowAdPopup::ShowRaceBeginPopup() {
-    const auto popup = OpenUnder(PopUpAssetLoader::GetRaceStartPopup(), CrownrushInfoParent);
+    const auto popup = QelExtensions::OpenUnder(PopUpAssetLoader::GetRaceStartPopup(), CrownrushInfoParent);
     if (popup)
         popup->GetComponent<MR_BeginPopUp>()->Show();
     return static_cast<bool>(popup);
@@ -216,11 +208,11 @@ void ShowAdPopup::CloseRateEventPopup() {
 }
 
 void ShowAdPopup::CreateBuildOClockUI() {
-    OpenUnder(QelAssetBundleManager::Instance()->GetBuildOClockUI("BuildOClockUI"), buildOClockUIParent);
+    QelExtensions::OpenUnder(QelAssetBundleManager::Instance()->GetBuildOClockUI("BuildOClockUI"), buildOClockUIParent);
 }
 
 void ShowAdPopup::ShowCrownRushPopUp() {
-    if (const auto popup = OpenUnder(PopUpAssetLoader::GetCrownRushInfoPopup(), CrownrushInfoParent))
+    if (const auto popup = QelExtensions::OpenUnder(PopUpAssetLoader::GetCrownRushInfoPopup(), CrownrushInfoParent))
         popup->GetComponent<CrownRushHelp>()->ShowTierUpAnimation(CrownRushManager::Instance()->GetCurrentCrownLevel() -
                                                                   1);
 }
