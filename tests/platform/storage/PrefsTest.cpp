@@ -16,8 +16,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <functional>
+#include <thread>
 
 namespace zorbel {
 
@@ -136,6 +138,39 @@ TEST_F(PrefsOnDisk, AKillKeepsWholeFramesOnly) {
     EXPECT_EXIT(playAndDie(), testing::KilledBySignal(SIGKILL), "");
     Open();
     EXPECT_EQ(Prefs::GetInt("coins"), 100);
+    EXPECT_THAT(problems, IsEmpty());
+}
+
+// A frame that changes many entries at once is written whole or not at all, wherever in its write the kill lands.
+TEST_F(PrefsOnDisk, AKillDuringAWriteLeavesNoPartOfIt) {
+    constexpr int KEYS = 300;
+    const auto key = [](int number) { return fmt::format("level-{}", number); };
+    int whole = 0;
+    for (const int milliseconds : {20, 45, 90, 400}) {
+        const auto playUntilKilled = [&] {
+            Prefs::Open();
+            std::thread([milliseconds] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+                std::raise(SIGKILL);
+            }).detach();
+            for (int frame = 1;; ++frame) {
+                Engine::Post([&, frame] {
+                    for (int number = 0; number < KEYS; ++number)
+                        Prefs::SetInt(key(number), frame);
+                });
+                Engine::Step();
+            }
+        };
+        EXPECT_EXIT(playUntilKilled(), testing::KilledBySignal(SIGKILL), "");
+        Open();
+        const int first = Prefs::GetInt(key(0), -1);
+        for (int number = 1; number < KEYS; ++number)
+            ASSERT_EQ(Prefs::GetInt(key(number), -1), first) << "killed after " << milliseconds << " ms";
+        whole += first > 0;
+        Prefs::Close();
+    }
+    // Some of the kills came after a frame had been written.
+    EXPECT_GT(whole, 0);
     EXPECT_THAT(problems, IsEmpty());
 }
 
