@@ -2,6 +2,11 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# Prints the comment at the head of the running script, which says what it does and how it is called.
+show_help() {
+    awk 'NR > 1 && !/^#/ { exit } NR > 1 { sub(/^# ?/, ""); print }' "$0"
+}
+
 # Installs those packages of scripts/packages.txt that the machine lacks.
 install_packages() {
     local package missing=() sudo=()
