@@ -1,4 +1,5 @@
 #include "foundation/time/QelEventManager.h"
+#include "foundation/time/UnbiasedTime.h"
 #include "foundation/ui/text/QelText.h"
 #include "gamedata/boosts/BoostDialogUI.h"
 #include "gamedata/boosts/BuyBoostItemUI.h"
@@ -10,6 +11,7 @@
 #include "gamedata/themes/ViewManager.h"
 #include "platform/assets/Resources.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/storage/Prefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "support/Game.h"
@@ -157,6 +159,34 @@ TEST_F(InventoryScreens, ATimedBonusFillsAndThenSaysReady) {
     EXPECT_NEAR(stage->Find("Bonus")->GetComponent<Image>()->fillAmount, 0.75f, 0.01f);
     DestroyNow(stage->Find("Bonus/Glow"));
     game.Run("clock +251s \n wait 0.1 \n expect \"Ready\"");
+}
+
+TEST_F(InventoryScreens, TheReadyLifeBonusIsTappedForALifeAndComesRoundAgain) {
+    using Bonus = TimelyEventsManager::BonusEvents;
+    const auto storedNextTime = [] {
+        return DateTime::TryParse(Prefs::GetString(TimelyEventsManager::PlayerPrefsKeys::LIFE_KEY));
+    };
+    const auto secondsToNext = [&] { return (*storedNextTime() - UnbiasedTime::Now()).TotalSeconds(); };
+    Stage("/Lives: {use: Counters/Lives}");
+    const int cap = ItemManager::CapOfLife();
+    ItemManager::Instance()->SpendLife(2);
+    game.Run("tap Lives/Plus \n wait 1 \n expect Bonus/Glow \n tap Bonus \n wait 2 \n expect-no Bonus/Glow");
+    EXPECT_EQ(ItemManager::Lifes, cap - 1);
+    ASSERT_TRUE(storedNextTime());
+    EXPECT_NEAR(secondsToNext(), TimelyEventsManager::RefreshTime::LIFE_TIME - 3, 2);
+    EXPECT_TRUE(TextOf("Bonus/Time").starts_with("16:")) << TextOf("Bonus/Time");
+
+    // While it fills, a tap gives nothing and does not start the wait again.
+    game.Run("clock +10m \n wait 1 \n tap Bonus \n wait 2");
+    EXPECT_EQ(ItemManager::Lifes, cap - 1);
+    EXPECT_FALSE(TimelyEventsManager::CheckVisibility(Bonus::Life));
+    EXPECT_NEAR(secondsToNext(), TimelyEventsManager::RefreshTime::LIFE_TIME - 605 - 3, 3);
+
+    // With every life back it waits, still ready, for room.
+    ItemManager::Instance()->FullLife();
+    game.Run("clock +7m \n wait 1 \n expect Bonus/Glow \n tap Bonus \n wait 2 \n expect Bonus/Glow");
+    EXPECT_EQ(ItemManager::Lifes, cap);
+    EXPECT_TRUE(TimelyEventsManager::CheckVisibility(Bonus::Life));
 }
 
 TEST_F(InventoryScreens, ViewsLoopByRegionAndTracksByLevel) {

@@ -3,8 +3,10 @@
 #include "foundation/QelLog.h"
 #include "foundation/time/UnbiasedTime.h"
 #include "foundation/utility/QelExtensions.h"
+#include "gamedata/inventory/ItemManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "rewards/GiftManager.h"
 
 #include <cmath>
 
@@ -58,6 +60,27 @@ bool BonusFillUI::ShowObjects(bool shown) {
     if (!complete)
         StartRoutine(DropDestroyedObjects());
     return complete;
+}
+
+void BonusFillUI::Collect() {
+    if (!Refresh() || !TimelyEventsManager::CheckVisibility(bonusEvent))
+        return;
+    if (Give(TimelyEventsManager::BonusEventInfo().at(static_cast<std::size_t>(bonusEvent))))
+        TimelyEventsManager::ResetTime(bonusEvent);
+}
+
+bool BonusFillUI::Give(const TimelyEventsManager::BonusEventState& state) {
+    switch (state.eventName) {
+    case TimelyEventsManager::BonusEvents::Life:
+        // As elsewhere, lives are not given to a player who has them all: the free one waits until there is room.
+        if (ItemManager::Instance()->IsLifeFull())
+            return false;
+        GiftManager::Instance()->GiveGift(GiftReward(GiftType::LIFE, state.numCoins, ReasonLabel::TimelyBonus),
+                                          Owner().Position());
+        return true;
+    case TimelyEventsManager::BonusEvents::None: break;
+    }
+    return false;
 }
 
 Routine BonusFillUI::DropDestroyedObjects() {

@@ -16,6 +16,6 @@ ENUM(ReasonLabel, Unknown, Testing, Purchased, SpinWheelGift, LocalGift, QuestGi
      RewardedBoost, KeyRushReward, CatchTheThiefReward, ZidivuvIrirReward, BubbleChest, LanternPurchase, SeasonReward,
      MultiplayerRace, Welcome_Pack_Daily_Reward, Premium_Pack_Daily_Reward, GoldPiggyBankTutorial, GoldPiggyBank,
      CoinBonanza, PowerUpRush, FuelTimer, StarDuel, FeedingFrenzy, DailyRewardBonus, ZidivuvIrirPaidReward,
-     PuzzleQuestReward, BonusLevels, FreeRaid, WagerEvent, LoveTaleGifts, LoveTalePurchase);
+     PuzzleQuestReward, BonusLevels, FreeRaid, WagerEvent, LoveTaleGifts, LoveTalePurchase, TimelyBonus);
 
 } // namespace zorbel
