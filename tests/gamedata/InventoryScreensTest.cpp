@@ -9,6 +9,7 @@
 #include "gamedata/inventory/TimelyEventsManager.h"
 #include "gamedata/themes/LevelThemeManager.h"
 #include "gamedata/themes/ViewManager.h"
+#include "platform/animation/Skeleton.h"
 #include "platform/assets/Resources.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/storage/Prefs.h"
@@ -39,6 +40,11 @@ protected:
         ItemManager::Instance()->AddGems(coins, ReasonLabel::Testing);
     }
     static std::string TextOf(const char* path) { return SceneObject::FindInScenes(path)->GetComponent<Label>()->text; }
+    static std::string LifeShopHostPlays() {
+        return SceneObject::FindInScenes("BuyLifeUIPopUp/Place/Panel/Host")
+            ->GetComponent<Skeleton>()
+            ->CurrentAnimation();
+    }
 
     Game game;
 };
@@ -123,6 +129,7 @@ TEST_F(InventoryScreens, InfiniteLivesReplaceTheCountWhileTheyLast) {
     EXPECT_EQ(TextOf("Lives/Icon/Count"), std::to_string(ItemManager::CapOfLife()));
 }
 
+// The penguin over the shop is worried while the player is out of lives, and at ease once they are back.
 TEST_F(InventoryScreens, ARefillCostsFortyCoins) {
     Stage("/Lives: {use: Counters/Lives}");
     ItemManager::Instance()->SpendLife(ItemManager::Lifes);
@@ -130,9 +137,12 @@ TEST_F(InventoryScreens, ARefillCostsFortyCoins) {
     game.Run("tap Lives/Plus \n wait 1 \n expect \"Oh no, you are out of lives !\" \n tap Refill \n wait 2");
     EXPECT_EQ(ItemManager::Gems, 39);
     EXPECT_EQ(ItemManager::Lifes, 0);
+    EXPECT_EQ(LifeShopHostPlays(), "Worried");
 
     SetCoins(40);
-    game.Run("tap Refill \n wait 0.5 \n expect \"Lives Full\" \n wait 1.5 \n expect-no BuyLifeUIPopUp");
+    game.Run("tap Refill \n wait 0.5 \n expect \"Lives Full\"");
+    EXPECT_EQ(LifeShopHostPlays(), "Idle");
+    game.Run("wait 1.5 \n expect-no BuyLifeUIPopUp");
     EXPECT_EQ(ItemManager::Gems, 0);
     EXPECT_EQ(ItemManager::Lifes, ItemManager::CapOfLife());
 }

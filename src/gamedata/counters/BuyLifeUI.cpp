@@ -9,6 +9,7 @@
 #include "gamedata/config/AppConfig.h"
 #include "gamedata/inventory/ItemManager.h"
 #include "localization/TextStrings.h"
+#include "platform/animation/Skeleton.h"
 #include "platform/assets/Resources.h"
 #include "platform/device/AppInfo.h"
 #include "platform/scene/RectTransform.h"
@@ -58,10 +59,14 @@ void BuyLifeUI::Show(QelPivot pivot) {
 void BuyLifeUI::CheckLifeStatus() {
     const auto items = ItemManager::Instance();
     const bool full = items->IsLifeFull();
-    const TextId plea = items->GetLife() > 0 ? TextId::ID_BUY_FULL_LIFE_TEXT : TextId::ID_OUT_OF_LIVES;
+    const bool out = items->GetLife() <= 0;
+    const TextId plea = out ? TextId::ID_OUT_OF_LIVES : TextId::ID_BUY_FULL_LIFE_TEXT;
     titleText->Set(TextStrings::Get(full ? TextId::ID_FULL_LIFE : TextId::ID_REFILL_LIFE));
     description->Set(TextStrings::Get(full ? TextId::ID_LIFE_FULL : plea));
     lifeCount->Set(fmt::format("{}/{}", ItemManager::Lifes, ItemManager::CapOfLife()));
+    const char* mood = out ? "Worried" : "Idle";
+    if (host && host->CurrentAnimation() != mood)
+        host->SetAnimation(mood, true);
     for (const auto& part : {heartTimer, heartNotification, heartPurchase, btnsParent})
         part->SetActive(!full);
     popupPosition->SetAnchoredPosition(full ? POSITION_WHEN_FULL : POSITION_WITH_OFFER);

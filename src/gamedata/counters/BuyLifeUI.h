@@ -8,6 +8,7 @@ namespace zorbel {
 
 class PlaneTweener;
 class QelText;
+class Skeleton;
 class RewardedVideoPreRoll;
 
 /// The life shop: a full refill for coins, or one life for a video. It is made for each visit and destroyed after it.
@@ -20,8 +21,10 @@ public:
     Ref<SceneObject> buyButton, watchAdButton, btnsParent, heartTimer, heartNotification, heartPurchase;
     /// Stands lower when the lives are full and there is less to show.
     Ref<RectTransform> popupPosition;
+    /// The penguin over the panel, worried while the player is out of lives.
+    MaybeRef<Skeleton> host;
     FIELDS(titleText, description, lifeCount, timerStatement, timerTxt, costText, buyButton, watchAdButton, btnsParent,
-           heartTimer, heartNotification, heartPurchase, popupPosition)
+           heartTimer, heartNotification, heartPurchase, popupPosition, host)
 
     void Show(QelPivot pivot = QelPivot::None);
     void CheckLifeStatus();
