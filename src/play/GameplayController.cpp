@@ -310,7 +310,8 @@ void GameplayController::RestartBabyWitchSecondAttack() {
 }
 
 void GameplayController::OnGamePause(bool pause) {
-    gamePaused = pause;
+    // Closing the settings over a lesson leaves the level to the lesson, which resumes it when it is done.
+    gamePaused = pause || (newBallHelper && newBallHelper->HoldsPlay());
     if (const auto bird = FlyingBird::Instance)
         bird->OnGamePause(pause);
 }

@@ -293,6 +293,7 @@ void NewBallHelper::CloseTutorial() {
 // Holding and resuming play
 
 void NewBallHelper::HoldPlay(bool held) {
+    holdsPlay = held;
     if (const auto level = Level())
         level->gamePaused = held;
 }

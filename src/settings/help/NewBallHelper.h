@@ -56,6 +56,8 @@ public:
     void PauseGame();
     void UnPauseGame();
     ACTIONS(Close, CloseTutorial, PauseGame, Show)
+    /// The help on screen keeps the level still, whatever else pauses and resumes it meanwhile.
+    bool HoldsPlay() const { return holdsPlay; }
 
     /// Empty, with an error, for a kind without texts.
     static std::string GetBubbleName(BubbleType type);
@@ -84,6 +86,7 @@ private:
     void TrySwap();
 
     bool isResumed = false;
+    bool holdsPlay = false;
 };
 
 } // namespace zorbel
