@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 
 namespace zorbel {
 namespace {
@@ -43,12 +44,23 @@ Kana KanaOf(char16_t unit) {
     return Kana::Other;
 }
 
-/// Whether a break between two characters of Japanese falls between its phrases rather than inside a word. A phrase
+/// Whether one hiragana between two kanji belongs to a word made of two verbs or of a verb and a noun, as in 受け取る,
+/// 入れ替え and 遊び方, rather than ending a phrase. The particles that stand alone between kanji, as in 雪の結晶 or
+/// 報酬を受け取る, are not among these.
+bool JoinsAWord(char16_t hiragana) {
+    return std::u16string_view(u"けれべびりねみきしちえせめぎじ").find(hiragana) != std::u16string_view::npos;
+}
+
+/// Whether a break before `characters[at]` in Japanese falls between its phrases rather than inside a word. A phrase
 /// ends with its particles and endings, which are written in hiragana, so it ends where hiragana is followed by
-/// anything else; and it ends at punctuation or a space.
-bool EndsJapanesePhrase(char16_t before, char16_t after) {
-    if (KanaOf(before) == Kana::Hiragana)
-        return KanaOf(after) != Kana::Hiragana;
+/// anything else, unless that hiragana joins two kanji of one word; and it ends at punctuation or a space.
+bool EndsJapanesePhrase(const std::u16string& characters, size_t at) {
+    const char16_t before = characters[at - 1], after = characters[at];
+    if (KanaOf(before) == Kana::Hiragana) {
+        const bool insideAWord =
+            at >= 2 && KanaOf(characters[at - 2]) == Kana::Kanji && KanaOf(after) == Kana::Kanji && JoinsAWord(before);
+        return KanaOf(after) != Kana::Hiragana && !insideAWord;
+    }
     // A Latin name or a number keeps the particle that follows it.
     return u_ispunct(before) || u_isWhitespace(before);
 }
@@ -76,8 +88,7 @@ std::vector<LineStart> FindLineStarts(const std::u16string& characters) {
     for (int at = breaker->next(); at != icu::BreakIterator::DONE && at < text.length(); at = breaker->next()) {
         if (IsHangul(characters[at]) && characters[at - 1] != u' ')
             continue; // Korean reads best in whole words
-        starts[at] = japanese && !EndsJapanesePhrase(characters[at - 1], characters[at]) ? LineStart::InsideAWord
-                                                                                         : LineStart::Yes;
+        starts[at] = japanese && !EndsJapanesePhrase(characters, at) ? LineStart::InsideAWord : LineStart::Yes;
     }
     return starts;
 }

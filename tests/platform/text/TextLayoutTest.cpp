@@ -80,6 +80,12 @@ TEST(TextLayout, JapaneseBreaksBetweenPhrasesWhereTheLineIsFullEnough) {
          "好きな撃ち方を選ぼう。設定でいつ",
          {"好きな撃ち方を選ぼう。", "設定でいつでも変えられます。"}},
         {"ペンギンを全員助けたら勝ち", "ペンギンを全員助けたら勝", {"ペンギンを全員助けたら", "勝ち"}},
+        // A word of two verbs keeps the hiragana between its kanji, and a particle between kanji ends its phrase.
+        {"手元のバブルをタップして入れ替え。",
+         "手元のバブルをタップして入れ替",
+         {"手元のバブルをタップして", "入れ替え。"}},
+        {"報酬を受け取る", "報酬を受け取", {"報酬を", "受け取る"}},
+        {"雪の結晶", "雪の結", {"雪の", "結晶"}},
         // A name keeps its particle.
         {"Zorbelが新しくなったよ", "Zorbelが新", {"Zorbelが", "新しくなったよ"}},
         {"Zorbelが新しくなったよ、さっそく案内するね！",
