@@ -1,5 +1,7 @@
 #include "events/quests/QuestButton.h"
 #include "foundation/Constants.h"
+#include "foundation/loop/QelUpdateManager.h"
+#include "foundation/utility/QelExtensions.h"
 #include "gamedata/progress/LevelPlayerPrefs.h"
 #include "shell/QelLoading.h"
 #include "shell/map/MapEventButton.h"
@@ -18,6 +20,19 @@ namespace zorbel {
 namespace {
 
 using test::RunFrames;
+
+/// A countdown button whose event the test starts and ends.
+class TestCountdownButton : public MapEventButton {
+public:
+    static inline std::optional<TimeSpan> left;
+    int overs = 0;
+
+protected:
+    bool CountsDown() const override { return true; }
+    std::optional<TimeSpan> TimeLeft() const override { return left; }
+    void OnEventOver() override { ++overs; }
+};
+COMPONENT(TestCountdownButton);
 
 /// The two columns, and the buttons by name: A, B and C movable, M in the centre row.
 struct Rows {
@@ -120,6 +135,54 @@ TEST(MapEventButtons, HideAButtonInNoRowByOnlyDeactivatingIt) {
     EXPECT_TRUE(rows.handler->movingObject.empty());
 }
 
+TEST(MapEventButtons, ShowACountdownWithItsTimeWhileItsEventIsLiveAndHideItAfter) {
+    QelUpdateManager::Instance();
+    TestCountdownButton::left = TimeSpan(1, 2, 3);
+    const auto root = test::Spawn(R"(
+size: [1080, 1920]
+MapEventButtonHandler: {LeftUIParent: Left, RightUIParent: Right}
+/Left: {size: [170, 1000]}
+/Right: {size: [170, 1000]}
+/Left/Event:
+  size: 150
+  Image: {}
+  Button: {}
+  TestCountdownButton: {EventButtonType: Left, TimerText: Time}
+  /Time: {size: [170, 50], Label: {}, QelText: {}}
+)");
+    RunFrames();
+    const auto button = root->Find("Left/Event")->GetComponent<TestCountdownButton>();
+    const auto handler = root->GetComponent<MapEventButtonHandler>();
+    EXPECT_TRUE(button->Owner().IsActiveSelf());
+    EXPECT_EQ(handler->leftRowBtns.size(), 1u);
+    EXPECT_EQ(button->TimerText->Get(), QelExtensions::ToQelString(TimeSpan(1, 2, 3)));
+
+    // A time not known yet leaves the last one standing.
+    TestCountdownButton::left = TimeSpan(-1);
+    test::RunSeconds(1);
+    EXPECT_EQ(button->TimerText->Get(), QelExtensions::ToQelString(TimeSpan(1, 2, 3)));
+    TestCountdownButton::left = TimeSpan(0, 0, 9);
+    test::RunSeconds(1);
+    EXPECT_EQ(button->TimerText->Get(), QelExtensions::ToQelString(TimeSpan(0, 0, 9)));
+    EXPECT_EQ(button->overs, 0);
+
+    TestCountdownButton::left.reset();
+    test::RunSeconds(1);
+    EXPECT_FALSE(button->Owner().IsActiveSelf());
+    EXPECT_TRUE(handler->leftRowBtns.empty());
+    EXPECT_EQ(button->overs, 1);
+    // Hidden, it is idle until its event brings it back.
+    test::RunSeconds(2);
+    EXPECT_EQ(button->overs, 1);
+    button->RefreshCountdown();
+    EXPECT_EQ(button->overs, 2);
+    TestCountdownButton::left = TimeSpan(0, 5, 0);
+    button->RefreshCountdown();
+    EXPECT_TRUE(button->Owner().IsActiveSelf());
+    EXPECT_EQ(handler->leftRowBtns.size(), 1u);
+    DestroyNow(root);
+}
+
 /// The left column with the quest button, which decides for itself when it is enabled, and where its pop-up goes.
 struct QuestColumn {
     explicit QuestColumn(int highestLevel) {
@@ -134,7 +197,7 @@ MapEventButtonHandler: {LeftUIParent: Left, RightUIParent: Right}
   size: 150
   Image: {}
   Button: {}
-  QuestButton: {EventButtonType: Left, parent: PopUps, timerText: Time}
+  QuestButton: {EventButtonType: Left, parent: PopUps, TimerText: Time}
   /Time: {size: [170, 50], Label: {}, QelText: {}}
 )");
         quest = root->Find("Left/Quest")->GetComponent<QuestButton>();

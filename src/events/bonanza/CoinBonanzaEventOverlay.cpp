@@ -3,7 +3,6 @@
 #include "events/bonanza/CoinBonanzaManager.h"
 #include "foundation/ui/text/QelText.h"
 #include "foundation/ui/widgets/ProgressBar_Controller.h"
-#include "foundation/utility/QelExtensions.h"
 #include "localization/TextStrings.h"
 
 namespace zorbel {
@@ -15,6 +14,12 @@ int CoinBonanzaEventOverlay::ProgressVal() {
     return manager->TotalCoinsCollected + manager->CoinsToAddAfterGameWin;
 }
 
+std::optional<TimeSpan> CoinBonanzaEventOverlay::TimeLeft() const {
+    if (!CoinBonanzaManager::HasInstance() || !CoinBonanzaManager::Instance()->IsEventLive())
+        return std::nullopt;
+    return CoinBonanzaManager::Instance()->GetTimeRemaining();
+}
+
 void CoinBonanzaEventOverlay::OnStart() {
     MapEventButton::OnStart();
     const int target = CoinBonanzaManager::Instance()->TargetCoins;
@@ -23,18 +28,6 @@ void CoinBonanzaEventOverlay::OnStart() {
         progressBar->SetCurValue(static_cast<float>(value) / static_cast<float>(target));
     if (progress)
         progress->Set(value < target ? fmt::format("{}/{}", value, target) : TextStrings::Get(TextId::ID_COMPLETED));
-    UpdateEvent();
-}
-
-void CoinBonanzaEventOverlay::UpdateEvent() {
-    if (!CoinBonanzaManager::HasInstance() || !CoinBonanzaManager::Instance()->IsEventLive()) {
-        HideFromRow();
-        return;
-    }
-    ShowInRow();
-    const auto left = CoinBonanzaManager::Instance()->GetTimeRemaining();
-    if (left.Ticks() >= 0)
-        TimerText->Set(QelExtensions::ToQelString(left));
 }
 
 void CoinBonanzaEventOverlay::OnClick() {

@@ -10,10 +10,9 @@ class QelText;
 /// The coin bonanza's button on the map, with the coins found of those wanted and the time left.
 class CoinBonanzaEventOverlay : public MapEventButton {
 public:
-    Ref<QelText> TimerText;
     MaybeRef<ProgressBar_Controller> progressBar;
     MaybeRef<QelText> progress;
-    FIELDS(TimerText, progressBar, progress)
+    FIELDS(progressBar, progress)
 
     /// The coins of the run, those of the last win still on their way included.
     static int ProgressVal();
@@ -21,7 +20,8 @@ public:
 
 protected:
     void OnStart() override;
-    void UpdateEvent() override;
+    bool CountsDown() const override { return true; }
+    std::optional<TimeSpan> TimeLeft() const override;
 };
 
 } // namespace zorbel

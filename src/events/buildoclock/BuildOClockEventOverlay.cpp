@@ -7,13 +7,11 @@ namespace zorbel {
 
 COMPONENT(BuildOClockEventOverlay);
 
-void BuildOClockEventOverlay::OnStart() {
-    MapEventButton::OnStart();
+std::optional<TimeSpan> BuildOClockEventOverlay::TimeLeft() const {
     const auto manager = BuildOClockManager::Instance();
-    if (manager->EventData && manager->IsEventLive())
-        ShowBanner();
-    else
-        HideFromRow();
+    if (!manager->EventData || !manager->IsEventLive())
+        return std::nullopt;
+    return manager->GetTimeRemaining();
 }
 
 void BuildOClockEventOverlay::SetIcon() {
@@ -27,11 +25,8 @@ void BuildOClockEventOverlay::ShowBanner() {
     SetIcon();
 }
 
-void BuildOClockEventOverlay::UpdateEvent() {
+void BuildOClockEventOverlay::OnEventOver() {
     const auto manager = BuildOClockManager::Instance();
-    if (manager->IsEventLive())
-        return;
-    HideFromRow();
     if (manager->EventData && !manager->EventData->IsEventEndNotified) {
         manager->FinishEvent();
         if (BuildOClockUIManager::HasInstance())

@@ -4,7 +4,7 @@
 
 namespace zorbel {
 
-/// Build-o-clock's button on the map, in the look of the run.
+/// Build-o-clock's button on the map, in the look of the run. It shows no time: the progress window does.
 class BuildOClockEventOverlay : public MapEventButton {
 public:
     Ref<SceneObject> BuildingThemeIcon, PinORamaIcon;
@@ -16,8 +16,11 @@ public:
     void OnClick() override;
 
 protected:
-    void OnStart() override;
-    void UpdateEvent() override;
+    bool CountsDown() const override { return true; }
+    std::optional<TimeSpan> TimeLeft() const override;
+    void OnEventLive() override { SetIcon(); }
+    /// The first tick after the run ends closes it and its progress window.
+    void OnEventOver() override;
 };
 
 } // namespace zorbel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/QelSingleton.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Enum.h"
 
 #include <optional>
@@ -25,6 +26,8 @@ public:
     std::optional<BuildOClockEvent> EventData;
 
     bool IsEventLive() const { return false; }
+    /// Until the run ends; zero while none is live.
+    TimeSpan GetTimeRemaining() const { return {}; }
     bool IsBuildingTheme() const { return EventData && EventData->Theme == BuildOClockThemeType::Building; }
     /// Marks the end of the run, so that the next may be offered.
     void FinishEvent() {}

@@ -33,9 +33,6 @@ const LiveEventModel* CurrentEvent() {
 
 void CrownrushOverlay::OnStart() {
     MapEventButton::OnStart();
-    const auto* current = CurrentEvent();
-    if (!current || current->Type == LiveEvent::None)
-        HideFromRow();
     LiveOpsManager::ProgressUpdate.Remove(this, &CrownrushOverlay::UpdateHUD);
     LiveOpsManager::ProgressUpdate.Add(this, &CrownrushOverlay::UpdateHUD);
     UpdateHUD();
@@ -82,21 +79,18 @@ void CrownrushOverlay::UpdateHUD() {
         progress->Set(fmt::format("{}/{}", Clamp(done, 0, std::max(total, 0)), total));
 }
 
-void CrownrushOverlay::UpdateEvent() {
+std::optional<TimeSpan> CrownrushOverlay::TimeLeft() const {
     const auto* current = CurrentEvent();
-    if (!current || !current->IsLive()) {
-        HideFromRow();
-        return;
-    }
-    if (!LiveOpsManager::CanResetIceRush()) {
-        CrownRushTimerText->Set("");
-        return;
-    }
-    const auto left = LiveOpsManager::Instance()->GetCurrentEventRemainingTime();
-    if (left.Ticks() >= 0) {
-        CrownRushTimerText->Set(QelExtensions::ToQelString(left));
-        ShowInRow();
-    }
+    if (!current || current->Type == LiveEvent::None || !current->IsLive())
+        return std::nullopt;
+    if (!LiveOpsManager::CanResetIceRush())
+        return TimeSpan(-1);
+    return LiveOpsManager::Instance()->GetCurrentEventRemainingTime();
+}
+
+void CrownrushOverlay::OnEventLive() {
+    if (TimerText && !LiveOpsManager::CanResetIceRush())
+        TimerText->Set("");
 }
 
 void CrownrushOverlay::OnEventInfoClick() {

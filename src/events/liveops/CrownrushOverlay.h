@@ -13,7 +13,6 @@ class QelText;
 /// event's own pop-up.
 class CrownrushOverlay : public MapEventButton {
 public:
-    Ref<QelText> CrownRushTimerText;
     Ref<Image> Icon;
     MaybeRef<SceneObject> CrownrushInfoParent;
     /// Where the pop-ups are made; the map's place for event pop-ups unless given.
@@ -21,7 +20,7 @@ public:
     Sprite KeyRushIcon;
     MaybeRef<ProgressBar_Controller> progressBar;
     MaybeRef<QelText> progress;
-    FIELDS(CrownRushTimerText, Icon, CrownrushInfoParent, LiveOpsPopupParent, KeyRushIcon, progressBar, progress)
+    FIELDS(Icon, CrownrushInfoParent, LiveOpsPopupParent, KeyRushIcon, progressBar, progress)
 
     void UpdateHUD();
     void OnEventInfoClick();
@@ -30,7 +29,10 @@ public:
 protected:
     void OnStart() override;
     void OnDestroy() override;
-    void UpdateEvent() override;
+    bool CountsDown() const override { return true; }
+    std::optional<TimeSpan> TimeLeft() const override;
+    /// Until the trusted clock is ready the time is not shown.
+    void OnEventLive() override;
 };
 
 } // namespace zorbel

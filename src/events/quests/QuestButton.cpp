@@ -1,8 +1,6 @@
 #include "events/quests/QuestButton.h"
 
 #include "events/quests/QelQuestManager.h"
-#include "foundation/ui/text/QelText.h"
-#include "foundation/utility/QelExtensions.h"
 #include "gamedata/config/AppConfig.h"
 #include "gamedata/inventory/ItemManager.h"
 #include "gamedata/progress/UnlockManager.h"
@@ -24,19 +22,17 @@ constexpr float OPEN_DELAY = 0.25f;
 
 } // namespace
 
-void QuestButton::OnEnable() {
-    MapEventButton::OnEnable();
+std::optional<TimeSpan> QuestButton::TimeLeft() const {
     const int highest = UnlockManager::MaxLevelUnlocked();
     if (!AppConfig::TEST && (highest < FIRST_QUEST_LEVEL || highest >= UnlockManager::ZIDIVUV_IRIR_UNLOCK_LEVEL))
-        HideFromRow();
-    else
-        ShowInRow();
+        return std::nullopt;
+    const bool known = ItemManager::HasInstance() && ItemManager::Instance()->CanRewardQuest();
+    const auto left = QelQuestManager::Instance()->GetTimeRemaining();
+    return known && left > TimeSpan::Zero() ? left : TimeSpan::Zero();
 }
 
-void QuestButton::UpdateEvent() {
-    const auto left = QelQuestManager::Instance()->GetTimeRemaining();
-    const bool known = ItemManager::HasInstance() && ItemManager::Instance()->CanRewardQuest();
-    timerText->Set(known && left.TotalSeconds() > 0 ? QelExtensions::ToQelString(left) : "...");
+std::string QuestButton::TimeText(TimeSpan left) const {
+    return left.TotalSeconds() > 0 ? MapEventButton::TimeText(left) : "...";
 }
 
 void QuestButton::OnClick() {

@@ -2,7 +2,6 @@
 
 #include "events/thief/CatchTheMinionPopupUI.h"
 #include "events/thief/CatchTheThiefController.h"
-#include "foundation/ui/text/QelText.h"
 #include "foundation/utility/QelExtensions.h"
 #include "shell/assets/PopUpAssetLoader.h"
 #include "shell/map/ShowAdPopup.h"
@@ -11,16 +10,15 @@ namespace zorbel {
 
 COMPONENT(CatchTheThiefEventOverlay);
 
-bool CatchTheThiefEventOverlay::IsEventIntroShown() {
-    return CatchTheThiefController::HasInstance() && CatchTheThiefController::Instance()->IsEventIntroShown();
+std::optional<TimeSpan> CatchTheThiefEventOverlay::TimeLeft() const {
+    if (!CatchTheThiefController::HasInstance() || !CatchTheThiefController::Instance()->IsEventIntroShown())
+        return std::nullopt;
+    const auto controller = CatchTheThiefController::Instance();
+    return controller->IsRewardGiven() ? TimeSpan(-1) : controller->GetTimeRemaining();
 }
 
 void CatchTheThiefEventOverlay::OnStart() {
     MapEventButton::OnStart();
-    if (IsEventIntroShown())
-        ShowInRow();
-    else
-        HideFromRow();
     CatchTheThiefController::EventStarted.Remove(this, &CatchTheThiefEventOverlay::OnEventStarted);
     CatchTheThiefController::EventStarted.Add(this, &CatchTheThiefEventOverlay::OnEventStarted);
 }
@@ -28,18 +26,6 @@ void CatchTheThiefEventOverlay::OnStart() {
 void CatchTheThiefEventOverlay::OnDestroy() {
     MapEventButton::OnDestroy();
     CatchTheThiefController::EventStarted.Remove(this, &CatchTheThiefEventOverlay::OnEventStarted);
-}
-
-void CatchTheThiefEventOverlay::UpdateEvent() {
-    if (!IsEventIntroShown()) {
-        HideFromRow();
-        return;
-    }
-    ShowInRow();
-    const auto controller = CatchTheThiefController::Instance();
-    const auto left = controller->GetTimeRemaining();
-    if (!controller->IsRewardGiven() && left.Ticks() >= 0)
-        TimerText->Set(QelExtensions::ToQelString(left));
 }
 
 void CatchTheThiefEventOverlay::OnClick() {

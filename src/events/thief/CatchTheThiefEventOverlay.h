@@ -4,23 +4,19 @@
 
 namespace zorbel {
 
-class QelText;
-
-/// The thief's button on the map, with the time until he wakes.
+/// The thief's button on the map, with the time until he wakes. It stands there from his jump to the end of the run.
 class CatchTheThiefEventOverlay : public MapEventButton {
 public:
-    Ref<QelText> TimerText;
-    FIELDS(TimerText)
-
     void OnClick() override;
 
 protected:
     void OnStart() override;
     void OnDestroy() override;
-    void UpdateEvent() override;
+    bool CountsDown() const override { return true; }
+    /// The time stays as it was once the box is opened.
+    std::optional<TimeSpan> TimeLeft() const override;
 
 private:
-    static bool IsEventIntroShown();
     void OnEventStarted() { ShowInRow(); }
 };
 

@@ -2,6 +2,8 @@
 
 #include "foundation/Constants.h"
 #include "foundation/loop/QelUpdateManager.h"
+#include "foundation/ui/text/QelText.h"
+#include "foundation/utility/QelExtensions.h"
 #include "shell/map/MapEventButtonHandler.h"
 #include "shell/map/MapUI_FTUE.h"
 
@@ -16,6 +18,8 @@ bool MapEventButton::IgnoreClick() {
 void MapEventButton::OnStart() {
     QelButtonInteractable::OnStart();
     updaterId = QelUpdateManager::Register(this, TICK_SECONDS, true);
+    if (CountsDown())
+        RefreshCountdown();
 }
 
 void MapEventButton::OnDestroy() {
@@ -24,8 +28,30 @@ void MapEventButton::OnDestroy() {
 }
 
 void MapEventButton::QelUpdate() {
+    if (!Owner().IsActive())
+        return;
+    if (CountsDown())
+        RefreshCountdown();
+    // The countdown may have hidden it.
     if (Owner().IsActive())
         UpdateEvent();
+}
+
+void MapEventButton::RefreshCountdown() {
+    const auto left = TimeLeft();
+    if (!left) {
+        HideFromRow();
+        OnEventOver();
+        return;
+    }
+    ShowInRow();
+    if (TimerText && left->Ticks() >= 0)
+        TimerText->Set(TimeText(*left));
+    OnEventLive();
+}
+
+std::string MapEventButton::TimeText(TimeSpan left) const {
+    return QelExtensions::ToQelString(left);
 }
 
 void MapEventButton::ShowInRow() {

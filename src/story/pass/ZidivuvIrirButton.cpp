@@ -1,7 +1,6 @@
 #include "story/pass/ZidivuvIrirButton.h"
 
 #include "foundation/ui/text/QelText.h"
-#include "foundation/utility/QelExtensions.h"
 #include "platform/ui/Image.h"
 #include "shell/map/ShowAdPopup.h"
 #include "story/pass/ZidivuvIrirManager.h"
@@ -22,12 +21,6 @@ void ZidivuvIrirButton::OnStart() {
     Manager::OnTierChange.Remove(this, &ZidivuvIrirButton::OnTierUpdate);
     Manager::OnTierChange.Add(this, &ZidivuvIrirButton::OnTierUpdate);
     OnTierUpdate();
-    const auto pass = Manager::Instance();
-    if (pass->IsEventStarted() && !pass->IsEventEnded())
-        ShowInRow();
-    else
-        HideFromRow();
-    UpdateTime();
     AnimateIfRewardAvailable();
 }
 
@@ -50,8 +43,11 @@ void ZidivuvIrirButton::OnTierUpdate() {
         target > 0 ? static_cast<float>(pass->GetStarsCollectedForCurrentTier()) / static_cast<float>(target) : 0;
 }
 
-void ZidivuvIrirButton::UpdateTime() {
-    eventTimer->Set(QelExtensions::ToQelString(ZidivuvIrirManager::Instance()->GetTimeRemaining()));
+std::optional<TimeSpan> ZidivuvIrirButton::TimeLeft() const {
+    const auto pass = ZidivuvIrirManager::Instance();
+    if (!pass->IsEventStarted() || pass->IsEventEnded())
+        return std::nullopt;
+    return pass->GetTimeRemaining();
 }
 
 void ZidivuvIrirButton::AnimateIfRewardAvailable() {
@@ -68,14 +64,6 @@ void ZidivuvIrirButton::OnEventStart() {
 void ZidivuvIrirButton::OnEventEnd() {
     HideFromRow();
     AnimateIfRewardAvailable();
-}
-
-void ZidivuvIrirButton::UpdateEvent() {
-    const auto pass = ZidivuvIrirManager::Instance();
-    if (pass->IsEventEnded())
-        OnEventEnd();
-    else if (pass->IsEventLive())
-        UpdateTime();
 }
 
 void ZidivuvIrirButton::OnClick() {

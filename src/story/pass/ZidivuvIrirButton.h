@@ -11,21 +11,22 @@ class QelText;
 class ZidivuvIrirButton : public MapEventButton {
 public:
     Ref<SceneObject> normalIcon, animatedIcon;
-    Ref<QelText> eventTimer;
     /// Its parent is the tier's badge.
     Ref<QelText> tierNum;
     Ref<Image> filler;
-    FIELDS(normalIcon, animatedIcon, eventTimer, tierNum, filler)
+    FIELDS(normalIcon, animatedIcon, tierNum, filler)
 
     void OnClick() override;
     void OnTierUpdate();
-    void UpdateTime();
     void AnimateIfRewardAvailable();
 
 protected:
     void OnStart() override;
     void OnDestroy() override;
-    void UpdateEvent() override;
+    bool CountsDown() const override { return true; }
+    /// From the pass's start to its end.
+    std::optional<TimeSpan> TimeLeft() const override;
+    void OnEventOver() override { AnimateIfRewardAvailable(); }
 
 private:
     void OnEventStart();

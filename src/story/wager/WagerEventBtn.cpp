@@ -1,7 +1,5 @@
 #include "story/wager/WagerEventBtn.h"
 
-#include "foundation/ui/text/QelText.h"
-#include "foundation/utility/QelExtensions.h"
 #include "story/wager/WagerEventManager.h"
 
 namespace zorbel {
@@ -14,20 +12,14 @@ void WagerEventBtn::OnEnable() {
 }
 
 void WagerEventBtn::ShowBtn() {
-    if (WagerEventManager::Instance()->IsEventLive())
-        ShowInRow();
-    else
-        HideFromRow();
+    RefreshCountdown();
 }
 
-void WagerEventBtn::UpdateEvent() {
+std::optional<TimeSpan> WagerEventBtn::TimeLeft() const {
     const auto wager = WagerEventManager::Instance();
-    // Through the handler, so that the next re-lay of the columns does not bring it back.
-    if (!wager->IsEventLive()) {
-        HideFromRow();
-        return;
-    }
-    timerText->Set(QelExtensions::ToQelString(wager->GetTimeRemaining()));
+    if (!wager->IsEventLive())
+        return std::nullopt;
+    return wager->GetTimeRemaining();
 }
 
 void WagerEventBtn::OnClick() {

@@ -1,7 +1,5 @@
 #include "village/duel/StarDuelButton.h"
 
-#include "foundation/ui/text/QelText.h"
-#include "foundation/utility/QelExtensions.h"
 #include "village/duel/StarDuelController.h"
 
 namespace zorbel {
@@ -10,14 +8,6 @@ COMPONENT(StarDuelButton);
 
 bool StarDuelButton::IsDuelLive() {
     return StarDuelController::HasInstance() && StarDuelController::Instance()->IsEventLive();
-}
-
-void StarDuelButton::OnStart() {
-    MapEventButton::OnStart();
-    if (IsDuelLive())
-        SetBanner();
-    else
-        HideFromRow();
 }
 
 void StarDuelButton::OnEnable() {
@@ -33,15 +23,10 @@ void StarDuelButton::SetBanner() {
     starbanner->SetActive(!goldPins);
 }
 
-void StarDuelButton::UpdateEvent() {
-    if (!IsDuelLive()) {
-        HideFromRow();
-        return;
-    }
-    ShowInRow();
-    const auto left = StarDuelController::Instance()->GetRemainingTime();
-    if (left.Ticks() >= 0)
-        TimerText->Set(QelExtensions::ToQelString(left));
+std::optional<TimeSpan> StarDuelButton::TimeLeft() const {
+    if (!IsDuelLive())
+        return std::nullopt;
+    return StarDuelController::Instance()->GetRemainingTime();
 }
 
 void StarDuelButton::OnEventInfoClick() {

@@ -4,22 +4,20 @@
 
 namespace zorbel {
 
-class QelText;
-
 /// The duel's button on the map, with the banner of its kind and the time left.
 class StarDuelButton : public MapEventButton {
 public:
-    Ref<QelText> TimerText;
     Ref<SceneObject> starbanner, goldPinBanner;
-    FIELDS(TimerText, starbanner, goldPinBanner)
+    FIELDS(starbanner, goldPinBanner)
 
     void OnEventInfoClick();
     void OnClick() override { OnEventInfoClick(); }
 
 protected:
-    void OnStart() override;
     void OnEnable() override;
-    void UpdateEvent() override;
+    bool CountsDown() const override { return true; }
+    std::optional<TimeSpan> TimeLeft() const override;
+    void OnEventLive() override { SetBanner(); }
 
 private:
     static bool IsDuelLive();
