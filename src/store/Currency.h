@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <limits>
 
 namespace zorbel {
 
@@ -19,6 +20,10 @@ struct Currency {
 
     static constexpr Currency Empty() { return {}; }
     static constexpr Currency FromGold(int gold) { return {.Gold = gold}; }
+    /// Both raised by the sale's percentage.
+    static Currency FromGems(int gold, int diamond, int sale) {
+        return {.Gold = Raised(gold, sale), .Diamond = Raised(diamond, sale)};
+    }
     static constexpr Currency FromBoost(int hearts, int bomb, int colorful, int infiniteLifeHours) {
         return {.Bomb = bomb,
                 .Colorful = colorful,
@@ -32,7 +37,19 @@ struct Currency {
         return {.Gold = gold, .Bomb = bomb, .Colorful = colorful, .Fireball = fireball, .Snake = snake};
     }
 
+    /// Raises the coins by a sale's percentage. Reckoned in single precision, as the shop's figures are: 2800 coins at
+    /// 5 % are 2939.
+    void AddGoldSale(int sale) { Gold = Raised(Gold, sale); }
+
     bool operator==(const Currency&) const = default;
+
+private:
+    static int Raised(int amount, int sale) {
+        const float raised = (static_cast<float>(sale) / 100 + 1) * static_cast<float>(amount);
+        if (!(raised < 2147483648.0f) || !(raised >= -2147483648.0f))
+            return std::numeric_limits<int>::min();
+        return static_cast<int>(raised);
+    }
 };
 
 } // namespace zorbel
