@@ -42,6 +42,7 @@
 #include "presentation/themes/BubbleThemeManager.h"
 #include "rewards/GiftManager.h"
 #include "rewards/GiftSharingManager.h"
+#include "rewards/daily/DailyRewardManager.h"
 #include "rewards/localgift/PlayGiftManager.h"
 #include "rewards/social/QelSocialRewarder.h"
 #include "services/ads/AdvLocationManager.h"
@@ -84,6 +85,7 @@ void CreateSchedulesAndTexts() {
 
 void CreateBackendAndBilling() {
     Create<Korva, LocalNotificationTracker, QelLocalNotificationManager, BillingManager>();
+    DailyRewardManager::ListenForPurchases();
     if (QelLibSetting::IsAmazon())
         Create<AmazonBillingManager>();
 }

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/core/DateTime.h"
+#include "platform/scene/Component.h"
+#include "rewards/daily/DailyLoginRewards.h"
+
+#include <vector>
+
+namespace zorbel {
+
+class Button;
+class ContinueDailyStreakUI;
+class DailyRewardInfo;
+class Image;
+class PlaneTweener;
+
+/// The calendar of daily gifts: a week of seven tiles, the current one lifted under a dark overlay to be collected,
+/// once or, after a video, twice. A streak broken by a whole day away can be saved with a video. The next ready time
+/// and the streak are stored at the collect, in the same frame as the gifts that start to fly.
+class DailyLoginRewardsPopUp : public Component {
+public:
+    static constexpr const char* DOUBLE_VIDEO_PLACEMENT = "DailyRewardx2";
+
+    Ref<PlaneTweener> tweener;
+    /// Day 1 first.
+    std::vector<Ref<DailyRewardInfo>> dailyRewards;
+    Ref<SceneObject> closeBtn, collectButton;
+    MaybeRef<ContinueDailyStreakUI> continueStreakUI;
+    MaybeRef<Image> parentOverlay;
+    /// The video button that doubles the gift.
+    MaybeRef<Button> doubleButton;
+    float timeToShowCollectButton = 5;
+    FIELDS(tweener, dailyRewards, closeBtn, collectButton, continueStreakUI, parentOverlay, doubleButton,
+           timeToShowCollectButton)
+
+    /// A streak break is being offered.
+    static inline bool streakbreak = false;
+
+    void Show();
+    void CollectReward();
+    void CollectReward_x2();
+    /// The double button: a video, which pays twice once it has been watched.
+    void WatchVideoForDouble();
+    void Close();
+    ACTIONS(CollectReward, WatchVideoForDouble, Close)
+
+    void GetReward();
+    void GetReward_x2();
+    void ResetGiftTimerForNextDay();
+    void EnableCloseBtn();
+    bool CanShowFreeButton() const;
+    void UpdateGiftsInUI();
+    void SetCollect();
+
+    int CurrentDayOfStreak() const { return currentDayofStreak; }
+    int CurrentDayOfWeek() const { return currentDayOfWeak; }
+    bool ReadyToCollect() const { return readyToCollectGift; }
+
+private:
+    void OnStart() override;
+    void OnDisable() override;
+    Routine ShowCOllectButtonWithDelay();
+    void AnswerStreakBreak(bool saved);
+    void BeginReward(int bursts);
+    void RefreshDoubleButton();
+    Ref<DailyRewardInfo> CurrentTile() const;
+    const DailyLoginRewards::DailyLoginGifts& CurrentGifts() const;
+
+    int currentDayofStreak = 1;
+    int currentDayOfWeak = 1;
+    DateTime nextRewardAvailableTime;
+    bool isRewarding = false;
+    bool readyToClose = false;
+    bool readyToCollectGift = false;
+    bool isPopupClosing = false;
+    /// The plain collect has been pressed and waits its moment.
+    bool collectAsked = false;
+    DailyLoginRewards::Week DailyLoginGifts;
+};
+
+} // namespace zorbel
