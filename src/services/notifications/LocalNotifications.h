@@ -25,6 +25,8 @@ public:
     int ScheduleBossNotification(int /*level*/) { return 0; }
     int ScheduleMiniBossNotification(int /*level*/) { return 0; }
     int ScheduleMinionNotification(int /*level*/) { return 0; }
+    // TODO(services): the start of next month's pass season.
+    int ScheduleZidivuvIrir(int /*seconds*/) { return 0; }
 
     void CancelLocalNotification(int /*id*/) {}
 };

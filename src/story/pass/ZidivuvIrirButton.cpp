@@ -18,8 +18,8 @@ void ZidivuvIrirButton::OnStart() {
     Manager::OnEventEnd.Add(this, &ZidivuvIrirButton::OnEventEnd);
     Manager::OnRewardCollected.Remove(this, &ZidivuvIrirButton::AnimateIfRewardAvailable);
     Manager::OnRewardCollected.Add(this, &ZidivuvIrirButton::AnimateIfRewardAvailable);
-    Manager::OnTierChange.Remove(this, &ZidivuvIrirButton::OnTierUpdate);
-    Manager::OnTierChange.Add(this, &ZidivuvIrirButton::OnTierUpdate);
+    Manager::OnTierChange.Remove(this, &ZidivuvIrirButton::OnTierChanged);
+    Manager::OnTierChange.Add(this, &ZidivuvIrirButton::OnTierChanged);
     OnTierUpdate();
     AnimateIfRewardAvailable();
 }
@@ -30,7 +30,7 @@ void ZidivuvIrirButton::OnDestroy() {
     Manager::OnEventStart.Remove(this, &ZidivuvIrirButton::OnEventStart);
     Manager::OnEventEnd.Remove(this, &ZidivuvIrirButton::OnEventEnd);
     Manager::OnRewardCollected.Remove(this, &ZidivuvIrirButton::AnimateIfRewardAvailable);
-    Manager::OnTierChange.Remove(this, &ZidivuvIrirButton::OnTierUpdate);
+    Manager::OnTierChange.Remove(this, &ZidivuvIrirButton::OnTierChanged);
 }
 
 void ZidivuvIrirButton::OnTierUpdate() {

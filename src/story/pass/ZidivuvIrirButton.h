@@ -31,6 +31,7 @@ protected:
 private:
     void OnEventStart();
     void OnEventEnd();
+    void OnTierChanged(int /*tier*/) { OnTierUpdate(); }
 };
 
 } // namespace zorbel
