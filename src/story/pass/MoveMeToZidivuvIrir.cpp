@@ -108,20 +108,18 @@ void MoveMeToZidivuvIrir::Fly(Ref<SceneObject> star, Action onArrive) {
     const Vec3 to = Destination->Position();
     Tween::Scale(star, Owner().LocalScale() * STAR_GROWTH, TravelTime / 3);
     const Ref<MoveMeToZidivuvIrir> self = this;
-    Tween::MoveBezier(star, {from, to, to + Manipulate, to}, TravelTime)
-        .SetDelay(Delay)
-        .OnComplete(this, [self, star] {
-            if (!self)
-                return;
-            Tween::Value(star, 1.0f, 0.0f, self->CloseTime, [](float) {}).OnComplete(self.Get(), [star] {
-                if (star)
-                    Destroy(star);
-                if (MapSoundController::HasInstance())
-                    MapSoundController::Instance()->PlayCrownReachSfx();
-            });
-            if (const Action arrive = std::exchange(self->OnReachDestination, {}))
-                arrive();
+    Tween::MoveBezier(star, {from, to, to + Manipulate, to}, TravelTime).SetDelay(Delay).OnComplete(this, [self, star] {
+        if (!self)
+            return;
+        Tween::Value(star, 1.0f, 0.0f, self->CloseTime, [](float) {}).OnComplete(self.Get(), [star] {
+            if (star)
+                Destroy(star);
+            if (MapSoundController::HasInstance())
+                MapSoundController::Instance()->PlayCrownReachSfx();
         });
+        if (const Action arrive = std::exchange(self->OnReachDestination, {}))
+            arrive();
+    });
 }
 
 } // namespace zorbel

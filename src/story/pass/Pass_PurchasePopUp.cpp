@@ -46,8 +46,8 @@ void Pass_PurchasePopUp::Show() {
     BillingManager::ProductAwarded.Remove(this, &Pass_PurchasePopUp::GiveGifts);
     BillingManager::ProductAwarded.Add(this, &Pass_PurchasePopUp::GiveGifts);
     const auto pass = ZidivuvIrirManager::Instance();
-    goldenNameInfotext->Set(TextStrings::GetFmt(
-        TextId::ID_PASS_GOLDEN_FRAME_INFO, GoldenInfo(TextStrings::Get(TextId::ID_GOLDEN), TextStrings::IsRTL())));
+    goldenNameInfotext->Set(TextStrings::GetFmt(TextId::ID_PASS_GOLDEN_FRAME_INFO,
+                                                GoldenInfo(TextStrings::Get(TextId::ID_GOLDEN), TextStrings::IsRTL())));
     if (aav)
         aav->SetAnimatedIcon(pass->GetAnimatedCharacter());
     if (BillingManager::IsBillingConnected())

@@ -1,14 +1,14 @@
 #include "story/pass/ZidivuvIrirManager.h"
 
 #include "foundation/Constants.h"
-#include "foundation/QelSetting.h"
 #include "foundation/QelLog.h"
+#include "foundation/QelSetting.h"
 #include "foundation/storage/QelJsonConvert.h"
 #include "foundation/time/UnbiasedTime.h"
 #include "foundation/utility/QelExtensions.h"
 #include "gamedata/progress/UnlockManager.h"
-#include "play/GameSceneController.h"
 #include "platform/scene/Scenes.h"
+#include "play/GameSceneController.h"
 #include "rewards/GiftManager.h"
 #include "services/analytics/QelGoogleAnalytics.h"
 #include "services/notifications/LocalNotifications.h"
@@ -137,7 +137,8 @@ void ZidivuvIrirManager::UnlockNewTier() {
     if (progress.LastTierUnlockTime != DateTime::MinValue())
         progress.TierCompletedInHours.push_back(static_cast<float>((now - progress.LastTierUnlockTime).TotalHours()));
     progress.LastTierUnlockTime = now;
-    progress.CurrentTierStarsTarget = PassRules::NextTarget(progress.CurrentTierStarsTarget, progress.TierCompletedInHours);
+    progress.CurrentTierStarsTarget =
+        PassRules::NextTarget(progress.CurrentTierStarsTarget, progress.TierCompletedInHours);
     OnTierChange.Raise(progress.CurrentTier);
 }
 
