@@ -144,8 +144,8 @@ TEST(Events, UserPropertiesAreSentOnlyWhenTheyChange) {
 
 TEST(Attribution, StartsOnceARunInTheSandboxOfADevelopmentBuild) {
     Game game;
-    game.Run(
-        "pref FirstTimeOpenApp 1 \n start \n wait-for Buttons/Play \n tap Buttons/Play \n wait 3 \n back \n wait 2");
+    game.Run("pref FirstTimeOpenApp 1 \n start \n wait-for Buttons/Play \n wait 1 \n tap Buttons/Play \n wait 3 \n "
+             "back \n wait 2");
     const auto starts = ReportLog("attribution").Read("start");
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts[0].Find("sandbox")->AsBool(), AppInfo::IsDebugBuild());

@@ -68,9 +68,9 @@ TEST(MapHud, TabsSlideThePagesAndTheSelectedTabTakesThreeTenthsOfTheBar) {
 
 TEST(MapHud, ThePageOfTheTourneyTakesTheTopBarAndItsCornerButtonsWholly) {
     test::Game game;
-    game.Run(
-        "pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 7 \n start \n wait-for Buttons/Play \n tap Buttons/Play \n"
-        "wait-for Tabs/Tourney \n wait 2");
+    game.Run("pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 7 \n start \n wait-for Buttons/Play \n wait 1 \n tap "
+             "Buttons/Play \n"
+             "wait-for Tabs/Tourney \n wait 2");
     game.Run("tap Tabs/Tourney \n wait 1 \n expect-no TopBar/Coins \n expect-no Corner/Settings \n tap Safe/Back \n"
              "wait 1 \n expect TopBar/Coins \n expect Corner/Settings");
 }

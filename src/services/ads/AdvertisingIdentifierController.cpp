@@ -4,4 +4,8 @@ namespace zorbel {
 
 COMPONENT(AdvertisingIdentifierController);
 
+void AdvertisingIdentifierController::Init() {
+    Owner().name = "ATTrackingManager";
+}
+
 } // namespace zorbel

@@ -1,20 +1,37 @@
 #pragma once
 
 #include "foundation/QelSingleton.h"
+#include "platform/core/Fields.h"
+
+#include <string>
 
 namespace zorbel {
 
 /// Answers whether the tracking-consent prompt must be shown, and what the player said to it. Only iOS has that prompt,
 /// so the answers are fixed.
-// TODO(services): the rest of consent handling.
 class AdvertisingIdentifierController : public QelSingleton<AdvertisingIdentifierController> {
 public:
-    bool IsAppleForcingAttForIos14() const { return false; }
+    static inline Action RequestIDFACallback = [] {};
+
+    void Init() override;
+
+    static bool IsIos14() { return false; }
+    bool IsAppleForcingAttForIos14() const { return IsIos14(); }
+    static std::string GetIDFA() { return {}; }
+    static int GetAuthorizationStatus() { return 0; }
     bool IsTrackingStatusNotKnown() const { return true; }
     bool IsTrackingStatusKnown() const { return false; }
     bool IsTrackingEnabledByUser() const { return false; }
     /// There is no prompt, so the action never runs.
     void RequestIDFAConsent(const Action& /*onComplete*/) {}
+};
+
+/// One device on which test adverts are shown.
+struct AdTestDevice {
+    std::string Name = "[New Test Device]";
+    std::string ID = "put your device id here";
+    bool IsOpen = false;
+    FIELDS(Name, ID, IsOpen)
 };
 
 } // namespace zorbel
