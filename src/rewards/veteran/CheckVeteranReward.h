@@ -1,15 +1,18 @@
 #pragma once
 
+#include "gamedata/config/CrownType.h"
 #include "platform/scene/Component.h"
 
 namespace zorbel {
 
-/// Tells the map whether a veteran's crown is waiting.
-// TODO(rewards): the test and the pop-up. Until then none is.
+/// Tells the map whether a veteran's crown is waiting to be collected, and opens its pop-up.
 class CheckVeteranReward : public Component {
 public:
-    bool CheckVeteranAvailability() { return false; }
-    void ShowPopUp() {}
+    bool CheckVeteranAvailability();
+    void ShowPopUp();
+
+private:
+    CrownType crownType = CrownType::NONE;
 };
 
 } // namespace zorbel

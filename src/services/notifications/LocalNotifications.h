@@ -27,6 +27,9 @@ public:
     int ScheduleMinionNotification(int /*level*/) { return 0; }
     // TODO(services): the start of next month's pass season.
     int ScheduleZidivuvIrir(int /*seconds*/) { return 0; }
+    /// The reminder of the next veteran crown.
+    // TODO(services): schedule it for the crown's morning.
+    int ScheduleVeteranRewardNotification() { return 0; }
 
     void CancelLocalNotification(int /*id*/) {}
 };

@@ -1,0 +1,83 @@
+#include "rewards/veteran/VeteranUIHandler.h"
+
+#include "foundation/ui/text/QelText.h"
+#include "gamedata/inventory/BoostManager.h"
+#include "gamedata/inventory/ItemManager.h"
+#include "localization/TextStrings.h"
+#include "platform/assets/Resources.h"
+#include "platform/core/Clock.h"
+#include "rewards/GiftUI.h"
+#include "rewards/veteran/CheckVeteranReward.h"
+#include "services/analytics/LocalAnalytics.h"
+#include "shell/map/ShowAdPopup.h"
+#include "support/GameData.h"
+#include "support/Harness.h"
+
+#include <gtest/gtest.h>
+
+namespace zorbel::test {
+namespace {
+
+class VeteranPopUp : public testing::Test {
+protected:
+    void SetUp() override {
+        UsePlainLevels();
+        for (const char* host : {"Sprites/Registry", "FoundationHosts"})
+            Instantiate(Resources::LoadTemplate(host));
+        Spawn("use: GameCamera");
+        ItemManager::Instance();
+        TextStrings::Instance();
+        gifts = Instantiate(Resources::LoadTemplate<GiftUI>("Gifts/GiftUI"));
+        RunFrames();
+    }
+
+    Ref<VeteranUIHandler> OpenAtDay(int days) {
+        LocalAnalytics::Instance()->LocalData().InstallationDate = Clock::UtcNow().AddDays(-days);
+        const auto check = Spawn("use: ScreenCanvas\n/SafeArea/Veteran: {inset: 0, CheckVeteranReward: {}}")
+                               ->FindBelow("Veteran")
+                               ->GetComponent<CheckVeteranReward>();
+        if (!check->CheckVeteranAvailability())
+            return nullptr;
+        ShowAdPopup::SetIsPopUpOpen(true);
+        check->ShowPopUp();
+        RunFrames();
+        return check->GetComponentInChildren<VeteranUIHandler>();
+    }
+
+    static std::vector<std::string> Rows(const VeteranUIHandler& popup) {
+        std::vector<std::string> shown;
+        for (const auto& row : popup.veteranRows)
+            shown.push_back(row.row->IsActiveSelf() ? row.text->Get() : "-");
+        return shown;
+    }
+
+    Ref<GiftUI> gifts;
+};
+
+TEST_F(VeteranPopUp, TheBronzeCrownPaysItsThreeGiftsOnceAndThenLetsTheMapGoOn) {
+    const auto popup = OpenAtDay(100);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(Rows(*popup), (std::vector<std::string>{"+8 ", "+1 hour", "+1 "}));
+    EXPECT_EQ(popup->exactDays->Get(), "100");
+    popup->CollectRewards();
+    ASSERT_TRUE(RunUntil([&] { return popup->closeButton->IsActiveSelf(); }, 20));
+    EXPECT_EQ(ItemManager::Gems, 8);
+    EXPECT_EQ(BoostManager::Instance()->GetBoostCount(BoostType::Bomb), 1);
+    EXPECT_TRUE(ItemManager::Instance()->HasInfiniteLife());
+    popup->ClosePopUp();
+    ASSERT_TRUE(RunUntil([] { return !ShowAdPopup::IsPopUpOpen; }, 3));
+    EXPECT_FALSE(OpenAtDay(150));
+}
+
+TEST_F(VeteranPopUp, GoldNamesTheYearsAndMarksTheLowerCrownsCollected) {
+    const auto popup = OpenAtDay(3 * 365 + 10);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->exactDays->Get(), "3 Years");
+    EXPECT_EQ(Rows(*popup), (std::vector<std::string>{"+40 ", "+24 hours", "+8 "}));
+    popup->CollectRewards();
+    EXPECT_TRUE(AppConfig::CheckRewardTaken(CrownType::SILVER));
+    EXPECT_TRUE(AppConfig::CheckRewardTaken(CrownType::BRONZE));
+}
+
+} // namespace
+} // namespace zorbel::test
