@@ -26,6 +26,8 @@ public:
     bool IsValenTines() const { return season == ThemeCode::Valentines; }
     bool IsEaster() const { return season == ThemeCode::Easter; }
     bool IsHalloWeenDay() const { return season == ThemeCode::Halloween; }
+    /// No season of the year sells the Independence pack.
+    bool IsIndependence() const { return false; }
 
     /// Chooses the season and has its bundle cached.
     void Refresh();
@@ -33,6 +35,9 @@ public:
     /// The season that a tester has switched on, else the regular one.
     ThemeCode GetTestingTheme() const;
     bool IsPackPurchased(PackType /*pack*/) const { return false; }
+    /// The pack was bought.
+    // TODO(events): store the pack's purchased flag.
+    void SetPackPurchased(PackType /*pack*/) {}
 };
 
 } // namespace zorbel

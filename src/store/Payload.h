@@ -13,8 +13,12 @@ struct Payload {
     std::string packageName;
     std::string productId;
     std::int64_t purchaseTime = 0;
+    int purchaseState = 0;
+    /// The store's proof of the purchase: never logged.
     std::string purchaseToken;
-    FIELDS(orderId, packageName, productId, purchaseTime, purchaseToken)
+    int quantity = 0;
+    bool acknowledged = false;
+    FIELDS(orderId, packageName, productId, purchaseTime, purchaseState, purchaseToken, quantity, acknowledged)
 };
 
 } // namespace zorbel

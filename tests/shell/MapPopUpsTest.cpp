@@ -98,7 +98,7 @@ TEST(ReturnToMap, FromAnEndlessRunReopensTheEndlessPageAndOffersNothingElse) {
     visit.game.Run("wait 11");
     NeverlandManager::Instance()->NeverlandPlayed = true;
     visit.Open();
-    visit.game.Run("wait 1 \n expect-no \"Enable Billing\"");
+    visit.game.Run("wait 1 \n expect-no QelDialogBuyUIPopUp/Panel/Buy");
     EXPECT_TRUE(MapUI::Instance()->IsNeverlandUIActive());
     EXPECT_TRUE(MapUI::Instance()->neverlandBtn->neverlandPreRollUI()->Owner().IsActive());
     EXPECT_FALSE(NeverlandManager::Instance()->NeverlandPlayed);
@@ -145,20 +145,20 @@ TEST(MapOffers, WaitForTheSessionsFirstSecondsAndKeepTheirGaps) {
     MapVisit visit(25);
     // Right after the start, nothing is offered.
     visit.Open();
-    visit.game.Run("wait 1 \n expect-no \"Enable Billing\" \n wait 10");
+    visit.game.Run("wait 1 \n expect-no QelDialogBuyUIPopUp/Panel/Buy \n wait 10");
 
-    // A purchase offer, which cannot be bought here and so asks for the store.
+    // A purchase offer, with its price.
     visit.Open();
-    visit.game.Run("wait-for \"Enable Billing\" \n back \n wait 1");
+    visit.game.Run("wait-for QelDialogBuyUIPopUp/Panel/Buy \n back \n wait 1");
     EXPECT_FALSE(ShowAdPopup::CheckDeltaTime(ShowAdPopup::anyPopupKey, ShowAdPopup::MIN_POPUP_GAP));
 
     // Within a minute none, and within ten minutes no second purchase offer.
     visit.Open();
-    visit.game.Run("wait 1 \n expect-no \"Enable Billing\" \n clock +2m");
+    visit.game.Run("wait 1 \n expect-no QelDialogBuyUIPopUp/Panel/Buy \n clock +2m");
     visit.Open();
-    visit.game.Run("wait 1 \n expect-no \"Enable Billing\" \n clock +9m");
+    visit.game.Run("wait 1 \n expect-no QelDialogBuyUIPopUp/Panel/Buy \n clock +9m");
     visit.Open();
-    visit.game.Run("wait-for \"Enable Billing\"");
+    visit.game.Run("wait-for QelDialogBuyUIPopUp/Panel/Buy");
 }
 
 TEST(MapOffers, AreLikelierTheMoreThePlayerHasSpent) {

@@ -27,6 +27,9 @@ public:
     void MultiplyCoinsOnAdSeen(float /*multiplier*/) {}
 
     void ShowTutorial() {}
+    /// The piggy was broken by a purchase, or for free; the player gets its coins when `rewardUser`.
+    // TODO(store): give the piggy's coins and replace it with the next.
+    void OnPiggyPurchaseSuccess(bool /*rewardUser*/) {}
     void ShowPiggyBankUI(Ref<SceneObject> /*parent*/) {}
     void ShowPiggyBankDealUI(Ref<SceneObject> /*parent*/) {}
 };

@@ -1,0 +1,223 @@
+#include "platform/services/AppStore.h"
+
+#include "platform/assets/Resources.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Json.h"
+#include "platform/core/Log.h"
+#include "platform/net/Network.h"
+#include "platform/services/Identity.h"
+#include "platform/storage/StateFile.h"
+
+#include <algorithm>
+
+namespace zorbel {
+namespace {
+
+constexpr const char* STATE_NAME = "app-store";
+constexpr const char* LISTING = "config/AppStore";
+constexpr const char* PACKAGE_NAME = "games.zorbel";
+
+/// What the store sells, as its operator set it up.
+struct Listing {
+    struct Entry {
+        std::string sku;
+        std::string title;
+        std::string priceText;
+        double price = 0;
+        std::string currency = "USD";
+        FIELDS(sku, title, priceText, price, currency)
+    };
+    std::vector<Entry> products;
+    FIELDS(products)
+};
+
+class LocalAppStore final : public AppStore {
+public:
+    void Initialize(std::vector<ProductDefinition> definitions, Listener newListener) override {
+        listener = std::move(newListener);
+        AnswerLater([this, definitions = std::move(definitions)](bool working) {
+            if (!working || offline || !Network::IsEnabled())
+                return Tell(listener.initialized, false, InitFailure::PurchasingUnavailable);
+            products = CollectionOf(definitions);
+            if (products.empty())
+                return Tell(listener.initialized, false, InitFailure::NoProductsAvailable);
+            initialized = true;
+            Tell(listener.initialized, true, InitFailure::None);
+            DeliverUnconfirmed();
+        });
+    }
+
+    bool IsInitialized() const override { return initialized; }
+    const std::vector<Product>& Products() const override { return products; }
+
+    void InitiatePurchase(const std::string& productId) override {
+        const Product* product = Find(productId);
+        if (!product || !product->availableToPurchase)
+            return FailLater(product ? *product : Product{{productId}}, PurchaseFailure::ProductUnavailable);
+        if (sheetProduct)
+            return FailLater(*product, PurchaseFailure::ExistingPurchasePending);
+        if (offline || !Network::IsEnabled())
+            return FailLater(*product, PurchaseFailure::PurchasingUnavailable);
+        sheetProduct = *product;
+        if (presenter)
+            presenter(OpenSheet());
+    }
+
+    void ConfirmPendingPurchase(const std::string& transactionId) override {
+        AnswerLater([this, transactionId](bool) {
+            const auto held = std::ranges::find(state.holdings, transactionId, &Holding::transactionId);
+            if (held == state.holdings.end() || !held->pending)
+                return;
+            held->pending = false;
+            if (held->type == ProductType::Consumable)
+                state.holdings.erase(held);
+            StateFile::Save(STATE_NAME, state);
+        });
+    }
+
+    void RestoreTransactions(std::function<void(bool)> done) override {
+        AnswerLater([this, done = std::move(done)](bool working) {
+            const bool reached = working && !offline && Network::IsEnabled() && initialized;
+            if (reached)
+                for (const HeldPurchase& held : state.holdings)
+                    if (held.type == ProductType::NonConsumable)
+                        Deliver(held);
+            if (done)
+                done(reached);
+        });
+    }
+
+    void SetSheetPresenter(std::function<void(const std::optional<Sheet>&)> newPresenter) override {
+        presenter = std::move(newPresenter);
+        if (presenter && sheetProduct)
+            presenter(OpenSheet());
+    }
+
+    std::optional<Sheet> OpenSheet() const override {
+        if (!sheetProduct)
+            return std::nullopt;
+        return Sheet{sheetProduct->title, sheetProduct->priceText};
+    }
+
+    void AnswerSheet(PurchaseFailure answer) override {
+        if (!sheetProduct)
+            return;
+        const Product product = *std::exchange(sheetProduct, std::nullopt);
+        if (presenter)
+            presenter(std::nullopt);
+        if (answer != PurchaseFailure::None)
+            return FailLater(product, answer);
+        // Remembered before it is told, so that a purchase never goes missing between the two.
+        HeldPurchase held{{NewTransactionId(), product.definition.storeSpecificId, product.definition.type, true},
+                          ReceiptOf(product)};
+        state.holdings.push_back(held);
+        StateFile::Save(STATE_NAME, state);
+        AnswerLater([this, held](bool) { Deliver(held); });
+    }
+
+    void SetOffline(bool value) override { offline = value; }
+
+    std::vector<Holding> Holdings() const override { return {state.holdings.begin(), state.holdings.end()}; }
+
+private:
+    struct HeldPurchase : Holding {
+        std::string receipt;
+        FIELDS(transactionId, storeSpecificId, type, pending, receipt)
+    };
+
+    struct State {
+        std::string storeKey;
+        std::int64_t lastOrder = 0;
+        std::vector<HeldPurchase> holdings;
+        FIELDS(storeKey, lastOrder, holdings)
+    };
+
+    template <class Callback, class... Args>
+    static void Tell(const Callback& callback, const Args&... arguments) {
+        if (callback)
+            callback(arguments...);
+    }
+
+    std::vector<Product> CollectionOf(const std::vector<ProductDefinition>& definitions) const {
+        const Listing listing = Resources::LoadRecord<Listing>(LISTING).value_or(Listing());
+        std::vector<Product> collection;
+        for (const ProductDefinition& definition : definitions) {
+            const auto entry = std::ranges::find(listing.products, definition.storeSpecificId, &Listing::Entry::sku);
+            if (definition.storeSpecificId.empty() || entry == listing.products.end())
+                continue;
+            collection.push_back({definition, entry->title, entry->priceText, entry->price, entry->currency, true});
+        }
+        return collection;
+    }
+
+    const Product* Find(const std::string& productId) const {
+        const auto found =
+            std::ranges::find_if(products, [&](const Product& product) { return product.definition.id == productId; });
+        return found == products.end() ? nullptr : &*found;
+    }
+
+    const Product* FindBySku(const std::string& sku) const {
+        const auto found = std::ranges::find_if(
+            products, [&](const Product& product) { return product.definition.storeSpecificId == sku; });
+        return found == products.end() ? nullptr : &*found;
+    }
+
+    void FailLater(const Product& product, PurchaseFailure reason) {
+        AnswerLater([this, product, reason](bool) { Tell(listener.failed, product, reason); });
+    }
+
+    void Deliver(const HeldPurchase& held) {
+        if (const Product* product = FindBySku(held.storeSpecificId))
+            Tell(listener.purchased, Purchase{*product, held.transactionId, held.receipt});
+        else
+            Log::Warning("The store holds {}, which the game no longer sells", held.storeSpecificId);
+    }
+
+    void DeliverUnconfirmed() {
+        for (const HeldPurchase& held : state.holdings)
+            if (held.pending)
+                AnswerLater([this, held](bool) { Deliver(held); });
+    }
+
+    std::string NewTransactionId() {
+        if (state.storeKey.empty())
+            state.storeKey = Identity::NewGuid().substr(0, 8);
+        return fmt::format("LOCAL.{}.{:06}", state.storeKey, ++state.lastOrder);
+    }
+
+    /// The store's signed record of the purchase; the payload is what the store says of it.
+    std::string ReceiptOf(const Product& product) const {
+        const std::string orderId = fmt::format("LOCAL.{}.{:06}", state.storeKey, state.lastOrder);
+        const auto sinceEpoch =
+            static_cast<std::int64_t>((Clock::TrueUtcNow() - DateTime::UnixEpoch()).TotalMilliseconds());
+        const Value payload = Value::Members{{"orderId", orderId},
+                                             {"packageName", PACKAGE_NAME},
+                                             {"productId", product.definition.storeSpecificId},
+                                             {"purchaseTime", sinceEpoch},
+                                             {"purchaseState", 0},
+                                             {"purchaseToken", Identity::NewGuid() + Identity::NewGuid()},
+                                             {"quantity", 1},
+                                             {"acknowledged", false}};
+        return Json::Write(Value::Members{{"Store", "LocalStore"},
+                                          {"TransactionID", orderId},
+                                          {"Payload", Json::Write(payload)},
+                                          {"signature", "unsigned: the local store charges nothing"}});
+    }
+
+    Listener listener;
+    std::vector<Product> products;
+    bool initialized = false;
+    bool offline = false;
+    std::optional<Product> sheetProduct;
+    std::function<void(const std::optional<Sheet>&)> presenter;
+    State state = StateFile::Load<State>(STATE_NAME);
+};
+
+} // namespace
+
+AppStore& AppStore::Get() {
+    static LocalAppStore service;
+    return service;
+}
+
+} // namespace zorbel

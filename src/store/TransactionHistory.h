@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/core/Fields.h"
+
+#include <string>
+#include <vector>
+
+namespace zorbel {
+
+ENUM(PurchaseStatus, NONE, PURCHASED, AWARDED);
+
+/// One transaction of the store: what it bought, and whether that was given.
+struct BillingTransaction {
+    std::string TransactionId;
+    /// The game's own id of the product, not the store's.
+    std::string ProductId;
+    zorbel::PurchaseStatus PurchaseStatus = zorbel::PurchaseStatus::NONE;
+    FIELDS(TransactionId, ProductId, PurchaseStatus)
+
+    void SetPurchaseStatus(zorbel::PurchaseStatus status) { PurchaseStatus = status; }
+};
+
+/// Every transaction that the store has reported, oldest first, so that each is given once.
+struct TransactionHistory {
+    static constexpr const char* PP_KEY = "BillingManager.PastTransaction";
+
+    std::vector<BillingTransaction> Transactions;
+    FIELDS(Transactions)
+
+    const std::vector<BillingTransaction>& Purchased() const { return Transactions; }
+    std::vector<BillingTransaction> Awarded() const;
+    bool PurchasedTransactionContains(const std::string& transactionId) const;
+    bool AwardedTransactionContains(const std::string& transactionId) const;
+
+    /// Records a purchase that the store reported. A transaction already known keeps its one record, and one that was
+    /// given stays given, however often the store reports it again.
+    void UpdatePurchasedTransactions(const std::string& transactionId, const std::string& localId);
+    /// Marks the transaction given.
+    void UpdateAwardedTransactions(const std::string& transactionId);
+    /// The record of the transaction, if there is one. An empty id has none.
+    BillingTransaction* GetProductFromTransactionId(const std::string& transactionId);
+
+    /// The stored history; an empty one when there is none or it cannot be read.
+    static TransactionHistory Load();
+    void Store() const;
+};
+
+} // namespace zorbel

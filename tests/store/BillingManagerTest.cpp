@@ -1,0 +1,203 @@
+#include "store/BillingManager.h"
+#include "gamedata/config/AppConfig.h"
+#include "gamedata/inventory/BoostManager.h"
+#include "gamedata/inventory/ItemManager.h"
+#include "gamedata/progress/UnlockManager.h"
+#include "platform/assets/Resources.h"
+#include "platform/net/Network.h"
+#include "platform/storage/Prefs.h"
+#include "store/QelBillingSettings.h"
+#include "support/GameData.h"
+#include "support/Harness.h"
+
+#include <gtest/gtest.h>
+
+namespace zorbel::test {
+namespace {
+
+using Ids = BillingManager::Ids;
+
+/// The manager, connected to the local store.
+Ref<BillingManager> Connected() {
+    Network::SetEnabled(true);
+    const auto billing = BillingManager::Instance();
+    EXPECT_TRUE(RunUntil([] { return BillingManager::IsBillingConnected(); }, 5));
+    return billing;
+}
+
+/// Buys on the store's sheet, and lets the store's answer and its confirmation arrive.
+void BuyOnSheet(const std::string& localId) {
+    BillingManager::Instance()->Purchase(localId, "Test");
+    ASSERT_TRUE(AppStore::Get().OpenSheet());
+    AppStore::Get().AnswerSheet(AppStore::PurchaseFailure::None);
+    RunFrames(3);
+}
+
+QelPurchaseEventArgs Record(const std::string& localId, const std::string& transactionId, int type = 0) {
+    return {.ProductId = QelBillingExtensions::Sku(localId),
+            .ProductName = localId,
+            .TransactionId = transactionId,
+            .LocalProductId = localId,
+            .PurchasedProductType = type};
+}
+
+TEST(Currency, ASaleRaisesOnlyTheCoinsInSinglePrecision) {
+    const std::pair<int, int> raised[][2] = {{{2800, 5}, {2939, 0}}, {{2800, 10}, {3080, 0}}, {{520, 10}, {572, 0}}};
+    for (const auto& [before, after] : raised) {
+        Currency pack = Currency::FromBundle(before.first, 2, 2, 2, 2);
+        pack.AddGoldSale(before.second);
+        EXPECT_EQ(pack, Currency::FromBundle(after.first, 2, 2, 2, 2)) << before.first << " at " << before.second;
+    }
+    EXPECT_EQ(Currency::FromBoost(1, 2, 3, 250).InfiniteLifeHours, 100);
+}
+
+TEST(Catalogue, KnowsEveryLiveProductWithAStorePriceAndConsumesWhatHoldsSomething) {
+    const auto listing = Resources::LoadDocument("config/AppStore");
+    ASSERT_TRUE(listing);
+    const auto& rows = QelBillingSettings::Instance().inAppProducts;
+    EXPECT_EQ(rows.size(), 23u);
+    for (const InAppProduct& row : rows) {
+        EXPECT_FALSE(row.androidSKU.empty()) << row.productId;
+        const Value* priced = nullptr;
+        for (const Value& entry : listing->Find("products")->AsArray())
+            if (entry.Find("sku")->AsText() == row.androidSKU)
+                priced = &entry;
+        EXPECT_TRUE(priced) << row.productId << " has no price in the store";
+        const Currency contents = AppConfig::GetOrigRewardNumber(row.productId);
+        if (contents != Currency::Empty())
+            EXPECT_EQ(row.ProductType, 0) << row.productId;
+    }
+}
+
+TEST(Catalogue, TiersAndDiscountsFollowTheCoinPacks) {
+    LogCapture log;
+    const auto billing = BillingManager::Instance();
+    EXPECT_EQ(BillingManager::GetTier(Ids::CHRISTMAS_PACK), 0);
+    EXPECT_EQ(billing->GetBaseGems(Ids::GOLD_XL), 1000);
+    EXPECT_EQ(billing->GetMaximumPiggyCoinToBreak(), 500);
+    std::vector<int> discounts;
+    for (const char* id : {Ids::GOLD_S, Ids::GOLD_M, Ids::GOLD_L, Ids::GOLD_XL, Ids::GOLD_XXL})
+        discounts.push_back(billing->GetDiscountPercentage(id, false));
+    EXPECT_EQ(discounts, (std::vector{0, 0, 4, 6, 12}));
+    EXPECT_EQ(billing->GetDiscountPercentage(Ids::MINI_PACK, false), 0);
+    EXPECT_EQ(log.errors, std::vector<std::string>{"Invalid ProductId: ChristmasPack"});
+}
+
+TEST(Purchase, OnTheStoresSheetPaysOnceAndRecordsOnce) {
+    SetHighestLevel(11);
+    ItemManager::Instance()->SpendLife(3);
+    const int gems = ItemManager::Gems;
+    std::vector<std::string> awarded;
+    BillingManager::ProductAwarded.Add(nullptr, [&](const std::string& id) { awarded.push_back(id); });
+    const auto billing = Connected();
+    EXPECT_EQ(BillingManager::GetPrice(Ids::GOLD_L), "$9.99");
+
+    BuyOnSheet(Ids::GOLD_L);
+    EXPECT_FALSE(billing->IsProcessing());
+    EXPECT_EQ(awarded, std::vector<std::string>{Ids::GOLD_L});
+    EXPECT_EQ(ItemManager::Gems, gems + 520);
+    EXPECT_EQ(ItemManager::Lifes, ItemManager::CapOfLife());
+    ASSERT_EQ(billing->PastTransactions.Transactions.size(), 1u);
+    EXPECT_EQ(billing->PastTransactions.Transactions[0].PurchaseStatus, PurchaseStatus::AWARDED);
+    // Stored with the award, and only then confirmed to the store.
+    EXPECT_EQ(TransactionHistory::Load().Awarded().size(), 1u);
+    EXPECT_TRUE(AppStore::Get().Holdings().empty());
+}
+
+TEST(Purchase, ThatIsCancelledHoldsTheGuardForItsFiveSeconds) {
+    const auto billing = Connected();
+    const int gems = ItemManager::Gems;
+    billing->Purchase(Ids::GOLD_S, "Test");
+    AppStore::Get().AnswerSheet(AppStore::PurchaseFailure::UserCancelled);
+    RunSeconds(1);
+    LogCapture log;
+    billing->Purchase(Ids::GOLD_S, "Test");
+    EXPECT_EQ(log.errors,
+              std::vector<std::string>{"BillingManager is still processing and you are trying to buy item"});
+    EXPECT_FALSE(AppStore::Get().OpenSheet());
+    RunSeconds(4.1);
+    EXPECT_FALSE(billing->IsProcessing());
+    EXPECT_EQ(ItemManager::Gems, gems);
+    EXPECT_TRUE(billing->PastTransactions.Transactions.empty());
+}
+
+TEST(Award, ADeliveryOfAPaidTransactionGivesNothingAndKeepsOneRecord) {
+    const auto billing = BillingManager::Instance();
+    auto& history = billing->PastTransactions;
+    const int gems = ItemManager::Gems;
+    for (const char* transaction : {"first", "second", "first", "second"}) {
+        history.UpdatePurchasedTransactions(transaction, Ids::GOLD_S);
+        billing->Award(Record(Ids::GOLD_S, transaction));
+    }
+    EXPECT_EQ(ItemManager::Gems, gems + 100);
+    ASSERT_EQ(history.Transactions.size(), 2u);
+    EXPECT_EQ(history.Awarded().size(), 2u);
+    // A non-consumable is given again, as at each restore.
+    history.UpdatePurchasedTransactions("owned", Ids::PREMIUM_CHARACTER_ZIR);
+    EXPECT_TRUE(billing->Award(Record(Ids::PREMIUM_CHARACTER_ZIR, "owned", 1)));
+    EXPECT_TRUE(billing->Award(Record(Ids::PREMIUM_CHARACTER_ZIR, "owned", 1)));
+    EXPECT_TRUE(UnlockManager::IsPremiumCharacterZirUnlocked());
+    EXPECT_EQ(history.Transactions.size(), 3u);
+}
+
+TEST(Award, AStreakOfOneCoinPackTurnsTheNextLargerIntoSpecialItems) {
+    struct Case {
+        std::vector<const char*> before;
+        const char* bought;
+        int level;
+        bool special;
+    };
+    const Case cases[] = {
+        {{Ids::GOLD_S, Ids::GOLD_S, Ids::MINI_PACK, Ids::GOLD_S}, Ids::GOLD_M, 11, true},
+        {{Ids::GOLD_S, Ids::GOLD_S, Ids::GOLD_S}, Ids::GOLD_M, 10, false},
+        {{Ids::GOLD_S, Ids::GOLD_S, Ids::GOLD_S}, Ids::GOLD_L, 11, false},
+        {{Ids::GOLD_S, Ids::GOLD_S, Ids::GOLD_M, Ids::GOLD_S}, Ids::GOLD_M, 11, false},
+        {{Ids::GOLD_M, Ids::GOLD_M, Ids::GOLD_M}, Ids::GOLD_L, 11, true},
+    };
+    UnlockManager::Instance();
+    const auto billing = BillingManager::Instance();
+    for (const Case& each : cases) {
+        SetHighestLevel(each.level);
+        billing->PastTransactions = {};
+        for (std::size_t i = 0; i < each.before.size(); ++i)
+            billing->PastTransactions.UpdatePurchasedTransactions("t" + std::to_string(i), each.before[i]);
+        const bool special = std::string(each.bought) == Ids::GOLD_M ? billing->CanGiveSmallPackSale()
+                                                                     : billing->CanGiveMediumPackSale();
+        EXPECT_EQ(special, each.special) << each.bought << " after " << each.before.size() << " at " << each.level;
+    }
+}
+
+TEST(Award, SpecialItemsAndPacksGiveAllTheyHold) {
+    SetHighestLevel(11);
+    const auto billing = BillingManager::Instance();
+    const int gems = ItemManager::Gems;
+    billing->IsSmallConsecutive = true;
+    billing->Award(Record(Ids::GOLD_M, "special"));
+    EXPECT_EQ(ItemManager::Gems, gems + 250);
+    EXPECT_EQ(BoostManager::Instance()->GetBoostCount(BoostType::Bomb), 1);
+    EXPECT_EQ(BoostManager::Instance()->GetBoostCount(BoostType::Magic), 1);
+    EXPECT_GE(ItemManager::Instance()->GetInfiniteTimeRemaining(), TimeSpan(1, 59, 0));
+
+    // The welcome pack's life is not clipped by the cap it raises.
+    const int cap = ItemManager::CapOfLife();
+    ItemManager::Instance()->FullLife();
+    billing->Award(Record(Ids::WELCOME_PACK, "welcome"));
+    EXPECT_EQ(ItemManager::CapOfLife(), cap + 1);
+    EXPECT_EQ(ItemManager::Lifes, cap + 1);
+}
+
+TEST(Receipt, GivesThePurchaseRecordOrNothing) {
+    const auto payload = BillingManager::ParseReceipt(
+        R"({"Store":"LocalStore","Payload":"{\"orderId\":\"A.1\",\"productId\":\"games.zorbel.coins.small\",)"
+        R"(\"purchaseTime\":17,\"purchaseToken\":\"secret\",\"quantity\":1}"})");
+    ASSERT_TRUE(payload);
+    EXPECT_EQ(payload->orderId, "A.1");
+    EXPECT_EQ(payload->productId, "games.zorbel.coins.small");
+    EXPECT_EQ(payload->purchaseTime, 17);
+    EXPECT_EQ(payload->quantity, 1);
+    EXPECT_FALSE(BillingManager::ParseReceipt("not a receipt"));
+    EXPECT_FALSE(BillingManager::ParseReceipt(R"({"Store":"LocalStore"})"));
+}
+
+} // namespace
+} // namespace zorbel::test

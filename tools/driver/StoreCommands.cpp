@@ -1,0 +1,66 @@
+// Commands for the local app store: answering its purchase sheet, making it fail, stall or go offline, and listing what
+// it holds.
+#include "driver/Driver.h"
+#include "platform/services/AppStore.h"
+
+namespace zorbel::driver {
+namespace {
+
+using Arguments = Command::Arguments;
+using Failure = AppStore::PurchaseFailure;
+
+void Answer(Failure answer) {
+    if (!AppStore::Get().OpenSheet())
+        throw CommandFailed("the store's purchase sheet is not open");
+    AppStore::Get().AnswerSheet(answer);
+}
+
+bool OnOrOff(const Word& word) {
+    if (word.text != "on" && word.text != "off")
+        throw CommandFailed("expected on or off");
+    return word.text == "on";
+}
+
+Failure FailureOf(Arguments words) {
+    if (words.empty())
+        return Failure::PaymentDeclined;
+    const auto reason = ParseEnum<Failure>(words[0].text);
+    if (!reason || *reason == Failure::None)
+        throw CommandFailed("the store fails with UserCancelled, PaymentDeclined, ProductUnavailable and the like");
+    return *reason;
+}
+
+void List() {
+    const AppStore& store = AppStore::Get();
+    if (const auto sheet = store.OpenSheet())
+        fmt::print("store: the sheet asks {} for \"{}\"\n", sheet->priceText, sheet->title);
+    fmt::print("store: {} products for sale\n", store.Products().size());
+    for (const AppStore::Holding& held : store.Holdings())
+        fmt::print("store: holds {} of {}, {}\n", held.transactionId, held.storeSpecificId,
+                   held.pending ? "not yet confirmed" : "owned");
+}
+
+void Store(Driver&, Arguments words) {
+    const std::string& action = words[0].text;
+    const Arguments rest = words.subspan(1);
+    if (action == "buy" && rest.empty())
+        Answer(Failure::None);
+    else if (action == "cancel" && rest.empty())
+        Answer(Failure::UserCancelled);
+    else if (action == "fail" && rest.size() <= 1)
+        Answer(FailureOf(rest));
+    else if (action == "stall" && rest.size() == 1)
+        AppStore::Get().SetCondition(OnOrOff(rest[0]) ? ServiceCondition::Stalled : ServiceCondition::Working);
+    else if (action == "offline" && rest.size() == 1)
+        AppStore::Get().SetOffline(OnOrOff(rest[0]));
+    else if (action == "list" && rest.empty())
+        List();
+    else
+        throw CommandFailed("expected buy, cancel, fail [REASON], stall on|off, offline on|off or list");
+}
+
+// The sheet's answers come on the next frame, as a real store's would.
+const Command STORE("store buy|cancel|fail [REASON]|stall on|off|offline on|off|list", 1, 2, Store);
+
+} // namespace
+} // namespace zorbel::driver
