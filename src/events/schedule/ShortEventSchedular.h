@@ -1,12 +1,42 @@
 #pragma once
 
+#include "platform/core/DateTime.h"
+#include "platform/core/Enum.h"
+
 namespace zorbel {
 
-/// Lets the short events take turns, with a rest between them.
-// TODO(events): the rotation. Until then no event gets a turn.
+/// Lets the three short events take turns, always power-up rush, happy hour, free booster, with a rest between them:
+/// after each, a slot of its minutes and a quarter of an hour must run out before the next may start, and after a free
+/// booster another twelve hours. The managers ask it; it never starts an event itself.
 class ShortEventSchedular {
 public:
-    static void Initialize() {}
+    MEMBER_ENUM(ShortEvents, None, PowerupRush, HappyHour, FreeBooster);
+
+    static constexpr const char* PP_CURRENT_EVENT = "ShortEventSchedular.PP_CurrentEvent";
+    static constexpr const char* PP_LAST_EVENT = "ShortEventSchedular.PP_LastEvent";
+    static constexpr const char* EVENT_CURRENT_GAME_EVENT = "ShortEventSchedular.Event_CurrentShortEvent";
+    static constexpr float TIME_GAP_IN_MIN = 15;
+    static constexpr int UNLOCK_LEVEL = 25;
+    static constexpr ShortEvents Events[] = {ShortEvents::PowerupRush, ShortEvents::HappyHour,
+                                             ShortEvents::FreeBooster};
+
+    static inline ShortEvents CurrentEvent = ShortEvents::None;
+    /// A tester's choice, kept in memory only.
+    static inline ShortEvents ForcedEvent = ShortEvents::None;
+
+    static bool CanScheduleThisEvent(ShortEvents gEvent);
+    /// The event has just started, for that many minutes.
+    static void ScheduleEvent(ShortEvents gEvent, float durationInMin);
+    static bool IsPendingEvents();
+    static bool IsEventEnd();
+    static void UpdateEvent();
+    static void SetUpEvent();
+    static TimeSpan GetTimeRemaining();
+    static void ResetEvent();
+    /// At start-up. A rest with less than a quarter of an hour left ends at once.
+    static void Initialize();
+    /// Ends the three events, so that the chosen one comes next.
+    static void SetForcedEvent(ShortEvents gameEvents);
 };
 
 } // namespace zorbel

@@ -1,0 +1,227 @@
+#include "events/schedule/EventScheduler.h"
+#include "events/schedule/ShortEventSchedular.h"
+#include "events/short/FreeBoosterEventManager.h"
+#include "events/short/HappyHourManager.h"
+#include "events/short/PowerUpRushManager.h"
+#include "foundation/Constants.h"
+#include "foundation/time/QelEventManager.h"
+#include "foundation/time/UnbiasedTime.h"
+#include "gamedata/inventory/BoostManager.h"
+#include "support/GameData.h"
+#include "support/Harness.h"
+
+#include <gtest/gtest.h>
+
+namespace zorbel::test {
+namespace {
+
+using GameEvents = EventScheduler::GameEvents;
+using ShortEvents = ShortEventSchedular::ShortEvents;
+
+TimeSpan SlotLeft(const char* timer) {
+    const EventInfo* slot = QelEventManager::Instance()->GetEventLifeTime(timer);
+    return slot ? slot->nextHit - UnbiasedTime::UtcNow() : TimeSpan::Zero();
+}
+
+void Advance(TimeSpan span) {
+    Clock::Advance(span);
+}
+
+TEST(EventScheduler, DrawsTheCommonEventsInTurnAndLetsOnlyTheDrawnOneStart) {
+    SetHighestLevel(30);
+    EventScheduler::Initialize();
+    EXPECT_FALSE(EventScheduler::CanScheduleThisEvent(GameEvents::CoinBonanza));
+    EXPECT_TRUE(EventScheduler::CanScheduleThisEvent(GameEvents::CatchTheThief));
+    EXPECT_FALSE(EventScheduler::CanScheduleThisEvent(GameEvents::KeyRush)) << "a rare event needs level 51";
+
+    EventScheduler::ScheduleEvent(GameEvents::CatchTheThief, 3);
+    EXPECT_EQ(EventScheduler::CurrentEvent, GameEvents::None);
+    EXPECT_EQ(SlotLeft(EventScheduler::EVENT_CURRENT_GAME_EVENT), TimeSpan(3, 15, 0));
+    const double gateHours = SlotLeft(EventScheduler::EVENT_NEXT_RARE_GAME_EVENT).TotalHours();
+    EXPECT_TRUE(gateHours == 4 * 24 + 3 || gateHours == 5 * 24 + 3 || gateHours == 6 * 24 + 3) << gateHours;
+
+    // The thief's start pop-up lengthens the slot, and its length holds for the slots after it.
+    EventScheduler::UpdateEventTime(3);
+    EXPECT_EQ(SlotLeft(EventScheduler::EVENT_CURRENT_GAME_EVENT), TimeSpan(6, 15, 0));
+    EXPECT_FLOAT_EQ(QelEventManager::Instance()->GetEventLifeTime(EventScheduler::EVENT_CURRENT_GAME_EVENT)->lifeTime,
+                    3 * 3600);
+
+    EXPECT_FALSE(EventScheduler::CanScheduleThisEvent(GameEvents::CoinBonanza)) << "the slot still runs";
+    Advance(TimeSpan(6, 16, 0));
+    EXPECT_TRUE(EventScheduler::CanScheduleThisEvent(GameEvents::CoinBonanza));
+    EventScheduler::ScheduleEvent(GameEvents::CoinBonanza, 2);
+    EXPECT_EQ(SlotLeft(EventScheduler::EVENT_CURRENT_GAME_EVENT), TimeSpan(3, 0, 0));
+    Advance(TimeSpan(3, 1, 0));
+    EXPECT_TRUE(EventScheduler::CanScheduleThisEvent(GameEvents::CatchTheThief));
+}
+
+TEST(EventScheduler, DrawsTheRareEventsOnlyWhenTheGateHasRunOutAndFromLevel51) {
+    SetHighestLevel(60);
+    std::vector<GameEvents> draws;
+    for (int turn = 0; turn < 5; ++turn) {
+        // The gate first exists after the first start; from then on each common start at a ready gate re-arms it.
+        const bool gateReady = QelEventManager::Instance()->IsReady(EventScheduler::EVENT_NEXT_RARE_GAME_EVENT, false);
+        EventScheduler::UpdateEvent();
+        draws.push_back(EventScheduler::CurrentEvent);
+        EXPECT_EQ(EventScheduler::IsRareEvent(EventScheduler::CurrentEvent), gateReady);
+        EventScheduler::ScheduleEvent(EventScheduler::CurrentEvent, 24);
+        Advance(TimeSpan(7, 1, 0, 0));
+    }
+    EXPECT_EQ(draws, (std::vector{GameEvents::CatchTheThief, GameEvents::KeyRush, GameEvents::BuildORama,
+                                  GameEvents::KeyRush, GameEvents::BuildORama}));
+
+    SetHighestLevel(40);
+    EventScheduler::UpdateEvent();
+    EXPECT_EQ(EventScheduler::CurrentEvent, GameEvents::CoinBonanza) << "below level 51 a ready gate draws commonly";
+}
+
+TEST(EventScheduler, RefusesAStartThatWasNotDrawnAndSaysSo) {
+    SetHighestLevel(30);
+    EventScheduler::UpdateEvent();
+    LogCapture log;
+    EventScheduler::ScheduleEvent(GameEvents::CoinBonanza, 2);
+    EXPECT_TRUE(log.Contains("Scheduling Event CoinBonanza but expected event is CatchTheThief"));
+    EXPECT_FALSE(QelEventManager::Instance()->IsEventRegistered(EventScheduler::EVENT_CURRENT_GAME_EVENT));
+    EXPECT_EQ(EventScheduler::CurrentEvent, GameEvents::CatchTheThief);
+
+    // A restart offers the drawn event again; a forced one replaces it until it starts.
+    EventScheduler::CurrentEvent = GameEvents::None;
+    EventScheduler::Initialize();
+    EXPECT_EQ(EventScheduler::CurrentEvent, GameEvents::CatchTheThief);
+    EventScheduler::SetForcedEvent(GameEvents::CoinBonanza);
+    EXPECT_TRUE(EventScheduler::CanScheduleThisEvent(GameEvents::CoinBonanza));
+    EventScheduler::ScheduleEvent(GameEvents::CoinBonanza, 2);
+    EXPECT_EQ(EventScheduler::ForcedEvent, GameEvents::None);
+}
+
+TEST(EventScheduler, SaysYesToEveryoneWhenSwitchedOff) {
+    SetRemote("use_event_schdeduler", false);
+    SetHighestLevel(1);
+    for (const auto event : {GameEvents::KeyRush, GameEvents::BuildORama, GameEvents::CatchTheThief})
+        EXPECT_TRUE(EventScheduler::CanScheduleThisEvent(event));
+    EXPECT_EQ(EventScheduler::CurrentEvent, GameEvents::None);
+}
+
+TEST(ShortEvents, TakeTurnsWithARestAfterEachAndALongOneAfterTheFreeBooster) {
+    SetHighestLevel(24);
+    LogCapture quiet;
+    EXPECT_FALSE(ShortEventSchedular::CanScheduleThisEvent(ShortEvents::PowerupRush));
+    EXPECT_TRUE(quiet.notes.empty() && quiet.warnings.empty());
+
+    SetHighestLevel(25);
+    const struct {
+        ShortEvents event;
+        float minutes;
+        TimeSpan rest;
+    } turns[] = {{ShortEvents::PowerupRush, 20, TimeSpan(0, 35, 0)},
+                 {ShortEvents::HappyHour, 20, TimeSpan(0, 35, 0)},
+                 {ShortEvents::FreeBooster, 15, TimeSpan(12, 30, 0)},
+                 {ShortEvents::PowerupRush, 20, TimeSpan(0, 35, 0)}};
+    for (const auto& turn : turns) {
+        for (const auto other : ShortEventSchedular::Events)
+            if (other != turn.event)
+                EXPECT_FALSE(ShortEventSchedular::CanScheduleThisEvent(other)) << EnumName(turn.event);
+        ASSERT_TRUE(ShortEventSchedular::CanScheduleThisEvent(turn.event)) << EnumName(turn.event);
+        ShortEventSchedular::ScheduleEvent(turn.event, turn.minutes);
+        EXPECT_EQ(SlotLeft(ShortEventSchedular::EVENT_CURRENT_GAME_EVENT), turn.rest) << EnumName(turn.event);
+        Advance(turn.rest - TimeSpan(0, 0, 10));
+        LogCapture log;
+        EXPECT_FALSE(ShortEventSchedular::CanScheduleThisEvent(ShortEvents::PowerupRush));
+        EXPECT_TRUE(log.Contains("old event on going"));
+        Advance(TimeSpan(0, 0, 11));
+    }
+}
+
+TEST(ShortEvents, EndARestWithLessThanAQuarterOfAnHourLeftAtStartUp) {
+    SetHighestLevel(25);
+    for (const auto [left, kept] : {std::pair{TimeSpan(0, 10, 0), false}, std::pair{TimeSpan(0, 30, 0), true}}) {
+        ShortEventSchedular::CurrentEvent = ShortEvents::None;
+        ShortEventSchedular::ForcedEvent = ShortEvents::FreeBooster;
+        ShortEventSchedular::ScheduleEvent(ShortEvents::FreeBooster, 15);
+        Advance(TimeSpan(12, 30, 0) - left);
+        ShortEventSchedular::Initialize();
+        EXPECT_EQ(!ShortEventSchedular::IsEventEnd(), kept) << left.ToString();
+        QelEventManager::Instance()->RemoveEvents(ShortEventSchedular::EVENT_CURRENT_GAME_EVENT);
+    }
+}
+
+TEST(ShortEvents, WaitWhileOneIsLive) {
+    SetHighestLevel(25);
+    ShortEventSchedular::ForcedEvent = ShortEvents::HappyHour;
+    HappyHourManager::Instance()->ShowEventStartPopUp();
+    EXPECT_TRUE(HappyHourManager::Instance()->IsEventLive());
+    LogCapture log;
+    EXPECT_FALSE(ShortEventSchedular::CanScheduleThisEvent(ShortEvents::FreeBooster));
+    EXPECT_TRUE(log.Contains("there is pending event"));
+
+    LogCapture mismatch;
+    ShortEventSchedular::CurrentEvent = ShortEvents::FreeBooster;
+    QelEventManager::Instance()->RemoveEvents(ShortEventSchedular::EVENT_CURRENT_GAME_EVENT);
+    ShortEventSchedular::ScheduleEvent(ShortEvents::HappyHour, 20);
+    EXPECT_TRUE(mismatch.Contains("Scheduling Event HappyHour but expected event is FreeBooster"));
+    EXPECT_TRUE(ShortEventSchedular::IsEventEnd());
+}
+
+TEST(PowerUpRush, StartsOnAMapLoadWhenItsTurnComesAndGivesOneOfItsBoost) {
+    SetHighestLevel(25);
+    PowerUpRushManager::Instance();
+    const int bombs = BoostManager::Instance()->GetBoostCount(BoostType::Bomb);
+    PretendSceneLoad(Constants::Levels::MAP);
+    const auto rush = PowerUpRushManager::Instance();
+    ASSERT_TRUE(rush->IsEventLive());
+    EXPECT_TRUE(rush->IsBombRushLive()) << "the fireball and the snake are still locked";
+    EXPECT_EQ(BoostManager::Instance()->GetBoostCount(BoostType::Bomb), bombs + 1);
+    EXPECT_EQ(rush->GetTimeRemaining(), TimeSpan(0, 20, 0));
+
+    Advance(TimeSpan(0, 10, 0));
+    PretendSceneLoad(Constants::Levels::MAP);
+    EXPECT_EQ(BoostManager::Instance()->GetBoostCount(BoostType::Bomb), bombs + 1);
+    EXPECT_EQ(rush->GetTimeRemaining(), TimeSpan(0, 10, 0));
+
+    // Over, it is cleared at the next map load, and the next rush waits for happy hour and free booster.
+    Advance(TimeSpan(0, 15, 0));
+    PretendSceneLoad(Constants::Levels::MAP);
+    EXPECT_FALSE(rush->eventData);
+    Advance(TimeSpan(0, 20, 0));
+    PretendSceneLoad(Constants::Levels::MAP);
+    EXPECT_FALSE(rush->eventData);
+    EXPECT_EQ(ShortEventSchedular::CurrentEvent, ShortEvents::HappyHour);
+}
+
+TEST(PowerUpRush, KeepsItsRushAcrossARestart) {
+    SetHighestLevel(25);
+    PowerUpRushManager::Instance()->StartEvent();
+    const auto stored = Prefs::GetString(PowerUpRushManager::PP_EVENT_DATA_KEY);
+    PowerUpRushManager::Instance()->eventData.reset();
+    PowerUpRushManager::Instance()->Init();
+    ASSERT_TRUE(PowerUpRushManager::Instance()->IsEventLive()) << stored;
+    EXPECT_EQ(PowerUpRushManager::Instance()->ActiveBoost(), GiftType::BOMB);
+}
+
+TEST(FreeBooster, GivesMagicOrBombAndAFireballOnlyWhereItIsNew) {
+    SetHighestLevel(25);
+    std::set<BoostType> seen;
+    for (int level = 0; level < 200; ++level)
+        seen.insert(FreeBoosterEventManager::Instance()->GetFreeBooster());
+    EXPECT_EQ(seen, (std::set{BoostType::Magic, BoostType::Bomb}));
+}
+
+TEST(ShortEvents, MayBeRatedOnlyNearTheirEnd) {
+    SetHighestLevel(25);
+    const auto freeBooster = FreeBoosterEventManager::Instance();
+    freeBooster->EventData = FreeBoosterEvent::Lasting(15);
+    Advance(TimeSpan(0, 7, 0));
+    EXPECT_FALSE(freeBooster->CanRate());
+    Advance(TimeSpan(0, 1, 0));
+    EXPECT_TRUE(freeBooster->CanRate());
+    const auto happyHour = HappyHourManager::Instance();
+    happyHour->EventData = HappyHourEvent::Lasting(20);
+    EXPECT_FALSE(happyHour->CanRate());
+    Advance(TimeSpan(0, 10, 1));
+    EXPECT_TRUE(happyHour->CanRate());
+    Advance(TimeSpan(1, 0, 0));
+    EXPECT_TRUE(happyHour->CanRate() && freeBooster->CanRate()) << "over, they may be rated";
+}
+
+} // namespace
+} // namespace zorbel::test

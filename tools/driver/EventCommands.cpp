@@ -1,0 +1,69 @@
+// The tester's switches of the timed events: forcing an event's turn, starting a short event at once.
+#include "driver/Driver.h"
+#include "events/schedule/EventScheduler.h"
+#include "events/schedule/ShortEventSchedular.h"
+#include "events/short/FreeBoosterEventManager.h"
+#include "events/short/HappyHourManager.h"
+#include "events/short/PowerUpRushManager.h"
+
+#include <map>
+#include <string>
+
+namespace zorbel::driver {
+namespace {
+
+using Arguments = Command::Arguments;
+
+template <class Kind>
+Kind Pick(const std::map<std::string, Kind>& kinds, const Word& word) {
+    const auto found = kinds.find(word.text);
+    if (found == kinds.end()) {
+        std::string names;
+        for (const auto& [name, kind] : kinds)
+            names += (names.empty() ? "" : ", ") + name;
+        throw CommandFailed("expected one of " + names);
+    }
+    return found->second;
+}
+
+/// The next map event to be drawn, whatever the rotation says.
+void ForceEvent(Driver&, Arguments words) {
+    using enum EventScheduler::GameEvents;
+    EventScheduler::SetForcedEvent(Pick<EventScheduler::GameEvents>(
+        {{"live", KeyRush}, {"build", BuildORama}, {"thief", CatchTheThief}, {"bonanza", CoinBonanza}}, words[0]));
+}
+
+/// Ends the short events and makes this one the next.
+void ForceShortEvent(Driver&, Arguments words) {
+    using enum ShortEventSchedular::ShortEvents;
+    ShortEventSchedular::SetForcedEvent(Pick<ShortEventSchedular::ShortEvents>(
+        {{"rush", PowerupRush}, {"happyhour", HappyHour}, {"freebooster", FreeBooster}}, words[0]));
+}
+
+/// A rush of that boost at once, beside whatever else runs.
+void StartRush(Driver&, Arguments words) {
+    const auto rush = PowerUpRushManager::Instance();
+    switch (Pick<int>({{"bomb", 0}, {"fireball", 1}, {"snake", 2}}, words[0])) {
+    case 0: rush->StartBombRushForTesting(); break;
+    case 1: rush->StartFireballRushForTesting(); break;
+    default: rush->StartSnakeRushForTesting(); break;
+    }
+}
+
+/// Starts happy hour or free booster with its intro, without asking the rotation.
+void StartShortEvent(Driver&, Arguments words) {
+    if (Pick<int>({{"happyhour", 0}, {"freebooster", 1}}, words[0]) == 0)
+        HappyHourManager::Instance()->ShowEventStartPopUp();
+    else
+        FreeBoosterEventManager::Instance()->ShowEventStartPopUp();
+}
+
+const Command COMMANDS[] = {
+    {"force-event live|build|thief|bonanza", 1, 1, ForceEvent},
+    {"force-short-event rush|happyhour|freebooster", 1, 1, ForceShortEvent},
+    {"rush bomb|fireball|snake", 1, 1, StartRush},
+    {"start-short-event happyhour|freebooster", 1, 1, StartShortEvent},
+};
+
+} // namespace
+} // namespace zorbel::driver
