@@ -533,7 +533,8 @@ private:
     void AddGoldPinToStarDuel();
     void AddStarsToZidivuvIrir(int star);
     void OpenWinMenu(int star);
-    Routine RevealStars(int star, int previousStars);
+    /// A wager's stars come without the tourney's trophy.
+    Routine RevealStars(int star, int previousStars, bool trophyAllowed = true);
     Routine ParticleEffectOnFinish(int index);
     Routine ParticleEffectOnNewStar(int index, Ref<SceneObject> parent, bool canShowTrophy);
 

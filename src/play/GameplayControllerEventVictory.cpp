@@ -1,15 +1,55 @@
 #include "play/GameplayController.h"
 
+#include "foundation/QelLog.h"
+#include "gamedata/levels/GlobalData.h"
+#include "platform/ui/Label.h"
+#include "play/GameSceneController.h"
+#include "play/GameplayAnimReporter.h"
+#include "play/GameplaySoundController.h"
+#include "play/Panels.h"
+#include "play/menus/WinMenuPopUp.h"
+#include "play/menus/WinScreenAnimations.h"
+#include "story/wager/WagerEventManager.h"
+
 namespace zorbel {
 
-// TODO(story): the victories of love-tale and wager levels. Until then neither event starts a level.
+// TODO(story): the victory of love-tale levels.
 
 Routine GameplayController::AnnounceLoveTaleVictoryCor() {
     co_return;
 }
 
+/// A won wager level advances the wager alone: the win menu shows three stars, and neither the level's score nor its
+/// unlock nor any side reward is stored.
 Routine GameplayController::StartVictorySequenceForWager() {
-    co_return;
+    WagerEventManager::Instance()->MarkLevelComplete();
+    if (gameMode.IsPenguinTreatGameMode() || gameMode.IsNewDavedTreatGameMode()) {
+        QelLog::Info("Added delay 0.8 seconds");
+        co_await Seconds(0.8);
+    } else {
+        QelLog::Info("No delay");
+    }
+    co_await PullBackCannonBubbles();
+    co_await While([this] { return youWinAnimInProgress; });
+    co_await BubbleShootEffect();
+    CelebrateWin();
+    SetEnableSpritePip(false);
+    GameplaySoundController::Instance()->PlayVictorySfx();
+    co_await Seconds(0.7);
+    co_await StartScoreMultiplier();
+
+    canPlayNextLevel = false;
+    if (txtHighScoreWinPopup)
+        txtHighScoreWinPopup->text = std::to_string(GetHighScore());
+    EndFastForward();
+    gameSceneController->ShowWinMenu(false);
+    gameSceneController->HandleShareButton(3, GlobalData::IsDragonLevel());
+    gameSceneController->winMenuPopUp->SetScore(currentScore);
+    GameplayAnimReporter::Instance()->WinOver();
+    co_await RevealStars(3, 0, /*trophyAllowed=*/false);
+    if (txtRemainingBubble)
+        ClosePanel(txtRemainingBubble->Owner());
+    gameSceneController->GetWinScreenAnimations()->HideBottomConfetti();
 }
 
 } // namespace zorbel

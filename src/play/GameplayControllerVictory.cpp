@@ -464,7 +464,7 @@ void GameplayController::PromptForNativeRate() {
         RateDialog::PromptNative();
 }
 
-Routine GameplayController::RevealStars(int star, int previousStars) {
+Routine GameplayController::RevealStars(int star, int previousStars, bool trophyAllowed) {
     for (int index = 0; index < star; ++index) {
         const auto object = winPopStars.at(index);
         const Vec3 place = object->LocalPosition();
@@ -478,7 +478,8 @@ Routine GameplayController::RevealStars(int star, int previousStars) {
         if (isNew) {
             const Vec3 offset(500 * (index - 1), index == 1 ? 1000 : 900, 0);
             object->SetLocalPosition(place + offset);
-            mover->moveToLocal(place, STAR_TIME, offset, ParticleEffectOnNewStar(index, object, CanShowTrophy()));
+            mover->moveToLocal(place, STAR_TIME, offset,
+                               ParticleEffectOnNewStar(index, object, trophyAllowed && CanShowTrophy()));
         } else {
             mover->moveToLocal(place, 0, Vec3(0), ParticleEffectOnFinish(index));
         }

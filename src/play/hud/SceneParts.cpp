@@ -4,6 +4,8 @@
 #include "platform/ui/Label.h"
 #include "play/GameSceneController.h"
 #include "play/GameplayController.h"
+#include "story/lovetale/LoveTaleHandler.h"
+#include "story/wager/WagerEventManager.h"
 
 namespace zorbel {
 
@@ -11,6 +13,13 @@ COMPONENT(RestartLevelButton);
 COMPONENT(BubbleCountUpdater);
 COMPONENT(DisableGameTouch);
 COMPONENT(GameTypeObject);
+
+void RestartLevelButton::OnEnable() {
+    QelButtonInteractable::OnEnable();
+    const bool loveTale = LoveTaleHandler::HasInstance() && LoveTaleHandler::Instance()->loveTaleInProgress;
+    if (Constants::Levels::IsGame() && (WagerEventManager::IsWagerLevel || loveTale))
+        Owner().SetActive(false);
+}
 
 void RestartLevelButton::OnClick() {
     QelButtonInteractable::OnClick();

@@ -8,10 +8,14 @@ namespace zorbel {
 
 class Label;
 
-/// Asks whether to restart the level for a life.
+/// Asks whether to restart the level for a life. A wager or love-tale level has none: its events settle a retry
+/// themselves, and a life would buy one that they never see.
 class RestartLevelButton : public QelButtonInteractable {
 public:
     void OnClick() override;
+
+protected:
+    void OnEnable() override;
 };
 
 /// Mirrors the cannon's count of balls.

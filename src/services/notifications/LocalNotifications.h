@@ -3,6 +3,8 @@
 #include "foundation/QelSingleton.h"
 #include "services/notifications/NotificationClickAction.h"
 
+#include <string>
+
 namespace zorbel {
 
 /// Schedules the reminders that the device shows while the game is closed.
@@ -30,6 +32,8 @@ public:
     /// The reminder of the next veteran crown.
     // TODO(services): schedule it for the crown's morning.
     int ScheduleVeteranRewardNotification() { return 0; }
+    // TODO(services): the wager's start, almost-over and end reminders.
+    int ScheduleWager(int /*seconds*/, const std::string& /*message*/) { return 0; }
 
     void CancelLocalNotification(int /*id*/) {}
 };
