@@ -193,7 +193,9 @@ void MapUI_FTUE::FinishTutorial() {
 // The village tab
 
 bool MapUI_FTUE::CanShowRaidUnlock() {
-    if (!QelFireConfig::ENABLE_RAID() || UnlockManager::MaxLevelUnlocked() <= RAID_AFTER_LEVEL ||
+    // The tab is presented when the win that opens the village brings the player back to the map; a player who has
+    // gone on past it finds the tour when opening the tab.
+    if (!QelFireConfig::ENABLE_RAID() || UnlockManager::MaxLevelUnlocked() != RAID_AFTER_LEVEL + 1 ||
         !Prefs::GetBool(PP_FTUE_RAID, true)) {
         IsFTUEFinished = true;
         return false;

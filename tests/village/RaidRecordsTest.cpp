@@ -1,0 +1,179 @@
+#include "foundation/time/QelEventManager.h"
+#include "foundation/time/UnbiasedTime.h"
+#include "platform/core/Random.h"
+#include "platform/storage/Prefs.h"
+#include "support/GameData.h"
+#include "support/Harness.h"
+#include "village/raid/RaidAttackReward.h"
+#include "village/raid/RaidLoading.h"
+#include "village/raid/RaidManager.h"
+#include "village/raid/RaidTutorial.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <numeric>
+
+namespace zorbel::test {
+namespace {
+
+int Wins(const std::array<int, 3>& results) {
+    return static_cast<int>(std::ranges::count(results, PlayerRaidData::WON));
+}
+
+TEST(Village, ANewOneHasFourEmptyPlotsAndIsNotStoredUntilWritten) {
+    const Village village = RaidManager::GetPlayerVillage();
+    EXPECT_EQ(village.VillageLevel(), 0);
+    const LandmarkType order[] = {LandmarkType::Home, LandmarkType::Farm, LandmarkType::Snowman, LandmarkType::Pond};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(village.landmarks[i].type, order[i]);
+        EXPECT_EQ(village.landmarks[i].guard, LandmarkGuard::Invalid);
+    }
+    EXPECT_FALSE(village.IsShieldActive());
+    EXPECT_TRUE(Prefs::HasKey(RaidManager::PP_VILLAGE_CREATE_DATE));
+    EXPECT_EQ(Prefs::GetString(RaidManager::PP_PLAYER_VILLAGE), "");
+
+    Village built = village;
+    built.IncreaseLandMarkStage(2, true);
+    built.AddGems(30);
+    built.SpendGems(50);
+    RaidManager::UpdateVillageData(built);
+    EXPECT_EQ(RaidManager::GetPlayerVillage().VillageLevel(), 1);
+    EXPECT_EQ(RaidManager::GetPlayerVillage().gem, 30);
+}
+
+TEST(Village, ARunningShieldIsNeverExtended) {
+    Village village;
+    EXPECT_TRUE(village.SetShield(RaidManager::FRESH_VILLAGE_SHIELD_DURATION));
+    const DateTime end = village.ShieldEndTime;
+    EXPECT_FALSE(village.SetShield(RaidManager::AUTO_SHIELD_DURATION));
+    EXPECT_EQ(village.ShieldEndTime, end);
+}
+
+TEST(RaidedVillages, HaveStagesThatSumToTheirLevel) {
+    for (const auto [asked, level] : {std::pair{4, 4}, {2, 4}, {9, 9}, {15, 15}, {16, 16}}) {
+        const Village village = RaidManager::GetRandomVillage(0, asked);
+        EXPECT_EQ(village.VillageLevel(), level) << asked;
+        EXPECT_TRUE(village.isBotVillage);
+        for (const auto& landmark : village.landmarks) {
+            EXPECT_GE(landmark.stage, 1);
+            EXPECT_LE(landmark.stage, 4);
+        }
+    }
+}
+
+TEST(RaidResults, WinTheFirstRaidAndEndLongRuns) {
+    PlayerRaidData data;
+    EXPECT_EQ(data.GetRaidAttackResults(), (std::array{-1, -1, -1}));
+    data.totalRaids = 20;
+    for (int seed = 0; seed < 40; ++seed) {
+        Random::Seed(static_cast<std::uint64_t>(seed));
+        data.streakType = PlayerRaidData::BLOCKED;
+        data.streak = 6;
+        EXPECT_GE(Wins(data.GetRaidAttackResults()), 2);
+        data.streakType = PlayerRaidData::WON;
+        data.streak = 10;
+        EXPECT_EQ(Wins(data.GetRaidAttackResults()), 1);
+        data.streak = 9; // the usual odds, kept as they are
+        EXPECT_GE(Wins(data.GetRaidAttackResults()), 1);
+    }
+}
+
+TEST(RaidResults, AStreakTurnsWithTheOutcome) {
+    PlayerRaidData data;
+    data.streakType = PlayerRaidData::WON;
+    data.streak = 5;
+    data.UpdateRaidResult(3);
+    EXPECT_EQ(data.streakType, 1);
+    EXPECT_EQ(data.streak, 1);
+    EXPECT_EQ(RaidManager::GetPlayerRaidData().totalRaids, 1);
+    data.UpdateRaidResult(-1);
+    data.UpdateRaidResult(-3);
+    EXPECT_EQ(RaidManager::GetPlayerRaidData().streakType, -1);
+    EXPECT_EQ(RaidManager::GetPlayerRaidData().streak, 2);
+}
+
+TEST(RaidResults, AVisitMeasuresTheDaysAway) {
+    PlayerRaidData data;
+    data.SetUpPlayerType();
+    EXPECT_EQ(data.hourGapIndex, 0);
+    EXPECT_FALSE(data.isReturningPlayer);
+    EXPECT_NE(RaidManager::GetPlayerRaidData().LastVillageVisit, DateTime::MinValue());
+    for (const auto [days, gap, returning] : {std::tuple{1.0, 0, false}, {3.0, 1, false}, {8.0, 3, true}}) {
+        data.LastVillageVisit = UnbiasedTime::UtcNow().AddDays(-days);
+        data.SetUpPlayerType();
+        EXPECT_EQ(data.hourGapIndex, gap) << days;
+        EXPECT_EQ(data.isReturningPlayer, returning) << days;
+    }
+}
+
+TEST(RaidFuel, IsFullAtOneAndRefillsByItsTimer) {
+    SetHighestLevel(56);
+    RaidManager::ForgetCache();
+    EXPECT_EQ(RaidManager::RaidFuel(), 1);
+    RaidManager::AddFuel(1, ReasonLabel::FreeRaid);
+    EXPECT_TRUE(EventHits("Raid_V1").empty());
+
+    RaidManager::SpendFuel(1);
+    EXPECT_EQ(RaidManager::RaidFuel(), 0);
+    EXPECT_EQ(Prefs::GetInt(RaidManager::PP_RAID_FUEL, -1), 0);
+    EXPECT_TRUE(QelEventManager::Instance()->IsEventRegistered(RaidManager::EVENT_FUEL_TIMER));
+    RaidManager::SpendFuel(1);
+    EXPECT_EQ(RaidManager::RaidFuel(), 0);
+
+    RaidManager::AddFuel(5, ReasonLabel::Purchased);
+    EXPECT_EQ(RaidManager::RaidFuel(), 1);
+    RunFrames(2);
+    EXPECT_EQ(EventHits("Raid_V1"), std::vector<std::string>{"FuelRefill,Purchased,5"});
+}
+
+TEST(RaidFuel, IsEmptyForAPlayerBelowTheVillage) {
+    SetHighestLevel(54);
+    RaidManager::ForgetCache();
+    EXPECT_EQ(RaidManager::RaidFuel(), 0);
+}
+
+TEST(RaidRewards, PayEachWinAndTheBonusesOfTheSecondAndThirdWin) {
+    RaidAttackReward row;
+    row.loseGemAmount = 0;
+    EXPECT_EQ(row.GetAttackReward({-1, -1, -1}, 10, 5, 7), (std::array{10, 15, 17}));
+    EXPECT_EQ(row.GetAttackReward({-1, 1, -1}, 10, 5, 7), (std::array{10, 0, 15}));
+    EXPECT_EQ(RaidAttackReward::GetTotalReward(10, 5, 7), 42);
+}
+
+TEST(RaidRewards, AreAFairTable) {
+    const auto& rows = RaidAttackReward::Rows();
+    ASSERT_EQ(rows.size(), 16u);
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.loseGemAmount, 0);
+        EXPECT_FALSE(row.WinGemAmount.empty() || row.Bonus2WinAmount.empty() || row.Bonus3WinAmount.empty());
+    }
+    // The first raid wins all three attacks and pays for the first building.
+    const auto& first = RaidAttackReward::ForVillageLevel(0);
+    EXPECT_EQ(&first, &rows[0]);
+    const int firstPay =
+        RaidAttackReward::GetTotalReward(first.WinGemAmount[0], first.Bonus2WinAmount[0], first.Bonus3WinAmount[0]);
+    EXPECT_GE(firstPay, 40);
+}
+
+TEST(RaidResultHeaders, FollowTheSumOfTheAttacks) {
+    for (const auto [result, header] : {std::pair{-3, 0}, {-1, 1}, {0, 2}, {1, 3}, {3, 3}})
+        EXPECT_EQ(RaidResultUI::HeaderFor(result), header) << result;
+}
+
+TEST(VillageTour, IsOverOnceTheVillageCountsItFinished) {
+    EXPECT_FALSE(RaidTutorial::IsFirstPartComplete());
+    Village village = RaidManager::GetPlayerVillage();
+    village.IsTutorialFinished = true;
+    RaidManager::UpdateVillageData(village);
+    // Before, the tour stayed on until its last stage, which a player who had posted a guard never saw.
+    EXPECT_TRUE(RaidTutorial::IsFirstPartComplete());
+    EXPECT_TRUE(RaidTutorial::IsTutorialSeen(RaidTutorial::Stage::LowGem));
+
+    RaidTutorial::ResetTutorial();
+    Prefs::SetBool(RaidTutorial::PP_TUTORIAL_BATCH_2, true);
+    RaidTutorial::ResetTutorial();
+    EXPECT_TRUE(RaidTutorial::IsBatchFirstComplete());
+}
+
+} // namespace
+} // namespace zorbel::test
