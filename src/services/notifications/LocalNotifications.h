@@ -34,6 +34,9 @@ public:
     int ScheduleVeteranRewardNotification() { return 0; }
     // TODO(services): the wager's start, almost-over and end reminders.
     int ScheduleWager(int /*seconds*/, const std::string& /*message*/) { return 0; }
+    /// The piggy bank's last hour has run out.
+    // TODO(services): schedule it, with the launch action that opens the piggy bank.
+    int SchedulePiggyBank(int /*seconds*/) { return -1; }
 
     void CancelLocalNotification(int /*id*/) {}
 };

@@ -1,0 +1,144 @@
+#include "foundation/storage/QelJsonConvert.h"
+#include "foundation/time/QelEventManager.h"
+#include "gamedata/inventory/ItemManager.h"
+#include "platform/core/Clock.h"
+#include "platform/storage/Prefs.h"
+#include "store/piggy/GoldPiggyBankManager.h"
+#include "store/piggy/PiggyBankManager.h"
+#include "support/GameData.h"
+#include "support/Harness.h"
+
+#include <gtest/gtest.h>
+
+namespace zorbel::test {
+namespace {
+
+Ref<GoldPiggyBankManager> PaidPiggy(int coins) {
+    SetHighestLevel(40);
+    const auto bank = GoldPiggyBankManager::Instance();
+    bank->CreateNewPiggyBank(coins, 250, false);
+    return bank;
+}
+
+TEST(PiggyBank, TheFirstIsFreeAndNearlyFullAndOneWinFillsIt) {
+    SetHighestLevel(11);
+    const auto bank = GoldPiggyBankManager::Instance();
+    ASSERT_TRUE(bank->IsFreePiggyBank());
+    EXPECT_EQ(bank->CollectedCoin(), 33);
+    EXPECT_EQ(bank->MaxCoinToCollect(), 35);
+    EXPECT_FALSE(bank->CanBreakPiggy());
+    bank->AddCoinsOnGameWin(1);
+    EXPECT_TRUE(bank->IsPiggyBankFull());
+    EXPECT_FALSE(bank->IsClosingTimerStart()) << "the free piggy has no last hour";
+
+    bank->BreakFreePiggy();
+    EXPECT_EQ(ItemManager::Gems, 35);
+    EXPECT_FALSE(bank->IsFreePiggyBank());
+    EXPECT_EQ(bank->CollectedCoin(), 0);
+    EXPECT_EQ(bank->MaxCoinToCollect(), 250);
+}
+
+TEST(PiggyBank, WinsAddByStarsUntilFullAndThenStartTheLastHour) {
+    const auto bank = PaidPiggy(0);
+    const struct {
+        int stars, coins;
+    } wins[] = {{1, 2}, {2, 5}, {3, 11}, {0, 13}};
+    for (auto [stars, coins] : wins) {
+        bank->AddCoinsOnGameWin(stars);
+        EXPECT_EQ(bank->CollectedCoin(), coins) << stars;
+    }
+    EXPECT_FALSE(bank->CanBreakPiggy());
+    bank->AddCoins(112);
+    EXPECT_TRUE(bank->CanBreakPiggy()) << "from half on";
+
+    bank->CreateNewPiggyBank(248, 250, false);
+    bank->ResetCoinRewardOnNewGameStart();
+    bank->AddCoinsOnGameWin(3);
+    EXPECT_EQ(bank->CollectedCoin(), 250);
+    EXPECT_EQ(bank->CoinsToAddAfterGameWin, 6);
+    EXPECT_EQ(bank->GetRemainingAvailability(), TimeSpan(1, 0, 0));
+    bank->ResetCoinRewardOnNewGameStart();
+    Clock::Advance(TimeSpan(0, 10, 0));
+    bank->AddCoinsOnGameWin(3);
+    EXPECT_EQ(bank->CoinsToAddAfterGameWin, 0);
+    EXPECT_EQ(bank->GetRemainingAvailability(), TimeSpan(0, 50, 0)) << "a full piggy's hour is never extended";
+}
+
+TEST(PiggyBank, AfterItsHourItIsOfferedFourTimesThenClosesForADay) {
+    const auto bank = PaidPiggy(240);
+    bank->AddCoins(10);
+    Clock::Advance(TimeSpan(1, 0, 1));
+    ASSERT_TRUE(bank->IsExpired());
+    EXPECT_FALSE(GoldPiggyBankManager::IsUnlocked());
+    for (int offer = 0; offer < 3; ++offer) {
+        EXPECT_FALSE(bank->IsFinalOfferSaw()) << offer;
+        bank->CloseBank();
+        EXPECT_TRUE(bank->IsFinalOfferSaw());
+        Clock::Advance(TimeSpan(3, 59, 0));
+        EXPECT_TRUE(bank->IsFinalOfferSaw());
+        Clock::Advance(TimeSpan(0, 1, 1));
+    }
+    bank->CloseBank();
+    EXPECT_FALSE(GoldPiggyBankManager::IsBankOpen());
+    Clock::Advance(TimeSpan(23, 59, 0));
+    bank->Check();
+    EXPECT_EQ(bank->CollectedCoin(), 250);
+    Clock::Advance(TimeSpan(0, 1, 1));
+    bank->Check();
+    EXPECT_TRUE(GoldPiggyBankManager::IsBankOpen());
+    EXPECT_EQ(bank->CollectedCoin(), 0);
+    EXPECT_EQ(bank->MaxCoinToCollect(), 250);
+}
+
+TEST(PiggyBank, APurchaseDeliveredWithNoPiggyInMemoryPaysTheStoredOne) {
+    const auto bank = PaidPiggy(180);
+    bank->piggyBankModel.reset();
+    int broken = 0;
+    GoldPiggyBankManager::OnPiggyBankPurchased.Add(nullptr, [&] { ++broken; });
+    bank->OnPiggyPurchaseSuccess(true);
+    EXPECT_EQ(ItemManager::Gems, 180);
+    EXPECT_EQ(broken, 1);
+    EXPECT_EQ(
+        QelJsonConvert::DeserializePlayerPrefs<GoldPiggyBankModel>(GoldPiggyBankManager::PIGGY_BANK_MODEL_KEY).Coins,
+        0);
+}
+
+TEST(PiggyBank, TheHalfFullDealIsUsedUpByItsSecondShowingAndTheFullOneForAHundredLevels) {
+    SetHighestLevel(150);
+    const auto bank = GoldPiggyBankManager::Instance();
+    bank->CreateNewPiggyBank(130, 250, false);
+    EXPECT_TRUE(GoldPiggyBankManager::IsLevelValidForSpecialDeal());
+    bank->SetBoolForSpecialDealShown();
+    EXPECT_FALSE(bank->piggyBankModel->SpecialDealShownWhenHalfFull);
+    bank->SetBoolForSpecialDealShown();
+    EXPECT_TRUE(bank->piggyBankModel->SpecialDealShownWhenHalfFull);
+    bank->SetBoolForSpecialDealShown();
+    EXPECT_TRUE(bank->piggyBankModel->SpecialDealShownWhenFull);
+    EXPECT_FALSE(GoldPiggyBankManager::IsLevelValidForSpecialDeal());
+    SetHighestLevel(200);
+    EXPECT_TRUE(GoldPiggyBankManager::IsLevelValidForSpecialDeal());
+}
+
+TEST(LegacyPiggy, AReadyTimerFromAnOlderVersionStartsAnEventThatClosesTheCoinPiggy) {
+    SetHighestLevel(20);
+    const auto legacy = PiggyBankManager::Instance();
+    EXPECT_TRUE(GoldPiggyBankManager::IsBankOpen());
+    ItemManager::GemsSpend.Raise(100);
+    EXPECT_FALSE(legacy->IsPiggyLive());
+
+    legacy->EnableForTesting();
+    legacy->Init();
+    Clock::Advance(TimeSpan(0, 0, 1));
+    ASSERT_TRUE(legacy->IsPiggyLive());
+    EXPECT_FALSE(GoldPiggyBankManager::IsBankOpen());
+    legacy->piggyBankModel->Coins = 240;
+    ItemManager::GemsSpend.Raise(100);
+    EXPECT_EQ(legacy->GetCollectedCoins(), 260);
+    ItemManager::GemsSpend.Raise(100);
+    EXPECT_EQ(legacy->GetCollectedCoins(), 270);
+    Clock::Advance(TimeSpan(72, 0, 0));
+    EXPECT_TRUE(GoldPiggyBankManager::IsBankOpen());
+}
+
+} // namespace
+} // namespace zorbel::test
