@@ -39,6 +39,8 @@ constexpr std::string_view ANSWERS[] = {
     // What has come new: a boost that unlocks, and the steps of the bar's tour.
     "Panel/Ok",
     "Message/Okay",
+    // The free piggy bank, full after the win of level 10, which only breaking closes.
+    "PiggyBankPopup/Panel/Break",
     "PreLevel/Panel/Play",
     "WinMenu",
     "LoseMenu/Panel/Retry",

@@ -78,10 +78,12 @@ void GoldPiggyBankUI::Fill() {
     btnUnlocked->SetActive(!belowHalf);
     halfcoinText->Set(fmt::format("{}", max / 2));
     fullCoinText->Set(fmt::format("{}", max));
-    if (BillingManager::IsBillingConnected())
-        priceTxt->Set(free ? TextStrings::Get(TextId::ID_FREE) : BillingManager::GetPrice(Ids::PIGGY_BANK));
-    else if (free)
+    if (free)
         priceTxt->Set(TextStrings::Get(TextId::ID_FREE));
+    else if (BillingManager::IsBillingConnected())
+        priceTxt->Set(BillingManager::GetPrice(Ids::PIGGY_BANK));
+    else
+        priceTxt->Set(TextStrings::Get(TextId::ID_BREAK));
     tutorialOverlay->SetActive(free);
 }
 
