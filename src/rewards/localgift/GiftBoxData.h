@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/core/Fields.h"
+#include "platform/core/Math.h"
+#include "platform/render/Sprite.h"
+
+#include <vector>
+
+namespace zorbel {
+
+/// The art of the free gift's boxes: where the lid, the front and the back lie in every box, and the designs.
+struct GiftBoxData {
+    struct Design {
+        Sprite lid, front, back;
+        FIELDS(lid, front, back)
+    };
+
+    Rect lidRect, frontRect, backRect;
+    std::vector<Design> designs;
+    FIELDS(lidRect, frontRect, backRect, designs)
+};
+
+} // namespace zorbel

@@ -1,0 +1,112 @@
+#include "rewards/localgift/FreeGiftUI.h"
+
+#include "foundation/storage/QelJsonConvert.h"
+#include "gamedata/inventory/BoostManager.h"
+#include "gamedata/inventory/ItemManager.h"
+#include "platform/assets/Resources.h"
+#include "platform/storage/Prefs.h"
+#include "platform/ui/Button.h"
+#include "rewards/GiftUI.h"
+#include "rewards/localgift/GiftBox.h"
+#include "rewards/localgift/LocalGiftUI.h"
+#include "rewards/localgift/PlayGiftManager.h"
+#include "store/StoreUIController.h"
+#include "support/GameData.h"
+#include "support/Harness.h"
+
+#include <gtest/gtest.h>
+
+namespace zorbel::test {
+namespace {
+
+using enum GiftType;
+
+TEST(PlayTimeGift, WaitsLongerForEachGiftAndKeepsItsSecondsAcrossAPause) {
+    SetHighestLevel(30);
+    const auto timer = PlayGiftManager::Instance();
+    for (const float wait : {270.f, 360.f, 450.f, 540.f, 660.f, 660.f}) {
+        EXPECT_NEAR(timer->GetRemainingSeconds(), wait, 0.1f);
+        timer->Reset();
+    }
+    timer->SetHit(100);
+    PauseFor(7200);
+    EXPECT_NEAR(timer->GetRemainingSeconds(), 100, 1);
+    EXPECT_FALSE(timer->IsAvailable());
+}
+
+TEST(PlayTimeGift, OffersThreeDifferentGiftsAndAFirstCoinGiftOfTenToTwenty) {
+    SetHighestLevel(30);
+    ItemManager::Instance();
+    const auto panel = Spawn("use: Rewards/LocalGiftPanel")->GetComponent<LocalGiftUI>();
+    for (int round = 0; round < 20; ++round) {
+        const auto gifts = panel->GetLocalGifts(3);
+        ASSERT_EQ(gifts.size(), 3u);
+        EXPECT_FALSE(gifts[0].IsSameValue(gifts[1]) && gifts[1].IsSameValue(gifts[2]));
+        for (const auto& gift : gifts) {
+            EXPECT_EQ(gift.reason, ReasonLabel::LocalGift);
+            if (gift.type == GEMS)
+                EXPECT_TRUE(gift.quantity == 10 || gift.quantity == 15 || gift.quantity == 20) << gift.quantity;
+        }
+    }
+}
+
+class FreeGiftDialog : public testing::Test {
+protected:
+    void SetUp() override {
+        UsePlainLevels();
+        SetHighestLevel(30);
+        for (const char* host : {"Sprites/Registry", "FoundationHosts"})
+            Instantiate(Resources::LoadTemplate(host));
+        Spawn("use: GameCamera");
+        ItemManager::Instance();
+        gifts = Instantiate(Resources::LoadTemplate<GiftUI>("Gifts/GiftUI"));
+        dialog = Spawn("use: ScreenCanvas\n/SafeArea/FreeGift: {use: Rewards/FreeGift}")
+                     ->GetComponentInChildren<FreeGiftUI>(Search::All);
+        RunFrames();
+    }
+
+    /// Opens the dialog on these gifts and taps a box once they have dropped in.
+    void OpenAndChoose(const std::vector<GiftReward>& offered, int box) {
+        dialog->Show(0.3f, offered);
+        ASSERT_TRUE(RunUntil([&] { return dialog->giftBoxes[2]->button->Interactable(); }, 5));
+        dialog->giftBoxes[box]->OnCollectReward();
+    }
+
+    Ref<GiftUI> gifts;
+    Ref<FreeGiftUI> dialog;
+};
+
+TEST_F(FreeGiftDialog, ABoxWithoutAGiftGrantsNothingAndTheDialogStillCloses) {
+    // Without the store's panel the boxes are given no gifts.
+    OpenAndChoose({GiftReward(BOMB, 2, ReasonLabel::LocalGift), GiftReward(GEMS, 5), GiftReward(LIFE)}, 0);
+    ASSERT_TRUE(RunUntil([&] { return !dialog->Owner().IsActive(); }, 15));
+    EXPECT_FALSE(dialog->IsGranting());
+    EXPECT_EQ(BoostManager::Instance()->GetBoostCount(BoostType::Bomb), 0);
+    EXPECT_EQ(ItemManager::Gems, 0);
+}
+
+TEST_F(FreeGiftDialog, AGiftChosenAfterTheStorePageHasGoneIsPaidAndStartsTheTimerAgain) {
+    const auto store = Spawn("use: ScreenCanvas\nStoreUIController: {}\n/SafeArea/Tile: {use: Rewards/LocalGiftPanel}");
+    PlayGiftManager::Instance()->MarkReady();
+    RunSeconds(1);
+    dialog->Show(0.3f, {GiftReward(BOMB, 2, ReasonLabel::LocalGift), GiftReward(GEMS, 5), GiftReward(LIFE)});
+    ASSERT_TRUE(RunUntil([&] { return dialog->giftBoxes[2]->button->Interactable(); }, 5));
+    DestroyNow(store);
+    const int chosen = dialog->giftBoxes[0]->MyRewardIndex();
+    ASSERT_GE(chosen, 0);
+    dialog->giftBoxes[0]->OnCollectReward();
+    // With a video ready the multiplier is offered first; closing takes the gift as drawn.
+    ASSERT_TRUE(RunUntil([&] { return !dialog->Owner().IsActive() || dialog->closeBtn2->IsActive(); }, 15));
+    dialog->CloseDialog();
+    ASSERT_TRUE(RunUntil([&] { return !dialog->Owner().IsActive() && gifts->IsNotAwardingGift(); }, 15));
+    RunSeconds(2);
+    const GiftReward& paid = dialog->Rewards()[chosen];
+    const int got = paid.type == BOMB   ? BoostManager::Instance()->GetBoostCount(BoostType::Bomb)
+                    : paid.type == GEMS ? ItemManager::Gems
+                                        : 1;
+    EXPECT_EQ(got, paid.type == LIFE ? 1 : paid.quantity) << paid.ToString();
+    EXPECT_FALSE(PlayGiftManager::Instance()->IsAvailable());
+}
+
+} // namespace
+} // namespace zorbel::test
