@@ -65,13 +65,13 @@ public:
     Ref<CoinPfxController> gemPfx;
     Ref<QelText> raidGemCounter, opponentName;
     MaybeRef<Image> opponentAvatar, opponentFrame;
-    MaybeRef<SceneObject> perfectRaidText;
+    MaybeRef<SceneObject> perfectRaidText, opponentPanel;
     Vec3 villagePosNormal{0}, villagePosAttack{0};
     FIELDS(villageRoot, landmarkObjs, villageAttackCalculator, villageEnvironment, topBar, attackMeter,
            villageNameBoard, mapButton, goToMapBtn, alertIcon, eventBlockerObj, raidRayCaster, popupParent,
            freshVillage, guardsSkeleton, raidAttackIcon, attackDeck, raidLoading, raidResultUI, planeShadow, crosshair,
            attackBalls, attackResEffect, winTextEffect, loseTextEffect, gemPfx, raidGemCounter, opponentName,
-           opponentAvatar, opponentFrame, perfectRaidText, villagePosNormal, villagePosAttack)
+           opponentAvatar, opponentFrame, perfectRaidText, opponentPanel, villagePosNormal, villagePosAttack)
 
     Village PlayerVillageData;
     PlayerRaidData playerRaidData;

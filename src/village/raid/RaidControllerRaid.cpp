@@ -99,6 +99,8 @@ Routine RaidController::StartRaid() {
     co_await Seconds(0.5);
 
     villageEnvironment->ShowOpponentUI();
+    if (opponentPanel)
+        opponentPanel->SetActive(true);
     ChangeRaidAttackStage(AttackState::PickAttacker);
     raidGemCounter->Set("0");
     raidLoading->Hide();
@@ -291,6 +293,8 @@ Routine RaidController::EndRaid() {
     co_await Seconds(0.5);
 
     villageEnvironment->ShowHomeUI();
+    if (opponentPanel)
+        opponentPanel->SetActive(false);
     raidLoading->Hide();
     ShowPlayerVillageHud(true, true);
     const bool guarded = std::ranges::any_of(PlayerVillageData.landmarks,

@@ -1,0 +1,43 @@
+#include "accounts/RandomNameUtil.h"
+
+#include "foundation/storage/QelJsonConvert.h"
+#include "foundation/time/UnbiasedTime.h"
+#include "platform/assets/Resources.h"
+#include "platform/core/Random.h"
+#include "platform/core/Strings.h"
+
+namespace zorbel {
+
+namespace {
+
+/// Names have a generator of their own, so that making one never changes what the game's own draws decide.
+RandomGenerator& Names() {
+    static RandomGenerator names(static_cast<std::uint64_t>(UnbiasedTime::UtcNow().Ticks()));
+    return names;
+}
+
+int DrawName(int min, int max) {
+    return Names().Range(min, max);
+}
+
+} // namespace
+
+std::string RandomNameUtil::GetRandomName() {
+    const auto text = Resources::LoadText(RESOURCE);
+    const auto options = QelJsonConvert::Deserialize<PlayerNamingOptions>(text.value_or(""));
+    if (options.Adjectives.empty() || options.Nouns.empty())
+        return "Penguin";
+    const auto& adjective =
+        options.Adjectives[static_cast<std::size_t>(DrawName(0, static_cast<int>(options.Adjectives.size())))];
+    const auto& noun = options.Nouns[static_cast<std::size_t>(DrawName(0, static_cast<int>(options.Nouns.size())))];
+    return MakeName(adjective, noun, &DrawName);
+}
+
+std::string RandomNameUtil::MakeName(const std::string& adjective, const std::string& noun, int (*draw)(int, int)) {
+    const int free = NAME_LENGTH - static_cast<int>(Strings::Length(adjective) + Strings::Length(noun));
+    if (free < 1)
+        return adjective + noun;
+    return adjective + noun + std::to_string(draw(0, free * 10 - 1));
+}
+
+} // namespace zorbel
