@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "rewards/GiftReward.h"
+#include "rewards/Roulette.h"
+
+#include <vector>
+
+namespace zorbel {
+
+class LuckyWheel;
+class PlaneTweener;
+class QelButtonInteractable;
+class QelText;
+class TweenMe;
+
+/// Coins for a video: once the video has been watched the wheel spins by itself to a section drawn beforehand. Its
+/// coins are stored with the pending gifts as the wheel starts, and fly when it stops. Then it rests for an hour.
+class RewardVideoRoulette : public Component {
+public:
+    using Roulette = zorbel::Roulette;
+    static constexpr const char* ROULETTE_COUNTER = "ROULETTE_COUNTER";
+    static constexpr float REST_HOURS = 1;
+    static constexpr int COINS_OUTSIDE_THE_WHEEL = 4;
+
+    Ref<LuckyWheel> LuckyWheel_;
+    Ref<QelButtonInteractable> CloseButton;
+    Ref<SceneObject> SpawnPoint;
+    Ref<PlaneTweener> SpinUITween;
+    MaybeRef<TweenMe> CoinUIObj;
+    Ref<SceneObject> WatchVideoButton;
+    Ref<QelText> DescriptionText;
+    FIELDS(LuckyWheel_, CloseButton, SpawnPoint, SpinUITween, CoinUIObj, WatchVideoButton, DescriptionText)
+
+    /// Raised after each prize.
+    static inline Event<> SpinFinished;
+
+    bool isWithSpinWheel = false;
+
+    void Show();
+    void Close();
+    void OnVideoClick();
+    ACTIONS(Close, OnVideoClick)
+
+    void EnableSpin();
+    static Roulette GetExpectedPrize();
+    static int CoinsOf(int section);
+    void OnTapDownOnWheel();
+    void OnWheelStarted();
+    void OnWheelFinished(int section);
+
+    Roulette Drawn() const { return drawn; }
+
+private:
+    void OnEnable() override;
+    void OnVideoWatched();
+
+    Roulette drawn = Roulette::GEM_FOUR_RIGHT;
+    std::vector<GiftReward> prize;
+};
+
+} // namespace zorbel
