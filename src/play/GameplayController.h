@@ -510,6 +510,7 @@ private:
     // Victory
     Routine AnnounceVictoryCor();
     Routine AnnounceLoveTaleVictoryCor();
+    Routine StartLoveTaleVictorySequence();
     Routine StartVictorySequenceForWager();
     Routine WaitForLandings();
     Routine PrepareSecondAttack();

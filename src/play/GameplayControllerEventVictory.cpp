@@ -1,6 +1,7 @@
 #include "play/GameplayController.h"
 
 #include "foundation/QelLog.h"
+#include "foundation/utility/QelExtensions.h"
 #include "gamedata/levels/GlobalData.h"
 #include "platform/ui/Label.h"
 #include "play/GameSceneController.h"
@@ -9,14 +10,46 @@
 #include "play/Panels.h"
 #include "play/menus/WinMenuPopUp.h"
 #include "play/menus/WinScreenAnimations.h"
+#include "services/analytics/LevelPlayMonitor.h"
+#include "shell/map/BranchPairSetup.h"
+#include "shell/map/LevelSelectController.h"
+#include "story/lovetale/LoveTaleGameUIHandler.h"
+#include "story/lovetale/LoveTaleHandler.h"
 #include "story/wager/WagerEventManager.h"
 
 namespace zorbel {
 
-// TODO(story): the victory of love-tale levels.
-
+/// A won love-tale level ends in the tale's own pop-up and advances the tale alone: no level progress is written.
 Routine GameplayController::AnnounceLoveTaleVictoryCor() {
-    co_return;
+    CancelAim();
+    gameEnded = levelCleared = true;
+    co_await Seconds(1);
+    youWinAnimInProgress = true;
+    ShowWinBanner();
+    QelExtensions::SafeSetActive(bottomBalls, false);
+    LevelPlayMonitor::Instance()->LoveTaleLevelFinished(true, LevelSelectController::UsingLevelUp, currentScore);
+    StartRoutine(StartLoveTaleVictorySequence());
+}
+
+Routine GameplayController::StartLoveTaleVictorySequence() {
+    co_await PullBackCannonBubbles();
+    co_await Seconds(1.2);
+    bubblesToAddInChest = remainBubbleShoot;
+    co_await While([this] { return youWinAnimInProgress; });
+    co_await BubbleShootEffect();
+    CelebrateWin();
+    SetEnableSpritePip(false);
+    if (LoveTaleGameUIHandler::HasInstance() && LoveTaleHandler::HasInstance() &&
+        LoveTaleHandler::Instance()->loveTaleInProgress) {
+        LoveTaleHandler::lastLevelWon = true;
+        LoveTaleGameUIHandler::Instance()->ShowLevelWinPopup();
+        LoveTaleHandler::Instance()->MarkLevelComplete();
+    }
+    EndFastForward();
+    GameplayAnimReporter::Instance()->WinOver();
+    if (txtRemainingBubble)
+        ClosePanel(txtRemainingBubble->Owner());
+    BranchPairSetup::ResetAllValue();
 }
 
 /// A won wager level advances the wager alone: the win menu shows three stars, and neither the level's score nor its

@@ -21,6 +21,7 @@
 #include "settings/help/NewBallHelper.h"
 #include "shell/QelLoading.h"
 #include "shell/map/LevelSelectController.h"
+#include "story/lovetale/LoveTalePopups.h"
 #include "story/wager/WagerEventManager.h"
 
 #include <algorithm>
@@ -112,7 +113,10 @@ void Bot::WaitForEnding() {
         if (!level)
             return true;
         const auto scene = level->gameSceneController;
-        return UiEvents::IsVisible(scene->winMenuPopUp->Owner()) || UiEvents::IsVisible(*scene->ContinueMenu);
+        // A love-tale level ends in the tale's own pop-ups.
+        const auto taleWon = SceneObject::FindComponent<LoveTaleWinPopup>();
+        return UiEvents::IsVisible(scene->winMenuPopUp->Owner()) || UiEvents::IsVisible(*scene->ContinueMenu) ||
+               (taleWon && UiEvents::IsVisible(taleWon->Owner()));
     };
     Require(driver.RunUntil(hasEnded, LONGEST_WAIT), "the level's closing sequence does not end");
     if (options.hasUnlimitedBalls && !boardsPlayed.empty()) {

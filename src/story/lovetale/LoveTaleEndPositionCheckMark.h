@@ -5,7 +5,6 @@
 namespace zorbel {
 
 /// Marks the two ends of the love tale's world for the camera.
-// TODO(story): the world that holds it.
 class LoveTaleEndPositionCheckMark : public Component {
 public:
     Ref<SceneObject> startPoint;

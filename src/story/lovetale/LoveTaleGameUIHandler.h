@@ -5,11 +5,16 @@
 namespace zorbel {
 
 /// Opens the love tale's pop-ups at the end of a level.
-// TODO(story): the pop-ups.
 class LoveTaleGameUIHandler : public QelSingletonScene<LoveTaleGameUIHandler> {
 public:
-    void ShowLevelWinPopup() {}
-    void ShowLevelFailedPopup() {}
+    static constexpr const char* LOVETALE_FAIL_POPUP = "LoveTalesLevelFailPopup[off]";
+    static constexpr const char* LOVETALE_WIN_POPUP = "LoveTalesLevelClearPopup[off]";
+
+    Ref<SceneObject> parent;
+    FIELDS(parent)
+
+    void ShowLevelWinPopup();
+    void ShowLevelFailedPopup();
 };
 
 } // namespace zorbel
