@@ -34,9 +34,10 @@ using test::RunUntil;
 /// The real game, on the map of a player who has reached some level.
 struct MapVisit {
     explicit MapVisit(int highestLevel) {
-        // This month's pass has already been presented, so that its start does not hold the map.
+        // This month's pass has already been presented, and the love tale is off, so that neither holds the map.
         game.Run(fmt::format(
-            "pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel {} \n {} \n start \n wait-for Buttons/Play \n "
+            "pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel {} \n {} \n remote enable_lovetales false \n start \n "
+            "wait-for Buttons/Play \n "
             "wait 1",
             highestLevel,
             R"(pref ZidivuvIrirManager.PlayerProgress "{\"IsEventStartNotified\":true,\"CurrentSeasonMonth\":3,\"CurrentSeasonEndDate\":\"2026-03-31T23:59:59\"}")"));
