@@ -1,0 +1,7 @@
+#include "store/adapters/AppstoreHandler.h"
+
+namespace zorbel {
+
+COMPONENT(AppstoreHandler);
+
+} // namespace zorbel
