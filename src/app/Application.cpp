@@ -13,6 +13,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
 #include "platform/services/NativeAlert.h"
+#include "platform/services/Notifications.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/SettingsFile.h"
@@ -116,6 +117,7 @@ int Application::WaitForFrames() {
     while (!signalled && !Engine::IsQuitRequested()) {
         if (Engine::IsPaused()) {
             Time::Skip(TakeElapsedSeconds());
+            Notifications::Get().Deliver();
             Window::HandleEvents(PAUSED_WAIT_SECONDS);
             continue;
         }

@@ -118,8 +118,17 @@ std::vector<std::string> OptionsIn(std::string_view script) {
 
 /// After a restart, the game is launched by the first command that is not one of these.
 bool WorksWhileClosed(const std::string& command) {
-    static const std::set<std::string> COMMANDS = {"pref",    "remote",      "clock",       "device-clock",
-                                                   "network", "expect-pref", "expect-error"};
+    static const std::set<std::string> COMMANDS = {"pref",
+                                                   "remote",
+                                                   "clock",
+                                                   "device-clock",
+                                                   "network",
+                                                   "expect-pref",
+                                                   "expect-error",
+                                                   "notifications",
+                                                   "notification-tap",
+                                                   "notification-picture",
+                                                   "notifications-service"};
     return COMMANDS.contains(command);
 }
 

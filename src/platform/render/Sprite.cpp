@@ -58,6 +58,22 @@ Rect Sprite::Bounds() const {
     return {-Pivot().x * size.x, -Pivot().y * size.y, size.x, size.y};
 }
 
+Bitmap Sprite::ToBitmap() const {
+    const Bitmap page = GetTexture().ToBitmap();
+    const Vec2 pageSize(page.width, page.height);
+    const Vec2i topLeft = glm::round(Uv({0, 1}) * pageSize);
+    const Vec2i size = Vec2i(glm::round(Uv({1, 0}) * pageSize)) - topLeft;
+    Bitmap picture{size.x, size.y, {}};
+    if (size.x <= 0 || size.y <= 0)
+        return {};
+    picture.pixels.reserve(static_cast<std::size_t>(size.x) * size.y * 4);
+    for (int row = topLeft.y; row < topLeft.y + size.y; ++row) {
+        const auto start = page.pixels.begin() + (static_cast<std::ptrdiff_t>(row) * page.width + topLeft.x) * 4;
+        picture.pixels.insert(picture.pixels.end(), start, start + static_cast<std::ptrdiff_t>(size.x) * 4);
+    }
+    return picture;
+}
+
 bool Sprite::HasBorder() const {
     const SpriteBorder border = Border();
     return border.left > 0 || border.top > 0 || border.right > 0 || border.bottom > 0;

@@ -51,6 +51,8 @@ public:
     bool HasBorder() const;
 
     const Texture& GetTexture() const { return Details().texture; }
+    /// Its pixels, read from its atlas page; empty for the empty sprite.
+    Bitmap ToBitmap() const;
     /// The texture coordinate of a point given from (0, 0) at the sprite's bottom left to (1, 1) at its top right.
     Vec2 Uv(Vec2 point) const { return Details().uvOrigin + point * Details().uvExtent; }
 

@@ -90,15 +90,11 @@ Vec2i SizeThatFitsDesktop() {
 }
 
 void SetIcon(const Sprite& icon) {
-    Bitmap page = icon.GetTexture().ToBitmap();
-    const Vec2 pageSize(page.width, page.height);
-    const Vec2i topLeft = glm::round(icon.Uv({0, 1}) * pageSize);
-    const Vec2i size = Vec2i(glm::round(icon.Uv({1, 0}) * pageSize)) - topLeft;
-    SDL_Surface* picture =
-        SDL_CreateRGBSurfaceWithFormatFrom(&page.pixels[(topLeft.y * page.width + topLeft.x) * 4L], size.x, size.y, 32,
-                                           page.width * 4, SDL_PIXELFORMAT_RGBA32);
-    SDL_SetWindowIcon(surface.window, picture);
-    SDL_FreeSurface(picture);
+    Bitmap picture = icon.ToBitmap();
+    SDL_Surface* surfaceOfIcon = SDL_CreateRGBSurfaceWithFormatFrom(
+        picture.pixels.data(), picture.width, picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(surface.window, surfaceOfIcon);
+    SDL_FreeSurface(surfaceOfIcon);
 }
 
 /// In the units of mouse events, which on a HiDPI desktop are not pixels.
@@ -266,6 +262,13 @@ void Window::Close() {
 
 bool Window::IsOpen() {
     return surface.visible;
+}
+
+void Window::BringForward() {
+    if (!surface.window)
+        return;
+    SDL_RestoreWindow(surface.window);
+    SDL_RaiseWindow(surface.window);
 }
 
 void Window::HandleEvents(double seconds) {

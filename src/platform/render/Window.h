@@ -17,6 +17,8 @@ public:
     static void Open(const std::string& title, const Sprite& icon);
     static void Close();
     static bool IsOpen();
+    /// Restores a minimised window and raises it above the others.
+    static void BringForward();
 
     /// Handles what has happened, first waiting up to `seconds` for something to happen.
     static void HandleEvents(double seconds = 0);

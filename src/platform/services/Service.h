@@ -16,6 +16,8 @@ public:
     void SetCondition(ServiceCondition value) { condition = value; }
 
 protected:
+    /// For a service that answers at once, as a post to the device does.
+    ServiceCondition Condition() const { return condition; }
     /// Calls back on the next frame, unless stalled, with whether the service is working.
     void AnswerLater(std::function<void(bool working)> answer) const;
     /// The same for a request that would need the network.

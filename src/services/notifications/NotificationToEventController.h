@@ -5,12 +5,11 @@
 
 namespace zorbel {
 
-/// Opens the pop-up of the event that a tapped notification names.
-// TODO(services): the routing. Until then nothing opens.
+/// Opens, on the map, the pop-up of the event that a tapped notification names.
 class NotificationToEventController : public QelSingletonScene<NotificationToEventController> {
 public:
-    /// Whether a pop-up was opened.
-    bool ShowAction(NotificationClickAction /*action*/) { return false; }
+    /// Whether a pop-up was opened: none when the event is over or cannot show one.
+    bool ShowAction(NotificationClickAction action);
 };
 
 } // namespace zorbel

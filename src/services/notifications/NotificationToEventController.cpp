@@ -1,0 +1,117 @@
+#include "services/notifications/NotificationToEventController.h"
+
+#include "events/bonanza/CoinBonanzaManager.h"
+#include "events/buildoclock/BuildOClockManager.h"
+#include "events/thief/CatchTheThiefController.h"
+#include "foundation/QelLog.h"
+#include "shell/map/ShowAdPopup.h"
+#include "store/piggy/GoldPiggyBankManager.h"
+#include "story/pass/ZidivuvIrirManager.h"
+#include "story/wager/WagerEventManager.h"
+#include "village/duel/StarDuelController.h"
+#include "village/race/MultiplayerRaceManager.h"
+
+namespace zorbel {
+
+COMPONENT(NotificationToEventController);
+
+namespace {
+
+bool ShowStarDuel() {
+    if (!StarDuelController::HasInstance())
+        return false;
+    const auto duel = StarDuelController::Instance();
+    if (duel->CanShowEventEndPopUp) {
+        duel->ShowEventEndPopUp();
+        return true;
+    }
+    if (duel->CanShowEventStartPopUp()) {
+        duel->ShowEventInfoPopUp();
+        return true;
+    }
+    return false;
+}
+
+bool ShowCoinBonanza() {
+    if (!CoinBonanzaManager::HasInstance() || !CoinBonanzaManager::Instance()->IsEventLive())
+        return false;
+    CoinBonanzaManager::Instance()->ShowEventInfoPopUp();
+    return true;
+}
+
+bool ShowPiggyBank() {
+    if (!GoldPiggyBankManager::HasInstance() || !GoldPiggyBankManager::IsUnlocked() || !ShowAdPopup::HasInstance())
+        return false;
+    GoldPiggyBankManager::Instance()->ShowPiggyBankUI(ShowAdPopup::Instance()->CrownrushInfoParent);
+    return true;
+}
+
+bool ShowPass() {
+    if (!ZidivuvIrirManager::HasInstance() || !ZidivuvIrirManager::Instance()->IsEventLive() ||
+        !ShowAdPopup::HasInstance())
+        return false;
+    if (!ZidivuvIrirManager::Instance()->IsEventStarted())
+        ZidivuvIrirManager::Instance()->StartEvent(ShowAdPopup::Instance()->CatchTheThiefPopUpParent);
+    else
+        ShowAdPopup::Instance()->ShowZidivuvIrirTierPopUp();
+    return true;
+}
+
+bool ShowBuildORama() {
+    return BuildOClockManager::HasInstance() && BuildOClockManager::Instance()->IsEventLive() &&
+           BuildOClockManager::Instance()->ShowingAnyPopup();
+}
+
+bool ShowRace() {
+    if (!MultiplayerRaceManager::HasInstance() || !ShowAdPopup::HasInstance())
+        return false;
+    const auto race = MultiplayerRaceManager::Instance();
+    const auto popups = ShowAdPopup::Instance();
+    if (race->IsNewRacePopUpPending())
+        return popups->ShowRaceBeginPopup();
+    if (race->IsRaceStarted()) {
+        popups->ShowRaceLeaderboard();
+        return true;
+    }
+    return race->IsRaceEnded() && popups->ShowRaceEndPopup();
+}
+
+bool ShowThief() {
+    if (!CatchTheThiefController::HasInstance() || !CatchTheThiefController::Instance()->IsEventLive())
+        return false;
+    CatchTheThiefController::Instance()->ShowEventInfoPopUp();
+    return true;
+}
+
+bool ShowWager() {
+    if (!WagerEventManager::HasInstance())
+        return false;
+    const auto wager = WagerEventManager::Instance();
+    if (wager->IsEventLive()) {
+        wager->ShowEventPopUp();
+        return true;
+    }
+    if (wager->CanStartEvent()) {
+        wager->ShowEventStartPopUp();
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool NotificationToEventController::ShowAction(NotificationClickAction action) {
+    switch (action) {
+    case NotificationClickAction::StarDuel: return ShowStarDuel();
+    case NotificationClickAction::CoinBonaza: return ShowCoinBonanza();
+    case NotificationClickAction::PiggyBank: return ShowPiggyBank();
+    case NotificationClickAction::ZidivuvIrir: return ShowPass();
+    case NotificationClickAction::BuildORama: return ShowBuildORama();
+    case NotificationClickAction::Race: return ShowRace();
+    case NotificationClickAction::Thief: return ShowThief();
+    case NotificationClickAction::Wager: return ShowWager();
+    default: QelLog::Warn("not showing any Event To Notification"); return false;
+    }
+}
+
+} // namespace zorbel

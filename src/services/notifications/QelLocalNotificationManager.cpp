@@ -1,0 +1,78 @@
+#include "services/notifications/QelLocalNotificationManager.h"
+
+#include "foundation/storage/QelJsonConvert.h"
+#include "services/notifications/LocalNotificationMessage.h"
+
+#include <charconv>
+
+namespace zorbel {
+
+COMPONENT(QelLocalNotificationManager);
+
+void QelLocalNotificationManager::Init() {
+    QelSingleton::Init();
+    // Every post goes through here, and a device drops what comes on a channel that it does not know.
+    AndroidNotificationBridge::CreateNotificationChannel();
+}
+
+void QelLocalNotificationManager::Save() {
+    QelSingleton::Save();
+    SaveNotifications();
+}
+
+void QelLocalNotificationManager::RefreshPause() {
+    QelSingleton::RefreshPause();
+    SaveNotifications();
+}
+
+void QelLocalNotificationManager::ScheduleLocalNotificationAndroid(
+    const LocalNotificationMessage& message, const QelLocalNotificationTemplate& notification,
+    std::shared_ptr<NotificationAction> foregroundAction, std::shared_ptr<NotificationAction> backgroundAction) {
+    AndroidNotificationBridge::ScheduleLocalNotification(message,
+                                                         {std::move(foregroundAction), std::move(backgroundAction)});
+    SaveNotificationLocal(notification);
+}
+
+void QelLocalNotificationManager::ScheduleLocalNotificationIos(const QelLocalNotificationTemplate& notification) {
+    SaveNotificationLocal(notification);
+}
+
+void QelLocalNotificationManager::SaveNotificationLocal(const QelLocalNotificationTemplate& notification) {
+    GetPendingNotifications()[notification.Id] = notification;
+    SaveNotifications();
+}
+
+NotificationTemplates& QelLocalNotificationManager::GetPendingNotifications() {
+    if (!isLoaded || pendingNotifications.empty()) {
+        pendingNotifications = LoadPendingNotifications(false);
+        isLoaded = true;
+    }
+    return pendingNotifications;
+}
+
+NotificationTemplates QelLocalNotificationManager::LoadPendingNotifications(bool includeAll) {
+    NotificationTemplates stored = QelJsonConvert::DeserializePlayerPrefs<NotificationTemplates>(PP_KEY);
+    if (!includeAll)
+        std::erase_if(stored, [](const auto& entry) { return entry.second.IsFired(); });
+    return stored;
+}
+
+void QelLocalNotificationManager::SaveNotifications() {
+    // A pause or resume before anything was scheduled keeps the stored list.
+    QelJsonConvert::SerializePlayerPrefs(PP_KEY, GetPendingNotifications());
+}
+
+void QelLocalNotificationManager::CancelLocalNotification(int id, bool) {
+    AndroidNotificationBridge::CancelNotification(id);
+}
+
+void QelLocalNotificationManager::CancelAllLocalNotifications() {
+    AndroidNotificationBridge::CancelAllNotifications();
+}
+
+void QelLocalNotificationManager::OnNotificationIdLoadedEvent(std::string_view text) {
+    int id = 0;
+    std::from_chars(text.data(), text.data() + text.size(), id);
+}
+
+} // namespace zorbel

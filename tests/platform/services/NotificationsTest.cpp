@@ -1,0 +1,105 @@
+#include "platform/services/Notifications.h"
+#include "platform/core/Clock.h"
+#include "platform/storage/StateFile.h"
+#include "support/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace zorbel {
+namespace {
+
+using Notification = Notifications::Notification;
+
+Notification Due(int id, double seconds, const std::string& title = "Title") {
+    return {.id = id, .channel = "main", .title = title, .text = "Text", .fireTime = Clock::Now().AddSeconds(seconds)};
+}
+
+std::vector<int> Ids(const std::vector<Notification>& notifications) {
+    std::vector<int> ids;
+    for (const Notification& each : notifications)
+        ids.push_back(each.id);
+    return ids;
+}
+
+class LocalNotificationService : public testing::Test {
+protected:
+    LocalNotificationService() { service.RegisterChannel({.id = "main", .name = "Main"}); }
+
+    Notifications& service = Notifications::Get();
+};
+
+} // namespace
+
+TEST_F(LocalNotificationService, FiresByTheClockAndReplacesByIdWhetherPendingOrShown) {
+    service.Post(Due(1, 60, "first"));
+    service.Post(Due(2, 30));
+    service.Post(Due(1, 90, "again"));
+    EXPECT_EQ(Ids(service.Pending()), (std::vector{2, 1}));
+    EXPECT_EQ(service.Pending()[1].title, "again");
+
+    // By the clock alone, as while the game is closed.
+    Clock::Advance(TimeSpan::FromSeconds(31));
+    service.Deliver();
+    EXPECT_EQ(Ids(service.Shown()), (std::vector{2}));
+    service.Post(Due(2, 100));
+    EXPECT_EQ(Ids(service.Shown()), std::vector<int>{});
+    EXPECT_EQ(Ids(service.Pending()), (std::vector{1, 2}));
+
+    // What is posted outlasts the run.
+    const auto stored = StateFile::Load<Value>("notifications");
+    EXPECT_EQ(stored.Find("pending")->AsArray().size(), 2u);
+}
+
+TEST_F(LocalNotificationService, CancelWithdrawsWhatIsToComeAndWhatIsShown) {
+    service.Post(Due(1, 10));
+    service.Post(Due(2, 100));
+    service.Post(Due(3, 100));
+    Clock::Advance(TimeSpan::FromSeconds(11));
+    service.Deliver();
+    service.Cancel(1);
+    service.Cancel(2);
+    EXPECT_EQ(Ids(service.Shown()), std::vector<int>{});
+    EXPECT_EQ(Ids(service.Pending()), (std::vector{3}));
+    service.CancelAll();
+    EXPECT_EQ(Ids(service.Pending()), std::vector<int>{});
+}
+
+TEST_F(LocalNotificationService, DropsWhatComesOnAnUnknownChannelAndRefusesWhileFailing) {
+    Notification stray = Due(1, 10);
+    stray.channel = "unknown";
+    service.Post(stray);
+    EXPECT_EQ(Ids(service.Pending()), std::vector<int>{});
+
+    service.SetCondition(ServiceCondition::Failing);
+    EXPECT_THROW(service.Post(Due(2, 10)), std::runtime_error);
+    service.SetCondition(ServiceCondition::Working);
+    EXPECT_EQ(Ids(service.Pending()), std::vector<int>{});
+}
+
+TEST_F(LocalNotificationService, HandsOutATapOnce) {
+    EXPECT_EQ(service.TakeLaunchId(), -1);
+    service.Post(Due(7, 5));
+    EXPECT_FALSE(service.Tap(7));
+    Clock::Advance(TimeSpan::FromSeconds(6));
+    service.Deliver();
+    EXPECT_TRUE(service.Tap(7));
+    EXPECT_EQ(Ids(service.Shown()), std::vector<int>{});
+    EXPECT_EQ(service.TakeLaunchId(), 7);
+    EXPECT_EQ(service.TakeLaunchId(), -1);
+}
+
+TEST_F(LocalNotificationService, ARepeatingNotificationComesAgainAfterItsInterval) {
+    Notification daily = Due(4, 10);
+    // Past the range of 32 bits of milliseconds.
+    daily.repeatMilliseconds = std::int64_t{30} * 24 * 3600 * 1000;
+    service.Post(daily);
+    Clock::Advance(TimeSpan::FromSeconds(11));
+    service.Deliver();
+    ASSERT_EQ(Ids(service.Shown()), (std::vector{4}));
+    ASSERT_EQ(Ids(service.Pending()), (std::vector{4}));
+    EXPECT_NEAR((service.Pending()[0].fireTime - Clock::Now()).TotalDays(), 30, 0.01);
+}
+
+} // namespace zorbel
