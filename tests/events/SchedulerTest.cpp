@@ -3,6 +3,7 @@
 #include "events/short/FreeBoosterEventManager.h"
 #include "events/short/HappyHourManager.h"
 #include "events/short/PowerUpRushManager.h"
+#include "events/thief/CatchTheThiefController.h"
 #include "foundation/Constants.h"
 #include "foundation/time/QelEventManager.h"
 #include "foundation/time/UnbiasedTime.h"
@@ -27,7 +28,14 @@ void Advance(TimeSpan span) {
     Clock::Advance(span);
 }
 
+/// The managers that the scheduler asks, made while they cannot start anything themselves.
+void MakeTheManagers() {
+    SetHighestLevel(1);
+    CatchTheThiefController::Instance();
+}
+
 TEST(EventScheduler, DrawsTheCommonEventsInTurnAndLetsOnlyTheDrawnOneStart) {
+    MakeTheManagers();
     SetHighestLevel(30);
     EventScheduler::Initialize();
     EXPECT_FALSE(EventScheduler::CanScheduleThisEvent(GameEvents::CoinBonanza));
@@ -56,6 +64,7 @@ TEST(EventScheduler, DrawsTheCommonEventsInTurnAndLetsOnlyTheDrawnOneStart) {
 }
 
 TEST(EventScheduler, DrawsTheRareEventsOnlyWhenTheGateHasRunOutAndFromLevel51) {
+    MakeTheManagers();
     SetHighestLevel(60);
     std::vector<GameEvents> draws;
     for (int turn = 0; turn < 5; ++turn) {
@@ -76,6 +85,7 @@ TEST(EventScheduler, DrawsTheRareEventsOnlyWhenTheGateHasRunOutAndFromLevel51) {
 }
 
 TEST(EventScheduler, RefusesAStartThatWasNotDrawnAndSaysSo) {
+    MakeTheManagers();
     SetHighestLevel(30);
     EventScheduler::UpdateEvent();
     LogCapture log;

@@ -1,0 +1,49 @@
+#include "events/thief/CatchTheThiefTreasureBox.h"
+
+#include "events/thief/CatchTheThiefController.h"
+#include "platform/animation/Skeleton.h"
+#include "platform/core/Log.h"
+
+namespace zorbel {
+
+COMPONENT(CatchTheThiefTreasureBox);
+
+namespace {
+
+constexpr const char* IDLE = "Idle";
+constexpr const char* CLAIMED = "Claimed";
+
+} // namespace
+
+void CatchTheThiefTreasureBox::Show() {
+    Owner().SetActive(true);
+    PlayAnim(IDLE, true);
+}
+
+void CatchTheThiefTreasureBox::OpenBox() {
+    PlayAnim(CLAIMED, false);
+}
+
+void CatchTheThiefTreasureBox::PlayAnim(const std::string& name, bool loop) {
+    skeleton->Initialize();
+    if (!skeleton->HasState()) {
+        Log::Error("The thief's box has no animation state");
+        return;
+    }
+    if (!std::exchange(subscribed, true))
+        skeleton->completed.Add(this, &CatchTheThiefTreasureBox::OnAnimationComplete);
+    skeleton->SetAnimation(name, loop);
+    skeleton->SetTimeScale(1);
+}
+
+void CatchTheThiefTreasureBox::OnAnimationComplete(const std::string& name) {
+    if (name == CLAIMED)
+        CatchTheThiefController::Instance()->GiveReward();
+}
+
+void CatchTheThiefTreasureBox::OnDestroy() {
+    if (skeleton)
+        skeleton->completed.RemoveAll(this);
+}
+
+} // namespace zorbel
