@@ -4,7 +4,7 @@
 #include "foundation/utility/QelExtensions.h"
 #include "localization/TextStrings.h"
 #include "platform/core/Clock.h"
-#include "platform/core/Random.h"
+#include "services/notifications/NotificationChance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,7 +91,9 @@ std::string DailySale::SaleInfo::NotificationMessage() const {
     case Type::IN_APP_BONUS: {
         static constexpr TextId texts[] = {TextId::ID_SALE_NOTIF_DESC, TextId::ID_SALE_NOTIF_DESC_1,
                                            TextId::ID_SALE_NOTIF_DESC_2};
-        return TextStrings::GetFmt(texts[Random::Range(0, 3)], static_cast<int>(sale));
+        // A notification's wording, drawn apart from the game's generator so that it never changes what happens in
+        // play.
+        return TextStrings::GetFmt(texts[NotificationChance::Range(0, 3)], static_cast<int>(sale));
     }
     case Type::BONUS_MULTIPLIER: return fmt::format("{}x Bonus coins. {} remaining.", sale, DurationText());
     default:

@@ -8,6 +8,7 @@
 #include "platform/core/Clock.h"
 #include "platform/storage/Prefs.h"
 #include "services/analytics/LocalAnalytics.h"
+#include "services/notifications/NotificationChance.h"
 
 #include <exception>
 
@@ -72,7 +73,9 @@ std::vector<DailySale::SaleInfo> SaleManager::GetFutureSales(std::span<const int
     std::vector<DailySale::SaleInfo> drawn;
     float factor = 1;
     for (const int gap : gapHours) {
-        const float percent = QelRandom::getRandomBool() ? factor * 5 : factor * 10;
+        // Drawn apart from the game's generator: the reminders' routine asks for them, and when it does must not change
+        // what happens in play.
+        const float percent = NotificationChance::Coin() ? factor * 5 : factor * 10;
         drawn.emplace_back(static_cast<float>(static_cast<int>(percent)), Type::IN_APP_BONUS,
                            Clock::UtcNow() + TimeSpan(gap, 0, 0), static_cast<int>(factor + factor));
         factor *= 1.5f;
