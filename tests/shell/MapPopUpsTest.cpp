@@ -6,6 +6,7 @@
 #include "gamedata/inventory/ItemManager.h"
 #include "gamedata/levels/GlobalData.h"
 #include "gamedata/progress/LevelPlayerPrefs.h"
+#include "gamedata/progress/UnlockManager.h"
 #include "platform/ui/Image.h"
 #include "play/BonusLevel.h"
 #include "play/endless/NeverlandButton.h"
@@ -34,13 +35,16 @@ using test::RunUntil;
 /// The real game, on the map of a player who has reached some level.
 struct MapVisit {
     explicit MapVisit(int highestLevel) {
-        // This month's pass has already been presented, and the love tale is off, so that neither holds the map.
+        // This month's pass and the open tourney have already been presented, and the love tale is off, so that none
+        // of them holds the map.
         game.Run(fmt::format(
-            "pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel {} \n {} \n remote enable_lovetales false \n start \n "
+            "pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel {} \n {} \n remote enable_lovetales false \n "
+            "pref NewTourneyManager.IsTourneyUnlocked {} \n start \n "
             "wait-for Buttons/Play \n "
             "wait 1",
             highestLevel,
-            R"(pref ZidivuvIrirManager.PlayerProgress "{\"IsEventStartNotified\":true,\"CurrentSeasonMonth\":3,\"CurrentSeasonEndDate\":\"2026-03-31T23:59:59\"}")"));
+            R"(pref ZidivuvIrirManager.PlayerProgress "{\"IsEventStartNotified\":true,\"CurrentSeasonMonth\":3,\"CurrentSeasonEndDate\":\"2026-03-31T23:59:59\"}")",
+            highestLevel >= UnlockManager::TourneyUnlockLevel));
     }
 
     /// Opens the map and waits until the sequence has freed it.

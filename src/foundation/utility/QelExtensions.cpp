@@ -64,7 +64,8 @@ void ReverseInnerRun(std::span<char32_t> run) {
 }
 
 Sprite FindFlag(std::string code) {
-    if (code.empty() || Strings::EqualsIgnoreCase(code, "Unknown"))
+    // "Country" stands for a player whose device names no country.
+    if (code.empty() || Strings::EqualsIgnoreCase(code, "Unknown") || code == "Country")
         return {};
     if (const auto known = GlobalData::ISO_MAP.find(code); known != GlobalData::ISO_MAP.end())
         code = known->second;

@@ -3,16 +3,43 @@
 #include "foundation/QelSingleton.h"
 #include "village/tourney/NewTourneyPopup.h"
 
+#include <string>
+
 namespace zorbel {
 
-/// Opens the tourney's pop-ups on the map.
-// TODO(village): the pop-ups.
+class TourneyLockedUI;
+class TourneyMsgPopUp;
+class TourneyNoNetworkPopUp;
+class TourneyRewardPopupView;
+class TourneyWelcomPopupView;
+
+/// Makes the tourney's pop-ups on the map from their templates, at most one of each kind, and the panel's locked board.
 class TourneyPopUpManager : public QelSingletonScene<TourneyPopUpManager> {
 public:
     MaybeRef<NewTourneyPopup> tourneyPopUp;
+    Ref<SceneObject> tourneyPopUpParent, tourneyRewardPopUpParent;
+    Ref<TourneyLockedUI> tourneyLockedUI;
+    FIELDS(tourneyPopUp, tourneyPopUpParent, tourneyRewardPopUpParent, tourneyLockedUI)
 
-    void ShowWelcomePopUp() {}
-    void ShowRewardPopUp() {}
+    MaybeRef<TourneyWelcomPopupView> WelcomPopupView;
+    MaybeRef<TourneyRewardPopupView> RewardPopupView;
+    MaybeRef<TourneyNoNetworkPopUp> NoNetworkPopUpView;
+    MaybeRef<TourneyMsgPopUp> MessagePopupView;
+
+    void ShowTourneyLockedUI();
+    void HideTourneyLockedUI();
+    void ShowTourneyMessageUI(const std::string& message);
+    void ShowNoNetworkPopUp();
+    void ShowWelcomePopUp();
+    void ShowRewardPopUp();
+    void ShowTourneyPopUp();
+    void HideMessageUI();
+    void HideTourneyWelcomePopUp();
+    void HideNoNetworkPopUp();
+    void DeleteMessageUI() { MessagePopupView = nullptr; }
+    void DeleteWelcomePopUp() { WelcomPopupView = nullptr; }
+    void DeleteNoNetworkPopUp() { NoNetworkPopUpView = nullptr; }
+    void DeleteRewardPopUp() { RewardPopupView = nullptr; }
 };
 
 } // namespace zorbel

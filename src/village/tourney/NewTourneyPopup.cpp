@@ -1,0 +1,293 @@
+#include "village/tourney/NewTourneyPopup.h"
+
+#include "foundation/QelSetting.h"
+#include "foundation/ui/scroll/ScrollRectClamp.h"
+#include "foundation/ui/text/QelText.h"
+#include "foundation/utility/QelExtensions.h"
+#include "gamedata/progress/UnlockManager.h"
+#include "localization/TextStrings.h"
+#include "platform/core/Log.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/ui/Image.h"
+#include "presentation/themes/AvtaarSelectionPopUp.h"
+#include "shell/PopupCanvas.h"
+#include "shell/SpriteLoader.h"
+#include "shell/map/LevelSelectController.h"
+#include "shell/map/MapUI.h"
+#include "shell/map/TouchScroller.h"
+#include "story/pass/ZidivuvIrirManager.h"
+#include "village/tourney/NewTourneyManager.h"
+#include "village/tourney/TourneyButton.h"
+#include "village/tourney/TourneyPopUpManager.h"
+
+namespace zorbel {
+
+COMPONENT(TourneyItemView);
+COMPONENT(NewTourneyPopup);
+COMPONENT(NewTourneyTimer);
+COMPONENT(TourneyLockedUI);
+
+using namespace NewTourney;
+
+namespace {
+
+constexpr std::array MEDALS{"tourney_medal_gold", "tourney_medal_silver", "tourney_medal_bronze"};
+constexpr std::array CHEST_BASES{"tourney_base_gold", "tourney_base_silver", "tourney_base_bronze"};
+constexpr std::array CHEST_SCALES{1.3f, 1.2f, 1.1f};
+constexpr const char* NORMAL_CHEST_BASE = "tourney_base_plain";
+
+bool PassIsLive() {
+    return ZidivuvIrirManager::HasInstance() && ZidivuvIrirManager::Instance()->IsEventLive();
+}
+
+bool OwnPassShows() {
+    return PassIsLive() && ZidivuvIrirManager::Instance()->IsPassPurchased();
+}
+
+Sprite AvatarSprite(int id) {
+    return SpriteLoader::HasInstance() ? SpriteLoader::Instance()->GetAvtarFromId(id).Sprite : Sprite();
+}
+
+Sprite Frame(bool golden) {
+    if (!SpriteLoader::HasInstance())
+        return {};
+    const auto& frames = SpriteLoader::Instance()->playerIconFrames;
+    return golden ? frames.GoldenFrame : frames.NormalFrame;
+}
+
+QelSetting::UserSetting& Settings() {
+    return QelSetting::Instance()->userSetting;
+}
+
+} // namespace
+
+// A row
+
+void TourneyItemView::SetAttributes(const std::string& name, int score) {
+    NameVal = name;
+    ScoreVal = std::max(score, 0);
+    Name->Set(name);
+    goldenName->Set(name);
+    Star->Set(std::to_string(ScoreVal));
+}
+
+void TourneyItemView::SetMedal(const Sprite& sprite) {
+    Medal->sprite = sprite;
+    Medal->Owner().SetActive(true);
+    Rank->Owner().SetActive(false);
+    RankVal = 0;
+}
+
+void TourneyItemView::SetRank(int rank) {
+    Rank->Set(std::to_string(rank));
+    Rank->Owner().SetActive(true);
+    Medal->Owner().SetActive(false);
+    RankVal = rank;
+}
+
+// The panel
+
+void NewTourneyPopup::OnCreate() {
+    QelSetting::OnAvtaarNameUpdate.AddOnce(this, &NewTourneyPopup::UpdateAvtaarName);
+    AvtaarSelectionPopUp::OnAvtaarIdUpdate.AddOnce(this, &NewTourneyPopup::UpdateAvtaarImage);
+    LeagueItemReference->Owner().SetActive(false);
+}
+
+void NewTourneyPopup::OnDestroy() {
+    QelSetting::OnAvtaarNameUpdate.Remove(this, &NewTourneyPopup::UpdateAvtaarName);
+    AvtaarSelectionPopUp::OnAvtaarIdUpdate.Remove(this, &NewTourneyPopup::UpdateAvtaarImage);
+}
+
+void NewTourneyPopup::Show() {
+    TourneyPopupContent->SetActive(true);
+    SetProfile();
+    RefreshLeaderboard();
+    FirstTime = false;
+}
+
+void NewTourneyPopup::Hide() {
+    HideUI();
+    if (MapUI::HasInstance())
+        MapUI::Instance()->ShowPanel(MapUI::Screen::MAP);
+}
+
+void NewTourneyPopup::HideUI() {
+    TourneyPopupContent->SetActive(false);
+    if (!TourneyPopUpManager::HasInstance())
+        return;
+    const auto popups = TourneyPopUpManager::Instance();
+    popups->HideTourneyLockedUI();
+    popups->HideMessageUI();
+    popups->HideTourneyWelcomePopUp();
+    popups->HideNoNetworkPopUp();
+}
+
+void NewTourneyPopup::SetProfile() {
+    const auto tourney = NewTourneyManager::Instance();
+    if (MapUI::HasInstance() && MapUI::Instance()->tourneyBtn)
+        MapUI::Instance()->tourneyBtn->SetTourneyIconRank(tourney->CurrentRank());
+    UpdateAvtaarName(Settings().GetAvtaarName());
+    UpdateAvtaarImage();
+    if (!tourney->TourneyEventData)
+        return;
+    UpdateAvtaarName(tourney->TourneyEventData->MyData.playerName);
+    BestRank->Set(tourney->BestRank() < 1 ? "-" : std::to_string(tourney->BestRank()));
+    SetFlag();
+}
+
+void NewTourneyPopup::UpdateAvtaarName(const std::string& name) {
+    // Both labels carry the name, so that a pass owner's golden label is never empty.
+    PlayerName->Set(name);
+    GoldenPlayerName->Set(name);
+    const bool golden = OwnPassShows();
+    GoldenPlayerName->Owner().SetActive(golden);
+    PlayerName->Owner().SetActive(!golden);
+    const auto tourney = NewTourneyManager::Instance();
+    if (tourney->TourneyEventData && !name.empty())
+        tourney->TourneyEventData->MyData.playerName = name;
+}
+
+void NewTourneyPopup::UpdateAvtaarImage() {
+    const auto tourney = NewTourneyManager::Instance();
+    const int id = Settings().AvtaarId;
+    PlayerAvtaarImage->sprite = AvatarSprite(id);
+    if (SpriteLoader::HasInstance()) {
+        Color tint = SpriteLoader::Instance()->GetAvtarFromId(id).Color;
+        tint.a = 1;
+        PlayerProfileBGImage->color = tint;
+    }
+    if (tourney->TourneyEventData)
+        tourney->TourneyEventData->MyData.avtaarId = id;
+}
+
+void NewTourneyPopup::SetFlag() {
+    const Sprite flag = QelExtensions::GetFlag(Settings().GetAvtaarCountry());
+    CountryFlag->Owner().SetActive(static_cast<bool>(flag));
+    if (flag)
+        CountryFlag->sprite = flag;
+    else
+        Log::Info("unable to set flag in profile");
+}
+
+void NewTourneyPopup::RefreshLeaderboard() {
+    const auto standings = NewTourneyManager::Instance()->GetLeaderboard();
+    const std::size_t shown = std::min<std::size_t>(standings.size(), NewTourneyConstant::MAX_PLAYERS);
+    for (std::size_t i = 0; i < shown; ++i) {
+        if (i >= LeagueLeaderboardView.size()) {
+            const auto row =
+                Instantiate(Ref<SceneObject>(LeagueItemReference->Owner()), LeagueItemReference->Owner().Parent());
+            LeagueLeaderboardView.push_back(row->GetComponent<TourneyItemView>());
+        }
+        SetLeaderboardItem(standings[i], *LeagueLeaderboardView[i], static_cast<int>(i));
+    }
+    for (std::size_t i = shown; i < LeagueLeaderboardView.size(); ++i)
+        LeagueLeaderboardView[i]->Owner().SetActive(false);
+    SetClampedItem();
+}
+
+void NewTourneyPopup::SetLeaderboardItem(const PlayerData& participant, TourneyItemView& row, int index) {
+    const bool mine = participant.playerType == PlayerType::Myself;
+    row.SetAttributes(mine ? participant.playerName : participant.playerName, participant.TotalStars);
+    if (index < 3) {
+        row.SetMedal(Sprite::Find(MEDALS[static_cast<std::size_t>(index)]));
+        row.TreasureBase->sprite = Sprite::Find(CHEST_BASES[static_cast<std::size_t>(index)]);
+        row.TreasureBase->Owner().SetLocalScale(CHEST_SCALES[static_cast<std::size_t>(index)]);
+    } else {
+        row.SetRank(index + 1);
+        row.TreasureBase->sprite = Sprite::Find(NORMAL_CHEST_BASE);
+        row.TreasureBase->Owner().SetLocalScale(1.f);
+    }
+    row.Country->sprite = QelExtensions::GetFlag(mine ? Settings().GetAvtaarCountry() : participant.Country);
+    row.DisplayImage->sprite = AvatarSprite(mine ? Settings().AvtaarId : participant.avtaarId);
+    row.BGImage->sprite = Sprite::Find(mine ? row.myPlayerBg : row.otherPlayersBg);
+    row.PlayerType = participant.playerType;
+    const bool golden = PassIsLive() && participant.isPassPurchased;
+    row.goldenName->Owner().SetActive(golden);
+    row.Name->Owner().SetActive(!golden);
+    row.iconFrame->sprite = Frame(golden);
+    row.Owner().SetActive(true);
+}
+
+void NewTourneyPopup::SetClampedItem() {
+    const auto mine = std::ranges::find_if(LeagueLeaderboardView, [](const Ref<TourneyItemView>& row) {
+        return row->Owner().IsActiveSelf() && row->PlayerType == PlayerType::Myself;
+    });
+    if (mine == LeagueLeaderboardView.end())
+        return;
+    const TourneyItemView& row = **mine;
+    if (LeagueLBClampRect)
+        LeagueLBClampRect->Rank = row.RankVal;
+    ClampedItem->SetAttributes(row.NameVal, row.ScoreVal);
+    if (row.RankVal > 0)
+        ClampedItem->SetRank(row.RankVal);
+    else
+        ClampedItem->SetMedal(row.Medal->sprite);
+    ClampedItem->DisplayImage->sprite = row.DisplayImage->sprite;
+    ClampedItem->Country->sprite = row.Country->sprite;
+    ClampedItem->TreasureBase->sprite = row.TreasureBase->sprite;
+    ClampedItem->BGImage->sprite = row.BGImage->sprite;
+    ClampedItem->PlayerType = row.PlayerType;
+    const bool golden = OwnPassShows();
+    ClampedItem->goldenName->Owner().SetActive(golden);
+    ClampedItem->Name->Owner().SetActive(!golden);
+    ClampedItem->iconFrame->sprite = Frame(golden);
+}
+
+void NewTourneyPopup::OnPlayBtnClick() {
+    Hide();
+    LevelSelectController::ShowPlayDialog(UnlockManager::MaxLevelUnlocked());
+}
+
+void NewTourneyPopup::OnPlayerNameEditClick() {
+    PopupCanvas::Instance()->ShowNameEditorPopUp();
+}
+
+// The timer
+
+void NewTourneyTimer::OnCreate() {
+    SetUpdateConfig(1, true);
+}
+
+void NewTourneyTimer::QelUpdate() {
+    const auto tourney = NewTourneyManager::Instance();
+    if (!tourney->IsEventLive()) {
+        const auto panel =
+            TourneyPopup ? Ref<NewTourneyPopup>(TourneyPopup) : Owner().GetComponentInParent<NewTourneyPopup>();
+        if (tourney->TourneyEventData && !IsRefreshed && panel && panel->TourneyPopupContent->IsActive()) {
+            IsRefreshed = true;
+            TourneyEnded.Raise();
+            if (LoadingPanel)
+                LoadingPanel->SetActive(true);
+            panel->Hide();
+        }
+        return;
+    }
+    NormalTimerTimerText->Set(QelExtensions::ToQelString(tourney->TourneyEventData->GetRemainingTime(tourney->Now())));
+    if (NormalTourenyName)
+        NormalTourenyName->Set("");
+    IsRefreshed = false;
+}
+
+// The locked board
+
+void TourneyLockedUI::Show() {
+    Owner().SetActive(true);
+    unlockTxt->Set(TextStrings::Get(TextId::ID_UNLOCK_AT) + " " + TextStrings::Get(TextId::ID_LEVEL) + " " +
+                   std::to_string(NewTourneyConstant::UNLOCK_LEVEL));
+}
+
+void TourneyLockedUI::Hide() {
+    Owner().SetActive(false);
+}
+
+void TourneyLockedUI::OnFrame() {
+    if (MapUI::HasInstance() && MapUI::Instance()->CurrentScreen == MapUI::Screen::TOURNEY)
+        TouchScroller::Enabled = false;
+}
+
+void TourneyLockedUI::OnDisable() {
+    TouchScroller::Enabled = true;
+}
+
+} // namespace zorbel
