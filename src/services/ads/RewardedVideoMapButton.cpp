@@ -5,7 +5,6 @@
 #include "foundation/utility/QelRandom.h"
 #include "gamedata/config/AppConfig.h"
 #include "gamedata/progress/UnlockManager.h"
-#include "platform/assets/Resources.h"
 #include "rewards/GiftManager.h"
 #include "services/ads/AdController.h"
 #include "services/ads/AdvManager.h"
@@ -57,16 +56,13 @@ void RewardedVideoMapButton::OnClick() {
         return;
     MapEventButton::OnClick();
     if (preRollEnabled && QelSetting::Instance()->userSetting.rewardedPreRoll) {
-        if (!preRoll && ShowAdPopup::HasInstance()) {
-            if (const auto original = Resources::LoadTemplate(RESOURCE_NAME)) {
-                const auto made = Instantiate(original, ShowAdPopup::Instance()->PopUpUIParent);
-                made->name = RESOURCE_NAME;
-                preRoll = made->GetComponent<RewardedVideoPreRoll>();
-            }
-        }
+        if (!preRoll && ShowAdPopup::HasInstance())
+            preRoll = RewardedVideoPreRoll::Make(ShowAdPopup::Instance()->PopUpUIParent);
         if (preRoll) {
-            preRoll->Owner().SetActive(true);
-            preRoll->Show([this] { WatchVideo(); }, RewardedVideoGiftType::Coin);
+            preRoll->Show([self = Ref(this)] {
+                if (self)
+                    self->WatchVideo();
+            }, RewardedVideoGiftType::Coin);
             return;
         }
     }

@@ -12,7 +12,6 @@ class RewardedVideoPreRoll;
 /// A few coins for a video, among the map's event buttons. It stands there while a video is ready.
 class RewardedVideoMapButton : public MapEventButton {
 public:
-    static constexpr const char* RESOURCE_NAME = "RewardedVideoPreRoll";
     static constexpr const char* LOCATION = "MapRewardedVideo";
     /// The most a player may have spent, in dollars, and still be offered it.
     static constexpr float MAX_SPEND = 500;
