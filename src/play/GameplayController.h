@@ -309,6 +309,8 @@ public:
     void CheckBoosterLevel();
     bool CanShowLevelUPBooster() const;
     bool CanShowVideoBooster() const;
+    /// The number of the level's ready-go banner, once it has one.
+    std::optional<int> ReadyGoNumber() const { return ReadyGoTextId; }
 
     // The paint tray
 

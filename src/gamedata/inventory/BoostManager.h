@@ -58,6 +58,8 @@ public:
     /// Ordinary and endless-mode boosts are never selected together: choosing one class drops the other.
     void TogglePreLevelBoost(BoostType boost, bool addBack = false);
     bool IsPreLevelBoostActivated(BoostType boost) const;
+    /// Among the pre-level boosts chosen for the coming level.
+    bool IsSelected(BoostType boost) const;
     bool IsAnyPreLevelBoostActivated() const { return !preLevelBoosts.empty(); }
     bool IsFreeBoost(BoostType boostType) const;
     void AddFreeAwardedBoost(BoostType freeBoostType);
@@ -97,7 +99,6 @@ private:
     void OnDisable() override;
     void OnSceneLoaded(Ref<Scene> scene, LoadMode mode);
     Stock& StockOf(BoostType boost);
-    bool IsSelected(BoostType boost) const;
     bool IsUsable(BoostType boost) const;
     void SelectTimedBoosts();
     void AwardAndPress(BoostType boost);

@@ -1,14 +1,38 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "foundation/ui/buttons/QelButtonInteractable.h"
 
 namespace zorbel {
 
-/// The offer of extra balls for an advert, shown as a level starts.
-class PreLevelBallReward : public Component {
+class QelText;
+class TweenMe;
+
+/// The offer of extra balls for a video, in the banner that opens a level. It can be taken once a level start.
+class PreLevelBallReward : public QelButtonInteractable {
 public:
-    // TODO(services): the offer. Until then this is never raised.
+    static constexpr int REWARD_BALLS = 5;
+
+    Ref<QelText> NumberOfBallsReward;
+    Ref<TweenMe> tweener;
+    /// Switches the offer off.
+    bool IsDepricated = false;
+    FIELDS(NumberOfBallsReward, tweener, IsDepricated)
+
+    /// Raised when the video pays; the boost stock adds the balls.
     static inline Event<> RewardPlusBubblesPowerup;
+
+    int RewardBallsNumber = REWARD_BALLS;
+
+    static bool IsAvailable();
+    void OnClick() override;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void CheckVisibility();
+
+    bool adShown = false;
+    bool isAdShowing = false;
 };
 
 } // namespace zorbel
