@@ -107,10 +107,12 @@ void FreePreLevelBoostButton::OnClick() {
         preRoll = RewardedVideoPreRoll::Make(preRollParent ? preRollParent.Get()
                                                            : PopupCanvas::Instance()->GeneralPopUpParent.Get());
     if (explain && preRoll) {
-        preRoll->Show([self = Ref(this)] {
-            if (self)
-                self->RewardedBoost();
-        }, videoButtonType);
+        preRoll->Show(
+            [self = Ref(this)] {
+                if (self)
+                    self->RewardedBoost();
+            },
+            videoButtonType);
         return;
     }
     RewardedBoost();
@@ -127,9 +129,9 @@ void FreePreLevelBoostButton::RewardedBoost() {
 
 void FreePreLevelBoostButton::Reward() {
     const auto overlay = GiftOverlay::Instance();
-    const BoostType won = RewardedOffer::DrawBoost(BoostsOf(
-        videoButtonType == RewardedVideoGiftType::PreLevel_Boost ? videoButtonType
-                                                                 : RewardedVideoGiftType::Neverland_Boost));
+    const BoostType won = RewardedOffer::DrawBoost(BoostsOf(videoButtonType == RewardedVideoGiftType::PreLevel_Boost
+                                                                ? videoButtonType
+                                                                : RewardedVideoGiftType::Neverland_Boost));
     if (won == BoostType::None) {
         const int coins = RewardedOffer::DrawCoins();
         const auto grant = [coins, from = overlay ? std::optional(overlay->GiftPosition()) : std::nullopt] {

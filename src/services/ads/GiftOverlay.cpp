@@ -41,7 +41,10 @@ Routine GiftOverlay::Play(std::optional<Sprite> reward, Action onReveal, Action 
 
     Tween::Scale(giftBox, 1, DROP_SECONDS).SetEase(Ease::OutBack).SetRealTime();
     co_await RealSeconds(DROP_SECONDS);
-    Tween::RotateZ(giftBox, SHAKE_DEGREES, SHAKE_SECONDS / (2 * SHAKES)).SetEase(Ease::InOutSine).PingPong(SHAKES).SetRealTime();
+    Tween::RotateZ(giftBox, SHAKE_DEGREES, SHAKE_SECONDS / (2 * SHAKES))
+        .SetEase(Ease::InOutSine)
+        .PingPong(SHAKES)
+        .SetRealTime();
     co_await RealSeconds(SHAKE_SECONDS);
     giftBox->SetLocalAngle(0);
 

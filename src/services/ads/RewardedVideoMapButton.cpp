@@ -59,10 +59,12 @@ void RewardedVideoMapButton::OnClick() {
         if (!preRoll && ShowAdPopup::HasInstance())
             preRoll = RewardedVideoPreRoll::Make(ShowAdPopup::Instance()->PopUpUIParent);
         if (preRoll) {
-            preRoll->Show([self = Ref(this)] {
-                if (self)
-                    self->WatchVideo();
-            }, RewardedVideoGiftType::Coin);
+            preRoll->Show(
+                [self = Ref(this)] {
+                    if (self)
+                        self->WatchVideo();
+                },
+                RewardedVideoGiftType::Coin);
             return;
         }
     }
