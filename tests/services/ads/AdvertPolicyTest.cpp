@@ -1,50 +1,16 @@
-#include "foundation/loop/QelMainThreadDispatcher.h"
-#include "foundation/loop/TimeScalor.h"
-#include "gamedata/progress/LevelPlayerPrefs.h"
 #include "platform/scene/Time.h"
-#include "platform/services/AdvertCard.h"
-#include "platform/services/Mediation.h"
-#include "services/ads/AdController.h"
-#include "services/ads/AdvManager.h"
-#include "services/ads/IronSourceAdapter.h"
-#include "services/analytics/LocalAnalytics.h"
-#include "support/Harness.h"
-
-#include <gtest/gtest.h>
+#include "services/ads/AdvertFixture.h"
 
 namespace zorbel::test {
 namespace {
 
-/// The policy over a started local mediation, with a player past the level of rewarded videos.
-class AdvertPolicy : public testing::Test {
+class AdvertPolicy : public AdvertFixture {
 protected:
-    AdvertPolicy() {
-        LevelPlayerPrefs::SetMaxUnlockedLevel(22);
-        QelMainThreadDispatcher::Instance();
-        TimeScalor::Instance()->SetTimeScale(1);
-        adverts = AdvManager::Instance();
-        IronSourceAdapter::Init();
-        EXPECT_TRUE(RunUntil([] { return AdController::IsRewardedVideoAdReady(); }, 3));
-    }
-
     /// Asks for a video whose answers are counted.
     void AskForVideo() {
         adverts->ShowRewardedVideo("Test", [this] { ++rewards; }, [this] { ++failures; });
     }
 
-    void WatchAndClose() {
-        ASSERT_TRUE(RunUntil([] { return AdvertCard::CanClose(); }, AdvertCard::COUNTDOWN_SECONDS + 1));
-        AdvertCard::Close();
-    }
-
-    void Script(Mediation::VideoOutcome outcome, bool fill = true) {
-        Mediation::Script script = Mediation::Get().GetScript();
-        script.videoOutcome = outcome;
-        script.fill = fill;
-        Mediation::Get().SetScript(script);
-    }
-
-    Ref<AdvManager> adverts;
     int rewards = 0, failures = 0;
 };
 

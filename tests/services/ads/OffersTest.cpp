@@ -1,0 +1,82 @@
+#include "gamedata/inventory/BoostManager.h"
+#include "gamedata/inventory/ItemManager.h"
+#include "gamedata/levels/GlobalData.h"
+#include "rewards/GiftManager.h"
+#include "services/ads/AdvertFixture.h"
+#include "services/ads/FreeBoostButton.h"
+#include "services/ads/PreLevelBallReward.h"
+#include "services/ads/RewardedOffer.h"
+#include "services/ads/VideoChestButton.h"
+#include "services/analytics/LocalAnalytics.h"
+
+namespace zorbel::test {
+namespace {
+
+using RewardedOffer::LevelRule;
+
+class Offers : public AdvertFixture {
+protected:
+    explicit Offers(int highestLevel = 22) : AdvertFixture(highestLevel) {}
+};
+
+TEST(OfferRules, BoostOffersStartAtTheAdvertLevelAndTheOthersAboveIt) {
+    const struct {
+        int level;
+        LevelRule rule;
+        bool allowed;
+    } cases[] = {{20, LevelRule::AtLeast, false},
+                 {21, LevelRule::AtLeast, true},
+                 {21, LevelRule::Above, false},
+                 {22, LevelRule::Above, true}};
+    for (const auto& [level, rule, allowed] : cases) {
+        LevelPlayerPrefs::SetMaxUnlockedLevel(level);
+        EXPECT_EQ(RewardedOffer::LevelAllows(rule), allowed) << level;
+    }
+}
+
+TEST(OfferRules, TheSpendCapStillAllowsItsOwnAmount) {
+    const struct {
+        std::int64_t dollars;
+        float cap;
+        bool allowed;
+    } cases[] = {{250, RewardedOffer::BOOST_SPEND_CAP, true},
+                 {251, RewardedOffer::BOOST_SPEND_CAP, false},
+                 {251, RewardedOffer::SPEND_CAP, true},
+                 {501, RewardedOffer::SPEND_CAP, false}};
+    for (const auto& [dollars, cap, allowed] : cases) {
+        LocalAnalytics::Instance()->LocalData().TierValue = dollars;
+        EXPECT_EQ(RewardedOffer::SpendAllows(cap), allowed) << dollars << " of " << cap;
+    }
+}
+
+TEST(OfferRules, TheInLevelBoostCountsAsEarlyWithinSixBallsOfTheStart) {
+    EXPECT_EQ(FreeBoostButton::LocationOf(15, 20), "InGameFreeBoost-Initial");
+    EXPECT_EQ(FreeBoostButton::LocationOf(14, 20), "InGameFreeBoost-Initial");
+    EXPECT_EQ(FreeBoostButton::LocationOf(13, 20), "InGameFreeBoost-Mid");
+}
+
+TEST_F(Offers, ExtraBallsAreNotOfferedWhenTheyAreAlreadyChosen) {
+    EXPECT_TRUE(PreLevelBallReward::IsAvailable());
+    BoostManager::Instance()->AddFreeAwardedBoost(BoostType::PlusBalls);
+    ASSERT_TRUE(BoostManager::Instance()->IsSelected(BoostType::PlusBalls));
+    EXPECT_FALSE(PreLevelBallReward::IsAvailable());
+}
+
+TEST_F(Offers, TheWinChestPaysEvenWhenTheMenuHasGoneBeforeTheGrant) {
+    GlobalData::Level = 22;
+    GiftManager::Instance();
+    const auto chest = SpawnComponent<WinMenuRewardVideoButton>();
+    ASSERT_TRUE(chest->Owner().IsActive());
+    const int coins = ItemManager::Gems;
+    chest->OnClick();
+    WatchAndClose();
+    ASSERT_TRUE(RunUntil([&] { return !adverts->IsAdShowing(); }, 1));
+    RunSeconds(1.2);
+    DestroyNow(chest->Owner());
+    RunSeconds(2);
+    EXPECT_GE(ItemManager::Gems - coins, 3);
+    EXPECT_LE(ItemManager::Gems - coins, 5);
+}
+
+} // namespace
+} // namespace zorbel::test
