@@ -74,8 +74,11 @@ void FreeBoostButton::OnDisable() {
 }
 
 void FreeBoostButton::Show() {
+    // Drawn only where the offer can be made, so that a level without it plays as it would have.
+    if (rewardTaken || IsSpecialLevel() || !IsOffered())
+        return;
     randomBoost = RewardedOffer::DrawBoost(Boosts());
-    if (rewardTaken || IsSpecialLevel() || !IsOffered() || randomBoost == BoostType::None)
+    if (randomBoost == BoostType::None)
         return;
     icon->sprite = SpriteLoader::Instance()->GetBoostIconSprite(randomBoost);
     EnableOffer();

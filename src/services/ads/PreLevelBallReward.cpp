@@ -42,6 +42,9 @@ void PreLevelBallReward::CheckVisibility() {
 }
 
 void PreLevelBallReward::OnClick() {
+    // The offer is on its way out once the cannon is loaded: a touch then is an aim, not a yes.
+    if (GameplayController::HasInstance() && GameplayController::Instance()->gameStarted)
+        return;
     QelButtonInteractable::OnClick();
     if (std::exchange(isAdShowing, true))
         return;
