@@ -1,5 +1,6 @@
 // The tester's switches of the timed events: forcing an event's turn, starting a short event at once.
 #include "driver/Driver.h"
+#include "events/bonanza/CoinBonanzaManager.h"
 #include "events/schedule/EventScheduler.h"
 #include "events/schedule/ShortEventSchedular.h"
 #include "events/short/FreeBoosterEventManager.h"
@@ -58,11 +59,20 @@ void StartShortEvent(Driver&, Arguments words) {
         FreeBoosterEventManager::Instance()->ShowEventStartPopUp();
 }
 
+/// The tester window's coin bonanza buttons: start a run at once, or pay some coins of it.
+void Bonanza(Driver&, Arguments words) {
+    if (Pick<int>({{"start", 0}, {"pay", 1}}, words[0]) == 0)
+        CoinBonanzaManager::Instance()->ShowEventStartPopUp();
+    else
+        CoinBonanzaManager::Instance()->AddCoinsForTesting();
+}
+
 const Command COMMANDS[] = {
     {"force-event live|build|thief|bonanza", 1, 1, ForceEvent},
     {"force-short-event rush|happyhour|freebooster", 1, 1, ForceShortEvent},
     {"rush bomb|fireball|snake", 1, 1, StartRush},
     {"start-short-event happyhour|freebooster", 1, 1, StartShortEvent},
+    {"bonanza start|pay", 1, 1, Bonanza},
 };
 
 } // namespace

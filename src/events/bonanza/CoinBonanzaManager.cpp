@@ -1,0 +1,175 @@
+#include "events/bonanza/CoinBonanzaManager.h"
+
+#include "events/TimedRun.h"
+#include "events/bonanza/CoinBonanzaPopUp.h"
+#include "events/schedule/EventScheduler.h"
+#include "foundation/storage/QelJsonConvert.h"
+#include "foundation/time/UnbiasedTime.h"
+#include "foundation/utility/QelExtensions.h"
+#include "foundation/utility/QelRandom.h"
+#include "gamedata/progress/UnlockManager.h"
+#include "platform/storage/Prefs.h"
+#include "play/GameplayController.h"
+#include "rewards/GiftManager.h"
+#include "services/notifications/LocalNotifications.h"
+#include "shell/assets/PopUpAssetLoader.h"
+#include "shell/map/MapEventButton.h"
+#include "shell/map/MapEventButtonHandler.h"
+#include "shell/map/ShowAdPopup.h"
+
+#include <cmath>
+#include <numeric>
+
+namespace zorbel {
+
+COMPONENT(CoinBonanzaManager);
+
+namespace {
+
+constexpr int COINS_PER_LEVEL[] = {1, 2, 3, 4};
+constexpr int TESTING_COINS[] = {2, 3, 4, 5, 6, 7};
+/// The reminder is set only while the slot has more than this left.
+constexpr double SHORTEST_NOTICE_SECONDS = 30 * 60;
+
+} // namespace
+
+CoinBonanzaEventData::CoinBonanzaEventData(int durationMinutes)
+    : StartTime(UnbiasedTime::UtcNow()), EndTime(StartTime.AddMinutes(durationMinutes)) {}
+
+bool CoinBonanzaEventData::IsLive() const {
+    return TimedRun::IsLive(StartTime, EndTime);
+}
+
+int CoinBonanzaEventData::TotalCollectedCoins() const {
+    return std::accumulate(LevelCoinsMap.begin(), LevelCoinsMap.end(), 0,
+                           [](int sum, const auto& entry) { return sum + entry.second; });
+}
+
+void CoinBonanzaManager::Init() {
+    QelSingleton::Init();
+    eventData = QelJsonConvert::DeserializePlayerPrefs<std::optional<CoinBonanzaEventData>>(PP_EVENT_DATA_KEY);
+    TargetCoins = MAX_COINS_TO_GET;
+    TotalCoinsCollected = eventData ? eventData->TotalCollectedCoins() : 0;
+    // A run whose last payment was in flight when the game closed is over too.
+    if (eventData && (!eventData->IsLive() || TotalCoinsCollected >= TargetCoins))
+        FinishEvent();
+}
+
+void CoinBonanzaManager::Save() {
+    QelJsonConvert::SerializePlayerPrefs(PP_EVENT_DATA_KEY, eventData);
+    const TimeSpan slotLeft = EventScheduler::GetTimeRemaining();
+    if (IsEventLive() && slotLeft.TotalSeconds() > SHORTEST_NOTICE_SECONDS && LocalNotifications::HasInstance())
+        LocalNotifications::Instance()->ScheduleCoinBonanza(static_cast<int>(slotLeft.TotalSeconds()));
+}
+
+bool CoinBonanzaManager::IsEventLive() const {
+    return eventData && eventData->IsLive() && eventData->TotalCollectedCoins() < TargetCoins;
+}
+
+TimeSpan CoinBonanzaManager::GetTimeRemaining() const {
+    return IsEventLive() ? eventData->EndTime - UnbiasedTime::UtcNow() : TimeSpan::Zero();
+}
+
+bool CoinBonanzaManager::CanShowEventUnlockPopUp() const {
+    return EventScheduler::CanScheduleThisEvent(EventScheduler::GameEvents::CoinBonanza) &&
+           !Prefs::GetBool(PP_EVENT_UNLOCK_POPUP_SHOWN_KEY, false);
+}
+
+void CoinBonanzaManager::ShowEventStartPopUp() {
+    eventData = CoinBonanzaEventData(EVENT_TIME_IN_HOURS * 60);
+    TotalCoinsCollected = 0;
+    QelJsonConvert::SerializePlayerPrefs(PP_EVENT_DATA_KEY, eventData);
+    Prefs::SetBool(PP_EVENT_UNLOCK_POPUP_SHOWN_KEY, true);
+    ShowEventInfoPopUp();
+    if (EventScheduler::IsActive())
+        EventScheduler::ScheduleEvent(EventScheduler::GameEvents::CoinBonanza, EVENT_TIME_IN_HOURS);
+    if (ShowAdPopup::HasInstance() && ShowAdPopup::Instance()->coinBonanzaBtn && MapEventButtonHandler::HasInstance())
+        if (const auto button = ShowAdPopup::Instance()->coinBonanzaBtn->GetComponent<MapEventButton>())
+            button->RefreshCountdown();
+}
+
+void CoinBonanzaManager::ShowEventInfoPopUp() {
+    const auto original = PopUpAssetLoader::GetCoinBonanzaUnlockPopup();
+    if (!original || !ShowAdPopup::HasInstance())
+        return;
+    if (const auto popup = QelExtensions::OpenUnder(original, ShowAdPopup::Instance()->CrownrushInfoParent))
+        if (const auto view = popup->GetComponent<CoinBonanzaPopUp>())
+            view->Show();
+}
+
+void CoinBonanzaManager::ResetCoinRewardOnNewGameStart() {
+    CoinsToAddAfterGameWin = CoinsCollectedInCurrentLevel = targetCoinInCurrentLevel = 0;
+}
+
+void CoinBonanzaManager::LevelStarted() {
+    if (!IsEventLive())
+        return;
+    targetCoinInCurrentLevel = QelRandom::pickRandom(COINS_PER_LEVEL);
+    if (GameplayController::HasInstance())
+        GameplayController::Instance()->AddCoinBonanzaParts(targetCoinInCurrentLevel);
+}
+
+void CoinBonanzaManager::IncrementCoins() {
+    if (IsEventLive())
+        ++CoinsCollectedInCurrentLevel;
+}
+
+std::string CoinBonanzaManager::GetProgressText() const {
+    return fmt::format("{}/{}", CoinsCollectedInCurrentLevel, targetCoinInCurrentLevel);
+}
+
+void CoinBonanzaManager::AddCoinsOnGameWin() {
+    if (IsEventLive())
+        CoinsToAddAfterGameWin = targetCoinInCurrentLevel;
+}
+
+void CoinBonanzaManager::MultiplyCoinsOnAdSeen(float multiplier) {
+    if (IsEventLive())
+        CoinsToAddAfterGameWin = static_cast<int>(std::ceil(static_cast<float>(CoinsToAddAfterGameWin) * multiplier));
+}
+
+void CoinBonanzaManager::OnNewLevelComplete() {
+    if (!IsEventLive() || eventData->LevelCoinsMap.contains(UnlockManager::MaxLevelUnlocked()))
+        return;
+    Pay(CoinsToAddAfterGameWin);
+}
+
+void CoinBonanzaManager::AddCoinsForTesting() {
+    if (!IsEventLive() || eventData->LevelCoinsMap.contains(UnlockManager::MaxLevelUnlocked()))
+        return;
+    Pay(QelRandom::pickRandom(TESTING_COINS));
+}
+
+void CoinBonanzaManager::Pay(int coins) {
+    IsAwardingGift = true;
+    eventData->LevelCoinsMap[UnlockManager::MaxLevelUnlocked()] = coins;
+    TotalCoinsCollected += coins;
+    // The payment is stored with the gift that carries it, so that a game closed during the flight neither loses the
+    // coins nor pays the level again.
+    QelJsonConvert::SerializePlayerPrefs(PP_EVENT_DATA_KEY, eventData);
+    std::optional<Vec3> from;
+    if (ShowAdPopup::HasInstance() && ShowAdPopup::Instance()->coinBonanzaRewardDest)
+        from = ShowAdPopup::Instance()->coinBonanzaRewardDest->Position();
+    const Ref<CoinBonanzaManager> self = this;
+    GiftManager::Instance()->GiveGift(GiftReward(GiftType::GEMS, coins, ReasonLabel::CoinBonanza), from, [self] {
+        if (!self)
+            return;
+        if (self->TotalCoinsCollected >= self->TargetCoins)
+            self->FinishEvent();
+        self->IsAwardingGift = false;
+        self->CoinsToAddAfterGameWin = 0;
+    });
+}
+
+void CoinBonanzaManager::FinishEvent() {
+    eventData.reset();
+    TotalCoinsCollected = 0;
+    Prefs::SetBool(PP_EVENT_UNLOCK_POPUP_SHOWN_KEY, false);
+    QelJsonConvert::SerializePlayerPrefs(PP_EVENT_DATA_KEY, eventData);
+}
+
+void CoinBonanzaManager::StartEventForTesting() {
+    EventScheduler::SetForcedEvent(EventScheduler::GameEvents::CoinBonanza);
+}
+
+} // namespace zorbel

@@ -1,0 +1,76 @@
+#include "events/bonanza/CoinBonanzaManager.h"
+#include "foundation/storage/QelJsonConvert.h"
+#include "gamedata/inventory/ItemManager.h"
+#include "support/GameData.h"
+#include "support/Harness.h"
+
+#include <gtest/gtest.h>
+
+namespace zorbel::test {
+namespace {
+
+/// A level with that many coin bubbles placed, won, and the map reached with its highest level.
+void WinALevel(int placed, int highest, float advert = 1) {
+    const auto bonanza = CoinBonanzaManager::Instance();
+    bonanza->ResetCoinRewardOnNewGameStart();
+    bonanza->targetCoinInCurrentLevel = placed;
+    bonanza->AddCoinsOnGameWin();
+    if (advert != 1)
+        bonanza->MultiplyCoinsOnAdSeen(advert);
+    SetHighestLevel(highest);
+    bonanza->OnNewLevelComplete();
+}
+
+TEST(CoinBonanza, PaysTheCoinsOfEachNewHighestLevelOnceAndTheAdvertMultipliesThem) {
+    SetRemote("use_event_schdeduler", false);
+    SetHighestLevel(40);
+    const auto bonanza = CoinBonanzaManager::Instance();
+    ASSERT_TRUE(bonanza->CanShowEventUnlockPopUp());
+    bonanza->ShowEventStartPopUp();
+    EXPECT_FALSE(bonanza->CanShowEventUnlockPopUp()) << "offered once a run";
+    EXPECT_EQ(bonanza->GetTimeRemaining(), TimeSpan(2, 0, 0));
+    bonanza->LevelStarted();
+    EXPECT_TRUE(bonanza->targetCoinInCurrentLevel >= 1 && bonanza->targetCoinInCurrentLevel <= 4);
+
+    const int coins = ItemManager::Gems;
+    WinALevel(3, 41, 2);
+    EXPECT_EQ(ItemManager::Gems, coins + 6);
+    EXPECT_EQ(bonanza->eventData->LevelCoinsMap, (std::map<int, int>{{41, 6}}));
+    // A replay of an older level pays nothing: the highest level has its payment.
+    WinALevel(4, 41);
+    EXPECT_EQ(ItemManager::Gems, coins + 6);
+    // The payment is stored as it is handed over.
+    const auto stored = QelJsonConvert::DeserializePlayerPrefs<std::optional<CoinBonanzaEventData>>(
+        CoinBonanzaManager::PP_EVENT_DATA_KEY);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->TotalCollectedCoins(), 6);
+}
+
+TEST(CoinBonanza, EndsAtTwoHundredCoinsAndMayBeOfferedAgain) {
+    SetRemote("use_event_schdeduler", false);
+    SetHighestLevel(40);
+    const auto bonanza = CoinBonanzaManager::Instance();
+    bonanza->ShowEventStartPopUp();
+    bonanza->eventData->LevelCoinsMap[30] = 196;
+    bonanza->TotalCoinsCollected = 196;
+    WinALevel(4, 41);
+    EXPECT_FALSE(bonanza->IsEventLive());
+    EXPECT_FALSE(bonanza->eventData);
+    EXPECT_TRUE(bonanza->CanShowEventUnlockPopUp());
+}
+
+TEST(CoinBonanza, AnExpiredRunIsDroppedOnlyAtTheNextStart) {
+    SetRemote("use_event_schdeduler", false);
+    SetHighestLevel(40);
+    const auto bonanza = CoinBonanzaManager::Instance();
+    bonanza->ShowEventStartPopUp();
+    Clock::Advance(TimeSpan(2, 0, 1));
+    EXPECT_FALSE(bonanza->IsEventLive());
+    EXPECT_FALSE(bonanza->CanShowEventUnlockPopUp());
+    bonanza->Init();
+    EXPECT_FALSE(bonanza->eventData);
+    EXPECT_TRUE(bonanza->CanShowEventUnlockPopUp());
+}
+
+} // namespace
+} // namespace zorbel::test
