@@ -42,6 +42,7 @@
 #include "presentation/themes/BubbleThemeManager.h"
 #include "rewards/GiftManager.h"
 #include "rewards/GiftSharingManager.h"
+#include "rewards/chest/BubbleChestUI.h"
 #include "rewards/daily/DailyRewardManager.h"
 #include "rewards/localgift/PlayGiftManager.h"
 #include "rewards/social/QelSocialRewarder.h"
@@ -86,6 +87,7 @@ void CreateSchedulesAndTexts() {
 void CreateBackendAndBilling() {
     Create<Korva, LocalNotificationTracker, QelLocalNotificationManager, BillingManager>();
     DailyRewardManager::ListenForPurchases();
+    BubbleChestUI::ReadStoredChest();
     if (QelLibSetting::IsAmazon())
         Create<AmazonBillingManager>();
 }
