@@ -6,11 +6,13 @@
 #include "gamedata/levelup/LevelUpMonitor.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "platform/animation/Animator.h"
+#include "platform/storage/Prefs.h"
 #include "play/BonusLevel.h"
 #include "play/GameSceneController.h"
 #include "play/GameplayAnimReporter.h"
 #include "play/LevelTest.h"
 #include "play/menus/WinScreenAnimations.h"
+#include "rewards/chest/BubbleChestUI.h"
 #include "shell/map/LevelSelectController.h"
 
 namespace zorbel::test {
@@ -89,6 +91,8 @@ TEST_F(LevelEnd, TheShareOfBallsToScoreIsWholeUntilTheScoreLeadsIt) {
 }
 
 TEST_F(LevelEnd, ADoubleBossHasASecondBoardAndThenABonusLevelThatIsNoAttemptAtTheNext) {
+    // The many balls left over go into a bubble chest that they do not fill, so that the map pays at once.
+    Prefs::SetInt(BubbleChestUI::BUBBLE_CHEST_MULTIPLIER, 2);
     Begin(100);
     level->AddMoreBall(100);
     const auto firstBoard = level->bubbleBoardObject;
