@@ -1,0 +1,94 @@
+#include "store/BuyDialog.h"
+#include "foundation/loop/TimeScalor.h"
+#include "foundation/ui/dialogs/QelBuyDialogUI.h"
+#include "foundation/ui/text/QelText.h"
+#include "localization/TextStrings.h"
+#include "platform/assets/Resources.h"
+#include "platform/net/Network.h"
+#include "platform/scene/Time.h"
+#include "services/analytics/LocalAnalytics.h"
+#include "store/BillingManager.h"
+#include "support/Harness.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace zorbel::test {
+namespace {
+
+using Ids = BillingManager::Ids;
+
+class BuyDialogTest : public testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* host : {"Sprites/Registry", "FoundationHosts"})
+            Instantiate(Resources::LoadTemplate(host));
+        Network::SetEnabled(true);
+        TextStrings::Instance();
+        BillingManager::Instance();
+        ASSERT_TRUE(RunUntil([] { return BillingManager::IsBillingConnected(); }, 5));
+    }
+
+    /// Sells the product with time stopped, and closes its dialog with that button's text.
+    void SellAndClose(const std::string& pressed) {
+        Ref<QelDialogView> shown;
+        BuyDialog::BuyItem(Ids::GOLD_L, {}, {}, /*stopTime=*/true, "Test", QelPivot::None, false,
+                           [&](IQelDialog& dialog) { shown = dynamic_cast<QelDialogView*>(&dialog); });
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(Time::Scale(), 0);
+        shown->ButtonClicked(pressed);
+        RunFrames();
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+};
+
+TEST_F(BuyDialogTest, BuysOnlyWhenThePriceIsPressed) {
+    for (const std::string pressed : {"", "OK", "$9.99 "}) {
+        SellAndClose(pressed);
+        EXPECT_FALSE(AppStore::Get().OpenSheet()) << '"' << pressed << '"';
+    }
+    SellAndClose("$9.99");
+    ASSERT_TRUE(AppStore::Get().OpenSheet());
+    EXPECT_EQ(AppStore::Get().OpenSheet()->priceText, "$9.99");
+}
+
+TEST_F(BuyDialogTest, ShowsTheCoinsBeyondThePriceOnItsRibbon) {
+    const auto dialog = [](const char* id) {
+        BuyDialog::BuyItem(id);
+        const auto shown = SceneObject::FindComponent<QelBuyDialogUI>();
+        EXPECT_TRUE(shown);
+        return shown;
+    };
+    const auto large = dialog(Ids::GOLD_L);
+    EXPECT_EQ(large->descriptionText->Get(), "Get 500 Coins");
+    EXPECT_EQ(large->bonusCoinTxt->Get(), "20");
+    EXPECT_TRUE(large->ribbon->IsActiveSelf());
+    Destroy(large->Owner());
+    RunFrames();
+    EXPECT_FALSE(dialog(Ids::GOLD_S)->ribbon->IsActiveSelf());
+}
+
+TEST(BuyDialogProposal, GrowsWithWhatThePlayerHasSpent) {
+    struct Case {
+        int dollars;
+        std::set<std::string> gold, levelUp;
+    };
+    const Case cases[] = {{5, {Ids::GOLD_M}, {Ids::LEVELUP_1}},
+                          {6, {Ids::GOLD_L, Ids::GOLD_XL}, {Ids::LEVELUP_2}},
+                          {20, {Ids::GOLD_XXL, Ids::GOLD_XL}, {Ids::LEVELUP_2}},
+                          {25, {Ids::GOLD_XXL, Ids::GOLD_XL}, {Ids::LEVELUP_2}},
+                          {26, {Ids::GOLD_XXL, Ids::GOLD_XL}, {Ids::LEVELUP_5}}};
+    for (const Case& each : cases) {
+        LocalAnalytics::Instance()->LocalData().TierValue = each.dollars;
+        std::set<std::string> gold, levelUp;
+        for (int draw = 0; draw < 40; ++draw) {
+            gold.insert(BuyDialog::GetProbableGoldSku());
+            levelUp.insert(BuyDialog::GetProbableLevelUpSku());
+        }
+        EXPECT_EQ(gold, each.gold) << each.dollars;
+        EXPECT_EQ(levelUp, each.levelUp) << each.dollars;
+    }
+}
+
+} // namespace
+} // namespace zorbel::test
