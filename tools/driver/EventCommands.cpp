@@ -1,6 +1,7 @@
 // The tester's switches of the timed events: forcing an event's turn, starting a short event at once.
 #include "driver/Driver.h"
 #include "events/bonanza/CoinBonanzaManager.h"
+#include "events/buildoclock/BuildOClockManager.h"
 #include "events/schedule/EventScheduler.h"
 #include "events/schedule/ShortEventSchedular.h"
 #include "events/short/FreeBoosterEventManager.h"
@@ -67,12 +68,20 @@ void Bonanza(Driver&, Arguments words) {
         CoinBonanzaManager::Instance()->AddCoinsForTesting();
 }
 
+/// The tester window's gold pin: one more for a live build-o-clock run.
+void AddGoldPins(Driver&, Arguments words) {
+    const int pins = words.empty() ? 1 : static_cast<int>(words[0].AsNumber());
+    for (int pin = 0; pin < pins; ++pin)
+        BuildOClockManager::Instance()->IncrementTotalGoldPins();
+}
+
 const Command COMMANDS[] = {
     {"force-event live|build|thief|bonanza", 1, 1, ForceEvent},
     {"force-short-event rush|happyhour|freebooster", 1, 1, ForceShortEvent},
     {"rush bomb|fireball|snake", 1, 1, StartRush},
     {"start-short-event happyhour|freebooster", 1, 1, StartShortEvent},
     {"bonanza start|pay", 1, 1, Bonanza},
+    {"gold-pins [N]", 0, 1, AddGoldPins},
 };
 
 } // namespace

@@ -4,12 +4,31 @@
 
 namespace zorbel {
 
-/// The windows of build-o-clock over the map: progress, rewards and the introduction.
-// TODO(events): the windows. Until then there is no run to show.
+class BuildOClockIntroUI;
+class BuildOClockProgressUI;
+class BuildOClockRewardUI;
+
+/// The windows of build-o-clock over the map: the progress of the run with its tiers, the reward of a tier with its
+/// chest, and an introduction.
 class BuildOClockUIManager : public QelSingletonScene<BuildOClockUIManager> {
 public:
-    void ShowBuildOClockProgress() {}
-    void HideProgressWindow() {}
+    Ref<BuildOClockProgressUI> buildOClockProgressUI;
+    Ref<BuildOClockRewardUI> rewardUI;
+    MaybeRef<BuildOClockIntroUI> buildOClockIntroUI;
+    FIELDS(buildOClockProgressUI, rewardUI, buildOClockIntroUI)
+
+    void ShowBuildOClockProgress();
+    /// Closes the progress, and opens the reward when one waits.
+    void HideProgressWindow();
+    void ShowBuildOClockRewards();
+    /// Hands the tier's rewards over.
+    void GiveRewards();
+    void RequireTimerInPopup(bool show);
+    void ShowIntro();
+    ACTIONS(HideProgressWindow)
+
+protected:
+    void OnEnable() override;
 };
 
 } // namespace zorbel
