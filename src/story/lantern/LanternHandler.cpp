@@ -198,11 +198,14 @@ BoostType LanternHandler::SelectedBoostType() const {
 void LanternHandler::Init() {
     if (!IsLanternActived())
         return;
+    const int starts = LevelUpMonitor::Instance()->GetPlayCount(GlobalData::Level);
+    chance =
+        RandomGenerator(static_cast<std::uint64_t>(GlobalData::Level) * 7919u + static_cast<std::uint64_t>(starts));
     _selectedPetIndex = SavedPetIndex();
     if (_selectedPetIndex == 0) {
         const auto pets = GetUnlockedBoosts();
         _selectedPetIndex = pets.empty() ? static_cast<int>(BoostType::Bomb)
-                                         : static_cast<int>(pets[Random::Range(0, static_cast<int>(pets.size()))]);
+                                         : static_cast<int>(pets[chance.Range(0, static_cast<int>(pets.size()))]);
     }
     const BoostType pets[] = {BoostType::Bomb, BoostType::Magic, BoostType::Fireball, BoostType::Snake};
     for (int index = 0; index < 4 && index < static_cast<int>(powerUpColors.size()); ++index)
@@ -229,8 +232,7 @@ void LanternHandler::Init() {
     _fillRate = static_cast<float>(GetFillRate());
     StartRoutine(SeedLights());
     const bool oldPet = SelectedBoostType() == BoostType::Bomb || SelectedBoostType() == BoostType::Magic;
-    PetCost =
-        oldPet ? AppConfig::OldBoostPetCost[Random::Range(0, 3)] : AppConfig::NewBoostPetCost[Random::Range(0, 3)];
+    PetCost = oldPet ? AppConfig::OldBoostPetCost[chance.Range(0, 3)] : AppConfig::NewBoostPetCost[chance.Range(0, 3)];
 }
 
 Routine LanternHandler::SeedLights() {
@@ -296,8 +298,8 @@ void LanternHandler::UpdatePower(Vec3 position, float /*value*/) {
     }
     light->SetPosition(position);
     light->SetActive(true);
-    const float side = Random::Range(0, 2) == 0 ? -1.0f : 1.0f;
-    const Vec2 bend(side * Random::Range(MIN_BEND, MAX_BEND), 0);
+    const float side = chance.Range(0, 2) == 0 ? -1.0f : 1.0f;
+    const Vec2 bend(side * chance.Range(MIN_BEND, MAX_BEND), 0);
     const Vec3 to = effectDest->Position();
     FlyMe(light, {to.x, to.y}, LIGHT_SECONDS, 0, bend, [this, light] {
         if (light)

@@ -2,6 +2,7 @@
 
 #include "foundation/QelSingleton.h"
 #include "platform/core/Math.h"
+#include "platform/core/Random.h"
 #include "platform/render/Sprite.h"
 #include "story/lantern/LanternPet.h"
 
@@ -132,6 +133,8 @@ private:
     Routine SeedLights();
     void AddCharge();
 
+    /// The lantern's own chance, drawn afresh at each level start, so that it never changes what the board deals.
+    RandomGenerator chance;
     int _selectedPetIndex = 0;
     float _fillRate = 1;
     std::map<BoostType, Color> _colorBoostMap;
