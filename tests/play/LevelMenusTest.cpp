@@ -1,6 +1,7 @@
 #include "LevelTest.h"
 #include "events/liveops/LiveOpsManager.h"
 #include "foundation/time/QelEventManager.h"
+#include "foundation/ui/text/QelText.h"
 #include "foundation/ui/tweens/TweenMe.h"
 #include "foundation/ui/widgets/ProgressBar_Controller.h"
 #include "gamedata/inventory/ItemManager.h"
@@ -17,6 +18,9 @@
 #include "play/menus/WinMenuPopUp.h"
 #include "presentation/effects/ScoreText.h"
 #include "store/BillingManager.h"
+#include "support/GameData.h"
+
+#include <set>
 
 namespace zorbel::test {
 
@@ -145,6 +149,59 @@ TEST_F(LevelMenus, TheDealWaitsADayAfterItIsTakenAndTwoHoursAfterADecline) {
         EXPECT_NEAR(timers->GetTimeRemaining(WinMenuAddons::PP_KEY_DEAL_EVENT).TotalHours(), hours, 0.01);
         EXPECT_EQ(WinMenuAddons::SpecialOfferDeclinedTimes(), declines);
     }
+}
+
+TEST_F(LevelMenus, TheDealOffersNoMoreLivesThanTheCapHasRoomFor) {
+    Begin(12);
+    const auto deal = level->gameSceneController->winMenuPopUp->GetComponent<WinMenuAddons>();
+    for (const int missing : {0, 1, 3}) {
+        ItemManager::Lifes = ItemManager::CapOfLife() - missing;
+        std::set<int> offered;
+        for (int draw = 0; draw < 40; ++draw) {
+            deal->PopulateReward();
+            offered.insert(deal->SpecialSale.at(0).quantity);
+            EXPECT_EQ(deal->HeartCount->Get(), "x" + std::to_string(deal->SpecialSale.at(0).quantity));
+        }
+        // Three are drawn now and then, and as many as fit are offered.
+        EXPECT_EQ(*offered.rbegin(), missing) << missing << " missing";
+    }
+}
+
+TEST(WinMenuInterstitial, ComesEveryCadenceOfCompletedLevelsAndNeverAtACadenceOf0) {
+    const struct {
+        int completed, cadence;
+        bool due;
+    } cases[] = {{9, 3, true}, {10, 3, false}, {11, 3, false}, {12, 3, true}, {1, 0, false},
+                 {7, 1, true}, {7, -1, true},  {8, -4, true},  {6, -4, false}};
+    for (const auto& [completed, cadence, due] : cases)
+        EXPECT_EQ(WinMenuPopUp::IsInterstitialDue(completed, cadence), due) << completed << " every " << cadence;
+
+    Game game;
+    game.Run("start");
+    SetRemote("TQN604_interstitial_level_1_49", 7);
+    SetRemote("TQN604_interstitial_level_50_299", 11);
+    SetRemote("TQN604_interstitial_level_300", 13);
+    for (const auto& [completed, cadence] : {std::pair{1, 7}, {49, 7}, {50, 11}, {299, 11}, {300, 13}})
+        EXPECT_EQ(WinMenuPopUp::InterstitialCadence(completed), cadence) << completed;
+}
+
+TEST_F(LevelMenus, TheWinPopUpCountsCompletedLevelsUpToTheLevelWonAndATapLeavesOnce) {
+    Begin(2);
+    const auto win = level->gameSceneController->winMenuPopUp;
+    for (const auto& [stored, levelWon, counted] : {std::tuple{40, 2, 41}, {40, 120, 120}, {0, 2, 2}}) {
+        Prefs::SetInt(WinMenuPopUp::PP_KEY_COMPLETED_LEVELS, stored);
+        GlobalData::Level = levelWon;
+        win->Show(false);
+        EXPECT_EQ(Prefs::GetInt(WinMenuPopUp::PP_KEY_COMPLETED_LEVELS), counted) << stored << ", " << levelWon;
+    }
+    GlobalData::Level = 2;
+    // A second tap before the curtain covers the screen leaves nothing a second time: the offer is declined once.
+    const auto deal = win->GetComponent<WinMenuAddons>();
+    deal->IsSpecialDealAvailable = true;
+    WinMenuAddons::SetSpecialOfferDeclinedTimes(0);
+    win->TapToContinue();
+    win->TapToContinue();
+    EXPECT_EQ(WinMenuAddons::SpecialOfferDeclinedTimes(), 1);
 }
 
 TEST_F(LevelMenus, ALevelIsRatedOnce) {

@@ -66,6 +66,25 @@ TEST(RandomGifts, FavourWhatThePlayerCanUseAndLacks) {
         EXPECT_NEAR(drawn[type], count * 1000, 200) << EnumName(type);
 }
 
+TEST(RandomGifts, TheWinChestGivesAnArrowOnceInTwentyWhereTheArrowIsOpenAndElseAFewCoins) {
+    const auto gifts = GiftManager::Instance();
+    const auto arrowsIn = [&](int draws) {
+        int arrows = 0;
+        for (int draw = 0; draw < draws; ++draw) {
+            const GiftReward gift = gifts->GetGameWinVideoGiftBoxReward();
+            EXPECT_EQ(gift.reason, ReasonLabel::WinPopup_GiftBox);
+            if (gift.type == ARROW)
+                ++arrows;
+            else
+                EXPECT_TRUE(gift.type == GEMS && gift.quantity >= 3 && gift.quantity <= 5) << gift.quantity;
+        }
+        return arrows;
+    };
+    EXPECT_EQ(arrowsIn(500), 0);
+    SetHighestLevel(400);
+    EXPECT_NEAR(arrowsIn(10'000), 500, 120);
+}
+
 TEST(RandomGifts, TheRoulettesFirstSpinsNeverGiveTheSmallPrizes) {
     const auto sectionsAt = [](int spin) {
         GiftManager::Instance()->UpdateVideoRewardWeightage(spin);

@@ -143,6 +143,17 @@ TEST_P(MapAtLevel, OpensOnThePlayerWithOnlyAFewWorlds) {
 
 INSTANTIATE_TEST_SUITE_P(WorldMap, MapAtLevel, testing::Values(1, 499, 10'001, 50'000));
 
+TEST(WorldMap, NumbersOnlyTheFirstLevelOfEachWorldAndThePlayersOwn) {
+    MapVisit visit(499);
+    visit.OpenQuietly();
+    for (const auto& [level, numbered] :
+         {std::pair{481, true}, {482, false}, {490, false}, {491, false}, {498, false}, {499, true}, {500, false}}) {
+        const auto button = ButtonOf(level);
+        ASSERT_TRUE(button) << level;
+        EXPECT_EQ(button->MapName->Owner().IsActive(), numbered) << level;
+    }
+}
+
 class MapOnScreen : public testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(MapOnScreen, FollowsTheFingerUpToTheWallAndTheMarkerLeadsBack) {

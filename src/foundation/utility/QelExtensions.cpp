@@ -45,24 +45,6 @@ PivotPoints PointsOf(QelPivot pivot) {
     return found != std::end(CORNERS) ? *found : PivotPoints{pivot, Vec2(0.5f), Vec2(0.5f)};
 }
 
-/// The blanks, sentence marks and brackets at the ends of a Latin run belong to the right-to-left sentence around it.
-/// They keep their places, and the brackets are turned to face the other way.
-void ReverseInnerRun(std::span<char32_t> run) {
-    constexpr std::u32string_view MARKS = U" .,:;!?()[]";
-    constexpr std::u32string_view MIRRORED = U" .,:;!?)(][";
-    const auto takeMark = [&](char32_t& character) {
-        const std::size_t mark = MARKS.find(character);
-        if (mark != MARKS.npos)
-            character = MIRRORED[mark];
-        return mark != MARKS.npos;
-    };
-    while (!run.empty() && takeMark(run.front()))
-        run = run.subspan(1);
-    while (!run.empty() && takeMark(run.back()))
-        run = run.first(run.size() - 1);
-    std::ranges::reverse(run);
-}
-
 Sprite FindFlag(std::string code) {
     // "Country" stands for a player whose device names no country.
     if (code.empty() || Strings::EqualsIgnoreCase(code, "Unknown") || code == "Country")
@@ -153,13 +135,13 @@ bool IsWelcomePack(std::string_view productId) {
 
 std::string ValidateRTL(std::string_view text) {
     std::u32string characters = Strings::ToUtf32(text);
-    if (std::ranges::all_of(characters, IsASCII)) {
-        std::reverse(std::ranges::find_if_not(characters, IsNeutralASCII), characters.end());
-        return Strings::ToUtf8(characters);
-    }
-    for (auto start = characters.begin(); start != characters.end();) {
+    // A Latin run within the text is turned whole, blanks and marks included; the last one keeps its leading blanks.
+    auto start = std::ranges::find_if(characters, IsASCII);
+    while (start != characters.end()) {
         const auto end = std::find_if_not(start, characters.end(), IsASCII);
-        ReverseInnerRun({start, end});
+        if (end == characters.end())
+            start = std::find_if_not(start, end, IsNeutralASCII);
+        std::reverse(start, end);
         start = std::find_if(end, characters.end(), IsASCII);
     }
     return Strings::ToUtf8(characters);

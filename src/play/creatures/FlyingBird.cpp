@@ -21,7 +21,6 @@ COMPONENT(FlyingBird);
 
 namespace {
 
-constexpr float APPEARANCE_PERCENT = 25;
 constexpr float REWARD_DELAY = 0.8f;
 constexpr float HIT_VOLUME = 0.65f;
 
@@ -59,7 +58,7 @@ void FlyingBird::OnDisable() {
 void FlyingBird::InitializeBird() {
     const bool appears = QelSetting::Instance()->userSetting.animalOn &&
                          !GameSceneLoader::Instance()->IsBirdHit(GlobalData::Level) &&
-                         QelRandom::getRandomWeightageBool(APPEARANCE_PERCENT);
+                         QelRandom::getRandomWeightageBool(AppConfig::BIRD_SHOW_PERCENTAGE);
     for (const auto& animal : myAnimals)
         animal->Owner().SetActive(false);
     bird = appears ? PickAnimal() : nullptr;

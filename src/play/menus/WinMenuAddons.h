@@ -34,6 +34,10 @@ public:
 
     /// Whether the deal is shown on this win, and whether its video was watched.
     bool IsSpecialDealAvailable = false, IsDealTaken = false;
+    /// What the deal gives: lives, never more than the cap has room for, and coins.
+    std::vector<GiftReward> SpecialSale;
+
+    void PopulateReward();
 
 private:
     void OnEnable() override;
@@ -45,10 +49,8 @@ private:
     static bool CheckCrossPromo();
     void ShowSpecialDeal();
     void ShowCrossPromo();
-    void PopulateReward();
     void SetDealStatus();
 
-    std::vector<GiftReward> SpecialSale;
     Ref<WinMenuPopUp> _winMenuPopUp;
 };
 

@@ -35,13 +35,6 @@ int CompletedLevels() {
     return Prefs::GetInt(WinMenuPopUp::PP_KEY_COMPLETED_LEVELS, 0);
 }
 
-int InterstitialCadence(int completedLevels) {
-    const auto config = QelFireConfigManager::Instance();
-    if (completedLevels >= 300)
-        return config->GetInterstitialLevel_300();
-    return completedLevels >= 50 ? config->GetInterstitialLevel_50_299() : config->GetInterstitialLevel_1_49();
-}
-
 void SetActive(Ref<SceneObject> object, bool active) {
     if (object)
         object->SetActive(active);
@@ -111,8 +104,19 @@ void WinMenuPopUp::TapToContinue() {
     GameSceneController::Instance()->NextLevel();
 }
 
+int WinMenuPopUp::InterstitialCadence(int completedLevels) {
+    const auto config = QelFireConfigManager::Instance();
+    if (completedLevels >= 300)
+        return config->GetInterstitialLevel_300();
+    return completedLevels >= 50 ? config->GetInterstitialLevel_50_299() : config->GetInterstitialLevel_1_49();
+}
+
+bool WinMenuPopUp::IsInterstitialDue(int completedLevels, int cadence) {
+    return cadence == 0 ? completedLevels == 0 : completedLevels % cadence == 0;
+}
+
 void WinMenuPopUp::CheckInterstitialAd(int cadence) {
-    if (cadence == 0 ? CompletedLevels() == 0 : CompletedLevels() % cadence == 0)
+    if (IsInterstitialDue(CompletedLevels(), cadence))
         AdController::ShowInterstitialAd();
 }
 

@@ -38,6 +38,10 @@ public:
 
     /// Shows an advert after every `cadence` completed levels.
     static void CheckInterstitialAd(int cadence);
+    /// The remote cadence for a player who has completed that many levels.
+    static int InterstitialCadence(int completedLevels);
+    /// A cadence of 0 switches the advert off, as none is due at a count of 0 once a level is won.
+    static bool IsInterstitialDue(int completedLevels, int cadence);
     void ShowRewardMultiplierMeter(Ref<SceneObject> parent);
     void MultiplyRewardsFromCurveMeter(float multiplier, bool isSuccess);
 

@@ -14,8 +14,7 @@ namespace {
 
 constexpr int POOL_SIZE = 25;
 constexpr float PLANE_OPEN_VOLUME = 0.9f;
-// Above the music, which a click at a third of this went under whenever the tune was busy.
-constexpr float CLICK_VOLUME = 0.5f;
+constexpr float CLICK_VOLUME = 0.3f;
 
 } // namespace
 

@@ -45,12 +45,8 @@ void BgMusicManager::Play(const AudioClip& clip, float maxVol, float time) {
     Clear();
     const Ref<QelAudioSource> old = CurrentChannel();
     toggle = !toggle;
+    // The old channel is left playing at volume 0.
     volDownTween = TweenVol(old, old->Volume(), 0, time * FADE_OUT_SHARE);
-    // Stopped once silent, or the track that faded out would go on being mixed, and kept decoded, under the new one.
-    TweenHandle(*volDownTween).OnComplete(this, [old] {
-        if (old)
-            old->Stop();
-    });
     delayTween = Tween::Delay(this, time * START_DELAY_SHARE, [=, this] { FadeIn(clip, maxVol, time * FADE_IN_SHARE); })
                      .SetRealTime(useEstimatedTime)
                      .Id();

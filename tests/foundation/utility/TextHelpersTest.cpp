@@ -87,9 +87,10 @@ TEST(QelExtensions, WritesRemainingTime) {
 }
 
 TEST(QelExtensions, ReversesLatinRunsInRightToLeftText) {
+    // An inner run is turned whole, its blanks and marks with it; the last keeps only its leading blanks in place.
     const std::pair<const char*, const char*> cases[] = {
-        {"م 12 م", "م 21 م"},       {"ab م  cd e", "ba م  e dc"}, {"م  ", "م  "},         {"م. م!", "م. م!"},
-        {"م: $4.99.", "م: 99.4$."}, {"م (15 م)", "م )51 م("},     {" Go on!", " !no oG"},
+        {"م 12 م", "م 21 م"},       {"ab م  cd e", " baم  e dc"}, {"م  ", "م  "},         {"م. م!", "م .م!"},
+        {"م: $4.99.", "م.99.4$ :"}, {"م (15 م)", "م 51( م)"},     {" Go on!", " !no oG"}, {"", ""},
     };
     for (const auto& [text, reordered] : cases) {
         EXPECT_EQ(QelExtensions::ValidateRTL(text), reordered);

@@ -179,6 +179,15 @@ TEST_F(Sound, EveryButtonClicksAtOneLevelAndPopUpsWhooshAboveTheMusic) {
     }
 }
 
+TEST_F(Sound, AClickPlaysItsClipAtThreeTenthsOfFullVolume) {
+    SceneObject::Create("Button")->AddComponent<QelButtonBase>()->OnClick();
+    std::vector<float> volumes;
+    for (const Ref<AudioSource>& source : pool->audioSources)
+        if (source->IsPlaying() && source->clip == pool->sfxUI.button)
+            volumes.push_back(source->volume);
+    EXPECT_EQ(volumes, std::vector{0.3f});
+}
+
 TEST_F(Sound, TheAimingLessonIsHeardToTurnItsPage) {
     const auto lesson = Instantiate(Resources::LoadTemplate<TutorialAnimController>("Tutorials/Tutorial-Aim"));
     EXPECT_GT(listener.Peak(1), 0.05f) << "the lesson opens unheard";
@@ -204,7 +213,8 @@ TEST_F(Sound, TheMenuCrossFadesToTheMapInRealTime) {
     music->PlayMapClip();
     listener.Hear(2);
     EXPECT_EQ(music->s1->Volume(), 0);
-    EXPECT_EQ(Track(music->s1), "") << "the silent track is still mixed";
+    // The old track goes on, silent, until the next change of music plays something else on its channel.
+    EXPECT_EQ(Track(music->s1), "Menu");
     EXPECT_EQ(music->s2->Volume(), 0.5f);
 }
 

@@ -68,8 +68,11 @@ void QelExitDialogUI::UseLayout(bool isGameQuitPanel) {
 }
 
 void QelExitDialogUI::StartCountdown(const ExitDialogOptions& options) {
-    const auto showSecondsLeft = [this, text = options.text, duration = options.duration](float elapsed) {
-        descriptionTxt->Set(fmt::format("{}   {}", text, static_cast<int>(duration - elapsed + 1)));
+    // In a right-to-left line a mark of that direction ends the sentence, so that its closing dots stay with it and
+    // only the number is a Latin run of its own.
+    const std::string gap = TextStrings::IsRTL() ? "\u200F   " : "   ";
+    const auto showSecondsLeft = [this, text = options.text + gap, duration = options.duration](float elapsed) {
+        descriptionTxt->Set(fmt::format("{}{}", text, static_cast<int>(duration - elapsed + 1)));
     };
     countdown = Tween::Value(this, 0.f, options.duration, options.duration, showSecondsLeft)
                     .OnComplete(this, [this, text = options.pressedButtonText] { ButtonClicked(text); });
