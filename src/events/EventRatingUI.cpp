@@ -1,0 +1,104 @@
+#include "events/EventRatingUI.h"
+
+#include "events/bonanza/CoinBonanzaManager.h"
+#include "events/buildoclock/BuildOClockManager.h"
+#include "events/crownrush/CrownRushManager.h"
+#include "events/liveops/LiveOpsManager.h"
+#include "events/short/FreeBoosterEventManager.h"
+#include "events/short/HappyHourManager.h"
+#include "events/thief/CatchTheThiefController.h"
+#include "foundation/ui/tweens/PlaneTweener.h"
+#include "gamedata/config/QelFireConfig.h"
+#include "platform/storage/Prefs.h"
+#include "platform/tween/Tween.h"
+#include "services/analytics/QelFirebaseAnalytics.h"
+#include "services/analytics/QelGoogleAnalytics.h"
+#include "story/wager/WagerEventManager.h"
+#include "village/duel/StarDuelController.h"
+
+namespace zorbel {
+
+COMPONENT(EventRatingUI);
+
+namespace {
+
+constexpr float PRESS_SCALE = 1.4f, PRESS_SECONDS = 0.1f, CLOSE_AFTER_SECONDS = 0.1f;
+
+} // namespace
+
+std::string EventRatingUI::GetEventName(EventName event) {
+    if (event == EventName::BuildORama)
+        return BuildOClockManager::Instance()->IsBuildingTheme() ? "Building" : "PinFest";
+    if (event == EventName::StarDuel)
+        return StarDuelController::HasInstance() && StarDuelController::Instance()->DuelType() == DuelType::GoldPin
+                   ? "GoldPinDuel"
+                   : "StarDuel";
+    return EnumName(event);
+}
+
+bool EventRatingUI::IsEventRated() const {
+    return Prefs::GetBool(PP_PREFIX + GetEventName(eventName), false);
+}
+
+void EventRatingUI::SetEventRated(bool rated) {
+    Prefs::SetBool(PP_PREFIX + GetEventName(eventName), rated);
+}
+
+bool EventRatingUI::CanShowUI(EventName event) {
+    switch (event) {
+    case EventName::KeyRush: return LiveOpsManager::Instance()->LiveEventsData.KeysCollected >= 11;
+    case EventName::PuzzleQuest: return LiveOpsManager::Instance()->LiveEventsData.KeysCollected >= 3;
+    case EventName::CrownRush: return CrownRushManager::Instance()->GetCurrentCrownLevel() > 1;
+    case EventName::CoinBonanza: return CoinBonanzaManager::Instance()->TotalCoinsCollected > 50;
+    case EventName::BuildORama: return BuildOClockManager::Instance()->GetProgressValue() > 0.3f;
+    case EventName::CatchTheThief: return CatchTheThiefController::Instance()->GetTotalLevelsCompleted() > 4;
+    case EventName::Wager: return WagerEventManager::Instance()->CanRate();
+    case EventName::PiggyRush: return HappyHourManager::Instance()->CanRate();
+    case EventName::FreeBooster: return FreeBoosterEventManager::Instance()->CanRate();
+    // The frenzy's stage, the duel, the love tale and the race say nothing yet of how far the player has come in them.
+    case EventName::FeedingFrenzy:
+    case EventName::StarDuel:
+    case EventName::TikiHunt:
+    case EventName::Race: return false;
+    }
+    return false;
+}
+
+void EventRatingUI::Show(EventName event) {
+    eventName = event;
+    for (const auto& face : {badSmiley, okaySmiley, goodSmiley})
+        face->SetLocalScale(1);
+    if (!QelFireConfig::ENABLE_EVENT_RATING() || IsEventRated() || !CanShowUI(event))
+        return;
+    Owner().SetActive(true);
+    tweener->Show();
+}
+
+void EventRatingUI::Close() {
+    if (!Owner().IsActiveSelf())
+        return;
+    tweener->Close([self = Ref<EventRatingUI>(this)] {
+        if (self)
+            self->Owner().SetActive(false);
+    });
+}
+
+void EventRatingUI::Rate(const Ref<SceneObject>& face, Rating rating) {
+    if (IsEventRated())
+        return;
+    SetEventRated(true);
+    const std::string name = GetEventName(eventName);
+    const Ref<EventRatingUI> self = this;
+    Tween::Scale(face, PRESS_SCALE, PRESS_SECONDS).OnComplete(this, [self, name, rating] {
+        QelFirebaseAnalytics::Log("rate_event", {QelFirebaseAnalytics::newParameter("event_name", name),
+                                                 QelFirebaseAnalytics::newParameter("rating", EnumName(rating))});
+        QelGoogleAnalytics::Instance()->SendEventHit("LiveEventRating_V3", name, EnumName(rating), -1);
+        if (self)
+            Tween::Delay(self, CLOSE_AFTER_SECONDS, [self] {
+                if (self)
+                    self->Close();
+            });
+    });
+}
+
+} // namespace zorbel
