@@ -98,9 +98,9 @@ void PopupCanvas::ShowProfilePopUp() {
         playerProfileUI->Show();
 }
 
-void PopupCanvas::ShowDisableRewardAdsPopUp(std::function<void(bool)> callback) {
+void PopupCanvas::ShowDisableRewardAdsPopUp(std::function<void(bool)> callback, bool unanswered) {
     if (const auto view = Make<RewardedVideoDisableEventHandler>(PopUpAssetLoader::GetDisableRewardedAdsPopUp()))
-        view->Show(callback);
+        view->Show(callback, unanswered);
 }
 
 void PopupCanvas::ShowFbConnectUIPopUp() {

@@ -31,7 +31,8 @@ public:
     void ShowSettingPopUp(QelPivot pivot = QelPivot::None);
     void ShowSubSettingPopUp();
     void ShowProfilePopUp();
-    void ShowDisableRewardAdsPopUp(std::function<void(bool)> callback);
+    /// `unanswered` is the answer of a close without one.
+    void ShowDisableRewardAdsPopUp(std::function<void(bool)> callback, bool unanswered = true);
     void ShowFbConnectUIPopUp();
     /// Without a parent, these two go where the other pop-ups do.
     void ShowAvtaarSelectionPopUp(int savedAvtaarId, Ref<SceneObject> parent = nullptr);
