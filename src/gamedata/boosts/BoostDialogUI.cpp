@@ -55,7 +55,8 @@ void BoostDialogUI::Init() {
 }
 
 void BoostDialogUI::BoostButtonPressed(BoostType boost, Ref<SceneObject> pressedAt) {
-    myBoost = rewardedAdBoost->myBoost = boost;
+    myBoost = boost;
+    rewardedAdBoost->SetBoostType(boost);
     spawnPos = pressedAt;
     if (!AcceptsPress(boost))
         return;

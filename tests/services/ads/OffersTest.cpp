@@ -6,6 +6,7 @@
 #include "services/ads/FreeBoostButton.h"
 #include "services/ads/PreLevelBallReward.h"
 #include "services/ads/RewardedOffer.h"
+#include "services/ads/RewardedVideoDisableEventHandler.h"
 #include "services/ads/VideoChestButton.h"
 #include "services/analytics/LocalAnalytics.h"
 
@@ -76,6 +77,18 @@ TEST_F(Offers, TheWinChestPaysEvenWhenTheMenuHasGoneBeforeTheGrant) {
     RunSeconds(2);
     EXPECT_GE(ItemManager::Gems - coins, 3);
     EXPECT_LE(ItemManager::Gems - coins, 5);
+}
+
+TEST(OptInQuestion, AClosedQuestionAnswersAsTheSettingStoodAndOnlyOnce) {
+    for (const bool before : {true, false}) {
+        const auto question = Spawn("RewardedVideoDisableEventHandler: {tweener: .}\nPlaneTweener: {}")
+                                  ->GetComponent<RewardedVideoDisableEventHandler>();
+        std::vector<bool> answers;
+        question->Show([&](bool keep) { answers.push_back(keep); }, before);
+        question->Close();
+        question->OnClickOk();
+        EXPECT_EQ(answers, std::vector<bool>{before});
+    }
 }
 
 } // namespace
