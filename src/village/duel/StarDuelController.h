@@ -2,29 +2,63 @@
 
 #include "foundation/QelSingleton.h"
 #include "platform/core/DateTime.h"
-#include "platform/core/Enum.h"
+#include "platform/scene/Scenes.h"
+#include "village/duel/StarDuelData.h"
+
+#include <optional>
+#include <string>
 
 namespace zorbel {
 
-/// What a duel counts.
-ENUM(DuelType, None, Stars, GoldPin);
-
-/// The star duel, a day's contest against one generated opponent.
-// TODO(village): the duel. Until then none starts.
+/// The star duel: 24 hours against one generated opponent, counting stars or, every other duel, gold pins. The
+/// opponent gains on the player at map visits by rules of its kind and rests while the player is away. A player not
+/// behind at the end collects a prize, and the next map visit starts the next duel.
 class StarDuelController : public QelSingleton<StarDuelController> {
 public:
-    bool CanShowEventEndPopUp = false;
+    static constexpr const char* PP_PLAYER_PROGRESS = "StarDuelController.PlayerProgress";
+    static constexpr const char* PP_LAST_EVENT = "StarDuelController.LastEvent";
 
-    bool IsEventLive() const { return false; }
+    std::optional<StarDuel::StarDuelData> starDuelData;
+    bool CanShowEventEndPopUp = false;
+    StarDuel::BotType lastOpponentType = StarDuel::BotType::None;
+    bool playerWonLastDuel = false;
+
+    static DateTime Now();
+    bool IsEventLive() const;
+    bool CanShowEventStartPopUp() const;
     /// The current duel's kind; a duel must exist.
-    ::zorbel::DuelType DuelType() const { return DuelType::None; }
+    ::zorbel::DuelType DuelType() const { return starDuelData->Type; }
+    StarDuel::BotType OpponentType() const { return starDuelData->OpponentData.Type; }
+    std::string OpponentName() const { return starDuelData ? starDuelData->OpponentData.Name : std::string(); }
+    int OpponentAvtaarId() const { return starDuelData ? starDuelData->OpponentData.AvtaarId : 0; }
+    int OpponentStars() const { return starDuelData ? starDuelData->OpponentData.TotalStars : 0; }
+    int PlayerStars() const { return starDuelData ? starDuelData->MyStars.GetStars() : 0; }
     /// Zero without a duel.
-    TimeSpan GetRemainingTime() const { return {}; }
-    bool CanShowEventStartPopUp() const { return false; }
-    void ShowEventInfoPopUp() {}
-    void ShowEventEndPopUp() {}
-    void AddMyStars(int /*level*/, int /*stars*/) {}
-    void AddMyGoldPins(int /*level*/) {}
+    TimeSpan GetRemainingTime() const;
+    TimeSpan GeTimeSpanForEventStart() const;
+    void AddMyStars(int level, int stars);
+    void AddMyGoldPins(int level);
+    void ShowEventInfoPopUp();
+    void ShowEventEndPopUp();
+    void FinishEvent();
+    bool CanStartNewEvent() const;
+    void StartNewEvent();
+    void UpdateStarsOfOpponent();
+    /// What a map visit does: ends a duel whose day is over, starts a new one or lets the opponent play.
+    void OnMapLoaded();
+
+    void Init() override;
+    void Save() override;
+    void RefreshPause() override;
+
+private:
+    void OnSceneLoaded(Ref<Scene> scene, LoadMode mode);
+    void NoteTheEnd();
+    void ScheduleNotifications();
+
+    bool isOpponentActiveSet = false;
+    bool skipSession = false;
+    DateTime appCloseTime;
 };
 
 } // namespace zorbel

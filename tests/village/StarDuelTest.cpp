@@ -1,0 +1,106 @@
+#include "platform/core/Clock.h"
+#include "platform/storage/Prefs.h"
+#include "support/GameData.h"
+#include "support/Harness.h"
+#include "village/duel/StarDuelController.h"
+#include "village/duel/StarDuelProgressPopUp.h"
+
+#include <gtest/gtest.h>
+
+namespace zorbel::test {
+namespace {
+
+using namespace StarDuel;
+
+TEST(DuelOpponents, GainOnlyWhileTheirLeadIsSmall) {
+    // Against 10 stars an active chaser may gain at a lead of 10 %, not at 20 %.
+    EXPECT_TRUE(StarDuelBotsData::CanIncreaseChaserActiveBotStars(10, 11, 0));
+    EXPECT_FALSE(StarDuelBotsData::CanIncreaseChaserActiveBotStars(10, 12, 0));
+    EXPECT_FALSE(StarDuelBotsData::CanIncreaseChaserActiveBotStars(10, 5, 50));
+    EXPECT_FALSE(StarDuelBotsData::CanIncreaseChaserActiveBotStars(0, 0, 0));
+    // A good chaser at a lead of 14 % needs the coin; at 28 % it gains nothing.
+    EXPECT_FALSE(StarDuelBotsData::CanIncreaseChaserGoodBotStars(7, 8, 0, false));
+    EXPECT_TRUE(StarDuelBotsData::CanIncreaseChaserGoodBotStars(7, 8, 0, true));
+    EXPECT_FALSE(StarDuelBotsData::CanIncreaseChaserGoodBotStars(7, 9, 0, true));
+    // A passive one gains only while behind.
+    EXPECT_TRUE(StarDuelBotsData::CanIncreasePassiveBotStars(10, 9, 0));
+    EXPECT_FALSE(StarDuelBotsData::CanIncreasePassiveBotStars(10, 10, 0));
+    EXPECT_FALSE(StarDuelBotsData::CanIncreasePassiveBotGoldPins(10, 9, 10));
+    EXPECT_EQ(StarDuelBotsData::Gain(BotType::None, DuelType::Stars, 10, 0, 0), 0);
+    for (int i = 0; i < 20; ++i) {
+        const int gain = StarDuelBotsData::Gain(BotType::Chaser_Active, DuelType::Stars, 10, 0, 0);
+        EXPECT_TRUE(gain == 2 || gain == 3) << gain;
+    }
+}
+
+TEST(DuelBar, SharesTheWidthByTheScores) {
+    EXPECT_FLOAT_EQ(StarDuelProgressPopUp::PlayerShare(0, 0), 0.5f);
+    EXPECT_FLOAT_EQ(StarDuelProgressPopUp::PlayerShare(3, 1), 0.75f);
+    EXPECT_FLOAT_EQ(StarDuelProgressPopUp::IconScale(0.75f), 1.3f);
+    EXPECT_FLOAT_EQ(StarDuelProgressPopUp::IconScale(0.25f), 0.5f);
+    EXPECT_FLOAT_EQ(StarDuelProgressPopUp::IconScale(StarDuelProgressPopUp::PlayerShare(1, 60)), 0.3f);
+}
+
+struct Duel : ::testing::Test {
+    Ref<StarDuelController> duel = StarDuelController::Instance();
+
+    Duel() { SetHighestLevel(80); }
+
+    void Open() {
+        duel->OnMapLoaded();
+        ASSERT_TRUE(duel->starDuelData);
+        duel->starDuelData->IsEventStartNotified = true;
+        Clock::Advance(TimeSpan::FromSeconds(1));
+    }
+};
+
+TEST_F(Duel, AlternatesStarsAndGoldPins) {
+    const DuelType expected[] = {DuelType::Stars, DuelType::GoldPin, DuelType::Stars};
+    for (const DuelType kind : expected) {
+        duel->OnMapLoaded();
+        ASSERT_TRUE(duel->starDuelData);
+        EXPECT_EQ(duel->DuelType(), kind);
+        duel->FinishEvent();
+    }
+    EXPECT_EQ(Prefs::GetInt(StarDuelController::PP_LAST_EVENT), static_cast<int>(DuelType::Stars));
+}
+
+TEST_F(Duel, CountsALevelsBestStarsOnlyOnceItHasBegun) {
+    duel->OnMapLoaded();
+    duel->AddMyStars(90, 3);
+    EXPECT_EQ(duel->PlayerStars(), 0);
+    duel->starDuelData->IsEventStartNotified = true;
+    Clock::Advance(TimeSpan::FromSeconds(1));
+    duel->AddMyStars(90, 2);
+    duel->AddMyStars(90, 3);
+    duel->AddMyGoldPins(91);
+    EXPECT_EQ(duel->PlayerStars(), 3);
+}
+
+TEST_F(Duel, OwesItsEndPopUpAfterARestart) {
+    Open();
+    duel->AddMyStars(90, 3);
+    Clock::Advance(TimeSpan::FromHours(25));
+    duel->OnMapLoaded();
+    EXPECT_TRUE(duel->CanShowEventEndPopUp);
+    duel->Save();
+
+    // A restart before the end pop-up: the duel that was noted as ended asks for its pop-up again.
+    duel->CanShowEventEndPopUp = false;
+    duel->lastOpponentType = BotType::None;
+    duel->playerWonLastDuel = false;
+    duel->Init();
+    duel->OnMapLoaded();
+    EXPECT_TRUE(duel->CanShowEventEndPopUp);
+    EXPECT_NE(duel->lastOpponentType, BotType::None);
+    EXPECT_EQ(duel->playerWonLastDuel, duel->OpponentStars() < 3);
+
+    duel->FinishEvent();
+    EXPECT_EQ(Prefs::GetString(StarDuelController::PP_PLAYER_PROGRESS), "null");
+    duel->OnMapLoaded();
+    ASSERT_TRUE(duel->starDuelData);
+    EXPECT_EQ(duel->DuelType(), DuelType::GoldPin);
+}
+
+} // namespace
+} // namespace zorbel::test
