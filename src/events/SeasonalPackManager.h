@@ -2,6 +2,7 @@
 
 #include "events/PackType.h"
 #include "foundation/QelSingleton.h"
+#include "foundation/time/Interval.h"
 #include "platform/core/Enum.h"
 
 #include <string>
@@ -10,15 +11,19 @@ namespace zorbel {
 
 ENUM(ThemeCode, Regular, Valentines, Easter, Halloween, Christmas);
 
-/// Knows the season of the year, which themes the game.
-// TODO(events): the seasons' dates and the packs' flags.
+/// Knows the season, which dresses the game: the theme code chooses the bundle that the screens take their art from.
+/// It follows the tester's switches. It also keeps whether each pack has been seen and bought.
 class SeasonalPackManager : public QelSingleton<SeasonalPackManager> {
 public:
     using PackType = zorbel::PackType;
 
+    static constexpr const char* PP_IS_ENABLE_SEASONS = "IsEnableSeasons";
+
     static inline Event<> onThemeChange;
 
     ThemeCode season = ThemeCode::Regular;
+    /// The seasons of this calendar year, by the device's clock.
+    DateInterval ChristmasTime, ValentinesTime, HalloWeenTime;
 
     ThemeCode GetThemeCode() const { return season; }
     std::string GetThemeName() const { return EnumName(season); }
@@ -34,10 +39,33 @@ public:
     void RefreshPause() override { Refresh(); }
     /// The season that a tester has switched on, else the regular one.
     ThemeCode GetTestingTheme() const;
-    bool IsPackPurchased(PackType /*pack*/) const { return false; }
-    /// The pack was bought.
-    // TODO(events): store the pack's purchased flag.
-    void SetPackPurchased(PackType /*pack*/) {}
+    ThemeCode Season() const { return season; }
+
+    TimeSpan GetChristmasSaleTimeRemaining() const;
+    /// The time left of a season's sale, while its season lasts; empty otherwise.
+    std::string GetSaleTimeRemaining(PackType pack) const;
+
+    bool IsPackSeen(PackType pack) const;
+    void SetPackSeen(PackType pack);
+    bool IsPackPurchased(PackType pack) const;
+    /// The pack was bought; the welcome dress comes with any.
+    void SetPackPurchased(PackType pack);
+
+    // The calendar's seasons: a tester's switch, or the device's date.
+    bool IsValenTinesFunc() const;
+    bool IsChristmasFunc() const;
+    bool IsHalloweenFunc() const;
+    bool IsEasterFunc() const;
+    bool IsEnableSeasons() const;
+    void SetEnableSeasons(bool enable);
+    /// Takes the remote switch of the seasons.
+    void UpdateSeasonalPreferences();
+
+    static std::string GetSeenPPKey(PackType pack);
+    static std::string GetPPKey(PackType pack);
+
+protected:
+    void OnCreate() override;
 };
 
 } // namespace zorbel

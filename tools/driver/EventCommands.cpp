@@ -7,6 +7,7 @@
 #include "events/short/FreeBoosterEventManager.h"
 #include "events/short/HappyHourManager.h"
 #include "events/short/PowerUpRushManager.h"
+#include "gamedata/config/AppConfig.h"
 
 #include <map>
 #include <string>
@@ -75,6 +76,16 @@ void AddGoldPins(Driver&, Arguments words) {
         BuildOClockManager::Instance()->IncrementTotalGoldPins();
 }
 
+/// The tester's season switches: one season on, the others off.
+void SwitchSeason(Driver&, Arguments words) {
+    const int season =
+        Pick<int>({{"regular", 0}, {"valentines", 1}, {"easter", 2}, {"halloween", 3}, {"xmas", 4}}, words[0]);
+    AppConfig::TEST_VALENTINE = season == 1;
+    AppConfig::TEST_EASTER = season == 2;
+    AppConfig::TEST_HALLOWEEN = season == 3;
+    AppConfig::TEST_XMAS = season == 4;
+}
+
 const Command COMMANDS[] = {
     {"force-event live|build|thief|bonanza", 1, 1, ForceEvent},
     {"force-short-event rush|happyhour|freebooster", 1, 1, ForceShortEvent},
@@ -82,6 +93,7 @@ const Command COMMANDS[] = {
     {"start-short-event happyhour|freebooster", 1, 1, StartShortEvent},
     {"bonanza start|pay", 1, 1, Bonanza},
     {"gold-pins [N]", 0, 1, AddGoldPins},
+    {"season regular|valentines|easter|halloween|xmas", 1, 1, SwitchSeason},
 };
 
 } // namespace
