@@ -30,6 +30,7 @@
 #include "shell/map/ShowAdPopup.h"
 #include "shell/map/TouchScroller.h"
 #include "support/Game.h"
+#include "village/race/MR_MapIconCanvas.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -142,6 +143,13 @@ TEST_P(MapAtLevel, OpensOnThePlayerWithOnlyAFewWorlds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WorldMap, MapAtLevel, testing::Values(1, 499, 10'001, 50'000));
+
+TEST(WorldMap, HoldsTheRacesIconsForTheTapOnTheRacesLastLevel) {
+    MapVisit visit(30);
+    visit.Open();
+    ASSERT_TRUE(Map::Instance()->raceMapIconCanvas);
+    EXPECT_EQ(Map::Instance()->raceMapIconCanvas.Get(), MR_MapIconCanvas::Instance().Get());
+}
 
 TEST(WorldMap, NumbersOnlyTheFirstLevelOfEachWorldAndThePlayersOwn) {
     MapVisit visit(499);
