@@ -16,6 +16,11 @@ public:
     /// Logged in, with a user id and a token.
     bool IsValidLogin() const { return false; }
     std::string GetMyName() const { return {}; }
+    /// Whether the player let the game see their friends.
+    bool HasGrantedFriendsPermissions() const { return false; }
+    /// Raises `OnLogin` once the player has logged in.
+    // TODO(accounts): the login itself.
+    void Login() {}
 };
 
 } // namespace zorbel
