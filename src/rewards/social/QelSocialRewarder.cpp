@@ -4,7 +4,6 @@
 #include "accounts/social/FbAppRequestManager.h"
 #include "foundation/time/QelEventManager.h"
 #include "foundation/ui/widgets/QelToast.h"
-#include "foundation/utility/QelRandom.h"
 #include "gamedata/config/AppConfig.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "localization/TextStrings.h"
@@ -24,6 +23,11 @@ constexpr float TOAST_SECONDS = 4;
 
 Ref<QelEventManager> Timers() {
     return QelEventManager::Instance();
+}
+
+template <class List>
+int Pick(RandomGenerator& dice, const List& list) {
+    return list[dice.Range(0, static_cast<int>(list.size()))];
 }
 
 void Toast(TextId text) {
@@ -150,11 +154,11 @@ void QelSocialRewarder::SetCoinReward() {
     for (const RewardAction action : EnumValues<RewardAction>()) {
         int coins = 0;
         switch (action) {
-        case RewardAction::FB_LOGIN: coins = QelRandom::pickRandom(AppConfig::GoldGiftFbLogin); break;
-        case RewardAction::FB_INVITE: coins = QelRandom::pickRandom(AppConfig::GoldGiftFbInvite); break;
+        case RewardAction::FB_LOGIN: coins = Pick(amounts, AppConfig::GoldGiftFbLogin); break;
+        case RewardAction::FB_INVITE: coins = Pick(amounts, AppConfig::GoldGiftFbInvite); break;
         case RewardAction::FB_POST:
-        case RewardAction::TWITTER_POST: coins = QelRandom::pickRandom(AppConfig::GoldGiftFbTwitterPost); break;
-        case RewardAction::WATCH_VIDEO: coins = QelRandom::pickRandom(AppConfig::GoldGiftRewardedVideo); break;
+        case RewardAction::TWITTER_POST: coins = Pick(amounts, AppConfig::GoldGiftFbTwitterPost); break;
+        case RewardAction::WATCH_VIDEO: coins = Pick(amounts, AppConfig::GoldGiftRewardedVideo); break;
         default: break;
         }
         coinRewards[action] = coins;

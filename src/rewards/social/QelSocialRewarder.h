@@ -2,6 +2,7 @@
 
 #include "foundation/QelSingleton.h"
 #include "gamedata/inventory/ReasonLabel.h"
+#include "platform/core/Random.h"
 #include "rewards/social/SocialReward.h"
 
 #include <map>
@@ -53,6 +54,9 @@ private:
     void OnFbLogin();
     static int InvitableFriends();
 
+    /// The amounts are drawn again at every look of the store's button, from a generator of their own, so that looking
+    /// at the store never changes what happens in play.
+    RandomGenerator amounts{0x50c1a1};
     std::map<RewardAction, int> coinRewards;
     std::optional<Reward> pendingFbLoginReward;
 };
