@@ -1,15 +1,36 @@
 #include "store/StoreUIController.h"
 
-#include "platform/scene/RectTransform.h"
-#include "platform/ui/Image.h"
+#include "foundation/utility/QelExtensions.h"
 #include "rewards/localgift/LocalGiftUI.h"
+#include "shell/assets/PopUpAssetLoader.h"
+#include "store/StoreUI.h"
 
 namespace zorbel {
 
 COMPONENT(StoreUIController);
 
+void StoreUIController::Show() {
+    const auto page = QelExtensions::OpenUnder(PopUpAssetLoader::GetStorePopup(TEMPLATE), storeParent);
+    if (!page)
+        return;
+    storePanel = page->GetComponent<StoreUI>();
+    if (storePanel)
+        storePanel->Show(OpenCoinPanel, OpenCrossPromoPanel);
+}
+
+void StoreUIController::Hide() {
+    if (storePanel)
+        storePanel->Close();
+    storePanel = nullptr;
+    OpenCoinPanel = OpenCrossPromoPanel = false;
+}
+
+void StoreUIController::EnableScrolling(bool enable) {
+    touchBlocker->SetActive(!enable);
+}
+
 Ref<LocalGiftUI> StoreUIController::localGiftUI() const {
-    return GetComponentInChildren<LocalGiftUI>();
+    return storePanel ? storePanel->localGiftUI.Get() : nullptr;
 }
 
 } // namespace zorbel

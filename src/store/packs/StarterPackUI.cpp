@@ -1,0 +1,152 @@
+#include "store/packs/StarterPackUI.h"
+
+#include "events/SeasonalPackManager.h"
+#include "foundation/QelLog.h"
+#include "foundation/storage/InMemoryMap.h"
+#include "foundation/ui/text/QelText.h"
+#include "foundation/utility/QelRandom.h"
+#include "foundation/utility/QelStringLib.h"
+#include "gamedata/config/AppConfig.h"
+#include "gamedata/inventory/ItemManager.h"
+#include "gamedata/progress/UnlockManager.h"
+#include "localization/TextStrings.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Image.h"
+#include "store/BillingManager.h"
+#include "store/BuyDialog.h"
+#include "store/LockedLook.h"
+#include "store/WelcomePackManager.h"
+
+namespace zorbel {
+
+COMPONENT(StarterPackUI);
+COMPONENT(DressNotPurchasedObject);
+COMPONENT(IAPProductAdButton);
+
+namespace {
+
+using Ids = BillingManager::Ids;
+
+void SetText(const MaybeRef<QelText>& label, const std::string& text) {
+    if (label)
+        label->Set(text);
+}
+
+std::string Number(int value) {
+    return QelStringLib::getNumberString(value, true);
+}
+
+constexpr float SET_DELAY = 0.2f, CLICK_LOCK_SECONDS = 3;
+constexpr int CHRISTMAS_COUNTDOWN_DAYS = 3;
+
+} // namespace
+
+// The starter pack
+
+void StarterPackUI::OnEnable() {
+    const auto billing = BillingManager::Instance();
+    if (BillingManager::IsBillingConnected()) {
+        SetText(MediumPackCoins,
+                Number(billing->GetRewardNumber(Ids::GOLD_M, false).Gold) + " " + TextStrings::Get(TextId::ID_GOLD));
+        SetText(WorthText, TextStrings::Get(TextId::ID_WORTH));
+        SetText(StarterPackPrice, BillingManager::GetPrice(Ids::STARTER_PACK));
+        SetText(MediumPackPrice, BillingManager::GetPrice(Ids::GOLD_M));
+    }
+    const auto pack = billing->GetRewardNumber(Ids::STARTER_PACK, false);
+    SetText(bombCount, "x" + std::to_string(pack.Bomb));
+    SetText(rainbowCount, "x" + std::to_string(pack.Colorful));
+    SetText(infiniteLiveHrText, std::to_string(pack.InfiniteLifeHours) + "h");
+    SetText(oldHeartCount, Number(ItemManager::CapOfLife()));
+    SetText(newHeartCount, Number(ItemManager::CapOfLife() + pack.Hearts));
+    SetText(incHeartCount, Number(pack.Hearts));
+}
+
+void StarterPackUI::Buy() {
+    BuyDialog::BuyItem(Ids::STARTER_PACK, TextStrings::Get(TextId::ID_DAILY_DEAL), TextStrings::Get(TextId::ID_BUY_BIG),
+                       false, "StorePage");
+}
+
+void DressNotPurchasedObject::OnEnable() {
+    if (WelcomePackManager::DressPurchased())
+        Owner().SetActive(false);
+}
+
+// The advert button
+
+void IAPProductAdButton::OnCreate() {
+    if (!img)
+        img = GetComponent<Image>();
+    if (!spawner)
+        spawner = Owner().GetComponentInChildren<ParticleSystem>(Search::All);
+    time = CLICK_LOCK_SECONDS;
+}
+
+void IAPProductAdButton::OnStart() {
+    SetInteractable(true);
+    const bool locked = !AppConfig::TEST && UnlockManager::MaxLevelUnlocked() < FIRST_LEVEL;
+    ApplyLockedLook(Owner(), !locked, unlockMaterial, lockMaterial);
+    if (footer)
+        footer->SetActive(!locked);
+    SetInteractable(!locked);
+    if (!locked)
+        Tween::Delay(this, SET_DELAY, [this] { Set(); });
+}
+
+void IAPProductAdButton::OnDestroy() {
+    Tween::CancelAll(Owner());
+    Tween::CancelAll(this);
+}
+
+void IAPProductAdButton::Set() {
+    if (productToShow.empty())
+        productToShow = BuyDialog::GetProbableProductSku();
+    const auto memory = InMemoryMap::Instance();
+    if (memory->Get<std::string>(Owner().name).value_or("") != productToShow) {
+        if (spawner)
+            spawner->Play();
+        memory->Set(Owner().name, productToShow);
+    }
+    if (img)
+        img->sprite = BuyDialog::GetItemIcon(productToShow);
+    if (!remainingTime)
+        return;
+    const int pack = BillingManager::GetPack(productToShow);
+    const auto seasons = SeasonalPackManager::Instance();
+    auto saleTime = seasons->GetSaleTimeRemaining(static_cast<PackType>(pack));
+    if (saleTime.empty()) {
+        static constexpr TextId invitations[] = {TextId::ID_GOLD, TextId::ID_GIFT, TextId::ID_LOVE, TextId::ID_SALE,
+                                                 TextId::ID_TRY_ME};
+        saleTime = TextStrings::Get(QelRandom::pickRandom(invitations));
+    }
+    remainingTime->Set(saleTime);
+    if (productToShow == Ids::CHRISTMAS_PACK &&
+        seasons->GetChristmasSaleTimeRemaining().Days() <= CHRISTMAS_COUNTDOWN_DAYS && Owner().IsActive())
+        StartRoutine(CountDown(pack));
+}
+
+Routine IAPProductAdButton::CountDown(int pack) {
+    while (true) {
+        co_await RealSeconds(1);
+        const auto left = SeasonalPackManager::Instance()->GetSaleTimeRemaining(static_cast<PackType>(pack));
+        remainingTime->Set(left);
+        if (left.empty()) {
+            if (const auto parent = remainingTime->Owner().Parent())
+                parent->SetActive(false);
+            Owner().SetActive(false);
+            co_return;
+        }
+    }
+}
+
+void IAPProductAdButton::OnClick() {
+    CancelAutoPlayButton::OnClick();
+    std::string product = productToShow;
+    if (product.empty()) {
+        QelLog::Error(Owner().name + " Clicking when product id is empty..");
+        product = Ids::GOLD_XL;
+    }
+    BuyDialog::BuyItem(product, {}, {}, false, "InAppButton");
+}
+
+} // namespace zorbel

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/render/Material.h"
+#include "platform/scene/Component.h"
+#include "shell/map/CancelAutoPlayButton.h"
+
+#include <string>
+
+namespace zorbel {
+
+class Image;
+class ParticleSystem;
+class QelText;
+
+/// The starter pack beside the medium coin pack, so that the player sees what it holds for its price.
+class StarterPackUI : public Component {
+public:
+    MaybeRef<QelText> StarterPackPrice, MediumPackCoins, MediumPackPrice, oldHeartCount, newHeartCount, incHeartCount;
+    MaybeRef<QelText> WorthText, bombCount, rainbowCount, infiniteLiveHrText;
+    FIELDS(StarterPackPrice, MediumPackCoins, MediumPackPrice, oldHeartCount, newHeartCount, incHeartCount, WorthText,
+           bombCount, rainbowCount, infiniteLiveHrText)
+
+    /// Buys the starter pack through the buy dialog.
+    void Buy();
+    ACTIONS(Buy)
+
+private:
+    void OnEnable() override;
+};
+
+/// Shows itself only while the welcome dress is not owned.
+class DressNotPurchasedObject : public Component {
+private:
+    void OnEnable() override;
+};
+
+/// The map's button for the product that the game advertises, with its sale time or a word of invitation.
+class IAPProductAdButton : public CancelAutoPlayButton {
+public:
+    /// Locked below this level.
+    static constexpr int FIRST_LEVEL = 11;
+
+    std::string productToShow;
+    MaybeRef<Image> img;
+    MaybeRef<ParticleSystem> spawner;
+    MaybeRef<QelText> remainingTime;
+    Material unlockMaterial, lockMaterial;
+    MaybeRef<SceneObject> footer;
+    FIELDS(productToShow, img, spawner, remainingTime, unlockMaterial, lockMaterial, footer)
+
+    void Set();
+    void OnClick() override;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+    Routine CountDown(int pack);
+};
+
+} // namespace zorbel
