@@ -10,7 +10,8 @@ namespace zorbel {
 COMPONENT(StoreUIController);
 
 void StoreUIController::Show() {
-    const auto page = QelExtensions::OpenUnder(PopUpAssetLoader::GetStorePopup(TEMPLATE), storeParent);
+    const auto page = QelExtensions::OpenUnder(PopUpAssetLoader::GetStorePopup(TEMPLATE),
+                                               storeParent ? storeParent.Get() : Ref<SceneObject>(Owner()));
     if (!page)
         return;
     storePanel = page->GetComponent<StoreUI>();
@@ -26,11 +27,14 @@ void StoreUIController::Hide() {
 }
 
 void StoreUIController::EnableScrolling(bool enable) {
-    touchBlocker->SetActive(!enable);
+    if (touchBlocker)
+        touchBlocker->SetActive(!enable);
 }
 
 Ref<LocalGiftUI> StoreUIController::localGiftUI() const {
-    return storePanel ? storePanel->localGiftUI.Get() : nullptr;
+    if (storePanel && storePanel->localGiftUI)
+        return storePanel->localGiftUI.Get();
+    return Owner().GetComponentInChildren<LocalGiftUI>(Search::All);
 }
 
 } // namespace zorbel

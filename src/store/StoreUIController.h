@@ -14,8 +14,9 @@ public:
 
     bool OpenCoinPanel = false;
     bool OpenCrossPromoPanel = false;
-    Ref<SceneObject> touchBlocker;
-    Ref<SceneObject> storeParent;
+    MaybeRef<SceneObject> touchBlocker;
+    /// The page's parent; the controller's own object without one.
+    MaybeRef<SceneObject> storeParent;
     FIELDS(touchBlocker, storeParent)
 
     MaybeRef<StoreUI> storePanel;
@@ -23,7 +24,7 @@ public:
     void Show();
     void Hide();
     void EnableScrolling(bool enable);
-    /// None while no page is open.
+    /// The open page's panel of the play-time gift, or one that the controller holds itself; none without either.
     Ref<LocalGiftUI> localGiftUI() const;
 };
 

@@ -61,7 +61,9 @@ TEST_F(InventoryScreens, APreLevelBoostIsBoughtSelectedAndDeselected) {
     const auto boosts = BoostManager::Instance();
     Stage("/Aim: {use: Boosts/Button, with: {boost: Arrow, icon: boost_arrow}}");
     SetCoins(100);
-    game.Run("tap Aim/Button \n wait 1 \n expect \"Aim Enhancer\" \n tap MediumPack \n wait 1 \n expect BoostShop");
+    // Too dear: the coin shop opens over the boost shop, and closes again.
+    game.Run("tap Aim/Button \n wait 1 \n expect \"Aim Enhancer\" \n tap MediumPack \n wait 1 \n expect BoostShop \n"
+             "expect ShopUI/SafeArea/Shop/Panel \n back \n wait 1");
     EXPECT_EQ(ItemManager::Gems, 100);
 
     game.Run("tap SmallPack \n wait 1 \n expect-no BoostShop \n expect Aim/Button/Selected");
@@ -134,7 +136,8 @@ TEST_F(InventoryScreens, ARefillCostsFortyCoins) {
     Stage("/Lives: {use: Counters/Lives}");
     ItemManager::Instance()->SpendLife(ItemManager::Lifes);
     SetCoins(39);
-    game.Run("tap Lives/Plus \n wait 1 \n expect \"Oh no, you are out of lives !\" \n tap Refill \n wait 2");
+    game.Run("tap Lives/Plus \n wait 1 \n expect \"Oh no, you are out of lives !\" \n tap Refill \n wait 2 \n"
+             "expect ShopUI/SafeArea/Shop/Panel \n back \n wait 1");
     EXPECT_EQ(ItemManager::Gems, 39);
     EXPECT_EQ(ItemManager::Lifes, 0);
     EXPECT_EQ(LifeShopHostPlays(), "Worried");
