@@ -154,20 +154,20 @@ TEST(MapOffers, WaitForTheSessionsFirstSecondsAndKeepTheirGaps) {
     MapVisit visit(25);
     // Right after the start, nothing is offered.
     visit.Open();
-    visit.game.Run("wait 1 \n expect-no QelDialogBuyUIPopUp/Panel/Buy \n wait 10");
+    visit.game.Run("wait 1 \n expect-no Panel/Buy \n wait 10");
 
-    // A purchase offer, with its price.
+    // A purchase offer, with its price: a product's or a pack's dialog, whose close button may wait a few seconds.
     visit.Open();
-    visit.game.Run("wait-for QelDialogBuyUIPopUp/Panel/Buy \n back \n wait 1");
+    visit.game.Run("wait-for Panel/Buy \n wait 3.5 \n back \n wait 1");
     EXPECT_FALSE(ShowAdPopup::CheckDeltaTime(ShowAdPopup::anyPopupKey, ShowAdPopup::MIN_POPUP_GAP));
 
     // Within a minute none, and within ten minutes no second purchase offer.
     visit.Open();
-    visit.game.Run("wait 1 \n expect-no QelDialogBuyUIPopUp/Panel/Buy \n clock +2m");
+    visit.game.Run("wait 1 \n expect-no Panel/Buy \n clock +2m");
     visit.Open();
-    visit.game.Run("wait 1 \n expect-no QelDialogBuyUIPopUp/Panel/Buy \n clock +9m");
+    visit.game.Run("wait 1 \n expect-no Panel/Buy \n clock +9m");
     visit.Open();
-    visit.game.Run("wait-for QelDialogBuyUIPopUp/Panel/Buy");
+    visit.game.Run("wait-for Panel/Buy");
 }
 
 TEST(MapOffers, AreLikelierTheMoreThePlayerHasSpent) {

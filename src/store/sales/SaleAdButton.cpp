@@ -28,7 +28,8 @@ void SaleAdButton::OnStart() {
     saleInfo.reset();
     if (UnlockManager::MaxLevelUnlocked() >= FIRST_LEVEL) {
         saleInfo = DailySale::GetLargestSale(DailySale::SaleInfo::Type::IN_APP_BONUS);
-        showSale = QelRandom::getRandomWeightageBool(SALE_WEIGHTAGE);
+        // Without a sale there is nothing to decide.
+        showSale = saleInfo && QelRandom::getRandomWeightageBool(SALE_WEIGHTAGE);
     }
     Tick();
 }
