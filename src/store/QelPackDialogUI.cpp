@@ -15,6 +15,7 @@
 #include "gamedata/progress/UnlockManager.h"
 #include "localization/TextStrings.h"
 #include "platform/animation/Skeleton.h"
+#include "platform/assets/Resources.h"
 #include "shell/assets/QelAssetBundleManager.h"
 #include "shell/map/ShowAdPopup.h"
 #include "store/WelcomePackManager.h"
@@ -161,7 +162,8 @@ void QelPackDialogUI::ClosePressed() {
                         UnlockManager::HasInstance() &&
                         (UnbiasedTime::UtcNow() - UnlockManager::Instance()->LastAdRequestTime).TotalMinutes() >
                             MINUTES_BEFORE_ADS_REQUEST;
-    if (adsDue && ShowAdPopup::HasInstance()) {
+    // The map's sequence asks for adverts only with its pop-up at hand.
+    if (adsDue && ShowAdPopup::HasInstance() && Resources::LoadTemplate(ShowAdPopup::ADS_REQ_PATH)) {
         ShowAdPopup::Instance()->ShowAdsRequestPopup(ShowAdsRequestUI::Origin::WelcomePopup);
         QelPlayerPrefs::SetBool(PP_KEY_SHOWN_AFTER_WELCOME, true);
     }

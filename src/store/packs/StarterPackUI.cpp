@@ -4,12 +4,12 @@
 #include "foundation/QelLog.h"
 #include "foundation/storage/InMemoryMap.h"
 #include "foundation/ui/text/QelText.h"
-#include "foundation/utility/QelRandom.h"
 #include "foundation/utility/QelStringLib.h"
 #include "gamedata/config/AppConfig.h"
 #include "gamedata/inventory/ItemManager.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "localization/TextStrings.h"
+#include "platform/core/Random.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
@@ -38,6 +38,12 @@ std::string Number(int value) {
 }
 
 constexpr float SET_DELAY = 0.2f, CLICK_LOCK_SECONDS = 3;
+
+/// The button's word of invitation is decoration, drawn apart from the game's generator so that it changes no play.
+RandomGenerator& Wording() {
+    static RandomGenerator wording;
+    return wording;
+}
 constexpr int CHRISTMAS_COUNTDOWN_DAYS = 3;
 
 } // namespace
@@ -117,7 +123,7 @@ void IAPProductAdButton::Set() {
     if (saleTime.empty()) {
         static constexpr TextId invitations[] = {TextId::ID_GOLD, TextId::ID_GIFT, TextId::ID_LOVE, TextId::ID_SALE,
                                                  TextId::ID_TRY_ME};
-        saleTime = TextStrings::Get(QelRandom::pickRandom(invitations));
+        saleTime = TextStrings::Get(invitations[Wording().Range(0, static_cast<int>(std::size(invitations)))]);
     }
     remainingTime->Set(saleTime);
     if (productToShow == Ids::CHRISTMAS_PACK &&
