@@ -105,10 +105,18 @@ void QelPackDialogUI::LockClose(PackType theme) {
         return;
     }
     EnableCrossButton(false);
-    cancelButtonTimer->StartTimer(static_cast<float>(Counter), [self = Ref(this)] {
-        if (self)
-            self->EnableCrossButton(true);
-    });
+    if (cancelButtonTimer)
+        cancelButtonTimer->SetEnabled(false);
+    StartRoutine(CountCloseLock());
+}
+
+Routine QelPackDialogUI::CountCloseLock() {
+    for (int left = Counter; left > 0; --left) {
+        if (counterText)
+            counterText->Set(std::to_string(left));
+        co_await RealSeconds(1);
+    }
+    EnableCrossButton(true);
 }
 
 void QelPackDialogUI::FillDailyCoins(PackType theme) {

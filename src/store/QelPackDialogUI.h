@@ -28,7 +28,8 @@ public:
 
     MaybeRef<QelText> counterText;
     Ref<QelButtonInteractable> closeBtn;
-    Ref<CountdownTimer> cancelButtonTimer;
+    /// Its dial and number; the lock itself counts real seconds, so that it also runs over a stopped level.
+    MaybeRef<CountdownTimer> cancelButtonTimer;
     MaybeRef<SceneObject> RemoveAdsBanner;
     /// Seconds of the close lock.
     int Counter = 3;
@@ -68,6 +69,7 @@ private:
     void ShowOldPrice(const std::string& buyText);
     void DressPenguins();
     void LockClose(PackType theme);
+    Routine CountCloseLock();
     void FillDailyCoins(PackType theme);
     void ShowPackObjects(PackType theme, const Currency& reward);
 };
