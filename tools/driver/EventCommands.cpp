@@ -2,6 +2,7 @@
 #include "driver/Driver.h"
 #include "events/bonanza/CoinBonanzaManager.h"
 #include "events/buildoclock/BuildOClockManager.h"
+#include "events/quests/QelQuestManager.h"
 #include "events/schedule/EventScheduler.h"
 #include "events/schedule/ShortEventSchedular.h"
 #include "events/short/FreeBoosterEventManager.h"
@@ -76,6 +77,22 @@ void AddGoldPins(Driver&, Arguments words) {
         BuildOClockManager::Instance()->IncrementTotalGoldPins();
 }
 
+/// The tester window's quest: show the active one, draw a new one, or fill its tasks to their targets.
+void Quest(Driver&, Arguments words) {
+    const auto quests = QelQuestManager::Instance();
+    const int action = Pick<int>({{"show", 0}, {"new", 1}, {"finish", 2}}, words[0]);
+    if (action == 1)
+        quests->RefreshQuest();
+    QelQuest& quest = quests->ActiveQuest();
+    if (action == 2)
+        for (auto& task : quest.tasks)
+            task.counter = std::max(task.counter, task.endCounter);
+    fmt::print("quest: {}\n  reward {}{}\n", quest.end.ToString("s"), quest.reward.ToString(),
+               quest.IsAwarded ? ", awarded" : "");
+    for (const auto& task : quest.tasks)
+        fmt::print("  {}\n", task.ToString());
+}
+
 /// The tester's season switches: one season on, the others off.
 void SwitchSeason(Driver&, Arguments words) {
     const int season =
@@ -93,6 +110,7 @@ const Command COMMANDS[] = {
     {"start-short-event happyhour|freebooster", 1, 1, StartShortEvent},
     {"bonanza start|pay", 1, 1, Bonanza},
     {"gold-pins [N]", 0, 1, AddGoldPins},
+    {"quest show|new|finish", 1, 1, Quest},
     {"season regular|valentines|easter|halloween|xmas", 1, 1, SwitchSeason},
 };
 

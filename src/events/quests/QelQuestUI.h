@@ -7,7 +7,7 @@ namespace zorbel {
 class QelText;
 
 /// The daily quest's pop-up: a row for each task, the reward and the time left.
-// TODO(events): the task rows, the reward and its claim. Until then there is no quest and only the help shows.
+// TODO(events): the task rows, the reward and its claim. Until then only the help shows.
 class QelQuestUI : public QelUpdater {
 public:
     std::vector<Ref<SceneObject>> taskList;

@@ -36,11 +36,22 @@ Vec2 RandomGenerator::InsideUnitCircle() {
 
 namespace Random {
 namespace {
-RandomGenerator& Shared() {
+RandomGenerator*& Current() {
     static RandomGenerator generator;
-    return generator;
+    static RandomGenerator* current = &generator;
+    return current;
+}
+RandomGenerator& Shared() {
+    return *Current();
 }
 } // namespace
+
+DrawingAside::DrawingAside(RandomGenerator& own) : previous(Current()) {
+    Current() = &own;
+}
+DrawingAside::~DrawingAside() {
+    Current() = previous;
+}
 
 void Seed(std::uint64_t seed) {
     Shared() = RandomGenerator(seed);

@@ -32,6 +32,19 @@ float Value();
 int Range(int min, int max);
 float Range(float min, float max);
 Vec2 InsideUnitCircle();
+
+/// While it lives, the shared generator's users draw from another one, so that what they draw leaves the shared
+/// sequence, and with it a level's play, as it was.
+class DrawingAside {
+public:
+    explicit DrawingAside(RandomGenerator& own);
+    ~DrawingAside();
+    DrawingAside(const DrawingAside&) = delete;
+    DrawingAside& operator=(const DrawingAside&) = delete;
+
+private:
+    RandomGenerator* previous;
+};
 } // namespace Random
 
 } // namespace zorbel
