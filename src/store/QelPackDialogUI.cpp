@@ -8,6 +8,7 @@
 #include "foundation/ui/text/QelText.h"
 #include "foundation/ui/tweens/PlaneTweener.h"
 #include "foundation/ui/widgets/CountdownTimer.h"
+#include "foundation/utility/QelExtensions.h"
 #include "foundation/utility/QelRandom.h"
 #include "foundation/utility/QelStringLib.h"
 #include "gamedata/config/AppConfig.h"
@@ -16,6 +17,7 @@
 #include "localization/TextStrings.h"
 #include "platform/animation/Skeleton.h"
 #include "platform/assets/Resources.h"
+#include "platform/scene/RectTransform.h"
 #include "shell/assets/QelAssetBundleManager.h"
 #include "shell/map/ShowAdPopup.h"
 #include "store/WelcomePackManager.h"
@@ -49,8 +51,9 @@ void QelPackDialogUI::InitializeBoost(PackType theme, const Sprite& /*icon*/, co
     FillCounts(packReward);
     oldPriceText->Owner().SetActive(false);
     saleFooter->Owner().SetActive(false);
+    if (pivot != QelPivot::None)
+        Owner().EnsureRect().SetPivot(QelExtensions::ToVector2(pivot));
     ShowOldPrice(buyText);
-    Open(pivot);
     SetTheme(theme);
     DressPenguins();
     LockClose(theme);
@@ -70,8 +73,10 @@ void QelPackDialogUI::FillCounts(const Currency& reward) {
 }
 
 void QelPackDialogUI::ShowOldPrice(const std::string& buyText) {
-    if (!QelRandom::getRandomWeightageBool(OLD_PRICE_CHANCE))
+    if (!QelRandom::getRandomWeightageBool(OLD_PRICE_CHANCE)) {
+        tweener->Show();
         return;
+    }
     const float factor = QelRandom::pickRandom(2.0f, 2.0f, 3.0f);
     const auto oldPrice = QelStringLib::GetNewPrice(buyText, factor);
     oldPriceText->Set(oldPrice);
