@@ -48,8 +48,10 @@ TEST_F(EffectRoutines, AShakeOfNoTimeLeavesTheCameraWhereItWas) {
     Begin(10);
     const Vec3 rest = Camera::Main()->Owner().Position();
     level->ShakeCameraEffect(2, 0);
-    game.RunFrames(3);
-    EXPECT_EQ(Camera::Main()->Owner().Position(), rest);
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(Camera::Main()->Owner().Position(), rest) << "frame " << frame;
+        game.RunFrames(1);
+    }
     // A real one moves it and puts it back exactly.
     level->ShakeCameraEffect(0.5f, 0.3f);
     game.RunFrames(2);

@@ -7,6 +7,7 @@
 #include "gamedata/inventory/ItemManager.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/services/AdvertCard.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiEvents.h"
 #include "play/GameSceneController.h"
@@ -202,6 +203,20 @@ TEST_F(LevelMenus, TheWinPopUpCountsCompletedLevelsUpToTheLevelWonAndATapLeavesO
     win->TapToContinue();
     win->TapToContinue();
     EXPECT_EQ(WinMenuAddons::SpecialOfferDeclinedTimes(), 1);
+}
+
+TEST_F(LevelMenus, TheTapThatLeavesAWinShowsTheInterstitialWhenTheCountIsDue) {
+    Begin(2);
+    SetRemote("TQN604_interstitial_level_1_49", 2);
+    game.RunSeconds(3);
+    const auto win = level->gameSceneController->winMenuPopUp;
+    Prefs::SetInt(WinMenuPopUp::PP_KEY_COMPLETED_LEVELS, 3);
+    win->Show(false);
+    const int before = AdvertCard::OpenedCount();
+    win->TapToContinue();
+    ASSERT_TRUE(game.RunUntil([&] { return AdvertCard::OpenedCount() > before; }, 5))
+        << "no advert after the fourth win";
+    EXPECT_EQ(AdvertCard::Current()->kind, AdvertCard::Kind::Interstitial);
 }
 
 TEST_F(LevelMenus, ALevelIsRatedOnce) {
