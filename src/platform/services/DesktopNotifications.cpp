@@ -36,11 +36,11 @@ bool HasSessionBus() {
 bool Connect() {
     if (!HasSessionBus() || !notify_init(AppInfo::NAME))
         return false;
-    char *name = nullptr, *vendor = nullptr, *version = nullptr, *specification = nullptr;
-    const bool answered = notify_get_server_info(&name, &vendor, &version, &specification);
+    char *name = nullptr, *vendor = nullptr, *version = nullptr, *protocolVersion = nullptr;
+    const bool answered = notify_get_server_info(&name, &vendor, &version, &protocolVersion);
     if (answered)
         Log::Info("Desktop notifications go to {} {}", name ? name : "", version ? version : "");
-    for (char* text : {name, vendor, version, specification})
+    for (char* text : {name, vendor, version, protocolVersion})
         g_free(text);
     return answered;
 }
