@@ -12,6 +12,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
+#include "platform/services/Desktop.h"
 #include "platform/services/NativeAlert.h"
 #include "platform/services/Notifications.h"
 #include "platform/storage/Paths.h"
@@ -71,6 +72,7 @@ Application::Application(const Options& options) {
     if (options.window) {
         Window::Open(AppInfo::NAME, Sprite::Find("app_icon"));
         NativeAlert::SetPresenter(NativeAlert::PresentMessageBox);
+        Desktop::Get().AllowOpener();
         Audio::Open(Audio::Output::Device);
         Engine::pausing.Add(Audio::SetSuspended);
         QuitOnSignals();

@@ -1,7 +1,7 @@
 #include "platform/device/Device.h"
 
 #include "platform/core/Format.h"
-#include "platform/core/Log.h"
+#include "platform/services/Desktop.h"
 
 #include <unicode/locid.h>
 
@@ -13,11 +13,6 @@ namespace {
 constexpr const char* DEFAULT_LOCALE = "en_US";
 constexpr int MEMORY_MEGABYTES = 6144;
 constexpr int PROCESSOR_COUNT = 8;
-
-std::string& OpenedLink() {
-    static std::string link;
-    return link;
-}
 
 icu::Locale& CurrentLocale() {
     static icu::Locale locale(DEFAULT_LOCALE);
@@ -93,12 +88,13 @@ std::string Device::SystemLanguage() {
 }
 
 void Device::OpenLink(const std::string& url) {
-    Log::Info("Opening the link {}", url);
-    OpenedLink() = url;
+    Desktop::Get().Open(url);
 }
 
 const std::string& Device::LastOpenedLink() {
-    return OpenedLink();
+    static const std::string none;
+    const std::vector<std::string>& opened = Desktop::Get().OpenedAddresses();
+    return opened.empty() ? none : opened.back();
 }
 
 } // namespace zorbel

@@ -34,8 +34,8 @@ public:
     /// The language's English name, such as "French"; Chinese is "ChineseSimplified" or "ChineseTraditional".
     static std::string SystemLanguage();
 
-    /// Hands a link to whatever the system opens it with, such as the store's app. A desktop has nothing that opens
-    /// a store's link, so it only writes the link to the log and remembers it.
+    /// Hands a link to whatever the system opens it with, such as the store's app: on the desktop, its opener
+    /// (see Desktop::Open).
     static void OpenLink(const std::string& url);
     /// The last link opened, or empty.
     static const std::string& LastOpenedLink();

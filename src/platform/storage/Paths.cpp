@@ -28,5 +28,13 @@ std::filesystem::path Data() {
 std::filesystem::path Config() {
     return XdgFolder("XDG_CONFIG_HOME", ".config");
 }
+std::filesystem::path Pictures() {
+    if (chosenFolder)
+        return *chosenFolder / "pictures";
+    if (const char* folder = std::getenv("XDG_PICTURES_DIR"); folder && folder[0] == '/')
+        return std::filesystem::path(folder) / "Zorbel";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : ".") / "Pictures" / "Zorbel";
+}
 
 } // namespace zorbel::Paths

@@ -1,0 +1,41 @@
+#include "platform/services/Desktop.h"
+#include "platform/device/Device.h"
+#include "platform/storage/Paths.h"
+#include "support/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace zorbel {
+
+TEST(Desktop, AMailGoesToTheOpenerWithEveryPartEscaped) {
+    Desktop::Get().SendMail("help@zorbel.example", "Level 12 & more", "Line one\nsecond=2?");
+    EXPECT_EQ(Desktop::Get().OpenedAddresses().back(),
+              "mailto:help@zorbel.example?subject=Level%2012%20%26%20more&body=Line%20one%0Asecond%3D2%3F");
+    Device::OpenLink("https://zorbel.example/store");
+    EXPECT_EQ(Device::LastOpenedLink(), "https://zorbel.example/store");
+}
+
+TEST(Desktop, APictureIsSavedInThePicturesFolderUnderASafeName) {
+    const std::filesystem::path path =
+        Desktop::Get().SavePicture("../share me", Bitmap::Filled(3, 2, Color::FromBytes(255, 0, 0)));
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(path, Paths::Pictures() / "___share_me.png");
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    const std::optional<Bitmap> read = Bitmap::Decode(bytes.str());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->width, 3);
+    EXPECT_EQ(read->Pixel(2, 1), Color::FromBytes(255, 0, 0));
+}
+
+TEST(Desktop, TheClipboardKeepsTheTextWithoutAWindow) {
+    Desktop::Get().SetClipboardText("Come and play Zorbel with me!");
+    EXPECT_EQ(Desktop::Get().ClipboardText(), "Come and play Zorbel with me!");
+    EXPECT_FALSE(Desktop::Get().IsInstalled("com.example.anything"));
+}
+
+} // namespace zorbel
