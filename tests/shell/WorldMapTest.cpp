@@ -19,6 +19,7 @@
 #include "presentation/themes/StarThemeButton.h"
 #include "presentation/themes/ThemeUI.h"
 #include "shell/QelLoading.h"
+#include "shell/SpriteLoader.h"
 #include "shell/map/GateItem.h"
 #include "shell/map/HideMapUIOnScroll.h"
 #include "shell/map/LevelSelectController.h"
@@ -28,6 +29,7 @@
 #include "shell/map/QelMapAchievementManager.h"
 #include "shell/map/SelectLevel.h"
 #include "shell/map/ShowAdPopup.h"
+#include "shell/map/StarDisplays.h"
 #include "shell/map/TouchScroller.h"
 #include "support/Game.h"
 #include "village/race/MR_MapIconCanvas.h"
@@ -149,6 +151,51 @@ TEST(WorldMap, HoldsTheRacesIconsForTheTapOnTheRacesLastLevel) {
     visit.Open();
     ASSERT_TRUE(Map::Instance()->raceMapIconCanvas);
     EXPECT_EQ(Map::Instance()->raceMapIconCanvas.Get(), MR_MapIconCanvas::Instance().Get());
+}
+
+TEST(WorldMap, ASlotSpawnsItsLevelsButtonOnceAndAFlippedSlotKeepsTheNumberReadable) {
+    MapVisit visit(30);
+    visit.Open();
+    const auto slot = SceneObject::Create("Slot", Map::Instance()->Owner());
+    const auto parent = slot->AddComponent<LevelButtonParent>();
+    EXPECT_FLOAT_EQ(slot->LocalScale().x, 1) << "full size on a 9:16 screen";
+    parent->flipMe = true;
+    parent->SetLevel(7, false);
+    EXPECT_EQ(parent->ID, 7);
+    EXPECT_FALSE(parent->child);
+
+    parent->SetLevel(7, true);
+    ASSERT_TRUE(parent->child);
+    const Ref<SelectLevel> spawned = parent->child;
+    EXPECT_EQ(spawned->ID, 7);
+    EXPECT_TRUE(spawned->Owner().IsInside(*slot));
+    EXPECT_FLOAT_EQ(slot->LocalEuler().y, 180);
+    EXPECT_FLOAT_EQ(std::abs(spawned->MapName->Owner().Euler().y), 0) << "the number is not mirrored";
+    parent->SetLevel(8, true);
+    EXPECT_EQ(parent->child.Get(), spawned.Get()) << "a slot holds one button";
+}
+
+TEST(WorldMap, AStarRowFillsAsManyStarsAsWereWon) {
+    MapVisit visit(30);
+    visit.Open();
+    const auto row = SceneObject::Create("Stars");
+    row->SetActive(false);
+    const auto stars = row->AddComponent<LevelStars>();
+    for (int i = 0; i < 3; ++i) {
+        const auto star = SceneObject::Create(fmt::format("Star{}", i), row);
+        stars->stars.push_back(star->AddComponent<Image>());
+        SceneObject::Create("Fill", star)->AddComponent<Image>()->Owner().SetActive(false);
+    }
+    row->SetActive(true);
+    stars->SetStars(2, 7);
+    for (int i = 0; i < 3; ++i) {
+        const Ref<SceneObject> fill = stars->stars[i]->Owner().Child(0);
+        EXPECT_EQ(stars->stars[i]->sprite, SpriteLoader::Instance()->emptyStar) << i;
+        EXPECT_FLOAT_EQ(stars->stars[i]->Owner().LocalScale().x, 0.9f) << i;
+        EXPECT_EQ(fill->IsActive(), i < 2) << i;
+        if (i < 2)
+            EXPECT_EQ(fill->GetComponent<Image>()->sprite, SpriteLoader::Instance()->fillStar) << i;
+    }
 }
 
 TEST(WorldMap, NumbersOnlyTheFirstLevelOfEachWorldAndThePlayersOwn) {
