@@ -1,18 +1,27 @@
 #pragma once
 
+#include "platform/core/DateTime.h"
 #include "platform/core/Enum.h"
+#include "platform/core/Fields.h"
 
 namespace zorbel {
 
 ENUM(LiveEvent, None, KeyRush, FeedingFrenzy, PuzzleQuest);
 
-/// One run of a live event.
-// TODO(events): its dates and targets.
+/// One run of a live event, on the device's own clock.
 struct LiveEventModel {
     LiveEvent Type = LiveEvent::None;
+    /// Both exclusive: the event is live strictly between them.
+    DateTime StartTime, EndTime;
+    bool IsIntroShown = false;
+    bool IsEventEndNotified = false;
+    FIELDS(Type, StartTime, EndTime, IsIntroShown, IsEventEndNotified)
 
-    // TODO(events): the start and the end of the event. Until then no event is live.
-    bool IsLive() const { return false; }
+    LiveEventModel() = default;
+    /// Starts now, for so many hours.
+    LiveEventModel(LiveEvent type, float durationHours);
+
+    bool IsLive() const;
 };
 
 } // namespace zorbel
