@@ -1,16 +1,42 @@
 #pragma once
 
 #include "gamedata/inventory/BoostType.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
+
+#include <vector>
 
 namespace zorbel {
 
-/// Shows the streak's crown inside a level.
-// TODO(events): the crown and its markers.
+class Image;
+class QelText;
+
+/// The streak's crown inside a level, beside a tick for each boost that the crowns brought.
 class CrownRushGamePlayUI : public Component {
 public:
-    void SetCrown() {}
+    std::vector<Ref<SceneObject>> BoostChecks;
+    /// One for each crown of the streak.
+    std::vector<Sprite> Crowns;
+    Ref<Image> CrownIcon;
+    FIELDS(BoostChecks, Crowns, CrownIcon)
+
+    void SetCrown();
+    /// The ticks follow the streak, not the boosts as they land.
     void CheckCrownRushPowerups(BoostType /*boost*/) {}
+};
+
+/// A crown with the streak's number, shown while the crown rush is live and the streak has begun.
+class CrownRushCrown : public Component {
+public:
+    Ref<Image> Crown;
+    Ref<QelText> CrownLevel;
+    std::vector<Sprite> CrownSprites;
+    FIELDS(Crown, CrownLevel, CrownSprites)
+
+    int level = 0;
+
+protected:
+    void OnEnable() override;
 };
 
 } // namespace zorbel
