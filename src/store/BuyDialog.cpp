@@ -71,7 +71,10 @@ void HandOver(Ref<View> dialog, const std::function<void(IQelDialog&)>& onPopUpF
 bool BuyDialog::ShowEnableInternet() {
     if (QelReachability::Instance()->IsReachable())
         return false;
-    QelDialog::Instance()->Show({.text = TextStrings::Get(TextId::ID_NO_INTERNET), .title = Communicator::GAME_NAME});
+    QelDialog::Instance()->Show(
+        {.text = TextStrings::Get(TextId::ID_NO_INTERNET),
+         .title = Communicator::GAME_NAME,
+         .icon = SpriteLoader::HasInstance() ? SpriteLoader::Instance()->others.warningIcon : Sprite()});
     return true;
 }
 

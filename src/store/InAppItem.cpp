@@ -10,6 +10,7 @@
 #include "store/BillingManager.h"
 #include "store/BuyDialog.h"
 #include "store/QelBillingSettings.h"
+#include "store/ShopUI.h"
 #include "store/sales/SaleItem.h"
 #include "store/sales/SaleManager.h"
 
@@ -112,7 +113,9 @@ void InAppItem::OnClick() {
         QelLog::Dbg("IAP Not Initilized yet");
         return;
     }
-    BillingManager::Instance()->Purchase(productId, DEFAULT_SOURCE);
+    // The tile buys for where the coin shop was opened from; a tile elsewhere, as on the store page, for the shop.
+    const std::string source = ShopUI::HasInstance() ? ShopUI::Instance()->ShopSource() : std::string();
+    BillingManager::Instance()->Purchase(productId, source.empty() ? DEFAULT_SOURCE : source);
 }
 
 void BuyDiamondButton::OnClick() {

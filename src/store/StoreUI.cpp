@@ -3,6 +3,7 @@
 #include "foundation/QelLog.h"
 #include "foundation/storage/InMemoryMap.h"
 #include "foundation/ui/text/QelText.h"
+#include "foundation/utility/QelExtensions.h"
 #include "gamedata/config/AppConfig.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "localization/TextStrings.h"
@@ -11,10 +12,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "rewards/localgift/LocalGiftUI.h"
+#include "shell/assets/PopUpAssetLoader.h"
 #include "shell/map/ShowAdPopup.h"
 #include "store/BillingManager.h"
 #include "store/BuyDialog.h"
 #include "store/WelcomePackManager.h"
+#include "store/packs/QuizPopupUI.h"
 #include "story/pass/ZidivuvIrirManager.h"
 
 namespace zorbel {
@@ -30,6 +33,7 @@ using Types = WelcomePackManager::WelcomePackTypes;
 
 constexpr int SPECIAL_PACK_LEVEL = 10;
 constexpr float SET_DELAY = 0.2f;
+constexpr const char* QUIZ_TEMPLATE = "QuizPopupUI";
 
 } // namespace
 
@@ -47,6 +51,8 @@ void StoreUI::Show(bool openCoinPanel, bool openCrossPromoPanel) {
             zidivuvIrirCost->Set(BillingManager::GetPrice(Ids::ZIDIVUV_IRIR));
     }
     specialPackPanel->Initialize();
+    if (quizButton)
+        quizButton->SetActive(WelcomePackManager::Instance()->CanEnablePack(false));
     if (openCoinPanel)
         ShowCoinPanel();
     else if (openCrossPromoPanel)
@@ -69,6 +75,14 @@ void StoreUI::ShowCrossPromoPanel() {
 void StoreUI::ShowPassBenefitsPopUp() {
     if (ZidivuvIrirManager::HasInstance())
         ZidivuvIrirManager::Instance()->ShowZidivuvIrirPurchasePopUp();
+}
+
+void StoreUI::ShowQuiz() {
+    const auto quiz = QelExtensions::OpenUnder(PopUpAssetLoader::GetWelcomePackPopup(QUIZ_TEMPLATE),
+                                               ShowAdPopup::HasInstance() ? ShowAdPopup::Instance()->PopUpUIParent
+                                                                          : Ref<SceneObject>());
+    if (const auto view = quiz ? quiz->GetComponent<QuizPopupUI>() : nullptr)
+        view->Show();
 }
 
 void StoreUI::OnPurchase(const std::string& id) {

@@ -43,14 +43,17 @@ public:
     MaybeRef<QelText> zidivuvIrirCost;
     Ref<SpecialPackUI_Store> specialPackPanel;
     MaybeRef<LocalGiftUI> localGiftUI;
-    FIELDS(scrollRect, zidivuvIrirPanel, zidivuvIrirCost, specialPackPanel, localGiftUI)
+    /// Opens the quiz, whose right answer wins the welcome pack's offer: there while that pack may be offered.
+    MaybeRef<SceneObject> quizButton;
+    FIELDS(scrollRect, zidivuvIrirPanel, zidivuvIrirCost, specialPackPanel, localGiftUI, quizButton)
 
     void Show(bool openCoinPanel, bool openCrossPromoPanel);
     void Close();
     void ShowCoinPanel();
     void ShowCrossPromoPanel();
     void ShowPassBenefitsPopUp();
-    ACTIONS(ShowPassBenefitsPopUp)
+    void ShowQuiz();
+    ACTIONS(ShowPassBenefitsPopUp, ShowQuiz)
 
 private:
     void OnPurchase(const std::string& id);

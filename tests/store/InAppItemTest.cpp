@@ -5,6 +5,8 @@
 #include "platform/assets/Resources.h"
 #include "platform/net/Network.h"
 #include "store/BillingManager.h"
+#include "store/ShopUI.h"
+#include "support/GameData.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +41,35 @@ TEST(CoinTile, ShowsBuyUntilTheStoreIsUpThenItsPriceAndBuysOnATap) {
     EXPECT_FALSE(tile->IsInteractable()) << "locked for the purchase";
     RunSeconds(7.1);
     EXPECT_TRUE(tile->IsInteractable());
+}
+
+/// The item hits that have arrived, each as "code,category".
+std::vector<std::string> ItemHits() {
+    std::vector<std::string> hits;
+    for (const Value& hit : ReportLog("hits").Read("hit"))
+        if (hit.Find("t")->ToText() == "item")
+            hits.push_back(hit.Find("ic")->ToText() + "," + hit.Find("iv")->ToText());
+    return hits;
+}
+
+TEST(CoinTile, BuysForWhereTheCoinShopWasOpenedFrom) {
+    Network::SetEnabled(true);
+    TextStrings::Instance();
+    QelTween::Instance();
+    BillingManager::Instance();
+    ASSERT_TRUE(RunUntil([] { return BillingManager::IsBillingConnected(); }, 5));
+    const auto shop = Instantiate(Resources::LoadTemplate<ShopUI>("Store/Shop"));
+    RunFrames(1);
+    shop->Show("SaleButton", QelPivot::None);
+    RunSeconds(1);
+    const auto small = shop->Owner().Find("SafeArea/Shop/Panel/Tiles/Small");
+    ASSERT_TRUE(small);
+    const auto tile = small->GetComponent<InAppItem>();
+    ASSERT_TRUE(tile);
+    tile->FireClick();
+    AppStore::Get().AnswerSheet(AppStore::PurchaseFailure::None);
+    RunFrames(3);
+    EXPECT_EQ(ItemHits(), std::vector<std::string>{"GemSmall,Shop.SaleButton"});
 }
 
 TEST(CoinTile, CountsASaleUpInOneAndAHalfToFourSeconds) {
