@@ -128,7 +128,8 @@ bool WorksWhileClosed(const std::string& command) {
                                                    "notifications",
                                                    "notification-tap",
                                                    "notification-picture",
-                                                   "notifications-service"};
+                                                   "notifications-service",
+                                                   "wipe-prefs"};
     return COMMANDS.contains(command);
 }
 

@@ -4,14 +4,15 @@
 
 namespace zorbel {
 
-/// Opens one of the endless mode's leaderboards.
-// TODO(accounts): the sign-in and the leaderboards. Until then it only clicks.
+/// Opens one of the endless mode's leaderboards, or starts a sign-in.
 class NLeaderboardButton : public QelButtonInteractable {
 public:
     MEMBER_ENUM(LeaderboardType, Score, Time, Key);
 
     LeaderboardType leaderboardType = LeaderboardType::Score;
     FIELDS(leaderboardType)
+
+    void OnClick() override;
 };
 
 } // namespace zorbel

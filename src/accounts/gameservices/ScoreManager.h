@@ -2,13 +2,35 @@
 
 #include "foundation/QelSingleton.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace zorbel {
 
-/// Keeps the highest level won and posts it to the leaderboard.
-// TODO(accounts): the stored score and the leaderboard.
+struct LeaderboardScore;
+
+/// Keeps the highest level won, posts it to the leaderboard, and takes a higher one back from there.
 class ScoreManager : public QelSingleton<ScoreManager> {
 public:
-    void SubmitScore(int /*level*/) {}
+    static constexpr const char* HIGH_SCORE_PP = "HighScorePP";
+    static constexpr const char* EVENT_HIGH_SCORE = "EventFetchScore";
+    static constexpr float FETCH_HOURS = 48;
+    static constexpr int MAX_LEVELS = 50000;
+    /// Levels from here on are the testers' and are not posted.
+    static constexpr int FIRST_TEST_LEVEL = 49900;
+
+    std::int64_t HighScore = 0;
+
+    void Init() override;
+    void RefreshPause() override;
+    void ReadScore();
+    void SaveScores();
+    void SubmitScore(int level);
+    void GameServiceDataLoaded();
+    void CheckLevelsAreUnlocked(std::int64_t level);
+
+private:
+    void OnCloudScore(const std::optional<LeaderboardScore>& score);
 };
 
 } // namespace zorbel

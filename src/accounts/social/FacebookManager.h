@@ -15,6 +15,12 @@ public:
     bool IsLoggedIn() const { return false; }
     /// Logged in, with a user id and a token.
     bool IsValidLogin() const { return false; }
+    /// The last login needed no dialog.
+    // TODO(accounts): set by the login.
+    bool IsSilentLogin() const { return false; }
+    /// The login's access token; empty when there is none.
+    // TODO(accounts): the login's token.
+    std::string TokenString() const { return {}; }
     std::string GetMyName() const { return {}; }
     /// Whether the player let the game see their friends.
     bool HasGrantedFriendsPermissions() const { return false; }

@@ -6,6 +6,11 @@ namespace zorbel {
 
 /// Reports the first login with each network.
 // TODO(accounts): the reports.
-class QelLoginReporter : public QelSingleton<QelLoginReporter> {};
+class QelLoginReporter : public QelSingleton<QelLoginReporter> {
+public:
+    /// The game services have signed the player in.
+    // TODO(accounts): the report.
+    void ReportNativeLogin() {}
+};
 
 } // namespace zorbel

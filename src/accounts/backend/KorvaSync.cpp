@@ -1,0 +1,85 @@
+#include "accounts/backend/KorvaSync.h"
+
+#include "accounts/backend/Korva.h"
+#include "accounts/backend/KorvaLogin.h"
+#include "foundation/utility/QelRandom.h"
+#include "gamedata/progress/LevelPlayerPrefs.h"
+#include "gamedata/progress/UnlockManager.h"
+
+#include <charconv>
+
+namespace zorbel {
+
+COMPONENT(KorvaSync);
+
+DatasetSync::Client& KorvaSync::SyncManager() {
+    if (!syncManager)
+        syncManager.emplace(KorvaLogin::Instance()->IdentityCredentials());
+    return *syncManager;
+}
+
+void KorvaSync::Init() {
+    QelSingleton::Init();
+    OpenUserData();
+}
+
+void KorvaSync::OpenUserData() {
+    if (userData)
+        userData->OnSyncSuccess.Remove(this, &KorvaSync::HandleSyncSuccess);
+    userData = SyncManager().OpenOrCreateDataset(DATASET_NAME);
+    userData->OnSyncSuccess.AddOnce(this, &KorvaSync::HandleSyncSuccess);
+}
+
+void KorvaSync::RenewClient() {
+    syncManager.reset();
+    OpenUserData();
+}
+
+void KorvaSync::PushLevel() {
+    if (!userData)
+        return;
+    const int highest = UnlockManager::MaxLevelUnlocked();
+    if (Read() < highest) {
+        userData->Put(MAX_LEVEL_KEY, std::to_string(highest));
+        userData->Synchronize();
+    }
+}
+
+void KorvaSync::Sync() {
+    if (userData)
+        userData->Synchronize();
+}
+
+void KorvaSync::Clean() {
+    SyncManager().WipeData();
+}
+
+int KorvaSync::Read(const DatasetSync::Dataset* dataset) {
+    if (!dataset)
+        return 0;
+    const auto text = dataset->Get(MAX_LEVEL_KEY);
+    int level = 0;
+    if (!text || std::from_chars(text->data(), text->data() + text->size(), level).ec != std::errc())
+        return 0;
+    return level;
+}
+
+void KorvaSync::HandleSyncSuccess(DatasetSync::Dataset* sender, const std::vector<std::string>&) {
+    const int level = Read(sender);
+    if (UnlockManager::MaxLevelUnlocked() < level) {
+        LevelPlayerPrefs::SetUnlock(level);
+        SetScore(level);
+    }
+    Korva::OnDataLoaded.Raise();
+}
+
+void KorvaSync::SetScore(int level) {
+    for (int each = 1; each <= std::min(level, LAST_SCORED_LEVEL); ++each) {
+        if (LevelPlayerPrefs::GetScore(each) != 0)
+            continue;
+        LevelPlayerPrefs::SetScore(each, LevelPlayerPrefs::GetScoreForStar(each, 3));
+        LevelPlayerPrefs::SetFirstPinStatus(each, QelRandom::getRandomWeightageBool(FIRST_PIN_CHANCE));
+    }
+}
+
+} // namespace zorbel

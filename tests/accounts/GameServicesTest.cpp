@@ -1,0 +1,176 @@
+#include "platform/services/GameServices.h"
+#include "accounts/gameservices/GameServiceManager.h"
+#include "accounts/gameservices/LoginManager.h"
+#include "accounts/gameservices/QelGameServiceManager.h"
+#include "accounts/gameservices/QelGameServicesIdWrapper.h"
+#include "accounts/gameservices/ScoreManager.h"
+#include "platform/core/Clock.h"
+#include "platform/storage/Prefs.h"
+#include "support/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace zorbel::test {
+namespace {
+
+using Ids = GameServiceManager::AchievementIds;
+
+/// Starts a sign-in from a button and answers the service's own screen.
+void SignIn(bool accept) {
+    LoginManager::Instance()->Connect();
+    ASSERT_TRUE(RunUntil([] { return GameServices::Get().OpenSheet().has_value(); }, 2));
+    GameServices::Get().AnswerSignIn(accept);
+    RunFrames(4);
+}
+
+bool IsUnlocked(const std::string& id) {
+    const std::string platformId = QelGameServicesIdWrapper::GetAchievementId(id);
+    for (const GameServices::Achievement& achievement : GameServices::Get().Achievements())
+        if (achievement.id == platformId)
+            return achievement.state == GameServices::AchievementState::UNLOCKED;
+    ADD_FAILURE() << id << " is not in the service";
+    return false;
+}
+
+} // namespace
+
+TEST(LoginManager, CountsDeclinesAndForgetsThemAtASignIn) {
+    SignIn(false);
+    EXPECT_EQ(Prefs::GetInt(LoginManager::DISCONNECT_PP_KEY), 1);
+    SignIn(false);
+    EXPECT_EQ(Prefs::GetInt(LoginManager::DISCONNECT_PP_KEY), 2);
+    EXPECT_FALSE(LoginManager::Instance()->CanAutoConnect());
+
+    SignIn(true);
+    EXPECT_TRUE(LoginManager::IsConnected());
+    EXPECT_FALSE(LoginManager::Instance()->IsSilentLogin());
+    EXPECT_TRUE(LoginManager::Instance()->IsValidGoogleLogin());
+    EXPECT_EQ(Prefs::GetInt(LoginManager::DISCONNECT_PP_KEY), -1);
+    EXPECT_TRUE(LoginManager::Instance()->CanAutoConnect());
+
+    GameServices::Get().SetOffline(true);
+    LoginManager::Instance()->Connect();
+    RunFrames(4);
+    EXPECT_EQ(Prefs::GetInt(LoginManager::DISCONNECT_PP_KEY), 1);
+}
+
+TEST(LoginManager, CountsThePlayerAwayAfterMoreThanFiveDays) {
+    EXPECT_FALSE(LoginManager::IsDeadUser());
+    const std::pair<TimeSpan, bool> cases[] = {{TimeSpan::FromDays(5) + TimeSpan::FromMinutes(1), true},
+                                               {TimeSpan::FromDays(5), false}};
+    for (const auto& [away, dead] : cases) {
+        LoginManager::SetLastPlayerActivityTime(Clock::UtcNow() - away);
+        EXPECT_EQ(LoginManager::IsDeadUser(), dead) << away.TotalMinutes();
+    }
+    LoginManager::SetLastPlayerActivityTime(Clock::UtcNow() - TimeSpan::FromHours(47));
+    EXPECT_EQ(LoginManager::GetInactiveDays(), 1);
+}
+
+TEST(GameServiceManager, ReportsOneRegionAndOneCoinAchievementAtATime) {
+    EXPECT_FALSE(GameServiceManager::Instance()->ReportAllLevelAchievements(80));
+    SignIn(true);
+    ASSERT_FALSE(QelGameServiceManager::Instance()->achievementList.empty());
+    GameServiceManager& manager = *GameServiceManager::Instance();
+    EXPECT_TRUE(manager.ReportAllLevelAchievements(80));
+    RunFrames(3);
+    EXPECT_TRUE(IsUnlocked(Ids::HIGHSCHOOL));
+    EXPECT_FALSE(IsUnlocked(Ids::CABLECARLAND));
+    EXPECT_EQ(QelGameServiceManager::Instance()->GetAchievementProgress(Ids::HIGHSCHOOL), 100);
+    EXPECT_TRUE(manager.ReportAllLevelAchievements(80));
+    RunFrames(3);
+    EXPECT_TRUE(IsUnlocked(Ids::CABLECARLAND));
+    EXPECT_FALSE(manager.ReportAllLevelAchievements(80));
+
+    EXPECT_FALSE(manager.ReportRich(199));
+    EXPECT_TRUE(manager.ReportRich(600));
+    RunFrames(3);
+    EXPECT_TRUE(IsUnlocked(Ids::RICH));
+    EXPECT_FALSE(IsUnlocked(Ids::RICHER));
+    EXPECT_TRUE(manager.ReportRich(600));
+    RunFrames(3);
+    EXPECT_TRUE(IsUnlocked(Ids::RICHER));
+}
+
+TEST(QelGameServiceManager, AnUnlockBeforeTheListHasLoadedLoadsItInstead) {
+    SignIn(true);
+    QelGameServiceManager& services = *QelGameServiceManager::Instance();
+    services.achievementList.clear();
+    services.UnlockAchievement(Ids::DUCKHUNT);
+    RunFrames(3);
+    EXPECT_FALSE(IsUnlocked(Ids::DUCKHUNT));
+    ASSERT_FALSE(services.achievementList.empty());
+    services.UnlockAchievement(Ids::DUCKHUNT);
+    RunFrames(3);
+    EXPECT_TRUE(IsUnlocked(Ids::DUCKHUNT));
+}
+
+TEST(ScoreManager, PostsOnlyAHigherLevelAndNoTestersLevel) {
+    SignIn(true);
+    ScoreManager& scores = *ScoreManager::Instance();
+    const auto posted = [] {
+        const std::string id = QelGameServicesIdWrapper::GetLeaderboardId(GameServiceManager::SCORE_LEADERBOARD_ID);
+        for (const GameServices::Leaderboard& board : GameServices::Get().Leaderboards())
+            if (board.id == id && board.playerScore)
+                return board.playerScore->value;
+        return std::int64_t{0};
+    };
+    scores.SubmitScore(60);
+    RunFrames(3);
+    scores.SubmitScore(50);
+    RunFrames(3);
+    EXPECT_EQ(scores.HighScore, 60);
+    EXPECT_EQ(posted(), 60);
+    scores.SubmitScore(49899);
+    RunFrames(3);
+    EXPECT_EQ(posted(), 49899);
+    scores.SubmitScore(49900);
+    RunFrames(3);
+    EXPECT_EQ(scores.HighScore, 49900);
+    EXPECT_EQ(Prefs::GetLong(ScoreManager::HIGH_SCORE_PP), 49900);
+    EXPECT_EQ(posted(), 49899);
+}
+
+TEST(QelGameServicesIdWrapper, KnowsEveryIdThatTheGameReports) {
+    const char* ids[] = {Ids::HIGHSCHOOL,
+                         Ids::CABLECARLAND,
+                         Ids::CAVES,
+                         Ids::ICESTATUES,
+                         Ids::ICEBERGSLAND,
+                         Ids::LODGE,
+                         Ids::WINTERSPORTS,
+                         Ids::IGLOOLAND,
+                         Ids::ICECREAMLAND,
+                         Ids::RICH,
+                         Ids::RICHER,
+                         Ids::RICHEST,
+                         Ids::DUCKHUNT,
+                         Ids::ROADTOGLORY,
+                         Ids::SILVERLINE,
+                         Ids::BRONZECROWN,
+                         Ids::GLOBALCHAMP,
+                         Ids::SHININGKNIGHT,
+                         Ids::CROWNJEWEL,
+                         Ids::HIGHROLLER,
+                         Ids::RICHERTHANTHERICHEST,
+                         Ids::KEYMASTER,
+                         Ids::KEYCOLLECTOR,
+                         Ids::KEYSIGNATURE,
+                         Ids::TIMETRAVLLER,
+                         Ids::TIMETRACKER,
+                         Ids::JUSTINTIME,
+                         Ids::ACHIEVEMENT_FB_ID};
+    std::set<std::string> known;
+    for (const GameServices::Achievement& achievement : GameServices::Get().Achievements())
+        known.insert(achievement.id);
+    for (const char* id : ids)
+        EXPECT_TRUE(known.contains(QelGameServicesIdWrapper::GetAchievementId(id))) << id;
+    for (const char* id :
+         {GameServiceManager::SCORE_LEADERBOARD_ID, GameServiceManager::NEVERLAND_SCORE_LEADERBOARD_ID,
+          GameServiceManager::NEVERLAND_TIME_LEADERBOARD_ID, GameServiceManager::NEVERLAND_KEY_LEADERBOARD_ID})
+        EXPECT_FALSE(QelGameServicesIdWrapper::GetLeaderboardId(id).empty()) << id;
+    EXPECT_EQ(QelGameServicesIdWrapper::GetAchievementId("Unknown"), "");
+}
+
+} // namespace zorbel::test
