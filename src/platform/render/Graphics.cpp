@@ -9,6 +9,7 @@
 #include "platform/render/Window.h"
 #include "platform/scene/Guarded.h"
 #include "platform/scene/Scenes.h"
+#include "platform/ui/ImmediateGui.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -107,16 +108,20 @@ private:
         if (device)
             device->SetViewport(area);
         const Vec2 size = Screen::Size();
-        DrawView({0, 0, size.x, size.y}, glm::ortho(0.f, size.x, 0.f, size.y),
-                 [](const Entry& entry) { return entry.overlay; });
+        DrawView(
+            {0, 0, size.x, size.y}, glm::ortho(0.f, size.x, 0.f, size.y),
+            [](const Entry& entry) { return entry.overlay; }, &ImmediateGui::Draw);
     }
 
-    void DrawView(const Rect& view, const Mat4& viewProjection, auto includes) {
+    /// `last` adds what lies above all of the renderers.
+    void DrawView(const Rect& view, const Mat4& viewProjection, auto includes, void (*last)(DrawList&) = nullptr) {
         DrawList& list = SharedList();
         list.Reset(view);
         for (const Entry& entry : entries)
             if (includes(entry))
                 Guarded(entry.renderer, [&] { entry.renderer->Draw(list); });
+        if (last)
+            Guarded(nullptr, [&] { last(list); });
         const Geometry& geometry = list.Result();
         stats.batches += static_cast<int>(geometry.batches.size());
         stats.triangles += static_cast<int>(geometry.indices.size() / 3);

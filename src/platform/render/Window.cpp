@@ -279,11 +279,20 @@ void Window::HandleEvents(double seconds) {
         Handle(event);
 }
 
+namespace {
+long picturesShown = 0;
+} // namespace
+
 void Window::Present() {
     Vec2i pixels;
     SDL_GL_GetDrawableSize(surface.window, &pixels.x, &pixels.y);
     Graphics::DrawFrame(FitScreen(pixels));
     SDL_GL_SwapWindow(surface.window);
+    ++picturesShown;
+}
+
+long Window::PicturesShown() {
+    return picturesShown;
 }
 
 void Window::ShowMessage(const std::string& title, const std::string& message) {

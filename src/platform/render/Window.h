@@ -24,6 +24,8 @@ public:
     static void HandleEvents(double seconds = 0);
     /// Draws the frame and shows it.
     static void Present();
+    /// The pictures shown so far. Frames run at a fixed rate whatever the display does, so this tells how fast it is.
+    static long PicturesShown();
     static void ShowMessage(const std::string& title, const std::string& message);
 
     /// The window's device or, when there is no window, one that needs no display, made on first use.

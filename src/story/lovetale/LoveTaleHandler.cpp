@@ -9,6 +9,7 @@
 #include "localization/TextStrings.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
+#include "settings/tester/TestLevels.h"
 #include "shell/QelLoading.h"
 #include "story/lovetale/LoveTaleGiftManager.h"
 #include "story/lovetale/LoveTaleMapUIHandler.h"
@@ -28,6 +29,8 @@ constexpr float GIFT_DELAY = 2.5f;
 constexpr int MIN_AD_GAP_MINUTES = 2;
 constexpr int MAX_AD_GAP_MINUTES = 5;
 constexpr int MAX_VIDEOS = 5;
+/// Minutes that a tester's runs and waits last.
+constexpr int TESTER_TIME = 3;
 
 void Block(bool on) {
     if (LoveTaleMapUIHandler::HasInstance())
@@ -40,12 +43,31 @@ DateTime LoveTaleHandler::Now() {
     return UnbiasedTime::UtcNow();
 }
 
+// A tester's runs and waits last minutes.
 TimeSpan LoveTaleHandler::RunLength() const {
-    return TimeSpan::FromHours(LoveTaleModel::RUN_HOURS);
+    return TestLevels::loveTaleTest ? TimeSpan::FromMinutes(TESTER_TIME)
+                                    : TimeSpan::FromHours(LoveTaleModel::RUN_HOURS);
 }
 
 TimeSpan LoveTaleHandler::WaitLength() const {
-    return TimeSpan::FromHours(LoveTaleModel::WAIT_HOURS);
+    return TestLevels::loveTaleTest ? TimeSpan::FromMinutes(TESTER_TIME)
+                                    : TimeSpan::FromHours(LoveTaleModel::WAIT_HOURS);
+}
+
+void LoveTaleHandler::ResetRewardAndLevel() {
+    if (!loveTaleEventData)
+        return;
+    loveTaleEventData->rewardStages = {};
+    loveTaleEventData->levels = {};
+    loveTaleEventData->currentLevelIndex = loveTaleEventData->currentRewardIndex = 0;
+    Save();
+}
+
+void LoveTaleHandler::UpdateSetForTesting(int set) {
+    if (!loveTaleEventData)
+        return;
+    loveTaleEventData->currentRound = set;
+    Save();
 }
 
 void LoveTaleHandler::Save() {

@@ -101,6 +101,9 @@ public:
         loveTaleInProgress = true;
     }
     void MarkLevelComplete();
+    // For the tester: clears the stage gifts and won levels, or picks the set of levels, and saves.
+    void ResetRewardAndLevel();
+    void UpdateSetForTesting(int set);
     void ResetCurrentActiveStage();
     void ResetAndRestart();
     void CheckForStageGift(float delay);

@@ -7,11 +7,13 @@
 #include "foundation/time/UnbiasedTime.h"
 #include "foundation/utility/QelExtensions.h"
 #include "gamedata/progress/UnlockManager.h"
+#include "platform/core/Clock.h"
 #include "platform/scene/Scenes.h"
 #include "play/GameSceneController.h"
 #include "rewards/GiftManager.h"
 #include "services/analytics/QelGoogleAnalytics.h"
 #include "services/notifications/LocalNotifications.h"
+#include "settings/tester/TestLevels.h"
 #include "shell/assets/PopUpAssetLoader.h"
 #include "shell/map/ShowAdPopup.h"
 #include "story/pass/Pass_Constants.h"
@@ -27,6 +29,8 @@ COMPONENT(ZidivuvIrirManager);
 namespace {
 
 constexpr float FINISH_DELAY_SECONDS = 1;
+/// A tester's star gains count this many times.
+constexpr int DUMMY_STAR_FACTOR = 100;
 
 bool Holds(const std::vector<int>& list, int tier) {
     return std::ranges::find(list, tier) != list.end();
@@ -58,7 +62,7 @@ void ZidivuvIrirManager::OnSceneLoaded(Ref<Scene> scene, LoadMode /*mode*/) {
 }
 
 DateTime ZidivuvIrirManager::Now() {
-    return UnbiasedTime::UtcNow();
+    return TestLevels::TestZidivuvIrir ? Clock::Now().AddDays(TestLevels::localDay) : UnbiasedTime::UtcNow();
 }
 
 bool ZidivuvIrirManager::IsEventLive() const {
@@ -113,7 +117,7 @@ void ZidivuvIrirManager::AddStars(int level, int stars) {
     PreviousLevelPassStarAdded = true;
     const int amount = PassRules::StarsToAdd(playerProgress.LevelStarsMap, level, stars);
     playerProgress.LevelStarsMap[level] = stars;
-    playerProgress.TotalStarsCollected += amount;
+    playerProgress.TotalStarsCollected += TestLevels::AddDummyStars ? amount * DUMMY_STAR_FACTOR : amount;
 }
 
 void ZidivuvIrirManager::CollectFreeReward(int tier) {

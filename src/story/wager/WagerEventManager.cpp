@@ -10,9 +10,11 @@
 #include "gamedata/levels/GlobalData.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "localization/TextStrings.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/storage/Prefs.h"
 #include "services/notifications/LocalNotifications.h"
+#include "settings/tester/TestLevels.h"
 #include "shell/QelLoading.h"
 #include "shell/assets/PopUpAssetLoader.h"
 #include "shell/map/ShowAdPopup.h"
@@ -44,9 +46,10 @@ int ToDelay(double seconds) {
 
 WagerEventData::WagerEventData(DateTime now, int maxLevel, int multiplier, int entryCost)
     : CurrentLevel(1), MaxLevel(maxLevel), Multiplier(multiplier), EntryCost(entryCost) {
-    const auto window = WagerRules::RunWindow(now);
-    StartTime = window.start;
-    EndTime = window.end;
+    // A tester's run is laid out as on a Saturday, whatever the day: today and tomorrow.
+    const auto window = WagerRules::RunWindow(TestLevels::TestWager() ? now.Date() : now);
+    StartTime = TestLevels::TestWager() ? now.Date() : window.start;
+    EndTime = TestLevels::TestWager() ? StartTime.AddDays(1) + TimeSpan(23, 59, 59) : window.end;
     NextEventTime = StartTime.AddDays(WagerRules::DAYS_BETWEEN_RUNS);
 }
 
@@ -56,7 +59,7 @@ bool WagerEventData::IsLive() const {
 }
 
 DateTime WagerEventManager::Now() {
-    return UnbiasedTime::UtcNow();
+    return TestLevels::TestWager() ? Clock::Now() : UnbiasedTime::UtcNow();
 }
 
 bool WagerEventManager::IsCompletedProperly() {
@@ -90,6 +93,8 @@ bool WagerEventManager::CanStartEvent() {
     if (!QelFireConfig::ENABLE_WAGER_EVENT() || UnlockManager::MaxLevelUnlocked() < UNLOCK_LEVEL ||
         !GoldPiggyBankManager::IsUnlocked())
         return false;
+    if (TestLevels::TestWager() && (!EventData || EventData->EndPopupShown))
+        return true;
     const DateTime now = Now();
     const DayOfWeek day = now.DayOfWeek();
     if ((day != DayOfWeek::Saturday && day != DayOfWeek::Sunday) || IsEventLive()) {

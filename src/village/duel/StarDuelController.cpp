@@ -6,8 +6,10 @@
 #include "foundation/utility/QelExtensions.h"
 #include "gamedata/progress/LevelPlayerPrefs.h"
 #include "gamedata/progress/UnlockManager.h"
+#include "platform/core/Clock.h"
 #include "platform/storage/Prefs.h"
 #include "services/notifications/LocalNotifications.h"
+#include "settings/tester/TestLevels.h"
 #include "shell/assets/PopUpAssetLoader.h"
 #include "shell/map/ItemEffectManager.h"
 #include "shell/map/MapEventButton.h"
@@ -46,7 +48,7 @@ Ref<StarDuelProgressPopUp> OpenPopUp() {
 } // namespace
 
 DateTime StarDuelController::Now() {
-    return UnbiasedTime::UtcNow();
+    return TestLevels::TestStarDuel() ? Clock::Now() : UnbiasedTime::UtcNow();
 }
 
 bool StarDuelController::IsEventLive() const {

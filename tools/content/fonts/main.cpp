@@ -19,6 +19,9 @@ constexpr struct {
     {"fonts-quicksand", "truetype/quicksand/Quicksand-Bold.ttf"},
     {"fonts-comfortaa", "truetype/comfortaa/Comfortaa-Bold.ttf"},
     {"fonts-noto-core", "truetype/noto/NotoSans-Bold.ttf"},
+    // For the developers' windows.
+    {"fonts-noto-core", "truetype/noto/NotoSans-Regular.ttf"},
+    {"fonts-noto-core", "truetype/noto/NotoSans-BoldItalic.ttf"},
     {"fonts-noto-core", "truetype/noto/NotoSansArabic-Bold.ttf"},
     {"fonts-noto-core", "truetype/noto/NotoSansDevanagari-Bold.ttf"},
     {"fonts-noto-core", "truetype/noto/NotoSansHebrew-Bold.ttf"},

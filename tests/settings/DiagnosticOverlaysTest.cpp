@@ -1,0 +1,57 @@
+#include "platform/scene/Time.h"
+#include "platform/ui/Label.h"
+#include "settings/tester/FPSDisplay.h"
+#include "settings/tester/FbAddTestDevices.h"
+#include "settings/tester/RamDisplay.h"
+#include "settings/tester/RichTextDebug.h"
+#include "support/Harness.h"
+
+#include <gtest/gtest.h>
+
+namespace zorbel::test {
+namespace {
+
+TEST(DiagnosticOverlays, ColourTheFrameRateByItsBand) {
+    const std::tuple<float, const char*, Color> cases[] = {
+        {8, "8.00 FPS", {1, 0, 0, 1}},
+        {25, "25.00 FPS", {1, 235 / 255.f, 4 / 255.f, 1}},
+        {60, "60.00 FPS", {0, 1, 0, 1}},
+        {29.996f, "30.00 FPS", {1, 235 / 255.f, 4 / 255.f, 1}},
+    };
+    for (const auto& [fps, text, colour] : cases) {
+        EXPECT_EQ(FPSDisplay::RateText(fps), text);
+        EXPECT_EQ(FPSDisplay::RateColour(fps), colour) << fps;
+    }
+}
+
+TEST(DiagnosticOverlays, TheFrameRateLabelCountsOnWhileTimeStandsStill) {
+    const auto label = Spawn("{Label: {}, FPSDisplay: {}}")->GetComponent<Label>();
+    Time::SetScale(0);
+    RunSeconds(1.1);
+    Time::SetScale(1);
+    EXPECT_EQ(label->text, "60.00 FPS");
+    EXPECT_EQ(FPSDisplay::Rate(30, 0), 0);
+}
+
+TEST(DiagnosticOverlays, ShowMemoryInWholeMebibytes) {
+    EXPECT_EQ(RamDisplay::MemoryText(3.5 * RamDisplay::BYTES_MB, 10 * RamDisplay::BYTES_MB), "3/10 mb");
+    const auto label = Spawn("{Label: {}, RamDisplay: {}}")->GetComponent<Label>();
+    RunSeconds(0.6);
+    EXPECT_TRUE(label->text.ends_with(" mb")) << label->text;
+}
+
+TEST(DiagnosticOverlays, DigestTextAsThirtyTwoLowerCaseDigits) {
+    EXPECT_EQ(FbAddTestDevices::Md5Sum(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(FbAddTestDevices::Md5Sum("The quick brown fox jumps over the lazy dog"),
+              "9e107d9d372bb6826bd81d3542a419d6");
+    EXPECT_EQ(FbAddTestDevices::Md5Sum(std::string(100, 'a')), "36a92cc94a9e0fa21f625f8bfb007adf");
+    EXPECT_FALSE(FbAddTestDevices::TestDeviceId());
+}
+
+TEST(DiagnosticOverlays, WrapALogLineInColourAndSize) {
+    EXPECT_EQ(RichTextDebug::Wrap("hi", 12, std::nullopt), "<color=#000000><size=12>hi</size></color>");
+    EXPECT_EQ(RichTextDebug::Wrap("hi", 20, Color(1, 0.5f, 0, 1)), "<color=#FF8000><size=20>hi</size></color>");
+}
+
+} // namespace
+} // namespace zorbel::test

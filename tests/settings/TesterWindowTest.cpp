@@ -1,0 +1,130 @@
+#include "gamedata/config/AppConfig.h"
+#include "gamedata/progress/LevelPlayerPrefs.h"
+#include "platform/device/AppInfo.h"
+#include "platform/ui/ImmediateGui.h"
+#include "settings/tester/QelTesterTool.h"
+#include "settings/tester/TestLevels.h"
+#include "settings/tester/TesterNumbers.h"
+#include "support/Game.h"
+#include "support/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace zorbel::test {
+namespace {
+
+TEST(TesterWindow, ReadsAFieldAsAWholeNumberOrZero) {
+    const std::pair<const char*, int> cases[] = {
+        {"15", 15}, {" 7 ", 7}, {"+3", 3}, {"-4", -4}, {"", 0}, {"abc", 0}, {"12x", 0}, {"1.5", 0}, {"99999999999", 0},
+    };
+    for (const auto& [text, number] : cases)
+        EXPECT_EQ(TesterNumbers::WholeOrZero(text), number) << text;
+}
+
+/// A window on a host of its own, with the tester's console on.
+Ref<TestLevels> Window(const std::string& options = "") {
+    Spawn("{QelTesterTool: {debugConsole: Console}, /Console: {active: false}}");
+    QelTesterTool::Instance()->TogglePlayerAsTester();
+    return Spawn("{TestLevels: {" + options + "}}")->GetComponent<TestLevels>();
+}
+
+TEST(TesterWindow, UnlocksFromTheHighestLevelOnAndNeverPastTheLast) {
+    if (!AppInfo::IsDebugBuild())
+        GTEST_SKIP() << "a development build's window";
+    const auto window = Window();
+    LevelPlayerPrefs::SetMaxUnlockedLevel(40);
+    window->Unlock(5);
+    EXPECT_EQ(LevelPlayerPrefs::GetMaxUnlockedLevel(), 45);
+    for (const int level : {40, 45})
+        EXPECT_EQ(LevelPlayerPrefs::GetScore(level), 100) << level;
+    EXPECT_EQ(LevelPlayerPrefs::GetScore(39), 0);
+    // The sum would wrap round to a negative level and unlock nothing.
+    window->Unlock(INT_MAX);
+    EXPECT_EQ(LevelPlayerPrefs::GetMaxUnlockedLevel(), TestLevels::MAX_LEVEL);
+}
+
+TEST(TesterWindow, UnlockTillOpensExactlyTheLevelsTyped) {
+    if (!AppInfo::IsDebugBuild())
+        GTEST_SKIP() << "a development build's window";
+    const auto window = Window();
+    LevelPlayerPrefs::SetMaxUnlockedLevel(30);
+    LevelPlayerPrefs::SetScore(25, 4000);
+    window->levels = "15";
+    ASSERT_TRUE(window->Press("Unlock Till"));
+    EXPECT_EQ(LevelPlayerPrefs::GetMaxUnlockedLevel(), 15);
+    EXPECT_EQ(LevelPlayerPrefs::GetScore(1), 100);
+    EXPECT_EQ(LevelPlayerPrefs::GetScore(15), 100);
+    EXPECT_EQ(LevelPlayerPrefs::GetScore(25), 0);
+    // Text that is no number counts as 0: only level 1 stays open.
+    window->levels = "fifteen";
+    ASSERT_TRUE(window->Press("Unlock Till"));
+    EXPECT_EQ(LevelPlayerPrefs::GetMaxUnlockedLevel(), 1);
+}
+
+TEST(TesterWindow, ItsSwitchButtonsShowAndFlipTheirSwitches) {
+    if (!AppInfo::IsDebugBuild())
+        GTEST_SKIP() << "a development build's window";
+    const auto window = Window();
+    ASSERT_TRUE(window->Press("BOR Tester False"));
+    EXPECT_TRUE(TestLevels::IsTesterModeOnForBuildOClock());
+    EXPECT_FALSE(window->Press("BOR Tester False"));
+    ASSERT_TRUE(window->Press("BOR Tester True"));
+    EXPECT_FALSE(Prefs::GetBool(TestLevels::BUILD_O_RAMA_KEY));
+    ASSERT_TRUE(window->Press("LoveTaleFalse"));
+    EXPECT_TRUE(TestLevels::loveTaleTest);
+    ASSERT_TRUE(window->Press("TestStarDualFalse"));
+    EXPECT_TRUE(TestLevels::TestStarDuel());
+    std::vector<std::string> themes;
+    for (int press = 0; press < 5; ++press) {
+        ASSERT_TRUE(window->Press(window->currentTheme));
+        themes.push_back(window->currentTheme);
+    }
+    EXPECT_EQ(themes, (std::vector<std::string>{"Xmas", "Easter", "Valentine", "Halloween", "Regular"}));
+    EXPECT_TRUE(AppConfig::TEST_REGULAR);
+    EXPECT_FALSE(AppConfig::TEST_XMAS || AppConfig::TEST_EASTER || AppConfig::TEST_VALENTINE ||
+                 AppConfig::TEST_HALLOWEEN);
+}
+
+TEST(TesterWindow, StartOptionsUnlockAShortWhileAfterStart) {
+    if (!AppInfo::IsDebugBuild())
+        GTEST_SKIP() << "a development build's window";
+    Window("unlock: true, unlockTill: 30");
+    RunSeconds(0.1);
+    EXPECT_LT(LevelPlayerPrefs::GetMaxUnlockedLevel(), 30);
+    RunSeconds(0.2);
+    EXPECT_EQ(LevelPlayerPrefs::GetMaxUnlockedLevel(), 30);
+    EXPECT_EQ(LevelPlayerPrefs::GetScore(30), 100);
+}
+
+TEST(TesterWindow, ShowsOnlyWhileTheConsoleIsOnAndOpensWithItsButton) {
+    const auto window = Window();
+    RunFrames(2);
+    const auto drawn = [](std::string_view label) {
+        return std::ranges::any_of(ImmediateGui::Items(), [&](const auto& item) { return item.label == label; });
+    };
+    EXPECT_EQ(drawn("^"), AppInfo::IsDebugBuild());
+    window->SetShowing(true);
+    RunFrames(2);
+    EXPECT_EQ(drawn("Finish Level"), AppInfo::IsDebugBuild());
+    EXPECT_EQ(drawn("Close"), AppInfo::IsDebugBuild());
+    QelTesterTool::Instance()->TogglePlayerAsTester();
+    RunFrames(2);
+    EXPECT_FALSE(drawn("Finish Level") || drawn("^"));
+    EXPECT_FALSE(window->ShowingDebugWindow());
+}
+
+TEST(TesterWindow, TheDriverOpensItAndPressesAButtonByItsLabel) {
+    if (!AppInfo::IsDebugBuild())
+        GTEST_SKIP() << "a development build's window";
+    Game game;
+    game.Run("pref FirstTimeOpenApp 1 \n tester on \n wait 2 \n tester-press ^ \n tester-press \"BOR Tester False\"");
+    EXPECT_TRUE(TestLevels::IsTesterModeOnForBuildOClock());
+    // Far down the window: it scrolls there first.
+    game.Run("tester-press \"Reset LocalGift\" \n tester-press Close");
+    EXPECT_FALSE(TestLevels::Instance()->ShowingDebugWindow());
+}
+
+} // namespace
+} // namespace zorbel::test
