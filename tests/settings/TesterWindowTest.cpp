@@ -71,7 +71,7 @@ TEST(TesterWindow, ItsSwitchButtonsShowAndFlipTheirSwitches) {
     EXPECT_TRUE(TestLevels::IsTesterModeOnForBuildOClock());
     EXPECT_FALSE(window->Press("BOR Tester False"));
     ASSERT_TRUE(window->Press("BOR Tester True"));
-    EXPECT_FALSE(Prefs::GetBool(TestLevels::BUILD_O_RAMA_KEY));
+    EXPECT_FALSE(Prefs::GetBool(TestLevels::BuildOClockTestKey));
     ASSERT_TRUE(window->Press("LoveTaleFalse"));
     EXPECT_TRUE(TestLevels::loveTaleTest);
     ASSERT_TRUE(window->Press("TestStarDualFalse"));

@@ -322,13 +322,13 @@ bool LayoutButton(std::string_view label, Vec2 size) {
     return clicked;
 }
 
-void TextField(std::string& text, float width) {
+void TextField(std::string_view name, std::string& text, float width) {
     State& s = S();
     ImGui::PushID(s.nextId++);
     ImGui::SetNextItemWidth(width);
     ImGui::InputText("", &text);
     ImGui::PopID();
-    Note("text field");
+    Note(name);
     s.rowOpen = false;
 }
 
@@ -398,7 +398,7 @@ void Label(std::string_view) {}
 bool LayoutButton(std::string_view, Vec2) {
     return false;
 }
-void TextField(std::string&, float) {}
+void TextField(std::string_view, std::string&, float) {}
 const std::vector<Item>& Items() {
     static const std::vector<Item> none;
     return none;

@@ -49,7 +49,8 @@ void EndScroll();
 void Space(float pixels);
 void Label(std::string_view text);
 bool LayoutButton(std::string_view label, Vec2 size);
-void TextField(std::string& text, float width);
+/// `name` tells the field apart in `Items`.
+void TextField(std::string_view name, std::string& text, float width);
 
 /// A control as last drawn, for the driver and tests.
 struct Item {

@@ -66,16 +66,16 @@ public:
     // Stored switches.
 
     /// Makes build-o-clock and its rest half an hour long.
-    static constexpr const char* BUILD_O_RAMA_KEY = "BUILDORAMAKEY";
-    static constexpr const char* STAR_DUAL_KEY = "STARDUALKEY";
-    static constexpr const char* WAGER_KEY = "WAGERKEY";
-    static bool IsTesterModeOnForBuildOClock() { return Prefs::GetBool(BUILD_O_RAMA_KEY, false); }
+    static constexpr const char* BuildOClockTestKey = "BUILDORAMAKEY";
+    static constexpr const char* StarDualTestKey = "STARDUALKEY";
+    static constexpr const char* WAGERTestKey = "WAGERKEY";
+    static bool IsTesterModeOnForBuildOClock() { return Prefs::GetBool(BuildOClockTestKey, false); }
     /// The duel on the device's time.
-    static bool TestStarDuel() { return Prefs::GetBool(STAR_DUAL_KEY, false); }
-    static void SetTestStarDuel(bool on) { Prefs::SetBool(STAR_DUAL_KEY, on); }
+    static bool TestStarDuel() { return Prefs::GetBool(StarDualTestKey, false); }
+    static void SetTestStarDuel(bool on) { Prefs::SetBool(StarDualTestKey, on); }
     /// The wager on the device's time, startable on any day.
-    static bool TestWager() { return Prefs::GetBool(WAGER_KEY, false); }
-    static void SetTestWager(bool on) { Prefs::SetBool(WAGER_KEY, on); }
+    static bool TestWager() { return Prefs::GetBool(WAGERTestKey, false); }
+    static void SetTestWager(bool on) { Prefs::SetBool(WAGERTestKey, on); }
 
     static Ref<TestLevels> Instance() { return instance; }
     /// Whether the window may show and its host act: a development build.

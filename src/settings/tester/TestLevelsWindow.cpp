@@ -120,26 +120,26 @@ void TestLevels::DrawWindow() {
         if (drawing)
             ImmediateGui::Label(text);
     };
-    const auto field = [this, drawing](std::string& text) {
+    const auto field = [this, drawing](std::string_view name, std::string& text) {
         if (drawing)
-            ImmediateGui::TextField(text, static_cast<float>(buttonWidth * 2));
+            ImmediateGui::TextField(name, text, static_cast<float>(buttonWidth * 2));
     };
     if (drawing)
         ImmediateGui::Space(static_cast<float>(std::max(fontSize, 24)));
     heading("In Game");
     InGameSection();
     heading("Raid");
-    field(gems);
+    field("gems", gems);
     RaidSection();
     heading("Level");
-    field(levels);
+    field("levels", levels);
     LevelSection();
     heading("Generic Game Related");
     GenericSection();
     heading("Game Mode / Events");
     EventSection();
     heading("Shop");
-    field(coins);
+    field("coins", coins);
     ShopSection();
     heading("Time");
     TimeSection();
@@ -261,7 +261,7 @@ void TestLevels::EventSection() {
     if (DoButton("+Gold Pins") && BuildOClockManager::HasInstance())
         BuildOClockManager::Instance()->IncrementTotalGoldPins();
     if (DoButton("BOR Tester " + Shows(IsTesterModeOnForBuildOClock())))
-        Prefs::SetBool(BUILD_O_RAMA_KEY, !IsTesterModeOnForBuildOClock());
+        Prefs::SetBool(BuildOClockTestKey, !IsTesterModeOnForBuildOClock());
     const auto liveOps = LiveOpsManager::HasInstance() ? LiveOpsManager::Instance() : nullptr;
     if (IsEventLive(TesterLiveEvent::KeyRush)) {
         if (DoButton("Add Key Rush Keys")) {
