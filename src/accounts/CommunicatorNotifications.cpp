@@ -6,21 +6,11 @@
 #include "platform/core/Random.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace zorbel {
 namespace {
 
-struct MissYouCache {
-    std::string languageCode;
-    std::vector<std::string> texts;
-};
-
-std::optional<MissYouCache> missYouCache;
-
-std::string LanguageCode() {
-    return TextStrings::HasInstance() ? TextStrings::Instance()->LanguageCode : std::string();
-}
+std::vector<std::string> missYouText, missYouSmallText;
 
 void Shuffle(std::vector<std::string>& texts) {
     for (int last = static_cast<int>(texts.size()) - 1; last > 0; --last)
@@ -49,25 +39,29 @@ std::string Communicator::GetBossNotificationMsg(std::string_view bossType) {
     return {};
 }
 
+void Communicator::ClearMissYouCaches() {
+    missYouText.clear();
+    missYouSmallText.clear();
+}
+
 std::vector<std::string> Communicator::GetMissYouNotificationText() {
-    if (!missYouCache || missYouCache->languageCode != LanguageCode() || missYouCache->texts.size() != 10) {
-        missYouCache = MissYouCache{LanguageCode(), {}};
+    CheckLanguage();
+    if (missYouText.empty())
         for (const TextId id :
              {TextId::ID_NOTI_MSG_1, TextId::ID_NOTI_MSG_2, TextId::ID_NOTI_MSG_3, TextId::ID_NOTI_MSG_4,
               TextId::ID_NOTI_MSG_5, TextId::ID_NOTI_MSG_6, TextId::ID_NOTI_MSG_7, TextId::ID_NOTI_MSG_8,
               TextId::ID_NOTI_MSG_9, TextId::ID_NOTI_MSG_10})
-            missYouCache->texts.push_back(TextStrings::Get(id));
-    }
-    Shuffle(missYouCache->texts);
-    return missYouCache->texts;
+            missYouText.push_back(TextStrings::Get(id));
+    Shuffle(missYouText);
+    return missYouText;
 }
 
 std::vector<std::string> Communicator::GetMissYouNotificationSmallText() {
-    if (!missYouCache)
-        missYouCache = MissYouCache{LanguageCode(),
-                                    {TextStrings::Get(TextId::ID_NOTI_MSG_1), TextStrings::Get(TextId::ID_NOTI_MSG_2),
-                                     TextStrings::Get(TextId::ID_NOTI_MSG_3)}};
-    return missYouCache->texts;
+    CheckLanguage();
+    if (missYouSmallText.empty())
+        for (const TextId id : {TextId::ID_NOTI_MSG_1, TextId::ID_NOTI_MSG_2, TextId::ID_NOTI_MSG_3})
+            missYouSmallText.push_back(TextStrings::Get(id));
+    return missYouSmallText;
 }
 
 std::vector<std::string> Communicator::GetNewMissYouBannerName() {

@@ -2,19 +2,52 @@
 
 #include "foundation/QelSingleton.h"
 
+#include <string_view>
+
 namespace zorbel {
 
-/// Asks the player to rate the game.
-// TODO(accounts): the dialogs, and the record of use that says when to ask. Until then it is never time.
+class RateDialogUI;
+
+/// The host of the rating dialog, placed in a first scene and kept across scenes. It makes a dialog from one of the
+/// variant templates, asks the platform's rating prompt when it is time, and pays a rating's coins, which it keeps
+/// until they are in the inventory.
 class RateDialog : public QelSingletonSafe<RateDialog> {
 public:
-    static bool ShouldPrompt() { return false; }
-    /// True while there is no dialog, so that the levels which ask those who never rated pass quietly.
-    static bool RatedAnyVersion() { return true; }
-    static void Prompt() {}
-    /// The store's own rating sheet.
-    static bool HasNativePrompt() { return false; }
-    static void PromptNative() {}
+    /// The coins of a rating, kept from the moment they are promised until they are granted.
+    static constexpr const char* PP_PENDING_COINS = "RateDialog.PendingCoins";
+    static constexpr float GRANT_DELAY = 2;
+    static constexpr int VARIANTS = 7;
+
+    /// The dialog last made.
+    MaybeRef<RateDialogUI> content;
+    FIELDS(content)
+
+    /// Whether the platform's rating prompt thinks it is time to ask.
+    static bool ShouldPrompt();
+    static bool RatedAnyVersion();
+    /// A dialog of a random variant, 1 to 7.
+    static void Prompt();
+    /// Variant 5, for the tester window.
+    static void PromptNewRateUI();
+    static void ShowNewRateDialog();
+    /// The store's own review sheet, which the level controller opens at some levels.
+    static bool HasNativePrompt();
+    static void PromptNative();
+
+    /// Stores the coins at once and grants them after `GRANT_DELAY` seconds, whatever becomes of the dialog.
+    void GrantLater(int coins);
+
+private:
+    void OnStart() override;
+    void OnPause(bool paused) override;
+    void Create(std::string_view path);
+    void GrantPending();
+};
+
+/// The store's own review sheet. There is none to ask for here.
+class NativeReviewRequest {
+public:
+    static void RequestReview() {}
 };
 
 } // namespace zorbel
