@@ -97,7 +97,11 @@ void Games(Driver&, Arguments words) {
         if (!sheet || signingIn)
             throw CommandFailed("no screen of the game services is open");
         services.CloseSheet();
-    } else if (action == "sign-out" && rest.empty())
+    } else if (action == "show" && rest.size() == 1 && rest[0].text == "achievements")
+        services.ShowAchievements({});
+    else if (action == "show" && rest.size() == 1 && rest[0].text == "leaderboards")
+        services.ShowAllLeaderboards({});
+    else if (action == "sign-out" && rest.empty())
         services.SignOut({});
     else if ((action == "fail" || action == "stall") && rest.size() == 1)
         services.SetCondition(ConditionOf(action, rest[0]));
@@ -106,13 +110,15 @@ void Games(Driver&, Arguments words) {
     else if (action == "list" && rest.empty())
         ListGameServices();
     else
-        throw CommandFailed("expected sign-in, cancel, close, sign-out, fail|stall|offline on|off or list");
+        throw CommandFailed("expected sign-in, cancel, close, show achievements|leaderboards, sign-out, "
+                            "fail|stall|offline on|off or list");
 }
 
 const Command COMMANDS[] = {
     // The answers come on a later frame, as the real services' would.
     {"backend refuse REFUSAL|fail|stall|sync-fail|sync-stall|offline on|off|list", 1, 2, Backend},
-    {"game-services sign-in|cancel|close|sign-out|fail|stall|offline on|off|list", 1, 2, Games},
+    {"game-services sign-in|cancel|close|show achievements|leaderboards|sign-out|fail|stall|offline on|off|list", 1, 2,
+     Games},
     // As a reinstall does: the save goes, and what the services keep on the device and in the cloud stays. Only while
     // the game is closed, after restart or kill.
     {"wipe-prefs", 0, 0,

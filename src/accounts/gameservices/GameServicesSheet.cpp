@@ -1,6 +1,8 @@
 #include "accounts/gameservices/GameServicesSheet.h"
 
 #include "foundation/ui/text/QelText.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/ui/Image.h"
 
 #include <algorithm>
 
@@ -76,8 +78,17 @@ void GameServicesSheet::Fill(const GameServices::Sheet& shown) {
         }
         title->Set(board->name);
         const auto account = services.SignedInAccount();
-        AddRow(account ? account->displayName : "You", ScoreText(board->playerScore),
-               board->playerScore ? fmt::format("#{}", board->playerScore->rank) : "");
+        const Ref<SceneObject> entry = AddRow(account ? account->displayName : "You", ScoreText(board->playerScore),
+                                              board->playerScore ? fmt::format("#{}", board->playerScore->rank) : "");
+        if (const auto picture = services.SignedInPicture()) {
+            const Ref<SceneObject> frame = entry->Find("Picture");
+            frame->GetComponent<RawImage>()->texture = Texture(*picture);
+            frame->SetActive(true);
+            for (const char* text : {"Name", "Detail"}) {
+                const Ref<RectTransform> place = entry->Find(text)->Rect();
+                place->SetAnchoredPosition(place->AnchoredPosition() + Vec2{130, 0});
+            }
+        }
         break;
     }
     case GameServices::Screen::AllLeaderboards:
@@ -89,7 +100,8 @@ void GameServicesSheet::Fill(const GameServices::Sheet& shown) {
     }
 }
 
-void GameServicesSheet::AddRow(const std::string& name, const std::string& detail, const std::string& state) {
+Ref<SceneObject> GameServicesSheet::AddRow(const std::string& name, const std::string& detail,
+                                           const std::string& state) {
     const Ref<SceneObject> copy = Instantiate(row, content);
     copy->SetActive(true);
     copy->Find("Name")->GetComponent<QelText>()->Set(name);
@@ -99,6 +111,7 @@ void GameServicesSheet::AddRow(const std::string& name, const std::string& detai
     // Only what is won stands out.
     stateText->SetColor(state == "Unlocked" || state.starts_with("#") ? Color::FromHex(0x1e8e3e)
                                                                       : Color::FromHex(0x80868b));
+    return copy;
 }
 
 void GameServicesSheet::SignIn() {

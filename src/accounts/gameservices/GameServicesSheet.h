@@ -37,7 +37,7 @@ protected:
 private:
     void Present(const std::optional<GameServices::Sheet>& shown);
     void Fill(const GameServices::Sheet& shown);
-    void AddRow(const std::string& name, const std::string& detail, const std::string& state);
+    Ref<SceneObject> AddRow(const std::string& name, const std::string& detail, const std::string& state);
 };
 
 } // namespace zorbel

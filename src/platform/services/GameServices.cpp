@@ -205,6 +205,9 @@ public:
     }
 
     std::optional<Account> SignedInAccount() const override { return account; }
+    std::optional<Bitmap> SignedInPicture() const override {
+        return account ? std::optional(PlayerPicture()) : std::nullopt;
+    }
 
     void SetOffline(bool value) override { offline = value; }
 

@@ -112,6 +112,8 @@ public:
     virtual std::vector<Achievement> Achievements() const = 0;
     virtual std::vector<Leaderboard> Leaderboards() const = 0;
     virtual std::optional<Account> SignedInAccount() const = 0;
+    /// The signed-in player's picture, for the screens; none when nobody is signed in.
+    virtual std::optional<Bitmap> SignedInPicture() const = 0;
 
     virtual void SetOffline(bool offline) = 0;
 };

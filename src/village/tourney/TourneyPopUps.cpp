@@ -1,5 +1,6 @@
 #include "village/tourney/TourneyPopUps.h"
 
+#include "accounts/gameservices/GameServiceManager.h"
 #include "foundation/QelSetting.h"
 #include "foundation/ui/text/QelText.h"
 #include "foundation/ui/tweens/PlaneTweener.h"
@@ -63,6 +64,7 @@ void TourneyNoNetworkPopUp::Close() {
 
 void TourneyWelcomPopupView::Show() {
     PopupContent->Show();
+    GameServiceManager::UnlockIfNotDone(GameServiceManager::AchievementIds::HIGHROLLER);
 }
 
 void TourneyWelcomPopupView::OnEnterClick() {
