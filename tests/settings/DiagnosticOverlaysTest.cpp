@@ -1,12 +1,16 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
+#include "settings/tester/DeveloperTests.h"
 #include "settings/tester/FPSDisplay.h"
 #include "settings/tester/FbAddTestDevices.h"
 #include "settings/tester/RamDisplay.h"
 #include "settings/tester/RichTextDebug.h"
+#include "settings/tester/RunTerminal.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace zorbel::test {
 namespace {
@@ -51,6 +55,22 @@ TEST(DiagnosticOverlays, DigestTextAsThirtyTwoLowerCaseDigits) {
 TEST(DiagnosticOverlays, WrapALogLineInColourAndSize) {
     EXPECT_EQ(RichTextDebug::Wrap("hi", 12, std::nullopt), "<color=#000000><size=12>hi</size></color>");
     EXPECT_EQ(RichTextDebug::Wrap("hi", 20, Color(1, 0.5f, 0, 1)), "<color=#FF8000><size=20>hi</size></color>");
+}
+
+TEST(DiagnosticOverlays, MapHighLevelNumbersOntoTheSupportedOnes) {
+    const std::pair<int, int> cases[] = {{100, 100}, {10000, 10000}, {10001, 2001}, {17000, 9000}, {90000, 2000}};
+    for (const auto& [level, mapped] : cases)
+        EXPECT_EQ(LevelMapTest::MapLevel(level), mapped) << level;
+}
+
+TEST(DiagnosticOverlays, TheShellRunnerLogsWhatTheScriptPrints) {
+    const auto script = DataFolder() / "hello.sh";
+    std::ofstream(script) << "echo \"hello $1\"\n";
+    LogCapture log;
+    RunTerminal::Instance()->RunShell(script.string() + " tester");
+    EXPECT_TRUE(log.Contains("Executing shell script: " + script.string()));
+    EXPECT_TRUE(log.Contains("hello tester"));
+    EXPECT_TRUE(log.Contains("Finished shell script: "));
 }
 
 } // namespace

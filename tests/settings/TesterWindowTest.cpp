@@ -1,7 +1,9 @@
 #include "gamedata/config/AppConfig.h"
+#include "gamedata/levels/GlobalData.h"
 #include "gamedata/progress/LevelPlayerPrefs.h"
 #include "platform/device/AppInfo.h"
 #include "platform/ui/ImmediateGui.h"
+#include "play/GameplayController.h"
 #include "settings/tester/QelTesterTool.h"
 #include "settings/tester/TestLevels.h"
 #include "settings/tester/TesterNumbers.h"
@@ -124,6 +126,20 @@ TEST(TesterWindow, TheDriverOpensItAndPressesAButtonByItsLabel) {
     // Far down the window: it scrolls there first.
     game.Run("tester-press \"Reset LocalGift\" \n tester-press Close");
     EXPECT_FALSE(TestLevels::Instance()->ShowingDebugWindow());
+}
+
+TEST(TesterWindow, AJumpStartOpensItsLevelOnTheFirstVisitOfTheMap) {
+    if (!AppInfo::IsDebugBuild())
+        GTEST_SKIP() << "a development build's window";
+    Game game;
+    game.Run("pref FirstTimeOpenApp 1 \n tester on \n tester-start goto 120 \n wait 1");
+    EXPECT_EQ(LevelPlayerPrefs::GetMaxUnlockedLevel(), 120);
+    EXPECT_EQ(LevelPlayerPrefs::GetScore(1), 100);
+    EXPECT_FALSE(TestLevels::Instance()->gotoCompleted);
+    game.Run("wait-for Buttons/Play \n wait 2 \n tap Buttons/Play");
+    ASSERT_TRUE(game.RunUntil([] { return GameplayController::HasInstance(); }));
+    EXPECT_EQ(GlobalData::Level, 120);
+    EXPECT_TRUE(TestLevels::Instance()->gotoCompleted);
 }
 
 } // namespace

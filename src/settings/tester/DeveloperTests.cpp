@@ -4,6 +4,7 @@
 #include "foundation/storage/QelJsonConvert.h"
 #include "foundation/utility/QelExtensions.h"
 #include "platform/core/Random.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Prefs.h"
@@ -25,6 +26,7 @@ COMPONENT(BuyDialogTest);
 COMPONENT(LevelMapTest);
 COMPONENT(LTTest);
 COMPONENT(PrintPosition);
+COMPONENT(testParticlePlacer);
 COMPONENT(Test);
 COMPONENT(BgTestPlayMode);
 COMPONENT(BugFixerText);
@@ -97,6 +99,47 @@ void PrintPosition::OnStart() {
     const Vec3 at = Owner().Position();
     QelLog::Error("{} :  Screen[{}x{}]: ({}, {}, {})", Owner().name, Screen::Height(), Screen::Width(), at.x, at.y,
                   at.z);
+}
+
+void testParticlePlacer::OnStart() {
+    points = {{1, 1, 0, "First"}, {-1, 0, 0, "Second"}, {0, -1, 0, "Third"}};
+    const auto particles = GetComponent<ParticleSystem>();
+    if (particles) {
+        particles->Clear();
+        particles->maxParticles = static_cast<int>(points.size());
+    }
+    for (const myObj& point : points) {
+        const Vec3 at = Vec3(point.x, point.y, point.z) * fDistanceModifier;
+        if (objPrefab) {
+            const auto copy = Instantiate(objPrefab, Owner());
+            copy->name = point.name;
+            copy->SetLocalPosition(at);
+        }
+        if (showDebugMessages)
+            QelLog::Info("{} at ({}, {}, {})", point.name, at.x, at.y, at.z);
+    }
+    if (showDebugMessages)
+        QelLog::Info("Generate GenerateObjects has finished.");
+}
+
+void testParticlePlacer::OnEndOfFrame() {
+    if (std::exchange(placed, true))
+        return;
+    const auto particles = GetComponent<ParticleSystem>();
+    if (!particles)
+        return;
+    if (particles->ParticleCount() < static_cast<int>(points.size()))
+        particles->Emit(static_cast<int>(points.size()) - particles->ParticleCount());
+    const auto live = particles->Particles();
+    for (std::size_t i = 0; i < live.size() && i < points.size(); ++i) {
+        Particle& particle = live[i];
+        particle.position = Vec3(points[i].x, points[i].y, points[i].z);
+        particle.velocity = Vec3(0);
+        particle.size = 10;
+        particle.age = 0;
+        particle.lifetime = 900;
+        particle.color = {1, 0.85f, 0.2f, 1};
+    }
 }
 
 void Test::StartScene(int index) {

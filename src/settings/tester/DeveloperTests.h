@@ -5,6 +5,7 @@
 #include "platform/scene/Component.h"
 
 #include <string>
+#include <vector>
 
 namespace zorbel {
 
@@ -87,6 +88,29 @@ private:
 class PrintPosition : public Component {
 private:
     void OnStart() override;
+};
+
+/// Places three copies of a template and three still particles on three fixed points, at start.
+class testParticlePlacer : public Component {
+public:
+    struct myObj {
+        float x = 0, y = 0, z = 0;
+        std::string name;
+        FIELDS(x, y, z, name)
+    };
+
+    MaybeRef<SceneObject> objPrefab;
+    float fDistanceModifier = 1;
+    bool showDebugMessages = false;
+    FIELDS(objPrefab, fDistanceModifier, showDebugMessages)
+
+    std::vector<myObj> points;
+
+private:
+    void OnStart() override;
+    void OnEndOfFrame() override;
+
+    bool placed = false;
 };
 
 /// Loads a scene by its number.

@@ -85,8 +85,15 @@ void TestLevels::OnSceneLoaded(Ref<Scene> scene, LoadMode /*mode*/) {
     if (!LevelSelectController::HasInstance())
         return;
     LevelSelectController::QueuedLevel = gotoLevel;
-    if (const auto popup = LevelSelectController::Instance()->preLevelPopup)
-        popup->PlayGame();
+    // The pop-up plays from a routine of its own, so it is shown first, once the map has started.
+    CallAfter(0, [] {
+        if (!LevelSelectController::HasInstance())
+            return;
+        if (const auto popup = LevelSelectController::Instance()->preLevelPopup) {
+            popup->Show();
+            popup->PlayGame();
+        }
+    });
 }
 
 void TestLevels::SetShowing(bool show) {
@@ -100,7 +107,10 @@ void TestLevels::SetShowing(bool show) {
 void TestLevels::UnlockOne(int level) const {
     LevelPlayerPrefs::SetUnlock(level);
     LevelPlayerPrefs::SetScore(level, 100);
-    if (const auto* row = GlobalData::GetLevelConfig(level); row && QelSkillProfiler::HasInstance())
+    // Level 0 has no row: asking for it would ask for the current level's.
+    if (level < 1 || !QelSkillProfiler::HasInstance())
+        return;
+    if (const auto* row = GlobalData::GetLevelConfig(level))
         QelSkillProfiler::Instance()->ReportLevelCompleted(
             level, static_cast<int>(std::ceil(avgBallsMultiplier * static_cast<float>(row->AverageBalls))));
 }
