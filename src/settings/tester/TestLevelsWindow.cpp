@@ -28,6 +28,7 @@
 #include "services/ads/AdController.h"
 #include "services/ads/ShowAdsRequestUI.h"
 #include "services/notifications/LocalNotifications.h"
+#include "settings/ContactUsButton.h"
 #include "settings/tester/QelTesterTool.h"
 #include "settings/tester/TestLevels.h"
 #include "settings/tester/TesterNumbers.h"
@@ -241,10 +242,19 @@ void TestLevels::GenericSection() {
             task.counter = task.endCounter;
     if (DoButton("Reset DATA"))
         Prefs::DeleteAll();
+    if (DoButton("Contact Us")) {
+        // A sender of its own, never shown, so that it needs no button.
+        const auto object = SceneObject::Create("ContactUs");
+        object->SetActive(false);
+        object->AddComponent<ContactUsButton>()->SendMailForTester(std::nullopt);
+        Destroy(object);
+    }
     if (DoButton("Show AdPopup") && ShowAdPopup::HasInstance())
         ShowAdPopup::Instance()->ShowAdsRequestPopup(ShowAdsRequestUI::Origin::WelcomePopup);
     if (DoButton("RateUS Dialog"))
         RateDialog::Prompt();
+    if (DoButton("NewRate\nDialog"))
+        RateDialog::PromptNewRateUI();
     if (DoButton("TestZidivuvIrir" + Shows(TestZidivuvIrir)))
         TestZidivuvIrir = !TestZidivuvIrir;
     if (DoButton("Unlock pass tier") && ZidivuvIrirManager::HasInstance())
