@@ -9,6 +9,7 @@
 #include "foundation/storage/QelJsonConvert.h"
 #include "foundation/ui/widgets/QelToast.h"
 #include "platform/services/GameServices.h"
+#include "platform/services/SocialLogin.h"
 #include "platform/storage/Prefs.h"
 #include "shell/QelLoading.h"
 
@@ -102,6 +103,8 @@ void KorvaLogin::Initialize() {
     IdentityPool::Get().TrustIssuer(GetProviderString(MyLoginProvider::GOOGLE), [](const std::string& token) {
         return GameServices::Get().SubjectOfIdToken(token);
     });
+    IdentityPool::Get().TrustIssuer(GetProviderString(MyLoginProvider::FACEBOOK),
+                                    [](const std::string& token) { return SocialLogin::Get().SubjectOfToken(token); });
     cachedCredentials = QelJsonConvert::DeserializePlayerPrefs(PP_KEY_CACHED_CREDENTIALS, cachedCredentials);
 }
 

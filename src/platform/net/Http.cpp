@@ -84,7 +84,9 @@ float HttpRequest::Progress() const {
     return Succeeded() ? 1 : transfer->progress.load();
 }
 
-HttpRequest::Outcome HttpRequest::ReadContent(const std::string& path) {
+HttpRequest::Outcome HttpRequest::ReadContent(const std::string& address) {
+    // A query says nothing of which file is meant, as for a server of plain files.
+    const std::string path = address.substr(0, address.find('?'));
     const bool inside = !path.starts_with('/') && path.find("..") == std::string::npos;
     const auto file = inside ? Content::Find(path) : std::nullopt;
     if (auto bytes = file ? Content::ReadFile(*file) : std::nullopt)

@@ -59,7 +59,7 @@ bool QelSocialRewarder::CanRewardFbLogin() const {
 
 int QelSocialRewarder::InvitableFriends() {
     const auto requests = FbAppRequestManager::Instance();
-    auto friends = requests->ToFbArray();
+    auto friends = requests->ToFbArray(false).value_or(std::vector<std::string>{});
     const auto playing = requests->PlayingFriends();
     std::erase_if(friends, [&](const std::string& id) { return std::ranges::find(playing, id) != playing.end(); });
     return static_cast<int>(friends.size());
@@ -68,7 +68,7 @@ int QelSocialRewarder::InvitableFriends() {
 bool QelSocialRewarder::CanRewardInvite() const {
     return UnlockManager::MaxLevelUnlocked() >= INVITE_FROM_LEVEL && FacebookManager::Instance()->IsValidLogin() &&
            Timers()->IsReady(FbInviteKey, true) &&
-           FbAppRequestManager::Instance()->LastInvitedHoursGap() >= FbInviteHours &&
+           FbAppRequestManager::Instance()->LastInvitedHoursGap(FbInviteHours) &&
            InvitableFriends() > INVITABLE_FRIENDS_ABOVE;
 }
 

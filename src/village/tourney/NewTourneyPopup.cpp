@@ -1,5 +1,7 @@
 #include "village/tourney/NewTourneyPopup.h"
 
+#include "accounts/profile/ProfileChangeView.h"
+
 #include "foundation/QelSetting.h"
 #include "foundation/ui/scroll/ScrollRectClamp.h"
 #include "foundation/ui/text/QelText.h"
@@ -129,6 +131,8 @@ void NewTourneyPopup::SetProfile() {
         MapUI::Instance()->tourneyBtn->SetTourneyIconRank(tourney->CurrentRank());
     UpdateAvtaarName(Settings().GetAvtaarName());
     UpdateAvtaarImage();
+    if (const auto card = Owner().GetComponentInChildren<ProfileChangeView>(Search::All))
+        card->Initialize();
     if (!tourney->TourneyEventData)
         return;
     UpdateAvtaarName(tourney->TourneyEventData->MyData.playerName);

@@ -1,5 +1,6 @@
 #include "village/tourney/TourneyPopUpManager.h"
 
+#include "accounts/profile/FlagChangeView.h"
 #include "foundation/utility/QelExtensions.h"
 #include "shell/assets/PopUpAssetLoader.h"
 #include "village/tourney/NewTourneyManager.h"
@@ -68,6 +69,12 @@ void TourneyPopUpManager::ShowRewardPopUp() {
 void TourneyPopUpManager::ShowTourneyPopUp() {
     if (tourneyPopUp)
         tourneyPopUp->Show();
+}
+
+void TourneyPopUpManager::ChangeFlag() {
+    const auto chooser = QelExtensions::OpenUnder(PopUpAssetLoader::GetflagSelectionPopup(), tourneyPopUpParent);
+    if (const auto view = chooser ? chooser->GetComponentInChildren<FlagChangeView>(Search::All) : nullptr)
+        view->Show(tourneyPopUp);
 }
 
 void TourneyPopUpManager::HideMessageUI() {

@@ -19,7 +19,9 @@ public:
     MaybeRef<NewTourneyPopup> tourneyPopUp;
     Ref<SceneObject> tourneyPopUpParent, tourneyRewardPopUpParent;
     Ref<TourneyLockedUI> tourneyLockedUI;
-    FIELDS(tourneyPopUp, tourneyPopUpParent, tourneyRewardPopUpParent, tourneyLockedUI)
+    /// Where the player card opens the avatar chooser.
+    MaybeRef<SceneObject> AvtaarSelectionPopUpParent;
+    FIELDS(tourneyPopUp, tourneyPopUpParent, tourneyRewardPopUpParent, tourneyLockedUI, AvtaarSelectionPopUpParent)
 
     MaybeRef<TourneyWelcomPopupView> WelcomPopupView;
     MaybeRef<TourneyRewardPopupView> RewardPopupView;
@@ -33,6 +35,9 @@ public:
     void ShowWelcomePopUp();
     void ShowRewardPopUp();
     void ShowTourneyPopUp();
+    /// Opens the flag chooser over the page.
+    void ChangeFlag();
+    ACTIONS(ChangeFlag)
     void HideMessageUI();
     void HideTourneyWelcomePopUp();
     void HideNoNetworkPopUp();

@@ -1,0 +1,86 @@
+#include "platform/services/SocialLogin.h"
+#include "accounts/social/FacebookManager.h"
+#include "accounts/social/FbAppRequestManager.h"
+#include "accounts/social/QelLoginReporter.h"
+#include "accounts/social/SPFacebook.h"
+#include "foundation/storage/QelPlayerPrefs.h"
+#include "gamedata/inventory/ItemManager.h"
+#include "support/Game.h"
+
+#include <gtest/gtest.h>
+
+namespace zorbel::test {
+namespace {
+
+constexpr const char* ON_THE_HOME_SCREEN = "pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 30 \n pref Lifes 2 \n"
+                                           "start \n wait-for Buttons/Play \n wait 1";
+
+class SocialLoginFlow : public testing::Test {
+protected:
+    void SetUp() override {
+        game.Run(ON_THE_HOME_SCREEN);
+        // Each test runs in a process of its own, so the handler may stay.
+        FacebookManager::OnLogin.Add(nullptr, [this] { ++logins; });
+    }
+
+    void LogInThroughTheConnectPopUp(const std::string& account) {
+        game.Run("tap BottomBar/Connect \n wait 1 \n tap Panel/Facebook \n wait 0.5");
+        ASSERT_TRUE(SocialLogin::Get().OpenSheet()) << "the network's own sheet asks";
+        game.Run("social login \"" + account + "\" \n wait 3");
+    }
+
+    Game game;
+    int logins = 0;
+};
+
+TEST_F(SocialLoginFlow, TheFirstLoginPaysItsRewardOnceAndAGameServicesLoginAfterItNothing) {
+    const int coins = ItemManager::Gems, cap = ItemManager::CapOfLife();
+    LogInThroughTheConnectPopUp("Sam Tester");
+    const auto facebook = FacebookManager::Instance();
+    EXPECT_TRUE(facebook->IsValidLogin());
+    EXPECT_FALSE(facebook->IsSilentLogin());
+    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(facebook->GetMyName(), "Sam Tester");
+    EXPECT_EQ(ItemManager::Gems, coins + QelLoginReporter::REWARD_COINS);
+    EXPECT_EQ(ItemManager::CapOfLife(), cap + 1);
+    EXPECT_EQ(ItemManager::Lifes, ItemManager::CapOfLife());
+    EXPECT_TRUE(QelPlayerPrefs::GetBool("QelLoginReporter.LoginFacebook", false));
+
+    QelLoginReporter::Instance()->ReportNativeLogin();
+    EXPECT_TRUE(QelPlayerPrefs::GetBool("QelLoginReporter.LoginGoogle", false));
+    EXPECT_EQ(ItemManager::Gems, coins + QelLoginReporter::REWARD_COINS);
+    EXPECT_EQ(ItemManager::CapOfLife(), cap + 1);
+}
+
+TEST_F(SocialLoginFlow, ACancelledOrRefusedLoginRaisesNothingAndPaysNothing) {
+    const int coins = ItemManager::Gems;
+    game.Run("tap BottomBar/Connect \n wait 1 \n tap Panel/Facebook \n wait 0.5 \n social cancel \n wait 2");
+    game.Run("social offline on \n tap Panel/Facebook \n wait 2");
+    EXPECT_FALSE(SocialLogin::Get().OpenSheet()) << "an offline network shows no sheet";
+    EXPECT_FALSE(FacebookManager::Instance()->IsValidLogin());
+    EXPECT_EQ(logins, 0);
+    EXPECT_EQ(ItemManager::Gems, coins);
+    game.Run("expect Panel/Facebook");
+}
+
+TEST_F(SocialLoginFlow, TheFriendsOfASecondLoginReplaceThoseOfTheFirstUnderTheSameIds) {
+    LogInThroughTheConnectPopUp("Robin Tester");
+    const auto first = SPFacebook::Instance()->friendsIds();
+    ASSERT_FALSE(first.empty());
+    FacebookManager::Instance()->Login();
+    game.Run("wait 3");
+    EXPECT_TRUE(FacebookManager::Instance()->IsSilentLogin());
+    EXPECT_EQ(SPFacebook::Instance()->friendsIds(), first);
+    EXPECT_EQ(logins, 2);
+}
+
+TEST(FbInvites, CountOnlyWhenEveryIdSentWasReached) {
+    const std::vector<std::string> fifty(50, "id"), fortyNine(49, "id");
+    EXPECT_TRUE(FbAppRequestManager::IsCompleteInvite(fifty, fifty, "req"));
+    EXPECT_FALSE(FbAppRequestManager::IsCompleteInvite(fifty, fortyNine, "req"));
+    EXPECT_FALSE(FbAppRequestManager::IsCompleteInvite(fifty, fifty, ""));
+    EXPECT_FALSE(FbAppRequestManager::IsCompleteInvite(std::nullopt, std::nullopt, "req"));
+}
+
+} // namespace
+} // namespace zorbel::test

@@ -1,0 +1,59 @@
+// Commands for the local social network: answering its login sheet, making it fail, stall or go offline, and listing
+// what it holds.
+#include "driver/Driver.h"
+#include "platform/services/SocialLogin.h"
+
+namespace zorbel::driver {
+namespace {
+
+using Arguments = Command::Arguments;
+
+bool OnOrOff(const Word& word) {
+    if (word.text != "on" && word.text != "off")
+        throw CommandFailed("expected on or off");
+    return word.text == "on";
+}
+
+void Answer(const std::optional<std::string>& name) {
+    if (!SocialLogin::Get().OpenSheet())
+        throw CommandFailed("the social network's login sheet is not open");
+    SocialLogin::Get().AnswerSheet(name);
+}
+
+void List() {
+    const SocialLogin& social = SocialLogin::Get();
+    if (const auto sheet = social.OpenSheet())
+        fmt::print("social: the login sheet asks for {} permissions\n", sheet->permissions.size());
+    if (const auto token = social.CurrentAccessToken())
+        fmt::print("social: logged in as {} with {} permissions\n", token->userId, token->permissions.size());
+    else
+        fmt::print("social: nobody is logged in\n");
+    for (const SocialLogin::Sent& sent : social.SentItems())
+        fmt::print("social: sent {} {} to {} people: \"{}\"\n", sent.kind, sent.id, sent.to.size(), sent.text);
+    fmt::print("social: {} app starts reported\n", social.Activations());
+}
+
+void Social(Driver&, Arguments words) {
+    const std::string& action = words[0].text;
+    const Arguments rest = words.subspan(1);
+    if (action == "login" && rest.size() == 1)
+        Answer(rest[0].text);
+    else if (action == "cancel" && rest.empty())
+        Answer(std::nullopt);
+    else if (action == "fail" && rest.size() == 1)
+        SocialLogin::Get().SetCondition(OnOrOff(rest[0]) ? ServiceCondition::Failing : ServiceCondition::Working);
+    else if (action == "stall" && rest.size() == 1)
+        SocialLogin::Get().SetCondition(OnOrOff(rest[0]) ? ServiceCondition::Stalled : ServiceCondition::Working);
+    else if (action == "offline" && rest.size() == 1)
+        SocialLogin::Get().SetOffline(OnOrOff(rest[0]));
+    else if (action == "list" && rest.empty())
+        List();
+    else
+        throw CommandFailed("expected login NAME, cancel, fail on|off, stall on|off, offline on|off or list");
+}
+
+// The sheet's answers come on the next frame, as a real network's would.
+const Command SOCIAL("social login NAME|cancel|fail on|off|stall on|off|offline on|off|list", 1, 2, Social);
+
+} // namespace
+} // namespace zorbel::driver
