@@ -9,6 +9,8 @@
 #include "settings/tester/TesterNumbers.h"
 #include "support/Game.h"
 #include "support/Harness.h"
+#include "village/raid/RaidController.h"
+#include "village/raid/RaidManager.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +142,23 @@ TEST(TesterWindow, AJumpStartOpensItsLevelOnTheFirstVisitOfTheMap) {
     ASSERT_TRUE(game.RunUntil([] { return GameplayController::HasInstance(); }));
     EXPECT_EQ(GlobalData::Level, 120);
     EXPECT_TRUE(TestLevels::Instance()->gotoCompleted);
+}
+
+TEST(TesterWindow, ResetVillageOpensTheVillageOnAScreenOfItsOwn) {
+    if (!AppInfo::IsDebugBuild())
+        GTEST_SKIP() << "a development build's window";
+    Game game;
+    game.Run("pref FirstTimeOpenApp 1 \n tester on \n wait 2");
+    const auto window = TestLevels::Instance();
+    window->gems = "7";
+    ASSERT_TRUE(window->Press("Reset Village"));
+    ASSERT_TRUE(game.RunUntil([] { return RaidController::HasInstance(); }));
+    ASSERT_TRUE(window->Press("Add Raid gems"));
+    EXPECT_EQ(RaidManager::GetPlayerVillage().gem, 7);
+    // Text that is no number adds nothing.
+    window->gems = "seven";
+    ASSERT_TRUE(window->Press("Add Raid gems"));
+    EXPECT_EQ(RaidManager::GetPlayerVillage().gem, 7);
 }
 
 } // namespace
