@@ -1,5 +1,6 @@
 #include "rewards/localgift/FreeGiftUI.h"
 
+#include "events/SeasonEventUIData.h"
 #include "events/SeasonalPackManager.h"
 #include "foundation/QelLog.h"
 #include "foundation/ui/text/QelText.h"
@@ -74,7 +75,8 @@ void FreeGiftUI::Show(float time, const std::vector<GiftReward>& _rewards) {
     std::array designs{0, 1, 2};
     QelExtensions::Shuffle(designs);
     const bool halloween = SeasonalPackManager::Instance()->IsHalloWeenDay();
-    const auto& art = giftBoxData;
+    const bool seasonal = SeasonEventUIData::HasInstance() && SeasonEventUIData::Instance()->HasGiftBoxes();
+    const auto& art = seasonal ? SeasonEventUIData::Instance()->giftBoxData : giftBoxData;
     for (std::size_t i = 0; i < giftBoxes.size() && !art.designs.empty(); ++i) {
         const auto& design = art.designs[designs[i % designs.size()] % art.designs.size()];
         giftBoxes[i]->SetupBox(art.lidRect, design.lid, art.frontRect, design.front, art.backRect, design.back,

@@ -12,8 +12,14 @@ T QelAssetBundleManager::Load(const std::optional<AssetBundle>& bundle, const st
     if constexpr (std::is_same_v<T, Ref<SceneObject>>)
         return bundle ? bundle->LoadTemplate(fileName) : nullptr;
     else if constexpr (std::is_same_v<T, Texture>)
-        return Sprite::Find(fileName).GetTexture();
-    else
+        return Load<Sprite>(bundle, fileName).GetTexture();
+    else if constexpr (std::is_same_v<T, Sprite>) {
+        // A bundle's own picture is named after the bundle, so that each season has its own of a name.
+        if (bundle)
+            if (const Sprite own = Sprite::Find(bundle->Name() + "/" + fileName))
+                return own;
+        return Sprite::Find(fileName);
+    } else
         return T::Find(fileName);
 }
 
