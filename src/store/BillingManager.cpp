@@ -9,6 +9,7 @@
 #include "foundation/utility/QelExtensions.h"
 #include "localization/TextStrings.h"
 #include "platform/core/Format.h"
+#include "platform/device/Device.h"
 #include "services/analytics/AdjustEventsManager.h"
 #include "services/analytics/GoalManager.h"
 #include "services/analytics/LocalAnalytics.h"
@@ -179,7 +180,7 @@ void BillingManager::ReportPurchase(const AppStore::Purchase& purchase, const Qe
                                 tier);
         QelFirebaseAnalytics::SendPurchaseHit(count, localId, tier, "Normal");
     }
-    const std::string affiliation = QelLibSetting::IsAmazon() ? "Amazon" : "Android";
+    const std::string affiliation = QelLibSetting::IsAmazon() ? "Amazon" : Device::PlatformName();
     analytics->SendTransactionHit(record.TransactionId, affiliation, currency, static_cast<float>(revenue), 0, 0);
     analytics->SendItemHit(record.TransactionId, record.Title, localId, static_cast<float>(revenue), 1, purchaseSource,
                            currency);

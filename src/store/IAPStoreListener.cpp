@@ -10,27 +10,43 @@ void IAPStoreListener::Init(std::vector<AppStore::ProductDefinition> products) {
         std::move(products),
         {.initialized =
              [this, alive = alive](bool succeeded, AppStore::InitFailure reason) {
-                 if (!*alive)
-                     return;
-                 if (succeeded) {
-                     QelLog::Info("IAPStoreListener initialized successfully");
-                     initialized = true;
-                 }
-                 StoreListenerInitialized.Raise(succeeded, reason);
+                 if (*alive)
+                     succeeded ? OnInitialized() : OnInitializeFailed(reason);
              },
          .purchased =
              [this, alive = alive](const AppStore::Purchase& purchase) {
-                 if (!*alive)
-                     return;
-                 QelLog::Dbg("{} : transaction {}", Device::IsAndroid() ? "Android" : "iOS",
-                             purchase.product.definition.id);
-                 onPurchaseComplete.Raise(purchase);
+                 if (*alive)
+                     ProcessPurchase(purchase);
              },
          .failed =
              [this, alive = alive](const AppStore::Product& product, AppStore::PurchaseFailure reason) {
                  if (*alive)
-                     onPurchaseFail.Raise(product, reason);
+                     OnPurchaseFailed(product, reason);
              }});
+}
+
+void IAPStoreListener::OnInitialized() {
+    QelLog::Info("IAPStoreListener initialized successfully");
+    initialized = true;
+    StoreListenerInitialized.Raise(true, AppStore::InitFailure::None);
+}
+
+void IAPStoreListener::OnInitializeFailed(AppStore::InitFailure reason) {
+    StoreListenerInitialized.Raise(false, reason);
+}
+
+void IAPStoreListener::OnInitializeFailed(AppStore::InitFailure reason, const std::string& message) {
+    QelLog::Error("Initialization failed: {} message: {}", EnumName(reason), message);
+}
+
+void IAPStoreListener::ProcessPurchase(const AppStore::Purchase& purchase) {
+    QelLog::Dbg("{} : transaction {}", Device::PlatformName(), purchase.product.definition.id);
+    // The store hears that it is complete only once the award is stored, on a later frame.
+    onPurchaseComplete.Raise(purchase);
+}
+
+void IAPStoreListener::OnPurchaseFailed(const AppStore::Product& product, AppStore::PurchaseFailure reason) {
+    onPurchaseFail.Raise(product, reason);
 }
 
 void IAPStoreListener::BuyProductID(const std::string& productId) {

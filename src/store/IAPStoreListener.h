@@ -21,6 +21,14 @@ public:
     AppStore& StoreController() const { return AppStore::Get(); }
 
     void Init(std::vector<AppStore::ProductDefinition> products);
+    /// The store's answers.
+    void OnInitialized();
+    void OnInitializeFailed(AppStore::InitFailure reason);
+    /// A failure that the store explains in words: only logged, the manager is not told.
+    void OnInitializeFailed(AppStore::InitFailure reason, const std::string& message);
+    /// A purchase that the store completed, handed on to the manager.
+    void ProcessPurchase(const AppStore::Purchase& purchase);
+    void OnPurchaseFailed(const AppStore::Product& product, AppStore::PurchaseFailure reason);
     void BuyProductID(const std::string& productId);
     void RestoreTransactions();
 

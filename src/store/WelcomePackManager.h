@@ -20,7 +20,7 @@ public:
     static constexpr const char* LAST_SEEN_PACK_KEY = "WelcomePackManagerLastSeenPack";
     static constexpr const char* PACK_PURCHASE_COUNT_KEY = "WelcomePackManagerPackPurchaseCount";
     static constexpr const char* PACK_AUTO_OPEN_AT_LEVEL_KEY = "WelcomePackManagerPackAutoOpenAtLvl";
-    static constexpr const char* DRESS_PURCHASED_KEY = "WelcomePackManagerDressPurchasedKey";
+    static constexpr const char* DRESS_PURCHASE_KEY = "WelcomePackManagerDressPurchasedKey";
     /// The first level at which the themed packs take turns.
     static constexpr int THEMED_PACK_LEVEL = 26;
     static constexpr int DOUBLE_UP_LEVEL = 100;
@@ -33,8 +33,8 @@ public:
     /// The richer welcome product is sold in this run.
     bool DoubleUpRewards = false;
 
-    static bool DressPurchased() { return QelPlayerPrefs::GetBool(DRESS_PURCHASED_KEY, false); }
-    static void SetDressPurchased(bool purchased) { QelPlayerPrefs::SetBool(DRESS_PURCHASED_KEY, purchased); }
+    static bool DressPurchased() { return QelPlayerPrefs::GetBool(DRESS_PURCHASE_KEY, false); }
+    static void SetDressPurchased(bool purchased) { QelPlayerPrefs::SetBool(DRESS_PURCHASE_KEY, purchased); }
 
     void Init() override;
     void Save() override;

@@ -1,10 +1,16 @@
+#include "foundation/loop/QelUpdateManager.h"
 #include "foundation/storage/QelJsonConvert.h"
 #include "foundation/time/QelEventManager.h"
+#include "foundation/ui/text/QelText.h"
+#include "foundation/ui/widgets/ProgressBar_Controller.h"
 #include "gamedata/inventory/ItemManager.h"
+#include "localization/TextStrings.h"
+#include "platform/assets/Resources.h"
 #include "platform/core/Clock.h"
 #include "platform/storage/Prefs.h"
 #include "store/piggy/GoldPiggyBankManager.h"
 #include "store/piggy/PiggyBankManager.h"
+#include "store/piggy/PiggyBankViews.h"
 #include "support/GameData.h"
 #include "support/Harness.h"
 
@@ -138,6 +144,73 @@ TEST(LegacyPiggy, AReadyTimerFromAnOlderVersionStartsAnEventThatClosesTheCoinPig
     EXPECT_EQ(legacy->GetCollectedCoins(), 270);
     Clock::Advance(TimeSpan(72, 0, 0));
     EXPECT_TRUE(GoldPiggyBankManager::IsBankOpen());
+}
+
+/// The old piggy's pop-up over a live event of so many coins.
+Ref<PiggyBankUI> OldPiggyPopUp(float coins) {
+    SetHighestLevel(20);
+    TextStrings::Instance();
+    QelUpdateManager::Instance();
+    const auto legacy = PiggyBankManager::Instance();
+    legacy->piggyBankModel->Initialize();
+    legacy->piggyBankModel->Coins = coins;
+    Clock::Advance(TimeSpan(0, 0, 1));
+    return Instantiate(Resources::LoadTemplate<PiggyBankUI>(PiggyBankButton::POPUP_TEMPLATE));
+}
+
+TEST(LegacyPiggy, TheDescriptionAimsAtHalfThenFullThenTheCashback) {
+    const struct {
+        float coins;
+        const char *heading, *message;
+        float slider;
+    } cases[] = {{100, "Fill it halfway to break it", "Get 20% cashback of your coin spend", 0.4f},
+                 {260, "Fill it up for the best deal", "Get 10% cashback of your coin spend", 0.52f},
+                 {500, "Piggy is full!", "Collect your cashback now!", 1}};
+    for (const auto& [coins, heading, message, slider] : cases) {
+        const auto popup = OldPiggyPopUp(coins);
+        popup->ShowDescriptionPopUp();
+        EXPECT_EQ(popup->headingTxt->Get(), heading) << coins;
+        EXPECT_EQ(popup->messageTxt->Get(), message) << coins;
+        EXPECT_NEAR(popup->slider->CurValue(), slider, 0.001f) << coins;
+        Destroy(popup->Owner());
+    }
+}
+
+TEST(LegacyPiggy, ItsResetEmptiesThePiggyAndClosesOnceTheCounterHasCountedDown) {
+    const auto popup = OldPiggyPopUp(300);
+    popup->ShowFullPopUp();
+    RunFrames(2);
+    EXPECT_EQ(popup->counter->GetComponent<QelText>()->Get(), "300");
+    popup->ResetPiggy();
+    popup->ResetPiggy();
+    EXPECT_EQ(PiggyBankManager::Instance()->GetCollectedCoins(), 0);
+    EXPECT_EQ(PiggyCoinCounter::CountSeconds(300, 0), 1) << "a count down takes the shortest time";
+    RunSeconds(1.2);
+    EXPECT_EQ(popup->counter->GetComponent<QelText>()->Get(), "0");
+    EXPECT_TRUE(popup->Showing()) << "half a second after the count";
+    RunSeconds(1);
+    EXPECT_FALSE(popup) << "closed and gone";
+}
+
+TEST(LegacyPiggy, ItsButtonHidesItselfAndItsEventEndsItsPopUp) {
+    const auto popup = OldPiggyPopUp(120);
+    const auto button = Instantiate(Resources::LoadTemplate("Map/Hud"))->Find("SafeArea/TopBar/Corner/OldPiggy");
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->IsActiveSelf());
+    popup->ShowInfoPopUp();
+    EXPECT_EQ(popup->infoTxt->Get(), "Get 20% cashback of your coin spend");
+    PiggyBankManager::Instance()->NetCoinsAdded = 24;
+    const auto strip = popup->Owner().Find("NewCoins")->GetComponent<PiggyNewCoinsAnim>();
+    strip->Show();
+    EXPECT_EQ(strip->newCoinsTxt->Get(), "+24");
+    EXPECT_EQ(strip->coinsTxt->Get(), "120");
+    EXPECT_EQ(PiggyBankManager::Instance()->NetCoinsAdded, 0) << "told once";
+    Clock::Advance(TimeSpan(71, 59, 50));
+    RunSeconds(1);
+    ASSERT_TRUE(popup->Showing());
+    Clock::Advance(TimeSpan(0, 0, 8));
+    RunSeconds(2);
+    EXPECT_FALSE(popup) << "closed with the event's last second";
 }
 
 } // namespace

@@ -17,11 +17,11 @@ UM_InAppClient& Qel_InAppService::DefaultClient() {
 }
 
 UM_InAppClient& Qel_InAppService::Client() {
-    static UM_InAppClient& client = []() -> UM_InAppClient& {
+    static UM_InAppClient& m_client = []() -> UM_InAppClient& {
         static UM_AmazonInAppClient amazon;
         return QelLibSetting::IsAmazonRuntime() ? amazon : DefaultClient();
     }();
-    return client;
+    return m_client;
 }
 
 std::string QelBillingExtensions::LocalProductId(const UM_InAppTransaction* transaction) {

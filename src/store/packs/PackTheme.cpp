@@ -110,6 +110,8 @@ void PackThemeUIController::SetTheme(PackType theme) {
         Owner().EnsureRect().SetAnchoredPosition(choice == 0   ? pos_welcome
                                                  : choice == 1 ? pos_premimum
                                                                : pos_christmas);
+    if (setFont && textElement)
+        textElement->SetFontMaterial(choice == 0 ? welcomeFont : choice == 1 ? premiumFont : christmasFont);
     if (setFontColor && textElement)
         textElement->SetColor(choice == 0 ? welcomeTextColor : choice == 1 ? premiumTextColor : christmasTextColor);
 }

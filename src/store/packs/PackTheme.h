@@ -5,6 +5,7 @@
 #include "platform/core/Math.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/ActionList.h"
+#include "platform/ui/Label.h"
 
 #include <string>
 
@@ -59,9 +60,11 @@ public:
     PackType uiTheme = PackType::WELCOME;
     Vec2 pos_welcome{0}, pos_premimum{0}, pos_christmas{0};
     MaybeRef<QelText> textElement;
+    /// The look of the letters for each theme; any other than welcome and premium takes the Christmas one.
+    FontMaterial welcomeFont, premiumFont, christmasFont;
     Color welcomeTextColor{1, 1, 1, 1}, premiumTextColor{1, 1, 1, 1}, christmasTextColor{1, 1, 1, 1};
     FIELDS(position, setActive, setFont, setFontColor, uiTheme, pos_welcome, pos_premimum, pos_christmas, textElement,
-           welcomeTextColor, premiumTextColor, christmasTextColor)
+           welcomeFont, premiumFont, christmasFont, welcomeTextColor, premiumTextColor, christmasTextColor)
 
     void SetTheme(PackType theme);
 };

@@ -25,6 +25,14 @@ void PlayLesson(const MaybeRef<Animator>& animator, int index) {
 
 } // namespace
 
+int QuizPopupUI::QuizFail() {
+    return Prefs::GetInt(PP_KEY_QUIZ_FAIL_NUMBER, 0);
+}
+
+void QuizPopupUI::SetQuizFail(int count) {
+    Prefs::SetInt(PP_KEY_QUIZ_FAIL_NUMBER, count);
+}
+
 void QuizPopupUI::OnCreate() {
     if (!Tweener)
         Tweener = Owner().GetComponentInChildren<PlaneTweener>(Search::All);
@@ -49,7 +57,7 @@ void QuizPopupUI::OnCorrectAnswer() {
 }
 
 void QuizPopupUI::OnWrongAnswer() {
-    Prefs::SetInt(PP_KEY_QUIZ_FAIL_NUMBER, Prefs::GetInt(PP_KEY_QUIZ_FAIL_NUMBER, 0) + 1);
+    SetQuizFail(QuizFail() + 1);
     const Sprite icon = SpriteLoader::HasInstance() ? SpriteLoader::Instance()->itemSprites.Exclamation : Sprite();
     QelDialog::Instance()->Show({.text = TextStrings::Get(TextId::ID_QUIZ_WRONG_INFO),
                                  .title = TextStrings::Get(TextId::ID_QUIZ_WRONG_TITILE),

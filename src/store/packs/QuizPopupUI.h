@@ -16,6 +16,10 @@ public:
     static constexpr const char* PP_KEY_QUIZ_FAIL_NUMBER = "QuizPopupUI.QuizFailNumber";
     static constexpr int MAX_QUIZ_FAIL = 3;
 
+    /// How often the quiz was answered wrong on this device.
+    static int QuizFail();
+    static void SetQuizFail(int count);
+
     MaybeRef<Animator> BombAnimator, FireBallAnimator;
     MaybeRef<PlaneTweener> Tweener;
     FIELDS(BombAnimator, FireBallAnimator, Tweener)
