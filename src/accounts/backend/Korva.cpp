@@ -49,15 +49,20 @@ void Korva::Init() {
 
 void Korva::Initialize(bool logging) {
     // The local services answer on the main thread by themselves and make no web requests of their own, so there is
-    // nothing to attach; their log already goes to the game's.
+    // nothing to attach.
     if (logging)
-        QelLog::Info("Korva: the backend services log to the game's log");
+        SetServiceLogging();
     QelIdentifiers::Instance()->Initialize();
     KorvaLogin::Instance()->Initialize();
     FacebookManager::OnLogin.AddOnce(this, &Korva::FbLoggedIn);
     FbLoggedIn();
     QelGameServiceManager::OnPlayerConnected.AddOnce(this, &Korva::GoogleLoggedIn);
     GoogleLoggedIn();
+}
+
+void Korva::SetServiceLogging() {
+    // The local services write to the game's log already; there is nothing more to switch on.
+    QelLog::Info("Korva: the backend services log to the game's log");
 }
 
 void Korva::FbLoggedIn() {

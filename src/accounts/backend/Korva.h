@@ -48,6 +48,8 @@ public:
     void RefreshPause() override;
 
 private:
+    /// Sends the services' own log to the game's.
+    void SetServiceLogging();
     Routine WaitForInitialization();
 };
 

@@ -44,6 +44,8 @@ public:
     /// Made on first use, and again after `LogoutAll` dropped it.
     const std::shared_ptr<IdentityPool::Credentials>& IdentityCredentials();
 
+    /// Never absent: empty until a login, and again after `LogoutAll`.
+    const CachedIdentityCredentials& CachedCredentials() const { return cachedCredentials; }
     const std::string& IdentityId() const { return cachedCredentials.IdentityId; }
     bool IsLoggedIn() const { return !IdentityId().empty(); }
     bool IsAuthLoggedIn() const;

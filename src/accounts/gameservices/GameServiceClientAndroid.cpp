@@ -63,8 +63,8 @@ void GameServiceClientAndroid::ReadPlayer() {
     });
 }
 
-void GameServiceClientAndroid::SetSignedPlayerInfo(bool signedOut) {
-    if (signedOut)
+void GameServiceClientAndroid::SetSignedPlayerInfo(GameServices::PlayerState state) {
+    if (state == GameServices::PlayerState::SignedOut)
         PlayerInfo.reset();
     else
         ReadPlayer();

@@ -31,7 +31,7 @@ private:
     void OnSilentSignIn(const std::optional<GameServices::Account>& account);
     void OnInteractiveSignIn(const std::optional<GameServices::Account>& account);
     void ReadPlayer();
-    void SetSignedPlayerInfo(bool signedOut);
+    void SetSignedPlayerInfo(GameServices::PlayerState state);
 
     std::optional<GameServices::Account> PlayerInfo;
     std::optional<GameServices::Player> GooglePlayer;

@@ -13,7 +13,7 @@ GameServiceClientIos::~GameServiceClientIos() {
 }
 
 bool GameServiceClientIos::IsConnected() const {
-    return GameServices::Get().SignedInAccount().has_value();
+    return GameServices::Get().CurrentPlayerState() == GameServices::PlayerState::SignedIn;
 }
 
 std::string GameServiceClientIos::PlayerId() const {
@@ -35,7 +35,7 @@ void GameServiceClientIos::CheckPlayer() {
 
 void GameServiceClientIos::Connect() {
     CheckPlayer();
-    GameServices::Get().SetPlayerListener([weak = std::weak_ptr(alive)](bool) {
+    GameServices::Get().SetPlayerListener([weak = std::weak_ptr(alive)](GameServices::PlayerState) {
         if (const auto client = weak.lock())
             (*client)->CheckPlayer();
     });

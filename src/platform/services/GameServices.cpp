@@ -76,11 +76,12 @@ public:
             if (done)
                 done();
             if (wasSignedIn && playerListener)
-                playerListener(true);
+                playerListener(PlayerState::SignedOut);
         });
     }
 
-    void SetPlayerListener(std::function<void(bool)> listener) override { playerListener = std::move(listener); }
+    void SetPlayerListener(std::function<void(PlayerState)> listener) override { playerListener = std::move(listener); }
+    PlayerState CurrentPlayerState() const override { return account ? PlayerState::SignedIn : PlayerState::SignedOut; }
 
     void LoadCurrentPlayer(Answer<Player> answer) override {
         AnswerOnline([this, answer = std::move(answer)](bool reached) {
@@ -302,7 +303,7 @@ private:
     std::optional<Sheet> sheet;
     Answer<Account> signInAnswer;
     Done screenDone;
-    std::function<void(bool)> playerListener;
+    std::function<void(PlayerState)> playerListener;
     std::function<void(const std::optional<Sheet>&)> presenter;
     bool offline = false;
 };

@@ -20,6 +20,7 @@ class GameServices : public Service {
 public:
     MEMBER_ENUM(AchievementState, UNLOCKED, REVEALED, HIDDEN);
     MEMBER_ENUM(Screen, SignIn, Achievements, Leaderboard, AllLeaderboards);
+    MEMBER_ENUM(PlayerState, SignedIn, SignedOut);
 
     /// The signed-in account.
     struct Account {
@@ -80,8 +81,9 @@ public:
     /// Opens the sign-in screen; the player's answer there answers.
     virtual void InteractiveSignIn(Answer<Account> answer) = 0;
     virtual void SignOut(std::function<void()> done) = 0;
-    /// Hears when the player is signed in again or out (true).
-    virtual void SetPlayerListener(std::function<void(bool signedOut)> listener) = 0;
+    /// Hears when the player is signed in again or out.
+    virtual void SetPlayerListener(std::function<void(PlayerState)> listener) = 0;
+    virtual PlayerState CurrentPlayerState() const = 0;
     virtual void LoadCurrentPlayer(Answer<Player> answer) = 0;
     /// The platform's image loader, for the addresses of player pictures.
     virtual void LoadImage(const std::string& url, Answer<Bitmap> answer) = 0;
