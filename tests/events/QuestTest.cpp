@@ -1,9 +1,11 @@
 #include "events/quests/QelQuestManager.h"
+#include "events/quests/QuestWiggleAnimator.h"
 #include "foundation/loop/QelMainThreadDispatcher.h"
 #include "foundation/loop/QelUpdateManager.h"
 #include "foundation/storage/QelJsonConvert.h"
 #include "foundation/time/UnbiasedTime.h"
 #include "gamedata/inventory/ItemManager.h"
+#include "platform/animation/Animator.h"
 #include "platform/storage/Prefs.h"
 #include "support/GameData.h"
 #include "support/Harness.h"
@@ -108,6 +110,29 @@ TEST(Quests, AClaimIsStoredAsItIsPaidAndPaysOnce) {
     quests->ClaimReward();
     EXPECT_EQ(ItemManager::Gems, coins + 40);
     EXPECT_TRUE(StoredQuest().IsAwarded) << "a restart must not offer the claim again";
+}
+
+TEST(Quests, TheButtonWigglesWhileAFinishedQuestWaitsAndStandsStillOnceItIsCollected) {
+    SetHighestLevel(20);
+    QelUpdateManager::Instance();
+    const auto quests = QelQuestManager::Instance();
+    quests->RefreshQuest();
+    const auto icon = Spawn(R"(
+QuestWiggleAnimator: {}
+Animator: {clips: {Wiggle: {length: 1, loop: true, rot: 20, scale: 1.3}}}
+)");
+    const auto animator = icon->GetComponent<Animator>();
+    RunSeconds(1.3);
+    EXPECT_FALSE(animator->IsEnabled());
+    for (auto& task : quests->ActiveQuest().tasks)
+        task.counter = task.endCounter;
+    RunSeconds(1.3);
+    EXPECT_TRUE(animator->IsEnabled());
+    quests->ClaimReward();
+    RunSeconds(1);
+    EXPECT_FALSE(animator->IsEnabled());
+    EXPECT_EQ(icon->LocalScale(), Vec3(1));
+    EXPECT_EQ(icon->LocalRotation(), NoRotation());
 }
 
 TEST(Quests, AnUnreadableQuestIsReplacedAndAnOldOneWaitsForNetworkTime) {
