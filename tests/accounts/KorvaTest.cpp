@@ -1,6 +1,7 @@
 #include "accounts/backend/Korva.h"
 #include "accounts/backend/KorvaLogin.h"
 #include "accounts/backend/KorvaSync.h"
+#include "gamedata/levels/GlobalData.h"
 #include "gamedata/progress/LevelPlayerPrefs.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "platform/scene/Time.h"
@@ -74,9 +75,18 @@ TEST(KorvaSync, ACloudLevelAboveTheDeviceUnlocksItWithThreeStarsUpToIt) {
     LevelPlayerPrefs::SetScore(3, 10);
     const int events = LoadedEvents();
     PutInTheCloud("120");
+    // The answer comes before the level table is read, as it can at start-up: the stars follow once it is.
+    ASSERT_FALSE(GlobalData::DataLoaded());
     KorvaSync::Instance()->Sync();
     ASSERT_TRUE(RunUntil([&] { return LoadedEvents() > events; }, 2));
     EXPECT_EQ(UnlockManager::MaxLevelUnlocked(), 120);
+    EXPECT_EQ(LevelPlayerPrefs::GetScore(1), 0);
+    LogCapture log;
+    GlobalData::LoadLevelData();
+    ASSERT_TRUE(RunUntil([] { return GlobalData::DataLoaded(); }, 5));
+    RunFrames(2);
+    for (int level : {1, 60, 120})
+        EXPECT_EQ(LevelPlayerPrefs::GetStar(level), 3) << level;
     for (int level : {1, 60, 120})
         EXPECT_EQ(LevelPlayerPrefs::GetScore(level), LevelPlayerPrefs::GetScoreForStar(level, 3)) << level;
     EXPECT_EQ(LevelPlayerPrefs::GetScore(3), 10);

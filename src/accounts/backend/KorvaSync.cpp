@@ -3,6 +3,7 @@
 #include "accounts/backend/Korva.h"
 #include "accounts/backend/KorvaLogin.h"
 #include "foundation/utility/QelRandom.h"
+#include "gamedata/levels/GlobalData.h"
 #include "gamedata/progress/LevelPlayerPrefs.h"
 #include "gamedata/progress/UnlockManager.h"
 
@@ -68,9 +69,15 @@ void KorvaSync::HandleSyncSuccess(DatasetSync::Dataset* sender, const std::vecto
     const int level = Read(sender);
     if (UnlockManager::MaxLevelUnlocked() < level) {
         LevelPlayerPrefs::SetUnlock(level);
-        SetScore(level);
+        // A sync at start-up can answer before the level table is read, when no level has a three-star score yet.
+        StartRoutine(SetScoreOnceLevelsAreKnown(level));
     }
     Korva::OnDataLoaded.Raise();
+}
+
+Routine KorvaSync::SetScoreOnceLevelsAreKnown(int level) {
+    co_await Until([] { return GlobalData::DataLoaded(); });
+    SetScore(level);
 }
 
 void KorvaSync::SetScore(int level) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/QelSingleton.h"
+#include "platform/scene/Routine.h"
 #include "platform/services/DatasetSync.h"
 
 #include <memory>
@@ -43,6 +44,7 @@ public:
 
 private:
     void PushLevel();
+    Routine SetScoreOnceLevelsAreKnown(int level);
     void OpenUserData();
 
     std::optional<DatasetSync::Client> syncManager;
