@@ -60,7 +60,6 @@ void LoveTaleHandler::ResetRewardAndLevel() {
     loveTaleEventData->rewardStages = {};
     loveTaleEventData->levels = {};
     loveTaleEventData->currentLevelIndex = loveTaleEventData->currentRewardIndex = 0;
-    Save();
 }
 
 void LoveTaleHandler::UpdateSetForTesting(int set) {

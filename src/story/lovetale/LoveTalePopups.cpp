@@ -16,9 +16,11 @@
 #include "platform/ui/Image.h"
 #include "services/ads/AdController.h"
 #include "services/ads/AdvManager.h"
+#include "services/ads/GiftOverlay.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "shell/PopupCanvas.h"
 #include "shell/QelLoading.h"
+#include "shell/SpriteLoader.h"
 #include "shell/assets/QelAssetBundleManager.h"
 #include "shell/map/ShowAdPopup.h"
 #include "story/lovetale/LoveTaleGameUIHandler.h"
@@ -190,10 +192,17 @@ void LoveTalePreLevelFreeVideo::OnClick() {
         preLevelPopUp ? Ref<LoveTalePreLevelPopup>(preLevelPopUp) : GetComponentInParent<LoveTalePreLevelPopup>();
     AdvManager::Instance()->ShowRewardedVideo(EVENT_KEY, [popup] {
         const BoostType boost = Random::Range(0, 2) == 0 ? BoostType::Arrow : BoostType::Splash;
-        if (BoostDialogUI::HasInstance())
-            BoostDialogUI::Instance()->AwardFreeBoost(boost, 1, ReasonLabel::RewardedBoost, true);
-        if (popup)
-            popup->PlayGame();
+        // The boost is the next level's free one: it is not kept in the stock.
+        const auto play = [popup, boost] {
+            if (BoostDialogUI::HasInstance())
+                BoostDialogUI::Instance()->AwardFreeBoost(boost, 1, ReasonLabel::RewardedBoost, false);
+            if (popup)
+                popup->PlayGame();
+        };
+        if (GiftOverlay::HasInstance())
+            GiftOverlay::Instance()->Show(SpriteLoader::Instance()->GetBoostIconSprite(boost), play);
+        else
+            play();
     });
 }
 

@@ -64,21 +64,28 @@ void WagerEventPopup::Show() {
 void WagerEventPopup::PayPiggyShare() {
     auto& data = Data();
     if (data.Attempts > 0 && !data.Entered && data.PiggyCoinAvailable) {
-        data.PiggyCoinAvailable = false;
-        Wager()->Save();
         const auto piggy = GoldPiggyBankManager::Instance();
         const int share = data.EntryCost / 2;
         if (GoldPiggyBankManager::IsUnlocked() && (!piggy->IsFreePiggyBank() || piggy->IsPiggyBankFull()) &&
             ItemEffectManager::HasInstance()) {
+            // The share is marked paid in the frame in which its coins land, so that a stop during the flight leaves
+            // it to the next showing and it is paid once.
             const Ref<WagerEventPopup> self = this;
             ItemEffectManager::Instance()->ShowPiggyCollectionEffectFromRaid(
                 share, banner->Owner().Position(), [self, share] {
                     if (self)
                         self->blocker->SetActive(false);
+                    const auto wager = Wager();
+                    if (!wager->EventData || !wager->EventData->PiggyCoinAvailable)
+                        return;
+                    wager->EventData->PiggyCoinAvailable = false;
                     GoldPiggyBankManager::Instance()->AddCoins(share);
+                    wager->Save();
                 });
             return;
         }
+        data.PiggyCoinAvailable = false;
+        Wager()->Save();
     }
     blocker->SetActive(false);
 }
