@@ -20,7 +20,7 @@ public:
     Sprite eventLaunchSprite;
 
     /// Whether the season dresses the gift boxes.
-    bool HasGiftBoxes() const { return !giftBoxData.designs.empty(); }
+    bool HasGiftBoxes() const { return !giftBoxData.giftBoxes.empty(); }
 
 protected:
     void OnStart() override;

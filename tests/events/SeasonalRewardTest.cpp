@@ -81,8 +81,8 @@ TEST(SeasonalReward, EachSeasonHasItsOwnPicturesAndGiftBoxes) {
         const auto boxes = bundles->GetGiftBoxData(SeasonEventUIData::GIFT_BOX_DATA, season);
         ASSERT_TRUE(boxes) << season;
         const auto data = FromValue<GiftBoxData>(*boxes);
-        ASSERT_EQ(data.designs.size(), 3u) << season;
-        EXPECT_EQ(data.designs[0].lid, Sprite::Find(std::string(season) + "/gift_box_a_lid")) << season;
+        ASSERT_EQ(data.giftBoxes.size(), 3u) << season;
+        EXPECT_EQ(data.giftBoxes[0].lidSprite, Sprite::Find(std::string(season) + "/gift_box_a_lid")) << season;
     }
 }
 

@@ -76,6 +76,15 @@ public:
     bool IsBuildingTheme() const { return EventData && EventData->Theme == BuildOClockThemeType::Building; }
     /// The tier for the pins: 0 below 2, up to 6 from 25.
     int GetLevelGapCategory() const;
+    // Queries that the game offers and does not ask.
+    bool IsEndNotified() const { return EventData && EventData->IsEventEndNotified; }
+    bool IsEventInProgress() const {
+        return EventData && EventData->TotalGoldPinsCollected <= EventData->TargetGoldPins;
+    }
+    bool UserExceedsEventMaxLevel() const {
+        return EventData && EventData->TotalGoldPinsCollected > EventData->TargetGoldPins;
+    }
+    int GetLevelGap() const { return EventData ? EventData->TotalGoldPinsCollected : 0; }
 
     /// The map's sequence: opens what the run calls for, and answers whether a window opened.
     bool ShowingAnyPopup();

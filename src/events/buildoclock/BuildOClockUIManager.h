@@ -25,6 +25,8 @@ public:
     void GiveRewards();
     void RequireTimerInPopup(bool show);
     void ShowIntro();
+    /// The map's markers of the run stay as they are.
+    void UpdateMarkers(float /*progress*/) {}
     ACTIONS(HideProgressWindow)
 
 protected:

@@ -10,6 +10,8 @@ namespace zorbel {
 
 COMPONENT(CrownRushGamePlayUI);
 COMPONENT(CrownRushCrown);
+COMPONENT(CrownRushPowerupUI);
+COMPONENT(CrownRushIntroPopup);
 
 void CrownRushGamePlayUI::SetCrown() {
     const auto crownRush = CrownRushManager::Instance();

@@ -39,4 +39,15 @@ protected:
     void OnEnable() override;
 };
 
+/// One boost's place on the crowns' panel: the pipes that join it to its neighbours, its fill and its tick. The
+/// template sets them; nothing reads them.
+class CrownRushPowerupUI : public Component {
+public:
+    MaybeRef<SceneObject> LeftPipe, RightPipe, CentreFill, Check;
+    FIELDS(LeftPipe, RightPipe, CentreFill, Check)
+};
+
+/// Marks the crown rush's introduction in its template.
+class CrownRushIntroPopup : public Component {};
+
 } // namespace zorbel

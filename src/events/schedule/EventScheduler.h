@@ -2,6 +2,7 @@
 
 #include "platform/core/DateTime.h"
 #include "platform/core/Enum.h"
+#include <string_view>
 
 namespace zorbel {
 
@@ -50,6 +51,8 @@ public:
     static void ResetEvent();
     static void SetForcedEvent(GameEvents gameEvents);
     static bool IsRareEvent(GameEvents gEvent);
+    /// Writes nothing.
+    static void Print(std::string_view /*text*/) {}
 };
 
 } // namespace zorbel

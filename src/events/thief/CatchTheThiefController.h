@@ -36,6 +36,8 @@ struct CatchTheThiefEventModel {
     TimeSpan TotalTimePassed() const;
     /// The player has come half the way.
     bool IsHalfEventFinish() const;
+    /// Moves the target that many levels on.
+    void SetNextStartingLevel(int levels) { TargetLevel += levels; }
 };
 
 /// Catch the thief: he takes the player's treasure, jumps some levels up the map and sleeps there. Unlocking his level

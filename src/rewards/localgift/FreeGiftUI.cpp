@@ -77,10 +77,10 @@ void FreeGiftUI::Show(float time, const std::vector<GiftReward>& _rewards) {
     const bool halloween = SeasonalPackManager::Instance()->IsHalloWeenDay();
     const bool seasonal = SeasonEventUIData::HasInstance() && SeasonEventUIData::Instance()->HasGiftBoxes();
     const auto& art = seasonal ? SeasonEventUIData::Instance()->giftBoxData : giftBoxData;
-    for (std::size_t i = 0; i < giftBoxes.size() && !art.designs.empty(); ++i) {
-        const auto& design = art.designs[designs[i % designs.size()] % art.designs.size()];
-        giftBoxes[i]->SetupBox(art.lidRect, design.lid, art.frontRect, design.front, art.backRect, design.back,
-                               halloween);
+    for (std::size_t i = 0; i < giftBoxes.size() && !art.giftBoxes.empty(); ++i) {
+        const auto& design = art.giftBoxes[designs[i % designs.size()] % art.giftBoxes.size()];
+        giftBoxes[i]->SetupBox(art.lidRect, design.lidSprite, art.frontRect, design.frontSprite, art.backRect,
+                               design.backSprite, halloween);
     }
 
     ZidivuvIrirManager::OnPassPurchased.Remove(this, &FreeGiftUI::OnPassPurchased);

@@ -10,14 +10,14 @@ namespace zorbel {
 
 /// The art of the free gift's boxes: where the lid, the front and the back lie in every box, and the designs.
 struct GiftBoxData {
-    struct Design {
-        Sprite lid, front, back;
-        FIELDS(lid, front, back)
+    struct GiftPartData {
+        Sprite lidSprite, frontSprite, backSprite;
+        FIELDS(lidSprite, frontSprite, backSprite)
     };
 
     Rect lidRect, frontRect, backRect;
-    std::vector<Design> designs;
-    FIELDS(lidRect, frontRect, backRect, designs)
+    std::vector<GiftPartData> giftBoxes;
+    FIELDS(lidRect, frontRect, backRect, giftBoxes)
 };
 
 } // namespace zorbel
