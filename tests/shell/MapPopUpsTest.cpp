@@ -1,4 +1,6 @@
 #include "foundation/Constants.h"
+#include "foundation/storage/InMemoryMap.h"
+#include "foundation/time/UnbiasedTime.h"
 #include "foundation/ui/text/QelText.h"
 #include "gamedata/Extensions.h"
 #include "gamedata/boosts/BoostButton.h"
@@ -152,6 +154,8 @@ INSTANTIATE_TEST_SUITE_P(ReturnToMap, NeverlandIntroduction, testing::Bool());
 
 TEST(MapOffers, WaitForTheSessionsFirstSecondsAndKeepTheirGaps) {
     MapVisit visit(25);
+    // The advert for another of our games, which may come before a purchase offer, has just been shown.
+    InMemoryMap::Instance()->Set(ShowAdPopup::crossPromoKey, UnbiasedTime::UtcNow() + TimeSpan::FromDays(1));
     // Right after the start, nothing is offered.
     visit.Open();
     visit.game.Run("wait 1 \n expect-no Panel/Buy \n wait 10");

@@ -13,6 +13,7 @@ namespace zorbel {
 namespace {
 
 constexpr std::string_view CONTENT_SCHEME = "content://";
+constexpr std::string_view ASSET_SCHEME = "asset://";
 constexpr int STATUS_OK = 200;
 constexpr int STATUS_FIRST_ERROR = 400;
 constexpr int STATUS_NOT_FOUND = 404;
@@ -97,19 +98,23 @@ HttpRequest::Outcome HttpRequest::ReadContent(const std::string& address) {
 std::shared_ptr<HttpRequest> HttpRequest::Get(const std::string& url, float timeoutSeconds,
                                               std::function<void(const HttpRequest&)> onDone) {
     const std::shared_ptr<HttpRequest> request(new HttpRequest);
-    const auto finishWith = [weak = std::weak_ptr(request), onDone](Outcome result) -> Action {
-        return [weak, onDone, result = std::move(result)]() mutable {
+    // The app's own files arrive offline too; an answer of the network is lost when it went off meanwhile.
+    const bool ownFile = url.starts_with(ASSET_SCHEME);
+    const auto finishWith = [weak = std::weak_ptr(request), onDone, ownFile](Outcome result) -> Action {
+        return [weak, onDone, ownFile, result = std::move(result)]() mutable {
             const auto self = weak.lock();
             if (!self)
                 return;
-            self->outcome = Network::IsEnabled() ? std::move(result) : Outcome{0, OFFLINE, ""};
+            self->outcome = ownFile || Network::IsEnabled() ? std::move(result) : Outcome{0, OFFLINE, ""};
             self->done = true;
             if (onDone)
                 onDone(*self);
         };
     };
 
-    if (!Network::IsEnabled()) {
+    if (ownFile) {
+        Engine::Post(finishWith(ReadContent(url.substr(ASSET_SCHEME.size()))));
+    } else if (!Network::IsEnabled()) {
         Engine::Post(finishWith({0, OFFLINE, ""}));
     } else if (url.starts_with(CONTENT_SCHEME)) {
         Engine::Post(finishWith(ReadContent(url.substr(CONTENT_SCHEME.size()))));

@@ -9,7 +9,8 @@ namespace zorbel {
 /// One HTTP GET, running in the background. Ask it each frame, or wait in a routine until IsDone(); it is never done in
 /// the frame that made it, and dropping it abandons the transfer.
 ///
-/// Besides http and https it serves "content://PATH" from the game's own content, which stands in for a server.
+/// Besides http and https it serves "content://PATH" from the game's own content, which stands in for a server, and
+/// "asset://PATH" likewise but also offline: the files that ship inside the app.
 class HttpRequest {
 public:
     /// A time-out of 0 sets no limit on the whole transfer; one that stalls for a minute still fails.

@@ -81,4 +81,11 @@ TEST(Http, ServesTheGamesOwnContentAndNothingOutsideIt) {
     EXPECT_EQ(Fetch("content://../resources/config/RemoteConfig.doc")->Status(), 404);
 }
 
+TEST(Http, ServesTheFilesOfTheAppAlsoOfflineButNotTheStandInServer) {
+    Network::SetEnabled(false);
+    EXPECT_TRUE(Fetch("asset://config/RemoteConfig.doc")->Succeeded());
+    EXPECT_EQ(Fetch("asset://../resources/config/RemoteConfig.doc")->Status(), 404);
+    EXPECT_TRUE(Fetch("content://config/RemoteConfig.doc")->IsNetworkError());
+}
+
 } // namespace zorbel
