@@ -1,6 +1,7 @@
 #include "accounts/promo/AppVerifier.h"
 
 #include "accounts/Communicator.h"
+#include "accounts/gameservices/QelPlatformUtility.h"
 #include "accounts/promo/QelPublicCrypter.h"
 #include "foundation/QelLog.h"
 #include "foundation/device/QelLibSetting.h"
@@ -8,7 +9,6 @@
 #include "platform/assets/Resources.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
-#include "platform/services/Desktop.h"
 #include "platform/storage/SettingsFile.h"
 #include "shell/assets/DownloadImage.h"
 
@@ -81,15 +81,15 @@ void AppVerifier::Check(PromoApp& app) {
             app.status = PromoApp::Status::INSTALLED;
         } else if (!package.empty()) {
             Log::Info("CheckIsPackageInstalled: {}", package);
-            app.status =
-                Desktop::Get().IsInstalled(package) ? PromoApp::Status::INSTALLED : PromoApp::Status::NOT_INSTALLED;
+            app.status = QelPlatformUtility::IsPackageInstalled(package) ? PromoApp::Status::INSTALLED
+                                                                         : PromoApp::Status::NOT_INSTALLED;
         }
     } else if (Device::IsIos()) {
         if (app.iosId == Communicator::IOS_APP_ID)
             app.status = PromoApp::Status::INSTALLED;
         else if (!app.iosUrl.empty())
-            app.status =
-                Desktop::Get().IsInstalled(app.iosUrl) ? PromoApp::Status::INSTALLED : PromoApp::Status::NOT_INSTALLED;
+            app.status = QelPlatformUtility::IsPackageInstalled(app.iosUrl) ? PromoApp::Status::INSTALLED
+                                                                            : PromoApp::Status::NOT_INSTALLED;
     } else {
         app.status = PromoApp::Status::NOT_INSTALLED;
     }
