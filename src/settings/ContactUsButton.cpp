@@ -3,6 +3,7 @@
 #include "accounts/sharing/QelSocialShareUtility.h"
 #include "foundation/device/QelLibSetting.h"
 #include "foundation/storage/QelJsonConvert.h"
+#include "platform/core/Format.h"
 #include "platform/device/AppInfo.h"
 #include "platform/device/Device.h"
 #include "platform/services/HitClient.h"
@@ -60,7 +61,8 @@ ContactUsButton::MyDeviceData ContactUsButton::DeviceData() {
 std::string ContactUsButton::Header(std::int64_t dollars, const std::string& platform, const std::string& language) {
     // The game never runs as a phone's test-flight beta, so that mark stays empty.
     const std::string beta;
-    return "[" + beta + (dollars > 0 ? std::to_string(dollars) : "") + "] " + platform + " : " + language;
+    return Format("[{0}{1}] {2} : {3}", beta, dollars > 0 ? std::to_string(dollars) : std::string(), platform,
+                  language);
 }
 
 std::string ContactUsButton::Body() {
