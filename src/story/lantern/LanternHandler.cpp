@@ -51,7 +51,13 @@ constexpr float MAX_BEND = 3;
 
 // Markers and bar
 
+void ChargedObject::OnStart() {
+    _material = &chargedImg->material;
+}
+
 void ChargedObject::Reset() {
+    if (_material)
+        _material->flash = 0;
     chargedImg->sprite = emptySprite;
 }
 
@@ -259,7 +265,7 @@ int LanternHandler::GetFillRate() const {
     in.boonHoursLeft =
         in.boonRunning ? static_cast<float>(events->GetTimeRemaining(EVENT_OFFLINE_BOON).TotalHours()) : 0;
     in.pet = SelectedBoostType();
-    QelLog::Info("{} {} {} {} {}", in.bubbles, LanternRules::LevelFactor(in.level),
+    QelLog::Info("{0} {1} {2} {3} {4}", in.bubbles, LanternRules::LevelFactor(in.level),
                  LanternRules::PlayFactor(in.level, in.highestLevel, in.playCount),
                  LanternRules::OfflineFactor(in.boonRunning, in.offlineDays, in.boonHoursLeft),
                  LanternRules::BoosterFactor(in.pet));

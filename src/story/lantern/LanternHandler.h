@@ -3,6 +3,7 @@
 #include "foundation/QelSingleton.h"
 #include "platform/core/Math.h"
 #include "platform/core/Random.h"
+#include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
 #include "story/lantern/LanternPet.h"
 
@@ -25,9 +26,16 @@ public:
     Sprite emptySprite, filledSprite;
     FIELDS(chargedImg, emptySprite, filledSprite)
 
+    /// The marker's flash, which a reset puts out.
+    static constexpr const char* _propertyName = "_FlashAmount";
+    Material* _material = nullptr;
+
     void Reset();
     void SetFilled();
     void SetColor(Color color);
+
+protected:
+    void OnStart() override;
 };
 
 /// The lantern pet's charge bar. Lights add to its target, and each tick moves the shown fill towards it; a full bar

@@ -3,6 +3,7 @@
 #include "board/BubbleIds.h"
 #include "gamedata/inventory/BoostType.h"
 #include "platform/animation/Skeleton.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Time.h"
 #include "platform/tween/Tween.h"
@@ -59,6 +60,14 @@ void LanternPet::OnDestroy() {
 void LanternPet::SetEffect(int petIndex) {
     if (colorSprite && petIndex >= 0 && petIndex < static_cast<int>(spriteColors.size()))
         colorSprite->color = spriteColors[petIndex];
+    if (petIndex < 0 || petIndex >= static_cast<int>(particleColors.size()))
+        return;
+    for (const auto& sparks : colorParticles)
+        sparks->color = particleColors[petIndex];
+}
+
+void LanternPet::SetTintColor(Color color) {
+    skeletonAnimation->color = color;
 }
 
 void LanternPet::HopeIn() {

@@ -11,6 +11,7 @@
 namespace zorbel {
 
 class CanvasGroup;
+class ParticleSystem;
 class Skeleton;
 class SkeletonData;
 class SpriteRenderer;
@@ -25,11 +26,13 @@ public:
     Vec3 startPosition{}, midPosition{}, finalPosition{};
     Ref<SceneObject> powerUpObj;
     float noActionDuration = 8;
-    std::vector<Color> spriteColors;
+    /// By pet index, the glow's colour and that of the sparks around it.
+    std::vector<Color> spriteColors, particleColors;
+    std::vector<Ref<ParticleSystem>> colorParticles;
     MaybeRef<SpriteRenderer> colorSprite;
     Ref<SceneObject> effectObj;
     FIELDS(skeletonAnimation, canvasObj, progressBarCg, startPosition, midPosition, finalPosition, powerUpObj,
-           noActionDuration, spriteColors, colorSprite, effectObj)
+           noActionDuration, spriteColors, particleColors, colorParticles, colorSprite, effectObj)
 
     bool IsPointerOverPet = false;
 
@@ -40,6 +43,8 @@ public:
     void OnSleep();
     void GameStarting() override { HopeIn(); }
     void SetEffect(int petIndex);
+    /// Tints the whole pet.
+    void SetTintColor(Color color);
     void OnPowerUpCharge();
     void OnPowerUpReady();
     void ONGameWon();

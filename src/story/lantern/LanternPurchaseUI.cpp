@@ -150,6 +150,7 @@ BoostType LanternPetSelectUI::SelectedBoostType() const {
 }
 
 void LanternPetSelectUI::Show() {
+    unlockedBoost = LanternHandler::GetUnlockedBoosts();
     const int saved = LanternHandler::SavedPetIndex();
     const auto found = std::ranges::find(availableBoost, static_cast<BoostType>(saved));
     currentSelectPetIndex = selectedPetIndex =
@@ -183,7 +184,7 @@ void LanternPetSelectUI::SetPet() {
     const int highest = UnlockManager::MaxLevelUnlocked();
     randomShow.Stop();
     if (pet == BoostType::None) {
-        randomShow = StartRoutine(RandomPet());
+        randomShow = StartRoutine(_RandomPet());
     } else {
         petGraphics->Owner().SetLocalScale(PET_SCALE);
         DrawPet(pet);
@@ -197,9 +198,9 @@ void LanternPetSelectUI::SetPet() {
     selectedBtn->SetActive(saved);
 }
 
-Routine LanternPetSelectUI::RandomPet() {
+Routine LanternPetSelectUI::_RandomPet() {
     unlockTxt->Set(TextStrings::Get(TextId::ID_RANDOM));
-    const auto pets = LanternHandler::GetUnlockedBoosts();
+    const auto pets = unlockedBoost;
     if (pets.empty())
         co_return;
     for (std::size_t next = 0;; next = (next + 1) % pets.size()) {

@@ -70,9 +70,11 @@ public:
 
 private:
     void SetPet();
-    Routine RandomPet();
+    /// Shows each unlocked pet in turn while the random choice is drawn.
+    Routine _RandomPet();
     void DrawPet(BoostType pet);
 
+    std::vector<BoostType> unlockedBoost;
     int selectedPetIndex = 0;
     int currentSelectPetIndex = 0;
     RoutineHandle randomShow;

@@ -65,9 +65,9 @@ void LoveTaleGiftManager::OnDisable() {
 void LoveTaleGiftManager::UpdateGiftStates() {
     if (!LoveTaleHandler::HasInstance() || !LoveTaleHandler::Instance()->loveTaleEventData)
         return;
-    const auto& given = LoveTaleHandler::Instance()->loveTaleEventData->rewardStages;
+    rewardState = LoveTaleHandler::Instance()->loveTaleEventData->rewardStages;
     for (int stage = 0; stage < LAST_STAGE && stage < static_cast<int>(giftSkeletons.size()); ++stage) {
-        if (given[stage] == 1)
+        if (rewardState[stage] == 1)
             giftSkeletons[stage]->SetAnimation(REVEALED_ANIMATION, false);
         else
             giftSkeletons[stage]->SetAnimation(IDLE_ANIMATION, true);

@@ -4,6 +4,7 @@
 #include "gamedata/config/AppConfig.h"
 #include "platform/core/Math.h"
 
+#include <array>
 #include <vector>
 
 namespace zorbel {
@@ -36,6 +37,9 @@ public:
     /// Brings the third box to the middle of the screen, and takes it away again.
     MaybeRef<TweenMe> revealMover;
     FIELDS(giftSkeletons, finalOverlay, particles, tiki, revealMover)
+
+    /// The run's given stage gifts, as the boxes last showed them.
+    std::array<int, 3> rewardState{};
 
     /// Plays the box's opening; `onHandOver` runs in the frame in which its gifts are given, `onDone` once they are in.
     void OpenGiftBox(int stage, Action onHandOver, Action onDone);

@@ -162,6 +162,7 @@ bool LoveTaleHandler::InitializeLoveTales() {
         Initilize();
     if (!IsInitilized || !LoveTaleMapUIHandler::HasInstance())
         return false;
+    FillLevels();
     if (loveTaleEventData) {
         if (loveTaleEventData->IsEventEnd && !IsRightTimeToStartTheEventAgain()) {
             // A run whose time ran out before its last stage is offered once again, for coins or videos.
@@ -180,15 +181,18 @@ bool LoveTaleHandler::InitializeLoveTales() {
     LoveTaleMapUIHandler::Instance()->InitilizationUI();
     auto& data = *loveTaleEventData;
     if (!data.IsIntroShown) {
-        CallAfter(INFO_DELAY, [this] {
-            if (!LoveTaleMapUIHandler::HasInstance() || !loveTaleEventData)
-                return;
-            // The run's clock starts before the pop-up that shows it.
-            AssigntimeData();
-            loveTaleEventData->IsIntroShown = true;
-            Save();
-            LoveTaleMapUIHandler::Instance()->ShowInfoPopup();
-        });
+        CallAfter(
+            INFO_DELAY,
+            [this] {
+                if (!LoveTaleMapUIHandler::HasInstance() || !loveTaleEventData)
+                    return;
+                // The run's clock starts before the pop-up that shows it.
+                AssigntimeData();
+                loveTaleEventData->IsIntroShown = true;
+                Save();
+                LoveTaleMapUIHandler::Instance()->ShowInfoPopup();
+            },
+            cacheLoveTaleInfo);
         return true;
     }
     if (data.IsGiftAvailable()) {
@@ -256,9 +260,19 @@ void LoveTaleHandler::ResetCurrentActiveStage() {
 
 void LoveTaleHandler::ResetAndRestart() {
     QelLog::Info("ResetAndRestart entered");
+    ResetAndRestartEvent();
+    Save();
+}
+
+void LoveTaleHandler::ResetAndRestartEvent() {
     if (loveTaleEventData)
         loveTaleEventData->ResetAndRestart(Now(), RunLength(), WaitLength());
-    Save();
+}
+
+void LoveTaleHandler::WinLevelFasterForTesting() {
+    MarkLevelComplete();
+    if (QelLoading::HasInstance())
+        QelLoading::Instance()->ShowLevelLoadingEffect(Constants::Levels::MAP);
 }
 
 void LoveTaleHandler::CheckForStageGift(float delay) {
@@ -268,21 +282,24 @@ void LoveTaleHandler::CheckForStageGift(float delay) {
     if (gift < 0)
         return;
     Block(true);
-    CallAfter(delay, [this, gift] {
-        if (!loveTaleInProgress || !loveTaleEventData || !LoveTaleGiftManager::HasInstance()) {
-            Block(false);
-            return;
-        }
-        giftigInProgress = true;
-        onGiftingStart.Raise();
-        // Marked and stored in the frame in which the box hands its gifts over, so that they are paid once.
-        const auto handOver = [this] {
-            if (loveTaleEventData)
-                loveTaleEventData->MarkRewardAsTaken();
-            Save();
-        };
-        LoveTaleGiftManager::Instance()->OpenGiftBox(gift, handOver, [this] { OnGiftsAwarded(); });
-    });
+    CallAfter(
+        delay,
+        [this, gift] {
+            if (!loveTaleInProgress || !loveTaleEventData || !LoveTaleGiftManager::HasInstance()) {
+                Block(false);
+                return;
+            }
+            giftigInProgress = true;
+            onGiftingStart.Raise();
+            // Marked and stored in the frame in which the box hands its gifts over, so that they are paid once.
+            const auto handOver = [this] {
+                if (loveTaleEventData)
+                    loveTaleEventData->MarkRewardAsTaken();
+                Save();
+            };
+            LoveTaleGiftManager::Instance()->OpenGiftBox(gift, handOver, [this] { OnGiftsAwarded(); });
+        },
+        cacheGiftAvailable);
 }
 
 void LoveTaleHandler::OnGiftsAwarded() {

@@ -5,6 +5,7 @@
 #include "platform/core/Math.h"
 #include "story/lovetale/LoveTaleModel.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -22,8 +23,9 @@ public:
     static constexpr int MAX_GROUPS_OF_LEVEL = 3;
     static constexpr const char* DEVIDE_SYMBOL = "/";
     static constexpr std::array<int, 3> loveTalePrices{50, 100, 200};
+    using LevelSets = std::array<std::array<int, TOTAL_LEVEL>, MAX_GROUPS_OF_LEVEL>;
     /// The levels of each set, by love-tale level.
-    static constexpr std::array<std::array<int, TOTAL_LEVEL>, MAX_GROUPS_OF_LEVEL> levels{{
+    static constexpr LevelSets LEVEL_SETS{{
         {29, 118, 79, 324, 273, 613, 532, 874, 819, 985, 914, 1081},
         {62, 157, 170, 259, 360, 569, 793, 649, 671, 795, 972, 993},
         {118, 242, 387, 279, 614, 705, 583, 717, 982, 1130, 1416, 1425},
@@ -35,6 +37,12 @@ public:
     static inline Event<float> onPlayPopupRequired;
     static inline Event<Vec2> onCharacterDestinationFound;
 
+    /// The names of the handler's pending delayed calls, which go when it is destroyed.
+    static constexpr const char* cacheLoveTaleInfo = "cacheLoveTaleInfo";
+    static constexpr const char* cacheGiftAvailable = "cacheGiftAvailable";
+    static constexpr const char* cacheLoveTaleFail = "cacheLoveTaleFail";
+
+    LevelSets levels = LEVEL_SETS;
     std::optional<LoveTaleModel> loveTaleEventData;
     bool IsInitilized = false;
     /// The map must load again, as the tale's.
@@ -88,8 +96,35 @@ public:
     std::string GetLevelString() const;
     bool MapVisited() const { return loveTaleEventData && loveTaleEventData->IsMapVisted; }
     int GetVideoCounter() const { return loveTaleEventData ? loveTaleEventData->videoAdCounter : 0; }
+    int GetPendingLifes() const {
+        return loveTaleEventData ? std::clamp(loveTaleEventData->totalPendingLife, 0, 3) : 0;
+    }
+    int GetClearStagesCount() const { return loveTaleEventData ? loveTaleEventData->stagesClearedCount : -1; }
+    int GetSavedStage() const { return stageIndex; }
+    int GetLevel() const { return currentLevel; }
+    std::array<int, LoveTaleModel::STAGES> GetRewardStages() const {
+        return loveTaleEventData ? loveTaleEventData->rewardStages : std::array<int, LoveTaleModel::STAGES>{};
+    }
+    std::array<int, LoveTaleModel::STAGES> GetRewardMileStones() const {
+        return loveTaleEventData ? loveTaleEventData->rewardMilestone : LoveTaleModel().rewardMilestone;
+    }
+    static int GetTotalClearedLevels() { return 0; }
+    bool GiftingInProgress() const { return giftigInProgress; }
+    bool IsLoveTaleEventInProgress() const { return loveTaleInProgress; }
+    bool IsLevelLoadRequested() const { return isLevelLoadRequested; }
+    /// The run's lives, which no flow spends or adds.
+    void DeductOneLife() {
+        if (loveTaleEventData)
+            --loveTaleEventData->totalPendingLife;
+    }
+    void AddOneLife() {
+        if (loveTaleEventData)
+            ++loveTaleEventData->totalPendingLife;
+    }
 
     void Initilize();
+    /// Puts the three sets of levels in place.
+    void FillLevels() { levels = LEVEL_SETS; }
     /// Whether the tale has taken over the map's pop-ups.
     bool InitializeLoveTales();
     void StartLoveTale();
@@ -101,11 +136,14 @@ public:
         loveTaleInProgress = true;
     }
     void MarkLevelComplete();
-    // For the tester: clears the stage gifts and won levels, or picks the set of levels, and saves.
+    // For the tester: clears the stage gifts and won levels; picks the set of levels and saves; wins the current level.
     void ResetRewardAndLevel();
     void UpdateSetForTesting(int set);
+    void WinLevelFasterForTesting();
     void ResetCurrentActiveStage();
     void ResetAndRestart();
+    /// A fresh run from level 1, bought or watched for.
+    void ResetAndRestartEvent();
     void CheckForStageGift(float delay);
     void MarkMapVisited();
     void IncreaseVideoCounter();

@@ -191,7 +191,7 @@ void LoveTalePreLevelFreeVideo::OnClick() {
     const Ref<LoveTalePreLevelPopup> popup =
         preLevelPopUp ? Ref<LoveTalePreLevelPopup>(preLevelPopUp) : GetComponentInParent<LoveTalePreLevelPopup>();
     AdvManager::Instance()->ShowRewardedVideo(EVENT_KEY, [popup] {
-        const BoostType boost = Random::Range(0, 2) == 0 ? BoostType::Arrow : BoostType::Splash;
+        const BoostType boost = PreLevelBoostList[Random::Range(0, static_cast<int>(PreLevelBoostList.size()))];
         // The boost is the next level's free one: it is not kept in the stock.
         const auto play = [popup, boost] {
             if (BoostDialogUI::HasInstance())

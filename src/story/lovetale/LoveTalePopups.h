@@ -1,9 +1,11 @@
 #pragma once
 
 #include "foundation/ui/buttons/QelButtonInteractable.h"
+#include "gamedata/inventory/BoostType.h"
 #include "platform/render/Sprite.h"
 #include "story/lovetale/LoveTaleProgress.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,6 +69,8 @@ private:
 class LoveTalePreLevelFreeVideo : public QelButtonInteractable {
 public:
     static constexpr const char* EVENT_KEY = "LoveTale_PreLevel_Boost";
+    /// The boosts that a video may bring, one of them at random.
+    static constexpr std::array PreLevelBoostList{BoostType::Arrow, BoostType::Splash};
 
     /// The pop-up it stands in, unless given.
     MaybeRef<LoveTalePreLevelPopup> preLevelPopUp;

@@ -141,9 +141,12 @@ void ZidivuvIrirManager::UnlockNewTier() {
     if (progress.LastTierUnlockTime != DateTime::MinValue())
         progress.TierCompletedInHours.push_back(static_cast<float>((now - progress.LastTierUnlockTime).TotalHours()));
     progress.LastTierUnlockTime = now;
-    progress.CurrentTierStarsTarget =
-        PassRules::NextTarget(progress.CurrentTierStarsTarget, progress.TierCompletedInHours);
+    progress.CurrentTierStarsTarget = GetTargetStars();
     OnTierChange.Raise(progress.CurrentTier);
+}
+
+int ZidivuvIrirManager::GetTargetStars() {
+    return PassRules::NextTarget(playerProgress.CurrentTierStarsTarget, playerProgress.TierCompletedInHours);
 }
 
 void ZidivuvIrirManager::OnPassPurchaseSuccess() {

@@ -80,6 +80,8 @@ public:
     void CollectFreeReward(int tier);
     void CollectPaidReward(int tier);
     void UnlockNewTier();
+    /// The next tier's star target from the latest tier times (see `PassRules::NextTarget`).
+    int GetTargetStars();
     /// The store's award of the pass.
     void OnPassPurchaseSuccess();
 
