@@ -3,6 +3,7 @@
 #include "accounts/social/FbAppRequestManager.h"
 #include "accounts/social/QelLoginReporter.h"
 #include "accounts/social/SPFacebook.h"
+#include "foundation/device/QelReachability.h"
 #include "foundation/storage/QelPlayerPrefs.h"
 #include "gamedata/inventory/ItemManager.h"
 #include "support/Game.h"
@@ -71,6 +72,19 @@ TEST_F(SocialLoginFlow, TheFriendsOfASecondLoginReplaceThoseOfTheFirstUnderTheSa
     game.Run("wait 3");
     EXPECT_TRUE(FacebookManager::Instance()->IsSilentLogin());
     EXPECT_EQ(SPFacebook::Instance()->friendsIds(), first);
+    EXPECT_EQ(logins, 2);
+}
+
+TEST_F(SocialLoginFlow, ALoginWhileOfflineIsAnnouncedOnlyWhenTheNetworkReturns) {
+    LogInThroughTheConnectPopUp("Sam Tester");
+    game.Run("network off");
+    ASSERT_TRUE(RunUntil([] { return QelReachability::Instance()->IsOffline(); }, 120)) << "the game notices";
+    FacebookManager::Instance()->Login();
+    game.Run("wait 2");
+    EXPECT_EQ(logins, 1);
+    game.Run("network on");
+    ASSERT_TRUE(RunUntil([] { return QelReachability::Instance()->IsReachable(); }, 120));
+    game.Run("wait 1");
     EXPECT_EQ(logins, 2);
 }
 

@@ -77,8 +77,22 @@ void PhotoUI::OnCaptured(const Texture& texture) {
         return;
     prevTex = texture;
     myImageToShow->sprite = QelUILib::SpriteFromTexture2d(prevTex);
+    FitFrame();
     StartRoutine(Land());
     myTweener->Show();
+}
+
+void PhotoUI::FitFrame() {
+    // The frame keeps its width and takes the photo's shape, with the margin that the photo keeps inside it.
+    const auto photo = myImageToShow->Owner().Rect();
+    const auto frame = myImageToShow->Owner().Parent()->Rect();
+    if (!photo || !frame || prevTex.Width() <= 0)
+        return;
+    const Vec2 margin = -photo->SizeDelta();
+    const float width = frame->SizeDelta().x;
+    frame->SetSizeDelta(
+        {width,
+         (width - margin.x) * static_cast<float>(prevTex.Height()) / static_cast<float>(prevTex.Width()) + margin.y});
 }
 
 Routine PhotoUI::Land() {

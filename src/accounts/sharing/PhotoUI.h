@@ -49,6 +49,7 @@ protected:
 
 private:
     void OnCaptured(const Texture& texture);
+    void FitFrame();
     Routine Land();
 
     Texture prevTex;
