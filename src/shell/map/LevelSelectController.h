@@ -96,6 +96,8 @@ public:
     void MoveCameraToIndicator();
     void MoveCameraToMinion(int levelgap);
     void MoveCameraToRaceRivals(int targetLvl, int levelgap, Action onScrollFinish);
+    /// The camera is on its way to a level by itself; another such scroll is refused meanwhile.
+    bool IsAutoScrolling() const { return isAutoScrolling; }
 
     // The worlds
 

@@ -237,8 +237,8 @@ Routine ShowAdPopup::ShowRaceResults() {
     const auto race = MultiplayerRaceManager::Instance();
     if (race->IsRaceEnded()) {
         co_await Until(MapUI::IsMapPanelShown);
+        // The pop-up ends the race itself when it closes.
         co_await WaitForPopUp([this] { return ShowRaceEndPopup(); });
-        race->OnRaceEnd();
     }
     if (race->IsNewRacePopUpPending()) {
         co_await Until(MapUI::IsMapPanelShown);

@@ -46,7 +46,7 @@ public:
     MaybeRef<CheckVeteranReward> checkVeteranReward;
     MaybeRef<WagerEventBtn> wagerEventBtn;
     MaybeRef<Pass_TiersPopUp> zidivuvIrirTierPopUp;
-    MaybeRef<MR_Leaderboard> raceLeaderboard;
+    MaybeRef<MR_Leaderboard> multiplayerRaceLeaderboard;
     MaybeRef<EventRatingUI> eventRatingUI;
     /// The parents of the pop-ups that open over the map.
     Ref<SceneObject> PopUpUIParent, CrownrushInfoParent, CatchTheThiefPopUpParent, buildOClockUIParent;
@@ -60,7 +60,7 @@ public:
         starDuelBtn;
     MaybeRef<PlaneTweener> raceBlackOverlay;
     FIELDS(goldPiggyBankBtn, dailyLoginManager, checkVeteranReward, wagerEventBtn, zidivuvIrirTierPopUp,
-           raceLeaderboard, eventRatingUI, PopUpUIParent, CrownrushInfoParent, CatchTheThiefPopUpParent,
+           multiplayerRaceLeaderboard, eventRatingUI, PopUpUIParent, CrownrushInfoParent, CatchTheThiefPopUpParent,
            buildOClockUIParent, rayCastBlocker, settingsEscapeButton, bottomCanvas, freeGiftUI, thiefRef,
            coinBonanzaBtn, coinBonanzaRewardDest, buildOClockEventOverlay, starDuelBtn, raceBlackOverlay)
 

@@ -28,6 +28,7 @@
 #include "village/race/MR_BeginPopUp.h"
 #include "village/race/MR_EndPopUp.h"
 #include "village/race/MR_Leaderboard.h"
+#include "village/race/MultiplayerRaceManager.h"
 
 #include <algorithm>
 
@@ -179,11 +180,13 @@ void ShowAdPopup::ShowZidivuvIrirTierPopUp() {
 }
 
 void ShowAdPopup::ShowRaceLeaderboard() {
-    if (raceLeaderboard)
-        raceLeaderboard->Show();
+    if (multiplayerRaceLeaderboard)
+        multiplayerRaceLeaderboard->Show();
 }
 
 bool ShowAdPopup::ShowRaceEndPopup() {
+    if (!MultiplayerRaceManager::Instance()->TakeEndPopUp())
+        return false;
     const auto popup = QelExtensions::OpenUnder(PopUpAssetLoader::GetRaceEndPopup(), CrownrushInfoParent);
     if (popup)
         popup->GetComponent<MR_EndPopUp>()->Show();

@@ -2,13 +2,28 @@
 
 #include "platform/scene/Component.h"
 
+#include <vector>
+
 namespace zorbel {
 
-/// Announces a new race and its rivals.
-// TODO(village): the pop-up and its template.
+class MR_LeaderboardRowUI;
+class PlaneTweener;
+class QelText;
+
+/// Announces a new race: its last level and the four rivals. Closing it starts the race.
 class MR_BeginPopUp : public Component {
 public:
-    void Show() {}
+    Ref<PlaneTweener> tweener;
+    Ref<QelText> raceEndLevel;
+    std::vector<Ref<MR_LeaderboardRowUI>> playerRows;
+    FIELDS(tweener, raceEndLevel, playerRows)
+
+    void Show();
+    void Close();
+    ACTIONS(Close)
+
+private:
+    bool closing = false;
 };
 
 } // namespace zorbel

@@ -2,14 +2,22 @@
 
 #include "platform/scene/Component.h"
 
+#include <vector>
+
 namespace zorbel {
 
-/// The race's standings on the pre-level pop-up.
-// TODO(village): the panel.
+class MR_LeaderboardRowUI;
+class QelText;
+
+/// The race's standings on the pre-level pop-up, while a race runs: the level to reach and the five racers in order.
 class MR_PlayPopUp : public Component {
 public:
-    void Show() {}
-    void Hide() {}
+    Ref<QelText> endLvl;
+    std::vector<Ref<MR_LeaderboardRowUI>> players;
+    FIELDS(endLvl, players)
+
+    void Show();
+    void Hide();
 };
 
 } // namespace zorbel

@@ -63,6 +63,7 @@ void MultiplayerRaceManager::CheckForNewRace() {
 
 void MultiplayerRaceManager::StartNewRace() {
     localData = MultiplayerRaceData();
+    endPopUpTaken = false;
     localData->StartNewRace(HighestLevel(), Clock::Now().ToLocalTime(), UnbiasedTime::UtcNow(), IsRaceForBeginners());
 }
 
@@ -101,11 +102,29 @@ void MultiplayerRaceManager::OnLevelWon() {
         return;
     localData->MyLevelFinishTimeline[index] =
         static_cast<float>((UnbiasedTime::UtcNow() - localData->RaceActualStartTime).TotalSeconds());
+    // Stored with the win, so that a game closed before the map neither loses the moment nor moves the player up.
+    QelJsonConvert::SerializePlayerPrefs(PP_LOCAL_DATA, localData);
 }
 
 void MultiplayerRaceManager::OnRaceEnd() {
     localData.reset();
+    endPopUpTaken = false;
     OnRaceDataRefresh.Raise();
+}
+
+void MultiplayerRaceManager::FinishRace() {
+    if (!localData)
+        return;
+    OnRaceComplete();
+    OnRaceEnd();
+    Save();
+}
+
+bool MultiplayerRaceManager::TakeEndPopUp() {
+    if (!IsRaceEnded() || endPopUpTaken)
+        return false;
+    endPopUpTaken = true;
+    return true;
 }
 
 void MultiplayerRaceManager::OnRaceComplete() {
@@ -145,6 +164,12 @@ std::vector<BasePlayer> MultiplayerRaceManager::GetBotPlayers() const {
     return localData ? localData->Bots : std::vector<BasePlayer>{};
 }
 
+void MultiplayerRaceManager::MarkRivalsShown() {
+    if (localData)
+        for (auto& bot : localData->Bots)
+            bot.lastLevel = bot.currentLevel;
+}
+
 void MultiplayerRaceManager::ShowRivalsOnMap() {
     if (LevelSelectController::HasInstance())
         if (Ref<MR_MapIconCanvas> canvas = LevelSelectController::Instance()->raceMapIconCanvas)
@@ -158,6 +183,8 @@ void MultiplayerRaceManager::OnMapLoaded() {
     ShowRivalsOnMap();
     if (IsRaceFinishedByOtherPlayers() && localData->RaceLostTime == DateTime::MinValue())
         localData->RaceLostTime = Now();
+    // The race's button and the marker's badge were made with the scene, before the rivals moved on.
+    OnRaceDataRefresh.Raise();
 }
 
 void MultiplayerRaceManager::OnSceneLoaded(Ref<Scene> scene, LoadMode mode) {

@@ -30,11 +30,19 @@ public:
     void OnLevelWon();
     void OnRaceEnd();
     void OnRaceComplete();
+    /// The end pop-up's one way out: one more completed race, the race dropped, and both stored at once. Does nothing
+    /// without a race.
+    void FinishRace();
+    /// True the first time it is asked for an ended race: its end pop-up opens at most once, whether the map or a
+    /// notification opens it.
+    bool TakeEndPopUp();
     bool IsRaceForBeginners() const { return totalRaces < 3; }
     std::vector<MultiplayerRace::BasePlayer> GetLeaderboard();
     /// The player's place in the standings, from 1; last when not in them.
     int GetMyPositionInRace();
     std::vector<MultiplayerRace::BasePlayer> GetBotPlayers() const;
+    /// The map has shown every rival on the level it stands on now.
+    void MarkRivalsShown();
     int GetRaceStartLevel() const { return localData ? localData->RaceStartLevel : 0; }
     int GetRaceEndLevel() const { return localData ? localData->RaceEndLevel : 0; }
     DateTime GetRaceStartTime() const { return localData ? localData->RaceStartTime : DateTime(); }
@@ -53,6 +61,7 @@ public:
 private:
     int totalRaces = 0;
     int raceNotifyId = -1;
+    bool endPopUpTaken = false;
     std::optional<MultiplayerRace::MultiplayerRaceData> localData;
 
     bool IsRunning() const;

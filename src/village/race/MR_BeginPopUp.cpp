@@ -1,0 +1,39 @@
+#include "village/race/MR_BeginPopUp.h"
+
+#include "foundation/ui/text/QelText.h"
+#include "foundation/ui/tweens/PlaneTweener.h"
+#include "shell/map/ShowAdPopup.h"
+#include "village/race/MR_LeaderboardRowUI.h"
+#include "village/race/MultiplayerRaceManager.h"
+
+#include <algorithm>
+
+namespace zorbel {
+
+COMPONENT(MR_BeginPopUp);
+
+void MR_BeginPopUp::Show() {
+    tweener->Show();
+    const auto race = MultiplayerRaceManager::Instance();
+    raceEndLevel->Set(std::to_string(race->GetRaceEndLevel()));
+    const auto rivals = race->GetBotPlayers();
+    const std::size_t shown = std::min(rivals.size(), playerRows.size());
+    for (std::size_t i = 0; i < shown; ++i) {
+        const auto& rival = rivals[i];
+        playerRows[i]->SetDataForLeaderboard(rival.playerName, "0", rival.avtaarId, rival.Country, false,
+                                             rival.isPassPurchased, rival.playerType);
+    }
+}
+
+// Destroyed at the end of its close, since the tweener only hides what it closes.
+void MR_BeginPopUp::Close() {
+    if (std::exchange(closing, true))
+        return;
+    MultiplayerRaceManager::Instance()->SetBoolForNewRacePopUp();
+    tweener->Close([owner = Ref<SceneObject>(Owner())] {
+        ShowAdPopup::IsPopUpOpen = false;
+        Destroy(owner);
+    });
+}
+
+} // namespace zorbel
