@@ -88,6 +88,24 @@ TEST_F(SocialLoginFlow, ALoginWhileOfflineIsAnnouncedOnlyWhenTheNetworkReturns) 
     EXPECT_EQ(logins, 2);
 }
 
+TEST_F(SocialLoginFlow, APostIsMadeOnlyWhenThePlayerConfirmsItOnTheNetworksSheet) {
+    LogInThroughTheConnectPopUp("Sam Tester");
+    std::vector<bool> answers;
+    const auto record = [&answers](bool shared) { answers.push_back(shared); };
+    FbAppRequestManager::Instance()->ShareMe(record);
+    game.Run("wait 0.5");
+    const auto sheet = SocialLogin::Get().OpenSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_NE(sheet->post.find("Love Zorbel"), std::string::npos) << sheet->post;
+    game.Run("social cancel \n wait 0.5");
+    FbAppRequestManager::Instance()->ShareMe(record);
+    game.Run("wait 0.5 \n social post \n wait 0.5");
+    EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+    const auto sent = SocialLogin::Get().SentItems();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent.front().kind, "post");
+}
+
 TEST(FbInvites, CountOnlyWhenEveryIdSentWasReached) {
     const std::vector<std::string> fifty(50, "id"), fortyNine(49, "id");
     EXPECT_TRUE(FbAppRequestManager::IsCompleteInvite(fifty, fifty, "req"));

@@ -1,5 +1,5 @@
-// Commands for the local social network: answering its login sheet, making it fail, stall or go offline, and listing
-// what it holds.
+// Commands for the local social network: answering its sheet of a login or a post, making it fail, stall or go offline,
+// and listing what it holds.
 #include "driver/Driver.h"
 #include "platform/services/SocialLogin.h"
 
@@ -14,15 +14,20 @@ bool OnOrOff(const Word& word) {
     return word.text == "on";
 }
 
-void Answer(const std::optional<std::string>& name) {
-    if (!SocialLogin::Get().OpenSheet())
-        throw CommandFailed("the social network's login sheet is not open");
+void Answer(const std::optional<std::string>& name, std::optional<bool> post = std::nullopt) {
+    const auto sheet = SocialLogin::Get().OpenSheet();
+    if (!sheet)
+        throw CommandFailed("the social network's sheet is not open");
+    if (post && *post != !sheet->post.empty())
+        throw CommandFailed(*post ? "the sheet asks for a login" : "the sheet asks to post");
     SocialLogin::Get().AnswerSheet(name);
 }
 
 void List() {
     const SocialLogin& social = SocialLogin::Get();
-    if (const auto sheet = social.OpenSheet())
+    if (const auto sheet = social.OpenSheet(); sheet && !sheet->post.empty())
+        fmt::print("social: the sheet asks to post \"{}\"\n", sheet->post);
+    else if (sheet)
         fmt::print("social: the login sheet asks for {} permissions\n", sheet->permissions.size());
     if (const auto token = social.CurrentAccessToken())
         fmt::print("social: logged in as {} with {} permissions\n", token->userId, token->permissions.size());
@@ -37,7 +42,9 @@ void Social(Driver&, Arguments words) {
     const std::string& action = words[0].text;
     const Arguments rest = words.subspan(1);
     if (action == "login" && rest.size() == 1)
-        Answer(rest[0].text);
+        Answer(rest[0].text, false);
+    else if (action == "post" && rest.empty())
+        Answer("post", true);
     else if (action == "cancel" && rest.empty())
         Answer(std::nullopt);
     else if (action == "fail" && rest.size() == 1)
@@ -49,11 +56,11 @@ void Social(Driver&, Arguments words) {
     else if (action == "list" && rest.empty())
         List();
     else
-        throw CommandFailed("expected login NAME, cancel, fail on|off, stall on|off, offline on|off or list");
+        throw CommandFailed("expected login NAME, post, cancel, fail on|off, stall on|off, offline on|off or list");
 }
 
 // The sheet's answers come on the next frame, as a real network's would.
-const Command SOCIAL("social login NAME|cancel|fail on|off|stall on|off|offline on|off|list", 1, 2, Social);
+const Command SOCIAL("social login NAME|post|cancel|fail on|off|stall on|off|offline on|off|list", 1, 2, Social);
 
 } // namespace
 } // namespace zorbel::driver

@@ -15,17 +15,27 @@ void SocialLoginSheet::OnCreate() {
         if (!self)
             return;
         if (shown) {
-            self->offered = shown->testNames;
-            for (std::size_t i = 0; i < self->nameButtons.size(); ++i) {
-                const bool used = i < self->offered.size();
-                self->nameButtons[i]->SetActive(used);
-                if (used && i < self->nameLabels.size())
-                    self->nameLabels[i]->Set(self->offered[i]);
-            }
-            self->nameField->SetText(self->offered.empty() ? "" : self->offered.front());
+            const bool post = !shown->post.empty();
+            self->loginPart->SetActive(!post);
+            self->postPart->SetActive(post);
+            if (post)
+                self->postText->Set(shown->post);
+            else
+                self->ShowLogin(shown->testNames);
         }
         self->sheet->SetActive(shown.has_value());
     });
+}
+
+void SocialLoginSheet::ShowLogin(const std::vector<std::string>& names) {
+    offered = names;
+    for (std::size_t i = 0; i < nameButtons.size(); ++i) {
+        const bool used = i < offered.size();
+        nameButtons[i]->SetActive(used);
+        if (used && i < nameLabels.size())
+            nameLabels[i]->Set(offered[i]);
+    }
+    nameField->SetText(offered.empty() ? "" : offered.front());
 }
 
 void SocialLoginSheet::OnDestroy() {
@@ -41,6 +51,10 @@ void SocialLoginSheet::LogIn() {
     const std::string name = Strings::Trim(nameField->Text());
     if (!name.empty())
         SocialLogin::Get().AnswerSheet(name);
+}
+
+void SocialLoginSheet::Post() {
+    SocialLogin::Get().AnswerSheet("post");
 }
 
 void SocialLoginSheet::Cancel() {

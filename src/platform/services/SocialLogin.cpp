@@ -72,7 +72,7 @@ public:
             });
             return;
         }
-        pending = Pending{std::move(permissions), std::move(done)};
+        pending = Pending{std::move(permissions), std::move(done), "", {}};
         Present();
     }
 
@@ -120,15 +120,19 @@ public:
 
     void ShareLink(const std::string& title, const std::string& description,
                    std::function<void(const ShareResult&)> done) override {
-        Ask([this, text = title + "\n" + description, done = std::move(done)](const std::string& error) {
-            ShareResult answer;
-            answer.error = error.empty() && !state.token ? "Nobody is logged in" : error;
-            if (answer.error.empty()) {
-                answer.postId = state.token->userId + "_" + std::to_string(state.sent.size() + 1);
-                Record({"post", answer.postId, text, {}});
-            }
-            done(answer);
-        });
+        const char* refusal = pending                                    ? "The sheet is already open"
+                              : offline || !Network::IsEnabled()         ? OFFLINE_ERROR
+                              : Condition() != ServiceCondition::Working ? FAILING_ERROR
+                              : !state.token                             ? "Nobody is logged in"
+                                                                         : nullptr;
+        if (Condition() == ServiceCondition::Stalled)
+            return;
+        if (refusal) {
+            Later(std::move(done), Refused<ShareResult>(refusal));
+            return;
+        }
+        pending = Pending{{}, {}, description.empty() ? title : title + "\n" + description, std::move(done)};
+        Present();
     }
 
     void GraphRequest(const std::string& query, std::function<void(const Result&)> done) override {
@@ -169,7 +173,9 @@ public:
     std::optional<Sheet> OpenSheet() const override {
         if (!pending)
             return std::nullopt;
-        Sheet sheet{pending->permissions, state.accounts};
+        if (!pending->post.empty())
+            return Sheet{{}, {}, pending->post};
+        Sheet sheet{pending->permissions, state.accounts, ""};
         for (const char* name : DEFAULT_TEST_NAMES)
             if (std::ranges::find(sheet.testNames, name) == sheet.testNames.end())
                 sheet.testNames.emplace_back(name);
@@ -183,6 +189,10 @@ public:
         pending.reset();
         if (sheetPresenter)
             sheetPresenter(std::nullopt);
+        if (answered.shared) {
+            AnswerPost(std::move(answered), testName.has_value());
+            return;
+        }
         LoginResult result;
         if (!testName || testName->empty()) {
             result.cancelled = true;
@@ -208,10 +218,23 @@ private:
         FIELDS(accounts, token, sent, activations)
     };
 
+    /// What the open sheet asks: a login, or a post when `shared` is set.
     struct Pending {
         std::vector<std::string> permissions;
         std::function<void(const LoginResult&)> done;
+        std::string post;
+        std::function<void(const ShareResult&)> shared;
     };
+
+    void AnswerPost(Pending answered, bool posted) {
+        ShareResult result;
+        result.cancelled = !posted;
+        if (posted && state.token) {
+            result.postId = state.token->userId + "_" + std::to_string(state.sent.size() + 1);
+            Record({"post", result.postId, answered.post, {}});
+        }
+        Later(std::move(answered.shared), result);
+    }
 
     template <class Answer>
     static Answer Refused(const std::string& error) {

@@ -73,11 +73,13 @@ public:
         FIELDS(kind, id, text, to)
     };
 
-    /// What the login sheet shows while it waits for the player.
+    /// What the network's sheet shows while it waits for the player: a login, or a post to confirm.
     struct Sheet {
         std::vector<std::string> permissions;
         /// The test accounts made before, and a few to start with.
         std::vector<std::string> testNames;
+        /// The text of a post; empty for a login.
+        std::string post;
     };
 
     static SocialLogin& Get();
@@ -87,13 +89,14 @@ public:
     virtual bool IsInitialized() const = 0;
     virtual bool IsLoggedIn() const = 0;
     virtual std::optional<AccessToken> CurrentAccessToken() const = 0;
-    /// Opens the login sheet; its answer, or a refusal while offline or failing, comes on a later frame.
+    /// Opens the sheet; its answer, or a refusal while offline or failing, comes on a later frame.
     virtual void LogInWithReadPermissions(std::vector<std::string> permissions,
                                           std::function<void(const LoginResult&)> done) = 0;
     virtual void LogOut() = 0;
     virtual void RequestMe(std::function<void(const UserResult&)> done) = 0;
     virtual void RequestFriends(int limit, std::function<void(const FriendsResult&)> done) = 0;
     virtual void SendAppRequest(AppRequest request, std::function<void(const AppRequestResult&)> done) = 0;
+    /// Opens the sheet with the post, for the player to post or cancel.
     virtual void ShareLink(const std::string& title, const std::string& description,
                            std::function<void(const ShareResult&)> done) = 0;
     /// A query of the network's graph, answered as its JSON text in `rawResult`: "me" and "me/friends" are known.
@@ -110,7 +113,7 @@ public:
     /// Hears the sheet open (with its contents) and close (with none), for drawing it.
     virtual void SetSheetPresenter(std::function<void(const std::optional<Sheet>&)> presenter) = 0;
     virtual std::optional<Sheet> OpenSheet() const = 0;
-    /// The player's answer on the sheet: a test name to log in with, or none to cancel.
+    /// The player's answer on the sheet: a test name to log in with, or for a post any text to post it; none cancels.
     virtual void AnswerSheet(const std::optional<std::string>& testName) = 0;
 
     /// The network cannot be reached: logins and requests fail until it can.
