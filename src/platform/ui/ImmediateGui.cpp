@@ -14,6 +14,7 @@
 #include "platform/scene/Time.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 #include <imgui_stdlib.h>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -169,7 +170,11 @@ void RunPass() {
     s.nextId = 0;
     ImGui::NewFrame();
     ImGui::PushFont(s.regular);
-    pass.Raise();
+    // A control that fails part way leaves its windows open: they are closed, so that the next frame is whole.
+    Guarded(nullptr, [] { pass.Raise(); });
+    ImGui::ErrorCheckEndFrameRecover(nullptr);
+    while (GImGui->FontStack.Size > 1)
+        ImGui::PopFont();
     ImGui::PopFont();
     ImGui::Render();
     s.items.swap(s.nextItems);

@@ -169,7 +169,8 @@ void TestLevels::InGameSection() {
     if (DoButton("Bird Reward ") && play)
         play->BirdIsDead(Owner().Position());
     if (DoButton("Chest Reward") && scene && GiftManager::HasInstance())
-        scene->GiveGift(GiftManager::Instance()->GetGameWinVideoGiftBoxReward(), true, true);
+        // From the window's host: the level has no chest of its own to fly from.
+        scene->GiveGift(GiftManager::Instance()->GetGameWinVideoGiftBoxReward(), true, true, Owner());
     if (DoButton("Gratification") && play)
         play->ShowGratifications();
     if (DoButton("Switch Mode") && QelSetting::HasInstance()) {
