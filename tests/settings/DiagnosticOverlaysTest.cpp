@@ -1,6 +1,8 @@
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
 #include "settings/tester/DeveloperTests.h"
+#include "settings/tester/EditorTools.h"
 #include "settings/tester/FPSDisplay.h"
 #include "settings/tester/FbAddTestDevices.h"
 #include "settings/tester/RamDisplay.h"
@@ -61,6 +63,19 @@ TEST(DiagnosticOverlays, MapHighLevelNumbersOntoTheSupportedOnes) {
     const std::pair<int, int> cases[] = {{100, 100}, {10000, 10000}, {10001, 2001}, {17000, 9000}, {90000, 2000}};
     for (const auto& [level, mapped] : cases)
         EXPECT_EQ(LevelMapTest::MapLevel(level), mapped) << level;
+}
+
+TEST(DiagnosticOverlays, TheMapsBackgroundsLineUpByTheirNumbers) {
+    const auto map = Spawn("{FixAllYPosition: {toSet: [badge, pill]}, /WorldSprite1: {SpriteRenderer: {}}, "
+                           "/WorldSprite3: {SpriteRenderer: {}}, /WorldSpriteX: {at: [0, 5], SpriteRenderer: {}}}");
+    const auto tool = map->GetComponent<FixAllYPosition>();
+    tool->SetY();
+    tool->SetSprites();
+    EXPECT_FLOAT_EQ(map->Find("WorldSprite1")->LocalPosition().y, 0);
+    EXPECT_FLOAT_EQ(map->Find("WorldSprite3")->LocalPosition().y, 2 * 7.68f);
+    EXPECT_EQ(map->Find("WorldSprite3")->GetComponent<SpriteRenderer>()->sprite.Name(), "badge");
+    EXPECT_EQ(map->Find("WorldSprite1")->GetComponent<SpriteRenderer>()->sprite.Name(), "badge");
+    EXPECT_FALSE(map->Find("WorldSpriteX")->GetComponent<SpriteRenderer>()->sprite);
 }
 
 TEST(DiagnosticOverlays, TheShellRunnerLogsWhatTheScriptPrints) {
