@@ -173,4 +173,18 @@ TEST(QelGameServicesIdWrapper, KnowsEveryIdThatTheGameReports) {
     EXPECT_EQ(QelGameServicesIdWrapper::GetAchievementId("Unknown"), "");
 }
 
+TEST(GameServiceClientAndroid, LoadsThePlayersPictureOnceAndThenAnswersAtOnce) {
+    Texture first;
+    QelGameServiceManager::Instance()->GetAvatar([&](const Texture& picture) { first = picture; });
+    RunFrames(3);
+    EXPECT_FALSE(first);
+    SignIn(true);
+    LoginManager::Instance()->LoadNativeUserPhoto([&](const Texture& picture) { first = picture; });
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(first); }, 2));
+    EXPECT_GT(first.Width(), 15);
+    Texture second;
+    QelGameServiceManager::Instance()->GetAvatar([&](const Texture& picture) { second = picture; });
+    EXPECT_EQ(second, first);
+}
+
 } // namespace zorbel::test
