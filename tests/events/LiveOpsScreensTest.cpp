@@ -1,13 +1,18 @@
+#include "events/liveops/CrownrushOverlay.h"
+#include "events/liveops/EventButton.h"
 #include "events/liveops/FeedFrenzyInfoPopUp.h"
 #include "events/liveops/KeyProgressionUI.h"
 #include "events/liveops/LiveOpsManager.h"
 #include "events/liveops/LiveOpsView.h"
+#include "foundation/loop/QelUpdateManager.h"
 #include "foundation/storage/QelJsonConvert.h"
 #include "foundation/ui/text/QelText.h"
 #include "foundation/ui/widgets/ProgressBar_Controller.h"
 #include "gamedata/inventory/ItemManager.h"
 #include "localization/TextStrings.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
+#include "shell/map/MapEventButtonHandler.h"
 #include "support/GameData.h"
 #include "support/Harness.h"
 
@@ -86,6 +91,76 @@ TEST(LiveOpsScreens, TheLevelStripCountsTheBankedAndTheLevelsItemsUpToTheGoal) {
     EXPECT_EQ(strip->Target->Get(), "25");
     EXPECT_TRUE(strip->keyIcon->IsActiveSelf());
     EXPECT_FALSE(strip->puzzleObj1->IsActiveSelf());
+}
+
+TEST(LiveOpsScreens, TheMapsLiveEventButtonShowsItselfAtItsTickWhenAnEventStartsWhileTheMapIsOpen) {
+    QelUpdateManager::Instance();
+    const auto root = Spawn(R"(
+size: [1080, 1920]
+MapEventButtonHandler: {LeftUIParent: Left, RightUIParent: Right}
+/Left: {size: [170, 1000]}
+/Right: {size: [170, 1000]}
+/Left/LiveEvent:
+  size: 150
+  Image: {}
+  Button: {}
+  CrownrushOverlay: {EventButtonType: Left, TimerText: Time, Icon: Icon, progress: Count}
+  /Icon: {size: 100, Image: {}}
+  /Time: {size: [170, 50], Label: {}, QelText: {}}
+  /Count: {size: [100, 50], Label: {}, QelText: {}}
+)");
+    RunFrames();
+    const auto button = root->Find("Left/LiveEvent");
+    EXPECT_FALSE(button->IsActiveSelf());
+    StartEvent(LiveEvent::KeyRush);
+    RunSeconds(1);
+    EXPECT_TRUE(button->IsActiveSelf()) << "shown by its own tick, not only at the next map load";
+    EXPECT_EQ(root->GetComponent<MapEventButtonHandler>()->leftRowBtns.size(), 1u);
+    DestroyNow(root);
+}
+
+TEST(LiveOpsScreens, TheSecondLiveEventButtonStandsInForTheQuestWhileAnEventIsOnRecordEndedOrNot) {
+    const auto root = Spawn(R"(
+size: [1080, 1920]
+/Quest: {size: 150}
+/Event:
+  active: false
+  size: 150
+  Image: {}
+  Button: {}
+  EventButton: {QuestButton: Quest, Icon: Icon, HUDIcon: Hud, IconSprites: [icon_crown, keyrush_key, dish_burger, event_puzzle]}
+  /Icon: {size: 100, Image: {}}
+  /Hud: {size: 50, Image: {}}
+)");
+    const auto event = root->Find("Event");
+    const auto quest = root->Find("Quest");
+    const auto button = event->GetComponent<EventButton>();
+    event->SetActive(true);
+    EXPECT_FALSE(event->IsActiveSelf()) << "no event on record";
+    EXPECT_TRUE(quest->IsActiveSelf());
+
+    const struct {
+        LiveEvent type;
+        const char* sprite;
+    } cases[] = {{LiveEvent::KeyRush, "keyrush_key"},
+                 {LiveEvent::FeedingFrenzy, "dish_burger"},
+                 {LiveEvent::PuzzleQuest, "event_puzzle"}};
+    for (const auto& [type, sprite] : cases) {
+        StartEvent(type);
+        event->SetActive(false);
+        event->SetActive(true);
+        EXPECT_TRUE(event->IsActiveSelf()) << sprite;
+        EXPECT_FALSE(quest->IsActiveSelf()) << sprite;
+        EXPECT_EQ(button->Icon->sprite, Sprite::Get(sprite));
+        EXPECT_EQ(button->HUDIcon->sprite, Sprite::Get(sprite));
+    }
+    // Ended, the event is still the current one and keeps its button.
+    Clock::Advance(TimeSpan(25, 0, 0));
+    event->SetActive(false);
+    event->SetActive(true);
+    EXPECT_TRUE(event->IsActiveSelf());
+    EXPECT_EQ(button->Icon->sprite, Sprite::Get("event_puzzle"));
+    DestroyNow(root);
 }
 
 } // namespace

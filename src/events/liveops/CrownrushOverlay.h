@@ -30,6 +30,8 @@ protected:
     void OnStart() override;
     void OnDestroy() override;
     bool CountsDown() const override { return true; }
+    /// An event may start on a resume while the map is open; the button shows at the next tick.
+    bool TicksWhileHidden() const override { return true; }
     std::optional<TimeSpan> TimeLeft() const override;
     /// Until the trusted clock is ready the time is not shown.
     void OnEventLive() override;

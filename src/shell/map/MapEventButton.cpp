@@ -28,7 +28,7 @@ void MapEventButton::OnDestroy() {
 }
 
 void MapEventButton::QelUpdate() {
-    if (!Owner().IsActive())
+    if (!Owner().IsActive() && !(CountsDown() && TicksWhileHidden()))
         return;
     if (CountsDown())
         RefreshCountdown();
@@ -40,7 +40,8 @@ void MapEventButton::QelUpdate() {
 void MapEventButton::RefreshCountdown() {
     const auto left = TimeLeft();
     if (!left) {
-        HideFromRow();
+        if (Owner().IsActiveSelf())
+            HideFromRow();
         OnEventOver();
         return;
     }

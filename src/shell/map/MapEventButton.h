@@ -31,7 +31,7 @@ public:
     /// Taps do nothing while a first-time tour holds the map.
     static bool IgnoreClick();
     ::zorbel::EventButtonType GetEventVButtonType() const { return EventButtonType; }
-    /// The loop's tick, which leaves a hidden button idle.
+    /// The loop's tick, which leaves a hidden button idle unless it ticks while hidden.
     void QelUpdate() final;
     /// Shows or hides a countdown button by its event, and writes the time left.
     void RefreshCountdown();
@@ -43,6 +43,9 @@ protected:
     virtual std::optional<TimeSpan> TimeLeft() const { return std::nullopt; }
     /// Whether the base shows and hides the button by `TimeLeft`.
     virtual bool CountsDown() const { return false; }
+    /// Whether a hidden countdown button is still ticked, so that it shows itself as soon as its event goes live
+    /// while the map is open. Other buttons stay idle while hidden.
+    virtual bool TicksWhileHidden() const { return false; }
     /// The label's text for a known time left; the short form of the time unless a button says otherwise.
     virtual std::string TimeText(TimeSpan left) const;
     /// Run when a countdown finds its event live, after it showed the button.
