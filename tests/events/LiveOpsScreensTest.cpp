@@ -104,7 +104,7 @@ MapEventButtonHandler: {LeftUIParent: Left, RightUIParent: Right}
   size: 150
   Image: {}
   Button: {}
-  CrownrushOverlay: {EventButtonType: Left, TimerText: Time, Icon: Icon, progress: Count}
+  CrownrushOverlay: {EventButtonType: Left, TimerText: Time, Icon: Icon, KeyRushIcon: keyrush_key, progress: Count}
   /Icon: {size: 100, Image: {}}
   /Time: {size: [170, 50], Label: {}, QelText: {}}
   /Count: {size: [100, 50], Label: {}, QelText: {}}
@@ -116,6 +116,9 @@ MapEventButtonHandler: {LeftUIParent: Left, RightUIParent: Right}
     RunSeconds(1);
     EXPECT_TRUE(button->IsActiveSelf()) << "shown by its own tick, not only at the next map load";
     EXPECT_EQ(root->GetComponent<MapEventButtonHandler>()->leftRowBtns.size(), 1u);
+    const auto overlay = button->GetComponent<CrownrushOverlay>();
+    EXPECT_EQ(overlay->Icon->sprite, Sprite::Get("keyrush_key"));
+    EXPECT_EQ(overlay->progress->Get(), "0/25");
     DestroyNow(root);
 }
 

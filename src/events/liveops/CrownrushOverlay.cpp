@@ -91,6 +91,15 @@ std::optional<TimeSpan> CrownrushOverlay::TimeLeft() const {
 void CrownrushOverlay::OnEventLive() {
     if (TimerText && !LiveOpsManager::CanResetIceRush())
         TimerText->Set("");
+    // An event that began while the map was open brings its picture and count along with the button.
+    if (!shownEvent) {
+        shownEvent = true;
+        UpdateHUD();
+    }
+}
+
+void CrownrushOverlay::OnEventOver() {
+    shownEvent = false;
 }
 
 void CrownrushOverlay::OnEventInfoClick() {

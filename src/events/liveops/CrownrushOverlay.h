@@ -35,6 +35,11 @@ protected:
     std::optional<TimeSpan> TimeLeft() const override;
     /// Until the trusted clock is ready the time is not shown.
     void OnEventLive() override;
+    void OnEventOver() override;
+
+private:
+    /// Whether the button shows a live event, whose picture and count it has set.
+    bool shownEvent = false;
 };
 
 } // namespace zorbel
