@@ -5,6 +5,7 @@
 #include "support/GameData.h"
 #include "support/Harness.h"
 #include "village/raid/RaidAttackReward.h"
+#include "village/raid/RaidController.h"
 #include "village/raid/RaidLoading.h"
 #include "village/raid/RaidManager.h"
 #include "village/raid/RaidTutorial.h"
@@ -153,6 +154,39 @@ TEST(RaidRewards, AreAFairTable) {
     const int firstPay =
         RaidAttackReward::GetTotalReward(first.WinGemAmount[0], first.Bonus2WinAmount[0], first.Bonus3WinAmount[0]);
     EXPECT_GE(firstPay, 40);
+}
+
+TEST(GuardMatchUps, EachGuardBeatsOneAndTheCrossPairsDraw) {
+    using enum LandmarkGuard;
+    const int W = PlayerRaidData::WON, D = PlayerRaidData::DRAW, B = PlayerRaidData::BLOCKED;
+    // Rows attack, columns defend: Magic, Bomb, Fireball, Snake.
+    const LandmarkGuard guards[] = {Magic, Bomb, Fireball, Snake};
+    const int expected[4][4] = {{D, W, B, D}, {B, D, D, W}, {W, D, D, B}, {D, B, W, D}};
+    for (int a = 0; a < 4; ++a)
+        for (int d = 0; d < 4; ++d)
+            EXPECT_EQ(RaidManager::GetGuardResult(guards[a], guards[d]), expected[a][d]) << a << " vs " << d;
+}
+
+TEST(GuardMatchUps, TheDefenderIsPickedFromTheDeckToFitTheWantedResult) {
+    using enum LandmarkGuard;
+    const std::vector deck{Magic, Bomb};
+    struct Case {
+        LandmarkGuard attacker;
+        int wanted;
+        LandmarkGuard defender;
+    };
+    for (const auto [attacker, wanted, defender] : {
+             Case{Magic, PlayerRaidData::WON, Bomb},
+             Case{Magic, PlayerRaidData::DRAW, Magic},
+             Case{Fireball, PlayerRaidData::WON, Magic},
+             Case{Fireball, PlayerRaidData::DRAW, Bomb},
+             Case{Snake, PlayerRaidData::BLOCKED, Bomb},
+             Case{Magic, PlayerRaidData::BLOCKED, Invalid}, // only Fireball blocks Magic, and it is not in the deck
+             Case{Snake, PlayerRaidData::WON, Invalid},
+         })
+        EXPECT_EQ(RaidController::PickDefenderGuard(deck, attacker, wanted), defender)
+            << EnumName(attacker) << " " << wanted;
+    EXPECT_EQ(RaidController::PickDefenderGuard({}, Magic, PlayerRaidData::WON), Invalid);
 }
 
 TEST(RaidResultHeaders, FollowTheSumOfTheAttacks) {

@@ -150,6 +150,14 @@ private:
     Routine EndRaid();
     void ShowOpponent();
 
+public:
+    /// The defender's guard, from the bot's deck, that gives the wanted result (-1 won, 0 draw, 1 blocked) against
+    /// the attacker's guard; Invalid when no guard of the deck fits.
+    LandmarkGuard ValidateRaidResult(LandmarkGuard attackerGuard, int wantedResult) const;
+    static LandmarkGuard PickDefenderGuard(const std::vector<LandmarkGuard>& deck, LandmarkGuard attackerGuard,
+                                           int wantedResult);
+
+private:
     bool isRaidMode = false;
     AttackState currentState = AttackState::End;
     std::array<int, 3> raidAttackResults{};

@@ -323,4 +323,16 @@ void RaidController::PlayVillageBgMusic() {
     BgMusicManager::Instance()->PlayMapClip();
 }
 
+LandmarkGuard RaidController::ValidateRaidResult(LandmarkGuard attackerGuard, int wantedResult) const {
+    return PickDefenderGuard(botAttackDeck, attackerGuard, wantedResult);
+}
+
+LandmarkGuard RaidController::PickDefenderGuard(const std::vector<LandmarkGuard>& deck, LandmarkGuard attackerGuard,
+                                                int wantedResult) {
+    for (const LandmarkGuard guard : deck)
+        if (RaidManager::GetGuardResult(attackerGuard, guard) == wantedResult)
+            return guard;
+    return LandmarkGuard::Invalid;
+}
+
 } // namespace zorbel
