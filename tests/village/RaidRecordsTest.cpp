@@ -2,8 +2,10 @@
 #include "foundation/time/UnbiasedTime.h"
 #include "platform/core/Random.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/Button.h"
 #include "support/GameData.h"
 #include "support/Harness.h"
+#include "village/raid/AttackDeckController.h"
 #include "village/raid/RaidAttackReward.h"
 #include "village/raid/RaidController.h"
 #include "village/raid/RaidLoading.h"
@@ -187,6 +189,15 @@ TEST(GuardMatchUps, TheDefenderIsPickedFromTheDeckToFitTheWantedResult) {
         EXPECT_EQ(RaidController::PickDefenderGuard(deck, attacker, wanted), defender)
             << EnumName(attacker) << " " << wanted;
     EXPECT_EQ(RaidController::PickDefenderGuard({}, Magic, PlayerRaidData::WON), Invalid);
+}
+
+TEST(RaidCards, ATapRunsTheBoundActions) {
+    const auto card = Spawn("use: Village/Card")->GetComponent<RaidCard>();
+    int taps = 0;
+    card->BindOnClick([&] { ++taps; });
+    card->BindOnClick([&] { taps += 10; });
+    card->button->onClick.Raise();
+    EXPECT_EQ(taps, 11);
 }
 
 TEST(RaidResultHeaders, FollowTheSumOfTheAttacks) {

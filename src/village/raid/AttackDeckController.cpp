@@ -8,6 +8,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "village/raid/RaidController.h"
 
@@ -29,6 +30,10 @@ void RaidCard::SetActive(bool active) {
     if (active)
         for (const auto& mark : resultObj)
             mark->SetActive(false);
+}
+
+void RaidCard::BindOnClick(std::function<void()> action) {
+    button->onClick.Add(this, std::move(action));
 }
 
 void RaidCard::SetSelected(bool selected) {

@@ -4,10 +4,12 @@
 #include "village/raid/RaidManager.h"
 
 #include <array>
+#include <functional>
 #include <map>
 
 namespace zorbel {
 
+class Button;
 class CanvasGroup;
 class QelText;
 class Skeleton;
@@ -21,12 +23,15 @@ public:
     MaybeRef<Skeleton> hedgehogGraphics;
     /// Won, draw, blocked.
     std::array<Ref<SceneObject>, 3> resultObj;
-    FIELDS(cg, rectTransform, outlineObj, hedgehogGraphics, resultObj)
+    Ref<Button> button;
+    FIELDS(cg, rectTransform, outlineObj, hedgehogGraphics, resultObj, button)
 
     /// An active card takes taps; activating it hides its result.
     void SetActive(bool active);
     void SetSelected(bool selected);
     void SetResult(int result);
+    /// Adds an action to the card's tap; the deck itself picks its cards, so nothing asks for one today.
+    void BindOnClick(std::function<void()> action);
 };
 
 /// The deck of a raid: the attackers as cards, the attack counter and the loot. It picks the card of each attack by
