@@ -10,9 +10,9 @@
 #include "gamedata/progress/UnlockManager.h"
 #include "localization/TextStrings.h"
 #include "platform/core/Random.h"
-#include "platform/particles/ParticleSystem.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
+#include "presentation/effects/TemplateSpawner.h"
 #include "store/BillingManager.h"
 #include "store/BuyDialog.h"
 #include "store/LockedLook.h"
@@ -84,7 +84,7 @@ void IAPProductAdButton::OnCreate() {
     if (!img)
         img = GetComponent<Image>();
     if (!spawner)
-        spawner = Owner().GetComponentInChildren<ParticleSystem>(Search::All);
+        spawner = Owner().GetComponentInChildren<TemplateSpawner>(Search::All);
     time = CLICK_LOCK_SECONDS;
 }
 
@@ -110,7 +110,7 @@ void IAPProductAdButton::Set() {
     const auto memory = InMemoryMap::Instance();
     if (memory->Get<std::string>(Owner().name).value_or("") != productToShow) {
         if (spawner)
-            spawner->Play();
+            spawner->Spawn();
         memory->Set(Owner().name, productToShow);
     }
     if (img)

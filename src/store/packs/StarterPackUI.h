@@ -9,7 +9,7 @@
 namespace zorbel {
 
 class Image;
-class ParticleSystem;
+class TemplateSpawner;
 class QelText;
 
 /// The starter pack beside the medium coin pack, so that the player sees what it holds for its price.
@@ -42,7 +42,7 @@ public:
 
     std::string productToShow;
     MaybeRef<Image> img;
-    MaybeRef<ParticleSystem> spawner;
+    MaybeRef<TemplateSpawner> spawner;
     MaybeRef<QelText> remainingTime;
     Material unlockMaterial, lockMaterial;
     MaybeRef<SceneObject> footer;
