@@ -150,23 +150,8 @@ void DailyLoginRewardsPopUp::CollectReward_x2() {
     CallAfter(COLLECT_DELAY, [this] { GetReward_x2(); });
 }
 
-void DailyLoginRewardsPopUp::WatchVideoForDouble() {
-    // Only while a collect is accepted and none has begun: a video watched at any other time would pay nothing.
-    if (!readyToCollectGift || isRewarding || collectAsked)
-        return;
-    if (doubleButton)
-        doubleButton->SetInteractable(false);
-    const Ref<DailyLoginRewardsPopUp> self = this;
-    AdvManager::Instance()->ShowRewardedVideo(
-        DOUBLE_VIDEO_PLACEMENT,
-        [self] {
-            if (self)
-                self->CollectReward_x2();
-        },
-        [self] {
-            if (self)
-                self->RefreshDoubleButton();
-        });
+bool DailyLoginRewardsPopUp::CanDouble() const {
+    return readyToCollectGift && !isRewarding && !collectAsked;
 }
 
 void DailyLoginRewardsPopUp::GetReward() {
@@ -243,7 +228,7 @@ void DailyLoginRewardsPopUp::Close() {
 
 void DailyLoginRewardsPopUp::RefreshDoubleButton() {
     if (doubleButton)
-        doubleButton->SetInteractable(readyToCollectGift && !isRewarding && !collectAsked);
+        doubleButton->SetInteractable(CanDouble());
 }
 
 Ref<DailyRewardInfo> DailyLoginRewardsPopUp::CurrentTile() const {

@@ -19,8 +19,6 @@ class PlaneTweener;
 /// and the streak are stored at the collect, in the same frame as the gifts that start to fly.
 class DailyLoginRewardsPopUp : public Component {
 public:
-    static constexpr const char* DOUBLE_VIDEO_PLACEMENT = "DailyRewardx2";
-
     Ref<PlaneTweener> tweener;
     /// Day 1 first.
     std::vector<Ref<DailyRewardInfo>> dailyRewards;
@@ -39,10 +37,12 @@ public:
     void Show();
     void CollectReward();
     void CollectReward_x2();
-    /// The double button: a video, which pays twice once it has been watched.
-    void WatchVideoForDouble();
     void Close();
-    ACTIONS(CollectReward, WatchVideoForDouble, Close)
+    ACTIONS(CollectReward, Close)
+    /// The double button's video may be offered: a collect is taken and none has begun, so a watched one pays.
+    bool CanDouble() const;
+    /// Makes the double button interactable exactly while its video may be offered.
+    void RefreshDoubleButton();
 
     void GetReward();
     void GetReward_x2();
@@ -62,7 +62,6 @@ private:
     Routine ShowCOllectButtonWithDelay();
     void AnswerStreakBreak(bool saved);
     void BeginReward(int bursts);
-    void RefreshDoubleButton();
     Ref<DailyRewardInfo> CurrentTile() const;
     const DailyLoginRewards::DailyLoginGifts& CurrentGifts() const;
 

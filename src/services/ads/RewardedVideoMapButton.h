@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/ads/MapVideoGift.h"
 #include "shell/map/MapEventButton.h"
 
 #include <string>
@@ -7,12 +8,11 @@
 namespace zorbel {
 
 class QelText;
-class RewardedVideoPreRoll;
 
 /// A few coins for a video, among the map's event buttons. It stands there while a video is ready.
 class RewardedVideoMapButton : public MapEventButton {
 public:
-    static constexpr const char* LOCATION = "MapRewardedVideo";
+    static constexpr const char* LOCATION = MapVideoGift::LOCATION;
     /// The most a player may have spent, in dollars, and still be offered it.
     static constexpr float MAX_SPEND = 500;
 
@@ -23,8 +23,6 @@ public:
     /// What appears and goes; the button's own object in the map's column.
     Ref<SceneObject> rewardedVideoGiftObj;
     FIELDS(coins, preRollEnabled, checkVisibility, rewardedVideoGiftObj)
-
-    int gemsToAward = 3;
 
     /// The rules of the map's video gifts: a high enough level, a spend under the cap, a video ready and the player's
     /// consent.
@@ -37,11 +35,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void DrawAmount();
-    void WatchVideo();
-    void Reward();
-
-    MaybeRef<RewardedVideoPreRoll> preRoll;
+    MapVideoGift gift;
 };
 
 } // namespace zorbel

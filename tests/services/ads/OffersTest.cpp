@@ -1,12 +1,16 @@
+#include "foundation/QelSetting.h"
+#include "foundation/time/QelEventManager.h"
 #include "gamedata/inventory/BoostManager.h"
 #include "gamedata/inventory/ItemManager.h"
 #include "gamedata/levels/GlobalData.h"
 #include "rewards/GiftManager.h"
+#include "rewards/wheel/RewardRouletteButton.h"
 #include "services/ads/AdvertFixture.h"
 #include "services/ads/FreeBoostButton.h"
 #include "services/ads/PreLevelBallReward.h"
 #include "services/ads/RewardedOffer.h"
 #include "services/ads/RewardedVideoDisableEventHandler.h"
+#include "services/ads/RewardedVideoGiftButton.h"
 #include "services/ads/VideoChestButton.h"
 #include "services/analytics/LocalAnalytics.h"
 
@@ -77,6 +81,32 @@ TEST_F(Offers, TheWinChestPaysEvenWhenTheMenuHasGoneBeforeTheGrant) {
     RunSeconds(2);
     EXPECT_GE(ItemManager::Gems - coins, 3);
     EXPECT_LE(ItemManager::Gems - coins, 5);
+}
+
+TEST_F(Offers, TheGiftSlotShowsTheRestedRouletteTheCoinsWhileItRestsAndAnotherGameWithoutVideos) {
+    const auto slot = Spawn("RewardedVideoGiftButton: {RewardRouletteButtonReference: Roulette, rewardedVideoGiftObj: "
+                            "Gift, crossPromoObj: Promo}\n/Roulette: {}\n/Gift: {}\n/Promo: {}")
+                          ->GetComponent<RewardedVideoGiftButton>();
+    const auto shown = [&] {
+        std::string names;
+        for (const char* name : {"Roulette", "Gift", "Promo"})
+            if (slot->Owner().FindBelow(name)->IsActive())
+                names += name;
+        return names;
+    };
+    // A roulette timer that was never set counts as rested.
+    slot->CheckVisibility();
+    EXPECT_EQ(shown(), "Roulette");
+    QelEventManager::Instance()->ResetRegisterEventHours(RewardRouletteButton::EVENT_LAST_SHOWN, 1);
+    slot->CheckVisibility();
+    EXPECT_EQ(shown(), "Gift");
+    QelSetting::Instance()->userSetting.rewardedVideo = false;
+    slot->CheckVisibility();
+    EXPECT_EQ(shown(), "Promo");
+    QelSetting::Instance()->userSetting.rewardedVideo = true;
+    slot->checkVisibility = false;
+    slot->CheckVisibility();
+    EXPECT_EQ(shown(), "Promo");
 }
 
 TEST(OptInQuestion, AClosedQuestionAnswersAsTheSettingStoodAndOnlyOnce) {
