@@ -166,7 +166,7 @@ Routine Bubble::shootUp(Vec3 direction, Vec2 push, bool toChest, Action onBurst)
     const auto controller = gameplayController();
     if (onBurst) {
         if (controller && toChest && !controller->IsBubbleChestClosed)
-            SpawnBubbleScoreEffect(Owner().Position(), controller->BubbleChest()->finalPos, 0);
+            SpawnBubbleScoreEffect(Owner().Position(), controller->BubbleChest()->FinalPositionTransform(), 0);
         else if (controller && controller->scoreBoard)
             SpawnBubbleScoreEffect(Owner().Position(), controller->scoreBoard->scoreObj, 0);
         onBurst();

@@ -316,7 +316,7 @@ void GameplayController::FillBubbleChestForTesting() {
 Routine GameplayController::CloseBubbleChest() {
     co_await Seconds(1);
     BubbleChest()->AddingBubbleDone(bubblesToAddInChest);
-    co_await While([this] { return BubbleChest()->bubbleChestRunning; });
+    co_await While([this] { return BubbleChest()->BubbleChestRunning(); });
     LevelPlayerPrefs::SetBubbleChestStatus(GlobalData::Level, true);
 }
 

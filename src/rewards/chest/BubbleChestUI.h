@@ -36,6 +36,9 @@ public:
     FIELDS(count, rewardCount, chest, rootAnimCtrl, rewardSpawnTransform, finalPos, revealButton, overlay, audioSource)
 
     bool bubbleChestRunning = false;
+    /// The level waits while the chest takes its bubbles.
+    bool BubbleChestRunning() const { return bubbleChestRunning; }
+    const Ref<SceneObject>& FinalPositionTransform() const { return finalPos; }
 
     /// Takes a chest stored by an earlier run, at start-up.
     static void ReadStoredChest();

@@ -5,7 +5,9 @@ namespace zorbel {
 std::vector<GiftReward> DeadUserConstants::GetDeadUserGifts(int inactiveDays) {
     constexpr struct {
         int leastDays, lifeMinutes, boosts;
-    } STEPS[] = {{30, 300, 2}, {10, 300, 1}, {5, 120, 0}};
+    } STEPS[] = {{LevelThreeInactiveDays, LevelTwoInfiniteLifeHours * 60, 2},
+                 {LevelTwoInactiveDays, LevelTwoInfiniteLifeHours * 60, 1},
+                 {LevelOneInactiveDays, LevelOneInfiniteLifeHours * 60, 0}};
 
     std::vector<GiftReward> gifts;
     for (const auto& step : STEPS) {

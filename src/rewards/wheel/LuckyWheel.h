@@ -44,7 +44,7 @@ public:
     /// In [0, 360).
     float GetAngle() const;
     bool CanSpin() const { return canSpin; }
-    bool IsRotating() const { return rotationSpeed > 0; }
+    bool isRotating() const { return rotationSpeed > 0; }
     float TargetAngle() const { return targetAngle; }
 
     // The rules, as plain functions.

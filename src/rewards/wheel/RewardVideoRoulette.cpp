@@ -27,8 +27,10 @@ constexpr std::array SECTION_COINS{20, 50, 3, 5, 4, 2, 10, 5};
 } // namespace
 
 int RewardVideoRoulette::CoinsOf(int section) {
-    if (section < 0 || section >= static_cast<int>(SECTION_COINS.size()))
+    if (section < 0 || section >= static_cast<int>(SECTION_COINS.size())) {
+        QelLog::Warn("Roulette invalid type");
         return COINS_OUTSIDE_THE_WHEEL;
+    }
     return SECTION_COINS[section];
 }
 

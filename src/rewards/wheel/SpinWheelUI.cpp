@@ -63,12 +63,12 @@ void PlaceX(SceneObject& object, float x) {
 } // namespace
 
 void SpinWheelUI::OnCreate() {
-    SetTimerShown(false);
+    SetEnableSpinTimer(false);
     configAdjustFactor = AppConfig::ConfigAdjustFactor();
     Check();
 }
 
-void SpinWheelUI::SetTimerShown(bool shown) {
+void SpinWheelUI::SetEnableSpinTimer(bool shown) {
     if (const auto group = nextFreeSpinText->Owner().Parent())
         group->SetActive(shown);
     if (spinWheelNotification)
@@ -103,7 +103,7 @@ void SpinWheelUI::Check() {
             });
         }
         EnableSpin();
-        SetTimerShown(false);
+        SetEnableSpinTimer(false);
         return;
     }
     buySpinPrice->Set(std::to_string(GetSpinPrice()));
@@ -254,9 +254,9 @@ void SpinWheelUI::QelUpdate() {
     if (Timers()->IsReady(MY_EVENT_KEY, false))
         Check();
     if (ItemManager::Spins > 0 || isWheelSpinning) {
-        SetTimerShown(false);
+        SetEnableSpinTimer(false);
     } else {
-        SetTimerShown(true);
+        SetEnableSpinTimer(true);
         const TimeSpan remaining = Timers()->GetTimeRemaining(MY_EVENT_KEY);
         if (ItemManager::Instance()->CanRewardSpinWheel() && remaining > TimeSpan::Zero())
             nextFreeSpinText->Set(

@@ -79,7 +79,7 @@ private:
     void OnCreate() override;
     void QelUpdate() override;
     Routine PlayJackpotAnimation();
-    void SetTimerShown(bool shown);
+    void SetEnableSpinTimer(bool shown);
 
     bool isWheelSpinning = false;
     Ref<RewardVideoRoulette> RewardVideoRoulette_ = nullptr;
