@@ -9,9 +9,14 @@
 #include "services/ads/RewardedVideoPreRoll.h"
 #include "shell/map/ShowAdPopup.h"
 
+#include <optional>
+
 namespace zorbel {
 
 void MapVideoGift::DrawAmount(const MaybeRef<QelText>& coins) {
+    std::optional<Random::DrawingAside> aside;
+    if (ownDraws)
+        aside.emplace(amounts);
     gemsToAward = QelRandom::pickRandom(AppConfig::GoldGiftRewardedVideo);
     if (coins)
         coins->Set(std::to_string(gemsToAward));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Random.h"
 #include "platform/scene/Component.h"
 
 namespace zorbel {
@@ -14,6 +15,9 @@ public:
     static constexpr const char* LOCATION = "MapRewardedVideo";
 
     int gemsToAward = 3;
+    /// Where the amounts are drawn from: the game's shared generator, or with `ownDraws` one of the offer's own, so
+    /// that a slot added to the map leaves what the rest of the game draws as it was.
+    bool ownDraws = false;
 
     /// Draws the next amount from the video gift table and shows it on `coins`.
     void DrawAmount(const MaybeRef<QelText>& coins);
@@ -25,6 +29,7 @@ private:
     void Reward(const MaybeRef<QelText>& coins);
 
     MaybeRef<RewardedVideoPreRoll> preRoll;
+    RandomGenerator amounts{0x9f1d};
 };
 
 } // namespace zorbel

@@ -19,6 +19,7 @@ void RewardedVideoGiftButton::OnCreate() {
     AdController::OnRewardedVideoAdClosed.Add(this, &RewardedVideoGiftButton::CheckVisibility);
     RewardVideoRoulette::SpinFinished.Remove(this, &RewardedVideoGiftButton::CheckVisibility);
     RewardVideoRoulette::SpinFinished.Add(this, &RewardedVideoGiftButton::CheckVisibility);
+    gift.ownDraws = true;
     gift.DrawAmount(coins);
     CheckVisibility();
 }
