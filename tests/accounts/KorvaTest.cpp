@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace zorbel::test {
 namespace {
 
@@ -97,6 +99,20 @@ TEST(KorvaSync, ACloudLevelAboveTheDeviceUnlocksItWithThreeStarsUpToIt) {
     KorvaSync::Instance()->Sync();
     ASSERT_TRUE(RunUntil([&] { return LoadedEvents() > events + 1; }, 2));
     EXPECT_EQ(UnlockManager::MaxLevelUnlocked(), 120);
+}
+
+TEST(KorvaSync, ReadsOnlyAWholeNumberAsTheLevel) {
+    LogInAnonymously();
+    const auto dataset =
+        DatasetSync::Client(KorvaLogin::Instance()->IdentityCredentials()).OpenOrCreateDataset(KorvaSync::DATASET_NAME);
+    EXPECT_EQ(KorvaSync::Read(nullptr), 0);
+    EXPECT_EQ(KorvaSync::Read(dataset.get()), 0);
+    const std::pair<const char*, int> cases[] = {{"120", 120}, {"", 0},     {"abc", 0},
+                                                 {"31x", 0},   {"12.5", 0}, {"99999999999", 0}};
+    for (const auto& [text, level] : cases) {
+        dataset->Put(KorvaSync::MAX_LEVEL_KEY, text);
+        EXPECT_EQ(KorvaSync::Read(dataset.get()), level) << '"' << text << '"';
+    }
 }
 
 TEST(KorvaSync, AWinReachesTheNewIdentityAfterAnAccountSwitch) {

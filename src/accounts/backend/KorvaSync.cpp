@@ -59,10 +59,13 @@ int KorvaSync::Read(const DatasetSync::Dataset* dataset) {
     if (!dataset)
         return 0;
     const auto text = dataset->Get(MAX_LEVEL_KEY);
-    int level = 0;
-    if (!text || std::from_chars(text->data(), text->data() + text->size(), level).ec != std::errc())
+    if (!text)
         return 0;
-    return level;
+    // The whole text must be the number: "31x" is no level, and reads as none.
+    int level = 0;
+    const char* const end = text->data() + text->size();
+    const auto [stop, error] = std::from_chars(text->data(), end, level);
+    return error == std::errc() && stop == end ? level : 0;
 }
 
 void KorvaSync::HandleSyncSuccess(DatasetSync::Dataset* sender, const std::vector<std::string>&) {
