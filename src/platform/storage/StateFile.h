@@ -9,9 +9,9 @@
 /// the preference store, just as a real service's memory would outlast the player's save.
 namespace zorbel::StateFile {
 
-/// False when there is no file, or `take` threw a DataError.
-bool Read(std::string_view name, const std::function<void(const Value&)>& take);
-void Write(std::string_view name, const Value& state);
+/// False when there is no file, or `take` threw a DataError. `folder` is a folder of the data folder.
+bool Read(std::string_view name, const std::function<void(const Value&)>& take, std::string_view folder = "services");
+void Write(std::string_view name, const Value& state, std::string_view folder = "services");
 
 /// A missing or broken file gives a fresh record.
 template <class T>
