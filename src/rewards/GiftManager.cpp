@@ -40,8 +40,13 @@ void GiftManager::AwardGiftImmediately(const GiftReward& mygift) {
 }
 
 void GiftManager::AwardAll(const std::vector<GiftReward>& gifts, const Action& onAwarded) {
-    for (const GiftReward& gift : gifts)
+    for (const GiftReward& gift : gifts) {
+        // A gift stored as pending before it was handed over leaves the list as it is paid, or the next visit would
+        // pay it again.
+        if (GiftUI::HasInstance() && GiftUI::Instance()->IsPending(gift))
+            GiftUI::Instance()->RemoveGiftFromPending(gift);
         AwardGiftImmediately(gift);
+    }
     if (onAwarded)
         onAwarded();
 }

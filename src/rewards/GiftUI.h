@@ -77,6 +77,7 @@ public:
     void AddGiftToPending(const GiftReward& gift);
     void AddGiftToPending(const Gifts& gifts);
     void RemoveGiftFromPending(const GiftReward& gift);
+    bool IsPending(const GiftReward& gift) const;
     void ReadPendingGifts();
     void Save() override;
 

@@ -39,6 +39,10 @@ void GiftUI::RemoveGiftFromPending(const GiftReward& gift) {
     StorePendingGifts();
 }
 
+bool GiftUI::IsPending(const GiftReward& gift) const {
+    return std::ranges::find(pendingRewards, gift.Id, &GiftReward::Id) != pendingRewards.end();
+}
+
 void GiftUI::ReadPendingGifts() {
     const std::string stored = Prefs::GetString(PP_KEY_PENDING_GIFTS);
     if (stored.empty())

@@ -5,7 +5,9 @@
 #include "gamedata/inventory/BoostManager.h"
 #include "gamedata/inventory/ItemManager.h"
 #include "platform/assets/Resources.h"
+#include "platform/scene/Time.h"
 #include "presentation/effects/MoveMe.h"
+#include "rewards/GiftManager.h"
 #include "support/GameData.h"
 #include "support/Harness.h"
 
@@ -90,6 +92,20 @@ TEST_F(GiftFlights, GiftsCutShortAreGivenOnTheNextVisit) {
     RunSeconds(5);
     EXPECT_EQ(CoinsGained(), 111);
     EXPECT_TRUE(Stored().empty());
+}
+
+TEST_F(GiftFlights, AStoredGiftPaidAtOnceWhileTimeStandsLeavesTheList) {
+    // A prize stored before it is handed over, as the wheels do, handed over while an advert holds the time.
+    const GiftReward prize(GEMS, 30, ReasonLabel::SpinWheelGift);
+    gifts->AddGiftToPending(prize);
+    Time::SetScale(0);
+    GiftManager::Instance()->GiveGift(prize);
+    Time::SetScale(1);
+    EXPECT_TRUE(Stored().empty());
+    EXPECT_EQ(CoinsGained(), 30);
+    DestroyNow(gifts->Owner());
+    EnterScene();
+    EXPECT_FALSE(gifts->AwardPendingGifts());
 }
 
 TEST_F(GiftFlights, EveryWayOfGivingEndsOnceAfterTheLastGift) {

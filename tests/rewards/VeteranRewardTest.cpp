@@ -1,5 +1,6 @@
 #include "rewards/veteran/VeteranUIHandler.h"
 
+#include "foundation/storage/QelJsonConvert.h"
 #include "foundation/ui/text/QelText.h"
 #include "gamedata/inventory/BoostManager.h"
 #include "gamedata/inventory/ItemManager.h"
@@ -60,7 +61,12 @@ TEST_F(VeteranPopUp, TheBronzeCrownPaysItsThreeGiftsOnceAndThenLetsTheMapGoOn) {
     EXPECT_EQ(Rows(*popup), (std::vector<std::string>{"+8 ", "+1 hour", "+1 "}));
     EXPECT_EQ(popup->exactDays->Get(), "100");
     popup->CollectRewards();
+    // The boost flies last, but is stored with the crown: a game closed before it flies pays it at the next visit.
+    const auto stored = QelJsonConvert::DeserializePlayerPrefs<std::vector<GiftReward>>(GiftUI::PP_KEY_PENDING_GIFTS);
+    EXPECT_EQ(stored.size(), 3u);
+    EXPECT_TRUE(std::ranges::any_of(stored, [](const GiftReward& gift) { return gift.type == GiftType::BOMB; }));
     ASSERT_TRUE(RunUntil([&] { return popup->closeButton->IsActiveSelf(); }, 20));
+    EXPECT_TRUE(QelJsonConvert::DeserializePlayerPrefs<std::vector<GiftReward>>(GiftUI::PP_KEY_PENDING_GIFTS).empty());
     EXPECT_EQ(ItemManager::Gems, 8);
     EXPECT_EQ(BoostManager::Instance()->GetBoostCount(BoostType::Bomb), 1);
     EXPECT_TRUE(ItemManager::Instance()->HasInfiniteLife());

@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "rewards/GiftManager.h"
+#include "rewards/GiftUI.h"
 #include "services/analytics/QelGoogleAnalytics.h"
 #include "services/notifications/LocalNotifications.h"
 #include "shell/map/ShowAdPopup.h"
@@ -149,6 +150,10 @@ void VeteranUIHandler::RewardGiftInStyle(CrownType crown) {
     std::vector<GiftReward> currency, powerUps;
     for (const GiftReward& gift : GiftsOf(crown))
         (IsCurrency(gift.type) ? currency : powerUps).push_back(gift);
+    // The boosts fly only after the coins and lives, but are stored with them, in the frame that marks the crown
+    // collected: a game closed in between pays them at the next visit.
+    if (!powerUps.empty() && GiftUI::HasInstance())
+        GiftUI::Instance()->AddGiftToPending(powerUps);
     const Ref<VeteranUIHandler> self = this;
     const auto gifts = GiftManager::Instance();
     gifts->GiveGiftInSequence(currency, Owner().Position(), true, SEQUENCE_DELAY, [self, powerUps, gifts] {
