@@ -1,5 +1,6 @@
 #include "village/duel/StarDuelProgressPopUp.h"
 
+#include "accounts/profile/PlayerPresentation.h"
 #include "foundation/QelSetting.h"
 #include "foundation/ui/text/QelText.h"
 #include "foundation/ui/tweens/PlaneTweener.h"
@@ -75,9 +76,8 @@ void StarDuelProgressPopUp::SetData() {
 }
 
 void StarDuelProgressPopUp::SetPlayerData() {
-    const auto& settings = QelSetting::Instance()->userSetting;
     playerName->Set(QelSetting::Instance()->userSetting.GetAvtaarName());
-    playerAvtaarImage->sprite = Avatar(settings.AvtaarId);
+    PlayerPresentation::ShowAvatar(playerAvtaarImage, playerAvtaarSkeleton);
 }
 
 void StarDuelProgressPopUp::SetOpponentData() {

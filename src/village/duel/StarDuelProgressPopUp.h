@@ -18,6 +18,8 @@ class StarDuelProgressPopUp : public QelUpdater {
 public:
     Ref<QelText> playerName, opponentName, timerText, description, titleText;
     Ref<Image> playerAvtaarImage, opponentAvtaarImage;
+    /// The player's animated avatar, shown in place of the picture while the pass grants one.
+    Ref<Skeleton> playerAvtaarSkeleton;
     Ref<ProgressBar_Controller> playerProgressBg, playerProgressBar, opponentProgressBg;
     Ref<SceneObject> playerIcon, opponentIcon, divider, playBtn, closeBtn, collectBtn;
     Ref<PlaneTweener> progressPopUpTweener, rewardsPopUpTweener;
@@ -26,10 +28,10 @@ public:
     std::vector<Ref<SceneObject>> stars, goldPin;
     MaybeRef<SceneObject> testersInfoObj;
     MaybeRef<QelText> botType, starsInfo;
-    FIELDS(playerName, opponentName, timerText, description, titleText, playerAvtaarImage, opponentAvtaarImage,
-           playerProgressBg, playerProgressBar, opponentProgressBg, playerIcon, opponentIcon, divider, playBtn,
-           closeBtn, collectBtn, progressPopUpTweener, rewardsPopUpTweener, chestRef, treasureBoxSkeleton, stars,
-           goldPin, testersInfoObj, botType, starsInfo)
+    FIELDS(playerName, opponentName, timerText, description, titleText, playerAvtaarImage, playerAvtaarSkeleton,
+           opponentAvtaarImage, playerProgressBg, playerProgressBar, opponentProgressBg, playerIcon, opponentIcon,
+           divider, playBtn, closeBtn, collectBtn, progressPopUpTweener, rewardsPopUpTweener, chestRef,
+           treasureBoxSkeleton, stars, goldPin, testersInfoObj, botType, starsInfo)
 
     bool isBotAhead = false;
 
