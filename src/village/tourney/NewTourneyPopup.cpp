@@ -8,13 +8,16 @@
 #include "foundation/utility/QelExtensions.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "localization/TextStrings.h"
+#include "platform/animation/Skeleton.h"
 #include "platform/core/Log.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Image.h"
+#include "presentation/animation/SkeletonDataLoader.h"
 #include "presentation/themes/AvtaarSelectionPopUp.h"
 #include "shell/PopupCanvas.h"
 #include "shell/SpriteLoader.h"
+#include "shell/assets/QelAssetBundleManager.h"
 #include "shell/map/LevelSelectController.h"
 #include "shell/map/MapUI.h"
 #include "shell/map/TouchScroller.h"
@@ -29,6 +32,7 @@ COMPONENT(TourneyItemView);
 COMPONENT(NewTourneyPopup);
 COMPONENT(NewTourneyTimer);
 COMPONENT(TourneyLockedUI);
+COMPONENT(LBStar);
 
 using namespace NewTourney;
 
@@ -62,6 +66,15 @@ QelSetting::UserSetting& Settings() {
     return QelSetting::Instance()->userSetting;
 }
 
+bool AnimatedAvatarShows() {
+    return ZidivuvIrirManager::HasInstance() && ZidivuvIrirManager::Instance()->IsAnimatedCharacterAvailbl();
+}
+
+void PlayFigure(const MaybeRef<Skeleton>& figure, int avtaarId) {
+    if (figure && SkeletonDataLoader::HasInstance())
+        SkeletonDataLoader::Instance()->GetAnimatedIconSkeletonDataAsset(avtaarId, figure);
+}
+
 } // namespace
 
 // A row
@@ -88,12 +101,74 @@ void TourneyItemView::SetRank(int rank) {
     RankVal = rank;
 }
 
+void TourneyItemView::SetAvatar(int avtaarId) {
+    const bool animated = QelExtensions::IsAnimatedPlayer(avtaarId) && avtaarSkeleton;
+    DisplayImage->Owner().SetActive(!animated);
+    if (avtaarSkeleton)
+        avtaarSkeleton->Owner().SetActive(animated);
+    if (animated)
+        PlayFigure(avtaarSkeleton, avtaarId);
+    else
+        DisplayImage->sprite = AvatarSprite(avtaarId);
+}
+
+void TourneyItemView::OnStart() {
+    // The player's own row follows a new name or picture at once.
+    if (PlayerType != PlayerType::Myself)
+        return;
+    following = true;
+    QelSetting::OnAvtaarNameUpdate.AddOnce(this, &TourneyItemView::OnAvtaarName);
+    AvtaarSelectionPopUp::OnAvtaarIdUpdate.AddOnce(this, &TourneyItemView::OnAvtaarId);
+}
+
+void TourneyItemView::OnDestroy() {
+    if (!following)
+        return;
+    QelSetting::OnAvtaarNameUpdate.Remove(this, &TourneyItemView::OnAvtaarName);
+    AvtaarSelectionPopUp::OnAvtaarIdUpdate.Remove(this, &TourneyItemView::OnAvtaarId);
+}
+
+void TourneyItemView::OnAvtaarName(const std::string& name) {
+    NameVal = name;
+    Name->Set(name);
+    goldenName->Set(name);
+}
+
+void TourneyItemView::OnAvtaarId() {
+    SetAvatar(Settings().AvtaarId);
+}
+
+// A board's cell
+
+void LBStar::Set(const Sprite& sprite, const std::string& text, bool onMessage) {
+    if (onMessage && messageImage) {
+        messageImage->sprite = sprite;
+        messageImage->Owner().SetActive(true);
+    } else
+        image->sprite = sprite;
+    if (!levelLabel)
+        return;
+    levelLabel->Set(text);
+    levelLabel->Owner().SetActive(!text.empty());
+}
+
+void LBStar::Reset() {
+    image->sprite = defaultSprite;
+    if (levelLabel)
+        levelLabel->Set("");
+}
+
 // The panel
 
 void NewTourneyPopup::OnCreate() {
     QelSetting::OnAvtaarNameUpdate.AddOnce(this, &NewTourneyPopup::UpdateAvtaarName);
     AvtaarSelectionPopUp::OnAvtaarIdUpdate.AddOnce(this, &NewTourneyPopup::UpdateAvtaarImage);
     LeagueItemReference->Owner().SetActive(false);
+    if (!NewTourneyManager::Instance()->IsTourneyEnable())
+        return;
+    leaderboardMade = true;
+    SetProfile();
+    RefreshLeaderboard();
 }
 
 void NewTourneyPopup::OnDestroy() {
@@ -102,6 +177,9 @@ void NewTourneyPopup::OnDestroy() {
 }
 
 void NewTourneyPopup::Show() {
+    QelExtensions::SafeSetActive(ResponseErrorInfoPopup, false);
+    // A panel shown again is the day's own: the cover of a day that ended is gone with that day.
+    QelExtensions::SafeSetActive(LoadingPopup, false);
     TourneyPopupContent->SetActive(true);
     SetProfile();
     RefreshLeaderboard();
@@ -131,13 +209,13 @@ void NewTourneyPopup::SetProfile() {
         MapUI::Instance()->tourneyBtn->SetTourneyIconRank(tourney->CurrentRank());
     UpdateAvtaarName(Settings().GetAvtaarName());
     UpdateAvtaarImage();
-    if (const auto card = Owner().GetComponentInChildren<ProfileChangeView>(Search::All))
-        card->Initialize();
-    if (!tourney->TourneyEventData)
-        return;
-    UpdateAvtaarName(tourney->TourneyEventData->MyData.playerName);
-    BestRank->Set(tourney->BestRank() < 1 ? "-" : std::to_string(tourney->BestRank()));
-    SetFlag();
+    if (tourney->TourneyEventData) {
+        UpdateAvtaarName(tourney->TourneyEventData->MyData.playerName);
+        BestRank->Set(tourney->BestRank() < 1 ? "-" : std::to_string(tourney->BestRank()));
+        SetFlag();
+    }
+    if (PlayerAvtaarPopup)
+        PlayerAvtaarPopup->Initialize();
 }
 
 void NewTourneyPopup::UpdateAvtaarName(const std::string& name) {
@@ -154,9 +232,15 @@ void NewTourneyPopup::UpdateAvtaarName(const std::string& name) {
 
 void NewTourneyPopup::UpdateAvtaarImage() {
     const auto tourney = NewTourneyManager::Instance();
-    const int id = Settings().AvtaarId;
-    PlayerAvtaarImage->sprite = AvatarSprite(id);
-    if (SpriteLoader::HasInstance()) {
+    const bool animated = AnimatedAvatarShows() && PlayerAvtaarSkeleton;
+    const int id = animated ? Settings().AnimatedAvtaarId : Settings().AvtaarId;
+    PlayerAvtaarImage->Owner().SetActive(!animated);
+    if (PlayerAvtaarSkeleton)
+        PlayerAvtaarSkeleton->Owner().SetActive(animated);
+    if (animated) {
+        PlayFigure(PlayerAvtaarSkeleton, id);
+    } else if (SpriteLoader::HasInstance()) {
+        PlayerAvtaarImage->sprite = AvatarSprite(id);
         Color tint = SpriteLoader::Instance()->GetAvtarFromId(id).Color;
         tint.a = 1;
         PlayerProfileBGImage->color = tint;
@@ -175,24 +259,29 @@ void NewTourneyPopup::SetFlag() {
 }
 
 void NewTourneyPopup::RefreshLeaderboard() {
-    const auto standings = NewTourneyManager::Instance()->GetLeaderboard();
+    if (leaderboardMade)
+        UpdateLeaderboard(NewTourneyManager::Instance()->GetLeaderboard(), LeagueLeaderboardView, LeagueItemReference);
+}
+
+void NewTourneyPopup::UpdateLeaderboard(const std::vector<PlayerData>& standings,
+                                        std::vector<Ref<TourneyItemView>>& rows,
+                                        const Ref<TourneyItemView>& rowTemplate) {
     const std::size_t shown = std::min<std::size_t>(standings.size(), NewTourneyConstant::MAX_PLAYERS);
     for (std::size_t i = 0; i < shown; ++i) {
-        if (i >= LeagueLeaderboardView.size()) {
-            const auto row =
-                Instantiate(Ref<SceneObject>(LeagueItemReference->Owner()), LeagueItemReference->Owner().Parent());
-            LeagueLeaderboardView.push_back(row->GetComponent<TourneyItemView>());
+        if (i >= rows.size()) {
+            const auto row = Instantiate(Ref<SceneObject>(rowTemplate->Owner()), rowTemplate->Owner().Parent());
+            rows.push_back(row->GetComponent<TourneyItemView>());
         }
-        SetLeaderboardItem(standings[i], *LeagueLeaderboardView[i], static_cast<int>(i));
+        SetLeaderboardItem(standings[i], *rows[i], static_cast<int>(i));
     }
-    for (std::size_t i = shown; i < LeagueLeaderboardView.size(); ++i)
-        LeagueLeaderboardView[i]->Owner().SetActive(false);
+    for (std::size_t i = shown; i < rows.size(); ++i)
+        rows[i]->Owner().SetActive(false);
     SetClampedItem();
 }
 
 void NewTourneyPopup::SetLeaderboardItem(const PlayerData& participant, TourneyItemView& row, int index) {
     const bool mine = participant.playerType == PlayerType::Myself;
-    row.SetAttributes(mine ? participant.playerName : participant.playerName, participant.TotalStars);
+    row.SetAttributes(participant.playerName, participant.TotalStars);
     if (index < 3) {
         row.SetMedal(Sprite::Find(MEDALS[static_cast<std::size_t>(index)]));
         row.TreasureBase->sprite = Sprite::Find(CHEST_BASES[static_cast<std::size_t>(index)]);
@@ -203,8 +292,8 @@ void NewTourneyPopup::SetLeaderboardItem(const PlayerData& participant, TourneyI
         row.TreasureBase->Owner().SetLocalScale(1.f);
     }
     row.Country->sprite = QelExtensions::GetFlag(mine ? Settings().GetAvtaarCountry() : participant.Country);
-    row.DisplayImage->sprite = AvatarSprite(mine ? Settings().AvtaarId : participant.avtaarId);
-    row.BGImage->sprite = Sprite::Find(mine ? row.myPlayerBg : row.otherPlayersBg);
+    row.SetAvatar(participant.avtaarId);
+    row.BGImage->sprite = mine ? row.myPlayerBg : row.otherPlayersBg;
     row.PlayerType = participant.playerType;
     const bool golden = PassIsLive() && participant.isPassPurchased;
     row.goldenName->Owner().SetActive(golden);
@@ -228,6 +317,13 @@ void NewTourneyPopup::SetClampedItem() {
     else
         ClampedItem->SetMedal(row.Medal->sprite);
     ClampedItem->DisplayImage->sprite = row.DisplayImage->sprite;
+    ClampedItem->DisplayImage->Owner().SetActive(row.DisplayImage->Owner().IsActiveSelf());
+    if (ClampedItem->avtaarSkeleton) {
+        const bool animated = row.avtaarSkeleton && row.avtaarSkeleton->Owner().IsActiveSelf();
+        ClampedItem->avtaarSkeleton->Owner().SetActive(animated);
+        if (animated)
+            PlayFigure(ClampedItem->avtaarSkeleton, NewTourneyManager::Instance()->TourneyEventData->MyData.avtaarId);
+    }
     ClampedItem->Country->sprite = row.Country->sprite;
     ClampedItem->TreasureBase->sprite = row.TreasureBase->sprite;
     ClampedItem->BGImage->sprite = row.BGImage->sprite;
@@ -244,7 +340,32 @@ void NewTourneyPopup::OnPlayBtnClick() {
 }
 
 void NewTourneyPopup::OnPlayerNameEditClick() {
-    PopupCanvas::Instance()->ShowNameEditorPopUp();
+    const Ref<SceneObject> parent =
+        TourneyPopUpManager::HasInstance() ? TourneyPopUpManager::Instance()->AvtaarSelectionPopUpParent : nullptr;
+    PopupCanvas::Instance()->ShowNameEditorPopUp(parent);
+}
+
+void NewTourneyPopup::ShowRegisterForTourneyPopup(const std::string& text) {
+    if (!RegisterForTourneyPopup)
+        return;
+    RegisterForTourneyPopup->SetActive(true);
+    if (RegisterMessage)
+        RegisterMessage->Set(text);
+    if (isRegistrationSpriteLoaded || !RegisterImage)
+        return;
+    if (const Sprite picture = QelAssetBundleManager::Instance()->GetSpriteFromPopupBundle(REGISTRATION_SPRITE)) {
+        RegisterImage->sprite = picture;
+        isRegistrationSpriteLoaded = true;
+    }
+}
+
+void NewTourneyPopup::HideRegisterForTourneyPopup() {
+    QelExtensions::SafeSetActive(RegisterForTourneyPopup, false);
+}
+
+void NewTourneyPopup::ResetDefaults() {
+    ClampedItem->Owner().SetActive(false);
+    QelExtensions::SafeSetActive(LeagueParent, false);
 }
 
 // The timer

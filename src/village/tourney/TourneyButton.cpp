@@ -2,6 +2,7 @@
 
 #include "foundation/device/QelReachability.h"
 #include "foundation/ui/text/QelText.h"
+#include "foundation/utility/QelExtensions.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "localization/TextStrings.h"
 #include "platform/scene/RectTransform.h"
@@ -13,6 +14,14 @@
 namespace zorbel {
 
 COMPONENT(TourneyButton);
+
+void TourneyButton::OnEnable() {
+    PanelButton::OnEnable();
+    QelExtensions::SafeSetActive(tourneyObj, true);
+    QelExtensions::SafeSetActive(crossPromoObj, false);
+    if (bottomtext)
+        bottomtext->Set(TextStrings::Get(TextId::ID_TOURNEY));
+}
 
 void TourneyButton::FireClick(bool forced) {
     if (IsTapAllowed.has_value() && !*IsTapAllowed && !forced)
@@ -39,6 +48,15 @@ void TourneyButton::SetTourneyIconRank(int rank) {
         rankBg->SetActive(rank > 0);
     if (Rank)
         Rank->Set(rank < 1 ? std::string() : std::to_string(rank));
+}
+
+std::vector<std::vector<GiftReward>> TourneyButton::SetTestReward() {
+    std::vector<std::vector<GiftReward>> lists;
+    for (int place = 0; place < 3; ++place)
+        lists.push_back({GiftReward(GiftType::GEMS, 15, ReasonLabel::TourneyLeague),
+                         GiftReward(GiftType::FIREBALL, 1, ReasonLabel::TourneyLeague),
+                         GiftReward(GiftType::FREEZE, 3, ReasonLabel::TourneyLeague)});
+    return lists;
 }
 
 void TourneyButton::OnPlayBtnClick() {

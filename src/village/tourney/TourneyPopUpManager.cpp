@@ -72,9 +72,15 @@ void TourneyPopUpManager::ShowTourneyPopUp() {
 }
 
 void TourneyPopUpManager::ChangeFlag() {
+    if (flagChangeView)
+        return;
     const auto chooser = QelExtensions::OpenUnder(PopUpAssetLoader::GetflagSelectionPopup(), tourneyPopUpParent);
-    if (const auto view = chooser ? chooser->GetComponentInChildren<FlagChangeView>(Search::All) : nullptr)
-        view->Show(tourneyPopUp);
+    if (!chooser)
+        return;
+    chooser->SetParent(Ref<SceneObject>(Owner()), Keep::Local);
+    flagChangeView = chooser->GetComponentInChildren<FlagChangeView>(Search::All);
+    if (flagChangeView)
+        flagChangeView->Show(tourneyPopUp);
 }
 
 void TourneyPopUpManager::HideMessageUI() {

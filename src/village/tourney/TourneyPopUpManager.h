@@ -7,6 +7,7 @@
 
 namespace zorbel {
 
+class FlagChangeView;
 class TourneyLockedUI;
 class TourneyMsgPopUp;
 class TourneyNoNetworkPopUp;
@@ -27,6 +28,7 @@ public:
     MaybeRef<TourneyRewardPopupView> RewardPopupView;
     MaybeRef<TourneyNoNetworkPopUp> NoNetworkPopUpView;
     MaybeRef<TourneyMsgPopUp> MessagePopupView;
+    MaybeRef<FlagChangeView> flagChangeView;
 
     void ShowTourneyLockedUI();
     void HideTourneyLockedUI();

@@ -1,0 +1,82 @@
+#include "accounts/profile/FlagChangeView.h"
+#include "foundation/ui/text/QelText.h"
+#include "platform/animation/Skeleton.h"
+#include "platform/ui/Image.h"
+#include "support/Game.h"
+#include "support/Harness.h"
+#include "village/tourney/NewTourneyManager.h"
+#include "village/tourney/NewTourneyPopup.h"
+#include "village/tourney/TourneyPopUpManager.h"
+
+#include <gtest/gtest.h>
+
+namespace zorbel::test {
+namespace {
+
+// The tourney's page at level 130 for a pass owner whose animated avatar is chosen.
+struct TourneyPage : ::testing::Test {
+    Game game;
+    Ref<NewTourneyPopup> page;
+
+    void Open() {
+        game.Run("pref FirstTimeOpenApp 1 \n pref MapUI_PopUp_FTUE.PP_NEW_MAP_UI_FTUE_KEY \"False\" \n"
+                 "pref GoldPiggyBankManager.Tutorial \"True\" \n pref MaxUnlockedLevel 130 \n"
+                 "pref NewTourneyManager.IsTourneyUnlocked true \n remote enable_lovetales false \n"
+                 "remote enable_wager_event false \n remote enable_multiplayer_race_v2 false \n"
+                 R"(pref ZidivuvIrirManager.PlayerProgress "{\"IsEventStartNotified\":true,\"IsPassPurchased\":true,)"
+                 R"(\"CurrentSeasonMonth\":3,\"CurrentSeasonEndDate\":\"2026-03-31T23:59:59\"}")"
+                 "\n"
+                 R"(pref QelSetting "{\"AnimatedAvtaarId\":103,\"AvtaarId\":4}")"
+                 "\n"
+                 R"(pref StarDuelController.PlayerProgress "{\"Type\":1,\"IsEventStartNotified\":true,)"
+                 R"(\"EventStartTime\":\"2026-03-03T09:00:00Z\",\"EventEndTime\":\"2026-03-04T09:00:00Z\"}")"
+                 "\n start \n wait-for Buttons/Play \n wait 1");
+        game.Run("expect-error \"Invalid version\" \n tap Buttons/Play \n wait 10 \n tap Tabs/Tourney \n wait 3");
+        page = TourneyPopUpManager::Instance()->tourneyPopUp;
+        ASSERT_TRUE(page && page->TourneyPopupContent->IsActive());
+    }
+
+    static bool Animated(const TourneyItemView& row) {
+        return row.avtaarSkeleton->Owner().IsActiveSelf() && !row.DisplayImage->Owner().IsActiveSelf();
+    }
+};
+
+TEST_F(TourneyPage, ShowsThePassOwnersAnimatedAvatarOnTheCardHerRowAndThePinnedRow) {
+    Open();
+    EXPECT_TRUE(page->PlayerAvtaarSkeleton->Owner().IsActiveSelf());
+    EXPECT_FALSE(page->PlayerAvtaarImage->Owner().IsActiveSelf());
+    EXPECT_EQ(NewTourneyManager::Instance()->TourneyEventData->MyData.avtaarId, 103);
+    EXPECT_TRUE(page->GoldenPlayerName->Owner().IsActiveSelf());
+
+    int mine = 0;
+    for (const auto& row : page->LeagueLeaderboardView) {
+        const bool own = row->PlayerType == NewTourney::PlayerType::Myself;
+        mine += own;
+        EXPECT_EQ(Animated(*row), own) << row->NameVal;
+    }
+    EXPECT_EQ(mine, 1);
+    EXPECT_TRUE(Animated(*page->ClampedItem)) << "the pinned row copies the player's row";
+}
+
+TEST_F(TourneyPage, OpensOneFlagChooserAndCoversTheEndedDayUntilTheNextShowing) {
+    Open();
+    const auto popups = TourneyPopUpManager::Instance();
+    popups->ChangeFlag();
+    popups->ChangeFlag();
+    RunFrames(2);
+    EXPECT_EQ(popups->Owner().GetComponentsInChildren<FlagChangeView>(Search::All).size(), 1u);
+    ASSERT_TRUE(popups->flagChangeView);
+    popups->flagChangeView->Close();
+    ASSERT_TRUE(RunUntil([&] { return !popups->flagChangeView; }, 5));
+
+    game.Run("clock +14h \n wait 1");
+    EXPECT_TRUE(page->LoadingPopup->IsActiveSelf()) << "the day ended under the player's eyes";
+    EXPECT_FALSE(page->TourneyPopupContent->IsActiveSelf());
+    page->ResponseErrorInfoPopup->SetActive(true);
+    page->Show();
+    EXPECT_FALSE(page->LoadingPopup->IsActiveSelf());
+    EXPECT_FALSE(page->ResponseErrorInfoPopup->IsActiveSelf());
+}
+
+} // namespace
+} // namespace zorbel::test
