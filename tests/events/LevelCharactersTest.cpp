@@ -1,8 +1,10 @@
+#include "events/characters/IceCreamBubble.h"
 #include "events/characters/IceCreamDavedHandler.h"
 #include "events/characters/SnowManHandler.h"
 #include "platform/animation/Skeleton.h"
 #include "play/GameplayAnimReporter.h"
 #include "play/LevelTest.h"
+#include "support/Harness.h"
 
 #include <set>
 
@@ -82,6 +84,22 @@ TEST_F(LevelCharacters, ScoopsLandByTurnsAndTheTopSlotsTakeTheRest) {
     EXPECT_EQ(targets[9], slots[9]);
     EXPECT_EQ(targets[10], slots[4]);
     EXPECT_EQ(targets[11], slots[9]);
+}
+
+TEST_F(LevelCharacters, AScoopWaitsASecondAndThenFliesToWhereItsSlotHasGone) {
+    Begin(ICE_CREAM_LEVEL);
+    const auto slot = SceneObject::Create("Slot");
+    const auto scoop = SpawnComponent<CaptureIceCreamItem>();
+    scoop->Owner().SetPosition({-3, 0, 0});
+    scoop->Move(slot);
+    game.Run("wait 0.5");
+    EXPECT_EQ(scoop->Owner().Position(), Vec3(-3, 0, 0)) << "it waits where it was freed";
+    // The cone moves on meanwhile, as while the penguin walks in.
+    slot->SetPosition({4, 2, 0});
+    game.Run("wait 1.4");
+    EXPECT_GT(scoop->Owner().Position().y, 1) << "near its end it is close to where the slot is now";
+    game.Run("wait 0.5");
+    EXPECT_EQ(scoop->Owner().Parent(), slot);
 }
 
 TEST_F(LevelCharacters, APenguinWhoseLevelWasLostStaysSadAfterAContinue) {

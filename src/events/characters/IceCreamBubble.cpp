@@ -4,6 +4,7 @@
 #include "events/characters/IceCreamDavedHandler.h"
 #include "platform/core/Random.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/tween/Tween.h"
 #include "play/GameplayAnimReporter.h"
 
 namespace zorbel {
@@ -12,10 +13,19 @@ COMPONENT(CaptureIceCreamItem);
 COMPONENT(IceCreamBubble);
 
 void CaptureIceCreamItem::Move(Ref<SceneObject> target) {
+    constexpr float WAIT_SECONDS = 1;
     EndTransform = target;
     const Vec2 bend(Random::Range(1.f, 3.f), 0);
-    FlyMe(*this,
-          {.destination = target->Position(), .seconds = FlyDuration, .delay = 1, .bend = bend, .curve = FlyCurve},
+    // The cone may still be walking in: the scoop sets out for where its slot is once it has waited.
+    const Ref<CaptureIceCreamItem> self = this;
+    Tween::Delay(self, WAIT_SECONDS, [self, bend] {
+        if (self && self->EndTransform)
+            self->Fly(bend);
+    });
+}
+
+void CaptureIceCreamItem::Fly(Vec2 bend) {
+    FlyMe(*this, {.destination = EndTransform->Position(), .seconds = FlyDuration, .bend = bend, .curve = FlyCurve},
           [this] { Land(); });
 }
 

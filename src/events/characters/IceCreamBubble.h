@@ -18,6 +18,7 @@ public:
     void Move(Ref<SceneObject> target);
 
 private:
+    void Fly(Vec2 bend);
     void Land();
 
     Ref<SceneObject> EndTransform;
