@@ -7,6 +7,7 @@
 #include "gamedata/progress/UnlockManager.h"
 #include "platform/assets/Resources.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/Button.h"
 #include "rewards/GiftUI.h"
 #include "rewards/daily/DailyLoginRewards.h"
 #include "rewards/daily/DailyLoginRewardsPopUp.h"
@@ -126,6 +127,25 @@ TEST_F(DailyCalendar, PaysTodayOnceAndIsReadyAgainNextMorning) {
     EXPECT_EQ(BoostManager::Instance()->GetBoostCount(BoostType::Bomb), 1);
     EXPECT_EQ(QelPlayerPrefs::GetDate(DailyLoginManager::PP_KEY_REWARD_READY_TIME), DateTime(2026, 3, 4, 4, 0));
     EXPECT_FALSE(Open());
+}
+
+TEST_F(DailyCalendar, TheDoubleVideoIsOfferedOnlyWhileACollectWouldTakeIt) {
+    const auto manager = Spawn("use: ScreenCanvas\n/SafeArea/Daily: {inset: 0, DailyLoginManager: {}}")
+                             ->FindBelow("Daily")
+                             ->GetComponent<DailyLoginManager>();
+    RunFrames();
+    manager->Show();
+    const auto popup = manager->GetComponentInChildren<DailyLoginRewardsPopUp>();
+    ASSERT_TRUE(popup && popup->doubleButton);
+    // Before today's tile is lifted, and after the plain collect, a watched video would pay nothing.
+    EXPECT_FALSE(popup->CanDouble());
+    EXPECT_FALSE(popup->doubleButton->Interactable());
+    ASSERT_TRUE(RunUntil([&] { return popup->ReadyToCollect(); }, 2));
+    EXPECT_TRUE(popup->CanDouble());
+    EXPECT_TRUE(popup->doubleButton->Interactable());
+    popup->CollectReward();
+    EXPECT_FALSE(popup->CanDouble());
+    EXPECT_FALSE(popup->doubleButton->Interactable());
 }
 
 TEST_F(DailyCalendar, TwiceFliesTwoGrantsAndLeavesLaterCountsAlone) {

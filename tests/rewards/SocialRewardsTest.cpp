@@ -1,9 +1,11 @@
 #include "rewards/social/SocialRewardsUI.h"
 
+#include "foundation/storage/QelJsonConvert.h"
 #include "gamedata/inventory/ItemManager.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "localization/TextStrings.h"
 #include "platform/assets/Resources.h"
+#include "rewards/GiftUI.h"
 #include "rewards/social/CollectReward.h"
 #include "rewards/social/QelSocialRewarder.h"
 #include "rewards/social/SocialRewardActionButton.h"
@@ -56,6 +58,36 @@ TEST_F(SocialRewards, AWaitingRewardIsPaidWhenAnotherReplacesItOrThePopUpCloses)
     EXPECT_EQ(ItemManager::Gems, 8);
     RunSeconds(1);
     EXPECT_FALSE(SocialRewardsUI::IsRewardPending());
+}
+
+TEST_F(SocialRewards, AWaitingRewardIsStoredWithThePendingGiftsAndPaidOnce) {
+    const auto gifts = Instantiate(Resources::LoadTemplate<GiftUI>("Gifts/GiftUI"));
+    const auto stored = [] {
+        return QelJsonConvert::DeserializePlayerPrefs<std::vector<GiftReward>>(GiftUI::PP_KEY_PENDING_GIFTS);
+    };
+    const auto popup = Open();
+    ASSERT_TRUE(popup);
+    SocialRewardsUI::RewardUser(SocialReward{RewardType::GOLD, 3}, ReasonLabel::RewardedVideo);
+    // A game closed now finds the watched video's coins in the pending list.
+    ASSERT_EQ(stored().size(), 1u);
+    EXPECT_EQ(stored()[0].quantity, 3);
+    // Opened again, the pop-up shows the same reward; it pays nothing yet.
+    host->Show(RewardType::GOLD);
+    RunSeconds(1);
+    EXPECT_EQ(ItemManager::Gems, 0);
+    popup->rewarderCollectBtn->OnClick();
+    ASSERT_TRUE(RunUntil([&] { return gifts->IsNotAwardingGift() && stored().empty(); }, 10));
+    RunSeconds(2);
+    EXPECT_EQ(ItemManager::Gems, 3);
+
+    ItemManager::Instance()->SpendLife(2);
+    const int lives = ItemManager::Lifes;
+    SocialRewardsUI::RewardUser(SocialReward{RewardType::LIFE, 1}, ReasonLabel::RewardedVideo);
+    EXPECT_EQ(stored().size(), 1u);
+    popup->rewarderCollectBtn->SetRewardType(RewardType::LIFE);
+    popup->rewarderCollectBtn->OnClick();
+    EXPECT_EQ(ItemManager::Lifes, lives + 1);
+    EXPECT_TRUE(stored().empty());
 }
 
 TEST_F(SocialRewards, TheCollectButtonPaysTheShownKindAndKeepsTheOther) {

@@ -6,6 +6,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 #include "rewards/GiftManager.h"
+#include "rewards/GiftUI.h"
 #include "rewards/QelGiftExtensions.h"
 #include "rewards/social/SocialRewardsUI.h"
 
@@ -26,10 +27,27 @@ bool CollectReward::IsRewardPening(RewardType type) const {
 
 void CollectReward::Show(SocialReward reward, ReasonLabel why) {
     // A second reward of the same kind does not push the first one out unpaid.
-    if (auto& waiting = Slot(reward.type))
-        Grant(*std::exchange(waiting, std::nullopt), reason);
+    Pay(reward.type);
     reason = why;
-    Slot(reward.type) = reward;
+    Waiting waiting{.reward = reward};
+    if (GiftUI::HasInstance()) {
+        const GiftType kind = reward.type == RewardType::GOLD ? GiftType::GEMS : GiftType::LIFE;
+        waiting.stored = GiftReward(kind, reward.quantity, why);
+        GiftUI::Instance()->AddGiftToPending(*waiting.stored);
+    }
+    Slot(reward.type) = waiting;
+    Display(reward);
+}
+
+void CollectReward::Show() {
+    // The reward already waits and is stored: it is only shown again.
+    if (const auto& waiting = Slot(showForType)) {
+        reason = ReasonLabel::SocialRewardDefault;
+        Display(waiting->reward);
+    }
+}
+
+void CollectReward::Display(const SocialReward& reward) {
     icon->sprite = QelGiftExtensions::GiftIcon(reward.type == RewardType::GOLD ? GiftType::GEMS : GiftType::LIFE);
     quantity->Set(std::to_string(reward.quantity));
     Owner().SetActive(true);
@@ -38,15 +56,31 @@ void CollectReward::Show(SocialReward reward, ReasonLabel why) {
     SocialRewardsUI::RewardStatusChanged.Raise();
 }
 
-void CollectReward::Show() {
-    if (const auto& waiting = Slot(showForType))
-        Show(*waiting, ReasonLabel::SocialRewardDefault);
+void CollectReward::Pay(RewardType type) {
+    auto waiting = std::exchange(Slot(type), std::nullopt);
+    if (!waiting)
+        return;
+    if (waiting->stored) {
+        // Stored rewards belong to the pending list, which pays them at the next visit if this scene cannot.
+        if (!GiftUI::HasInstance())
+            return;
+        const auto gifts = GiftUI::Instance();
+        if (!gifts->IsPending(*waiting->stored))
+            return;
+        if (type == RewardType::GOLD) {
+            // Coins fly as the gift path's own; the list lets the record go when it lands.
+            waiting->stored->reason = reason;
+            GiftManager::Instance()->GiveGift(*waiting->stored);
+            return;
+        }
+        gifts->RemoveGiftFromPending(*waiting->stored);
+    }
+    Grant(waiting->reward, reason);
 }
 
 void CollectReward::OnClick() {
     QelButtonInteractable::OnClick();
-    if (auto& waiting = Slot(showForType))
-        Grant(*std::exchange(waiting, std::nullopt), reason);
+    Pay(showForType);
     if (const auto tween = GetComponent<TweenMe>())
         tween->CloseDisable();
     else
@@ -55,9 +89,8 @@ void CollectReward::OnClick() {
 }
 
 void CollectReward::PayWaiting() {
-    for (auto* waiting : {&coinReward, &lifeReward})
-        if (*waiting)
-            Grant(*std::exchange(*waiting, std::nullopt), reason);
+    Pay(RewardType::GOLD);
+    Pay(RewardType::LIFE);
 }
 
 void CollectReward::OnDestroy() {
