@@ -62,6 +62,14 @@ TEST_F(DailyPackRewards, ARepeatPurchasePaysItsDaysAgain) {
     EXPECT_EQ(paid, (std::vector<int>{0, 100, 100}));
 }
 
+TEST_F(DailyPackRewards, ARepeatPremiumPurchasePaysFromItsNewFirstDay) {
+    SetHighestLevel(30);
+    BillingManager::ProductAwarded.Raise(BillingManager::Ids::PREMIUM_PACK);
+    PaidOnDays(3);
+    BillingManager::ProductAwarded.Raise(BillingManager::Ids::PREMIUM_PACK);
+    EXPECT_EQ(PaidOnDays(3), (std::vector<int>{100, 100, 100}));
+}
+
 TEST_F(DailyPackRewards, ThePremiumPackPaysThirtyDaysFromTheFirstAndOneGiftAVisit) {
     SetHighestLevel(30);
     BillingManager::ProductAwarded.Raise(BillingManager::Ids::PREMIUM_PACK);

@@ -16,7 +16,8 @@ void ContinueDailyStreakUI::Show(int day, const DailyLoginRewards::DailyLoginGif
     actionComplete = std::move(answer);
     isRewardRecieved = false;
     const std::string dayText = Format(TextStrings::Get(TextId::ID_DAY), day);
-    infoText->Set(Format(TextStrings::Get(TextId::ID_DAILY_REWARD_WARNING), "<color=#EDD605>" + dayText + "</color>"));
+    infoText->Set(
+        Format(TextStrings::Get(TextId::ID_DAILY_REWARD_WARNING), Format("<color=#EDD605>{0}</color>", dayText)));
     dayInfo->SetRewards(day, gifts);
     tweener->Show();
 }

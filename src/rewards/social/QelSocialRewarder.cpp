@@ -2,6 +2,7 @@
 
 #include "accounts/social/FacebookManager.h"
 #include "accounts/social/FbAppRequestManager.h"
+#include "foundation/QelLog.h"
 #include "foundation/time/QelEventManager.h"
 #include "foundation/ui/widgets/QelToast.h"
 #include "gamedata/config/AppConfig.h"
@@ -57,7 +58,7 @@ bool QelSocialRewarder::CanRewardFbLogin() const {
     return !FacebookManager::Instance()->HasGrantedFriendsPermissions() && Timers()->IsReady(FbLoginKey, true);
 }
 
-int QelSocialRewarder::InvitableFriends() {
+int QelSocialRewarder::GetInvitableFriends() {
     const auto requests = FbAppRequestManager::Instance();
     auto friends = requests->ToFbArray(false).value_or(std::vector<std::string>{});
     const auto playing = requests->PlayingFriends();
@@ -69,7 +70,7 @@ bool QelSocialRewarder::CanRewardInvite() const {
     return UnlockManager::MaxLevelUnlocked() >= INVITE_FROM_LEVEL && FacebookManager::Instance()->IsValidLogin() &&
            Timers()->IsReady(FbInviteKey, true) &&
            FbAppRequestManager::Instance()->LastInvitedHoursGap(FbInviteHours) &&
-           InvitableFriends() > INVITABLE_FRIENDS_ABOVE;
+           GetInvitableFriends() > INVITABLE_FRIENDS_ABOVE;
 }
 
 bool QelSocialRewarder::CanRewardPostToFb() const {
@@ -134,6 +135,7 @@ void QelSocialRewarder::Act(RewardAction action, Reward reward) {
                     self->RewardUser(reward, ReasonLabel::RewardedVideo);
             });
         break;
+    case RewardAction::TWITTER_POST: PostToTwitter(); break;
     default: break;
     }
 }
@@ -147,6 +149,18 @@ void QelSocialRewarder::OnFbLogin() {
         return;
     Timers()->ResetRegisterEventHours(FbLoginKey, FbLoginHours);
     RewardUser(pendingFbLoginReward, ReasonLabel::SocialRewardFbLogin);
+}
+
+void QelSocialRewarder::TwitterPostComplted(const SocialLogin::ShareResult& result) {
+    QelLog::Info("TwitterPostComplted: {} , {}", result.Succeeded() ? "True" : "False", result.rawResult);
+    if (!result.Succeeded()) {
+        Toast(TextId::ID_SOCIAL_REWARD_FB_POST_ERROR);
+        return;
+    }
+    if (!Timers()->IsReady(TwitterPostKey, true))
+        return;
+    Timers()->ResetRegisterEventHours(TwitterPostKey, TwitterPostHours);
+    RewardUser(twitterReward, ReasonLabel::SocialRewarTwitterShare);
 }
 
 void QelSocialRewarder::SetCoinReward() {

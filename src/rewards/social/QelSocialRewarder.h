@@ -3,6 +3,7 @@
 #include "foundation/QelSingleton.h"
 #include "gamedata/inventory/ReasonLabel.h"
 #include "platform/core/Random.h"
+#include "platform/services/SocialLogin.h"
 #include "rewards/social/SocialReward.h"
 
 #include <map>
@@ -49,16 +50,23 @@ public:
     int GetCoinReward(RewardAction action) const;
     int GetTotalRewardValue() const;
     void RewardUser(std::optional<Reward> reward, ReasonLabel reason);
+    /// The answer of a post to the short-message network, which no screen offers.
+    void TwitterPostComplted(const SocialLogin::ShareResult& result);
 
 private:
     void OnFbLogin();
-    static int InvitableFriends();
+    /// The short-message post is never offered, so it posts nothing.
+    void PostToTwitter() {}
+    /// Friends who can be invited: those the network lists, without those who already play.
+    static int GetInvitableFriends();
 
     /// The amounts are drawn again at every look of the store's button, from a generator of their own, so that looking
     /// at the store never changes what happens in play.
     RandomGenerator amounts{0x50c1a1};
     std::map<RewardAction, int> coinRewards;
     std::optional<Reward> pendingFbLoginReward;
+    /// What a short-message post would pay; nothing sets it.
+    std::optional<Reward> twitterReward;
 };
 
 } // namespace zorbel
