@@ -172,6 +172,26 @@ TEST(ShortEvents, WaitWhileOneIsLive) {
     EXPECT_TRUE(ShortEventSchedular::IsEventEnd());
 }
 
+/// A manager of a short event with a start pop-up, its rotation's turn and its record.
+template <class Manager>
+bool StartsAndComesBackFromItsRecord(ShortEvents turn) {
+    ShortEventSchedular::ForcedEvent = turn;
+    const auto manager = Manager::Instance();
+    manager->ShowEventStartPopUp();
+    // What a killed game leaves behind: the record as stored, the rest as booked.
+    manager->EventData.reset();
+    manager->Init();
+    return manager->IsEventLive() && !ShortEventSchedular::IsEventEnd();
+}
+
+TEST(ShortEvents, AHappyHourOrAFreeBoosterIsStoredAsItStartsAndBooksItsRest) {
+    SetHighestLevel(25);
+    EXPECT_TRUE(StartsAndComesBackFromItsRecord<HappyHourManager>(ShortEvents::HappyHour));
+    HappyHourManager::Instance()->FinishEvent();
+    QelEventManager::Instance()->RemoveEvents(ShortEventSchedular::EVENT_CURRENT_GAME_EVENT);
+    EXPECT_TRUE(StartsAndComesBackFromItsRecord<FreeBoosterEventManager>(ShortEvents::FreeBooster));
+}
+
 TEST(PowerUpRush, StartsOnAMapLoadWhenItsTurnComesAndGivesOneOfItsBoost) {
     SetHighestLevel(25);
     PowerUpRushManager::Instance();

@@ -41,6 +41,8 @@ void HappyHourManager::ShowEventStartPopUp() {
     EventData = HappyHourEvent::Lasting(EVENT_TIME_IN_MINUTES);
     ShowEventPopUp();
     ShortEventSchedular::ScheduleEvent(ShortEvents::HappyHour, EVENT_TIME_IN_MINUTES);
+    // Stored with the rest it has booked, so that a restart finds the event running.
+    Save();
 }
 
 void HappyHourManager::ShowEventPopUp() {
@@ -73,6 +75,8 @@ void FreeBoosterEventManager::ShowEventStartPopUp() {
     EventData = FreeBoosterEvent::Lasting(EVENT_TIME_IN_MINUTES);
     ShowEventPopUp();
     ShortEventSchedular::ScheduleEvent(ShortEvents::FreeBooster, EVENT_TIME_IN_MINUTES);
+    // Stored with the rest it has booked, so that a restart finds the event running.
+    Save();
 }
 
 void FreeBoosterEventManager::ShowEventPopUp() {
