@@ -1,5 +1,6 @@
 #include "board/Bubble.h"
 #include "foundation/Constants.h"
+#include "foundation/storage/QelPlayerPrefs.h"
 #include "gamedata/inventory/ItemManager.h"
 #include "gamedata/levels/GlobalData.h"
 #include "gamedata/levelup/LevelUpBoostVisibility.h"
@@ -121,6 +122,28 @@ TEST_F(LevelEnd, ADoubleBossHasASecondBoardAndThenABonusLevelThatIsNoAttemptAtTh
     ASSERT_EQ(GlobalData::Level, 101);
     EXPECT_FALSE(LevelPlayerPrefs::IsLevelPreviouslyPlayed(false));
     EXPECT_EQ(LevelUpMonitor::Instance()->GetPlayCount(101), 0);
+}
+
+TEST_F(LevelEnd, AFirstTryWinThatFillsTheBubbleChestOpensItOnTheMapAtOneTap) {
+    Prefs::SetInt(BubbleChestUI::BUBBLE_COUNT_FOR_CHEST, 95);
+    Begin(60);
+    level->AddMoreBall(10);
+    ASSERT_EQ(bot.Play(), Outcome::Won);
+    bot.WaitForEnding();
+    ASSERT_TRUE(LevelSelectController::BubbleChestRewardAvailable);
+    const int stored = Prefs::GetInt(BubbleChestUI::BUBBLE_COUNT_FOR_CHEST, 0);
+    ASSERT_GE(stored, 100);
+
+    level->gameSceneController->NextLevel();
+    ASSERT_TRUE(game.RunUntil(Constants::Levels::IsMap));
+    game.Run("wait-for Panel/Open 20 \n wait 1");
+    // The chest waits for the player: nothing is paid before the tap, and the tap finds the button.
+    EXPECT_TRUE(QelPlayerPrefs::GetBool(BubbleChestUI::REWARD_AVAILABLE_KEY, false));
+    game.Run("tap Panel/Open");
+    ASSERT_TRUE(game.RunUntil([] { return !LevelSelectController::BubbleChestRewardInProgress; }, 15));
+    EXPECT_EQ(Prefs::GetInt(BubbleChestUI::BUBBLE_COUNT_FOR_CHEST, 0), stored - 100);
+    EXPECT_FALSE(QelPlayerPrefs::GetBool(BubbleChestUI::REWARD_AVAILABLE_KEY, true));
+    game.Run("wait 2 \n expect-no BubbleChestUI");
 }
 
 TEST_F(LevelEnd, ALevelUpTakenInTheFirstAttackLastsIntoTheSecond) {
