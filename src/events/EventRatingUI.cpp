@@ -9,12 +9,15 @@
 #include "events/thief/CatchTheThiefController.h"
 #include "foundation/ui/tweens/PlaneTweener.h"
 #include "gamedata/config/QelFireConfig.h"
+#include "gamedata/progress/UnlockManager.h"
 #include "platform/storage/Prefs.h"
 #include "platform/tween/Tween.h"
 #include "services/analytics/QelFirebaseAnalytics.h"
 #include "services/analytics/QelGoogleAnalytics.h"
+#include "story/lovetale/LoveTaleHandler.h"
 #include "story/wager/WagerEventManager.h"
 #include "village/duel/StarDuelController.h"
+#include "village/race/MultiplayerRaceManager.h"
 
 namespace zorbel {
 
@@ -23,6 +26,9 @@ COMPONENT(EventRatingUI);
 namespace {
 
 constexpr float PRESS_SCALE = 1.4f, PRESS_SECONDS = 0.1f, CLOSE_AFTER_SECONDS = 0.1f;
+/// How far into a duel, a love tale and a race the player must be before being asked about them.
+constexpr double DUEL_HOURS = 2;
+constexpr int TALE_LEVELS = 2, RACE_LEVELS = 4;
 
 } // namespace
 
@@ -48,6 +54,7 @@ bool EventRatingUI::CanShowUI(EventName event) {
     switch (event) {
     case EventName::KeyRush: return LiveOpsManager::Instance()->LiveEventsData.KeysCollected >= 11;
     case EventName::PuzzleQuest: return LiveOpsManager::Instance()->LiveEventsData.KeysCollected >= 3;
+    case EventName::FeedingFrenzy: return LiveOpsManager::Instance()->LiveEventsData.FeedingFrenzyStage > 1;
     case EventName::CrownRush: return CrownRushManager::Instance()->GetCurrentCrownLevel() > 1;
     case EventName::CoinBonanza: return CoinBonanzaManager::Instance()->TotalCoinsCollected > 50;
     case EventName::BuildORama: return BuildOClockManager::Instance()->GetProgressValue() > 0.3f;
@@ -55,11 +62,15 @@ bool EventRatingUI::CanShowUI(EventName event) {
     case EventName::Wager: return WagerEventManager::Instance()->CanRate();
     case EventName::PiggyRush: return HappyHourManager::Instance()->CanRate();
     case EventName::FreeBooster: return FreeBoosterEventManager::Instance()->CanRate();
-    // The frenzy's stage, the duel, the love tale and the race say nothing yet of how far the player has come in them.
-    case EventName::FeedingFrenzy:
     case EventName::StarDuel:
+        return StarDuelController::HasInstance() &&
+               StarDuelController::Instance()->GeTimeSpanForEventStart() > TimeSpan::FromHours(DUEL_HOURS);
     case EventName::TikiHunt:
-    case EventName::Race: return false;
+        return LoveTaleHandler::HasInstance() && LoveTaleHandler::Instance()->GetClearedLevelseCount() > TALE_LEVELS;
+    case EventName::Race:
+        return MultiplayerRaceManager::HasInstance() &&
+               MultiplayerRaceManager::Instance()->GetRaceStartLevel() + RACE_LEVELS <
+                   UnlockManager::MaxLevelUnlocked();
     }
     return false;
 }

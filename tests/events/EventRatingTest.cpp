@@ -1,10 +1,18 @@
 #include "events/EventRatingUI.h"
 #include "events/buildoclock/BuildOClockManager.h"
+#include "events/liveops/LiveOpsManager.h"
 #include "foundation/loop/QelUpdateManager.h"
+#include "foundation/time/UnbiasedTime.h"
+#include "gamedata/progress/UnlockManager.h"
+#include "story/lovetale/LoveTaleHandler.h"
 #include "support/GameData.h"
 #include "support/Harness.h"
+#include "village/duel/StarDuelController.h"
+#include "village/race/MultiplayerRaceManager.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace zorbel::test {
 namespace {
@@ -70,6 +78,53 @@ TEST(EventRating, WaitsUntilThePlayerHasTakenPart) {
     BuildOClockManager::Instance()->EventData->TotalGoldPinsCollected = 0;
     panel.rating->Show(EventRatingUI::EventName::BuildORama);
     EXPECT_FALSE(panel.Shown());
+}
+
+/// Sets how far the player has come in an event: not far enough, or just far enough, to be asked about it.
+using Progress = std::function<void(bool farEnough)>;
+
+void DuelStartedHoursAgo(bool farEnough) {
+    auto& duel = StarDuelController::Instance()->starDuelData;
+    duel = StarDuel::StarDuelData();
+    duel->EventStartTime = UnbiasedTime::UtcNow() - TimeSpan::FromHours(farEnough ? 2.1 : 1.9);
+}
+
+void TaleLevelsCleared(bool farEnough) {
+    auto& tale = LoveTaleHandler::Instance()->loveTaleEventData;
+    tale = LoveTaleModel();
+    for (int level = 0; level < (farEnough ? 3 : 2); ++level)
+        tale->levels[level] = 1;
+}
+
+void LevelsPastTheRacesStart(bool farEnough) {
+    const auto races = MultiplayerRaceManager::Instance();
+    races->StartNewRace();
+    SetHighestLevel(races->GetRaceStartLevel() + (farEnough ? 5 : 4));
+}
+
+TEST(EventRating, AsksAboutTheFrenzyTheDuelTheLoveTaleAndTheRaceOnceThePlayerIsFarEnoughIn) {
+    SetRemote("enable_event_rating", true);
+    const struct {
+        EventRatingUI::EventName event;
+        Progress progress;
+    } cases[] = {
+        {EventRatingUI::EventName::FeedingFrenzy,
+         [](bool farEnough) { LiveOpsManager::Instance()->LiveEventsData.FeedingFrenzyStage = farEnough ? 2 : 1; }},
+        {EventRatingUI::EventName::StarDuel, DuelStartedHoursAgo},
+        {EventRatingUI::EventName::TikiHunt, TaleLevelsCleared},
+        {EventRatingUI::EventName::Race, LevelsPastTheRacesStart},
+    };
+    Panel panel;
+    for (const auto& c : cases) {
+        const std::string name = EventRatingUI::GetEventName(c.event);
+        c.progress(false);
+        panel.rating->Show(c.event);
+        EXPECT_FALSE(panel.Shown()) << name;
+        c.progress(true);
+        panel.rating->Show(c.event);
+        EXPECT_TRUE(panel.Shown()) << name;
+        panel.rating->Owner().SetActive(false);
+    }
 }
 
 } // namespace
