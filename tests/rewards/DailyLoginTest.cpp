@@ -152,11 +152,14 @@ TEST_F(DailyCalendar, TwiceFliesTwoGrantsAndLeavesLaterCountsAlone) {
     const auto popup = Open();
     ASSERT_TRUE(popup);
     popup->CollectReward_x2();
-    RunSeconds(0.5);
-    // Each grant waits in the pending list under an id of its own, so that a cut flight pays both.
+    // The video has paid: both grants are stored with the next day at once, before the pause and the flight, each
+    // under an id of its own, so that a game closed at any moment pays both once.
     const auto pending = QelJsonConvert::DeserializePlayerPrefs<std::vector<GiftReward>>(GiftUI::PP_KEY_PENDING_GIFTS);
+    EXPECT_EQ(Streak(), 2);
     ASSERT_EQ(pending.size(), 2u);
     EXPECT_NE(pending[0].Id, pending[1].Id);
+    RunSeconds(0.5);
+    EXPECT_EQ(QelJsonConvert::DeserializePlayerPrefs<std::vector<GiftReward>>(GiftUI::PP_KEY_PENDING_GIFTS).size(), 2u);
     EXPECT_FALSE(UnlockManager::Instance()->isDoubleReward);
     ASSERT_TRUE(RunUntil([&] { return gifts->IsNotAwardingGift(); }, 10));
     RunSeconds(2);

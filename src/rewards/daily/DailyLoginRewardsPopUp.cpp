@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "rewards/GiftManager.h"
+#include "rewards/GiftUI.h"
 #include "rewards/daily/ContinueDailyStreakUI.h"
 #include "rewards/daily/DailyLoginManager.h"
 #include "rewards/daily/DailyLoginSchedule.h"
@@ -147,7 +148,19 @@ void DailyLoginRewardsPopUp::CollectReward_x2() {
     if (!readyToCollectGift)
         return;
     UnlockManager::Instance()->isDoubleReward = true;
+    HoldDouble();
     CallAfter(COLLECT_DELAY, [this] { GetReward_x2(); });
+}
+
+void DailyLoginRewardsPopUp::HoldDouble() {
+    // The video has been watched: a game closed during the pause before the flight must still pay it.
+    if (isPopupClosing || isRewarding || !GiftUI::HasInstance())
+        return;
+    heldDouble = CurrentGifts().Gifts;
+    for (const GiftReward& gift : CurrentGifts().Gifts)
+        heldDouble.emplace_back(gift.type, gift.quantity, gift.reason);
+    GiftUI::Instance()->AddGiftToPending(heldDouble);
+    ResetGiftTimerForNextDay();
 }
 
 bool DailyLoginRewardsPopUp::CanDouble() const {
@@ -163,7 +176,10 @@ void DailyLoginRewardsPopUp::GetReward_x2() {
 }
 
 void DailyLoginRewardsPopUp::BeginReward(int bursts) {
-    if (isPopupClosing || isRewarding) {
+    // A watched video's grants may already be stored, with the next day.
+    std::vector<GiftReward> gifts = std::exchange(heldDouble, {});
+    const bool stored = !gifts.empty();
+    if (isRewarding || (!stored && isPopupClosing)) {
         UnlockManager::Instance()->isDoubleReward = false;
         return;
     }
@@ -178,21 +194,25 @@ void DailyLoginRewardsPopUp::BeginReward(int bursts) {
         if (self && self->parentOverlay)
             self->parentOverlay->SetEnabled(false);
     };
-    const auto& gifts = CurrentGifts().Gifts;
-    const auto giftUI = GiftManager::Instance();
+    if (!stored) {
+        gifts = CurrentGifts().Gifts;
+        // The second grant is a gift of its own, so that a flight cut short is paid back as often as it was given.
+        if (bursts == 2)
+            for (const GiftReward& gift : CurrentGifts().Gifts)
+                gifts.emplace_back(gift.type, gift.quantity, gift.reason);
+    }
+    const auto giftPath = GiftManager::Instance();
     if (bursts == 2) {
-        giftUI->GiveGiftsInBurst(gifts, from, {});
-        // The second burst is a grant of its own, so that a flight cut short is paid back as often as it was given.
-        std::vector<GiftReward> again;
-        for (const GiftReward& gift : gifts)
-            again.emplace_back(gift.type, gift.quantity, gift.reason);
-        giftUI->GiveGiftsInBurst(again, from, arrived);
+        const auto half = gifts.begin() + static_cast<std::ptrdiff_t>(gifts.size() / 2);
+        giftPath->GiveGiftsInBurst({gifts.begin(), half}, from, {});
+        giftPath->GiveGiftsInBurst({half, gifts.end()}, from, arrived);
         // The flying counts are set by now; later flights show their own.
         UnlockManager::Instance()->isDoubleReward = false;
     } else {
-        giftUI->GiveGiftsInBurst(gifts, from, arrived);
+        giftPath->GiveGiftsInBurst(gifts, from, arrived);
     }
-    ResetGiftTimerForNextDay();
+    if (!stored)
+        ResetGiftTimerForNextDay();
     // Sent after the streak has grown, so that it names the next day.
     QelGoogleAnalytics::Instance()->SendEventHit("DailyLoginReward", "RewardClaimed",
                                                  "Day " + std::to_string(currentDayofStreak), -1);

@@ -62,6 +62,8 @@ private:
     Routine ShowCOllectButtonWithDelay();
     void AnswerStreakBreak(bool saved);
     void BeginReward(int bursts);
+    /// Stores the double gift and the next day at once, for the flight that follows after the pause.
+    void HoldDouble();
     Ref<DailyRewardInfo> CurrentTile() const;
     const DailyLoginRewards::DailyLoginGifts& CurrentGifts() const;
 
@@ -74,6 +76,8 @@ private:
     bool isPopupClosing = false;
     /// The plain collect has been pressed and waits its moment.
     bool collectAsked = false;
+    /// The two grants of a watched video, stored as pending before they fly.
+    std::vector<GiftReward> heldDouble;
     DailyLoginRewards::Week DailyLoginGifts;
 };
 
