@@ -37,6 +37,7 @@ public:
     /// Chooses the season and has its bundle cached.
     void Refresh();
     void RefreshPause() override { Refresh(); }
+    void Initialize() { Refresh(); }
     /// The season that a tester has switched on, else the regular one.
     ThemeCode GetTestingTheme() const;
     ThemeCode Season() const { return season; }

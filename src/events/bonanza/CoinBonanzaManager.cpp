@@ -40,6 +40,10 @@ bool CoinBonanzaEventData::IsLive() const {
     return TimedRun::IsLive(StartTime, EndTime);
 }
 
+TimeSpan CoinBonanzaEventData::TotalTimePassed() const {
+    return UnbiasedTime::UtcNow() - StartTime;
+}
+
 int CoinBonanzaEventData::TotalCollectedCoins() const {
     return std::accumulate(LevelCoinsMap.begin(), LevelCoinsMap.end(), 0,
                            [](int sum, const auto& entry) { return sum + entry.second; });

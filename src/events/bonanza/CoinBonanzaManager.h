@@ -21,6 +21,7 @@ struct CoinBonanzaEventData {
     explicit CoinBonanzaEventData(int durationMinutes);
     bool IsLive() const;
     int TotalCollectedCoins() const;
+    TimeSpan TotalTimePassed() const;
 };
 
 /// The coin bonanza: for two hours every level gets one to four coin bubbles, and a win that opens a new level pays

@@ -53,6 +53,10 @@ void BuildOClockEvent::FinishEvent() {
     EndTime = Now();
 }
 
+TimeSpan BuildOClockEvent::TotalTimePassed() const {
+    return Now() - StartTime;
+}
+
 std::string BuildOClockEvent::ToString() const {
     std::string taken;
     for (const auto& [tier, claimed] : RewardTaken)

@@ -34,6 +34,7 @@ struct BuildOClockEvent {
     BuildOClockEvent(int durationMinutes, int targetPins, bool building);
     bool IsLive() const;
     void FinishEvent();
+    TimeSpan TotalTimePassed() const;
     std::string ToString() const;
 };
 
@@ -78,6 +79,7 @@ public:
     int GetLevelGapCategory() const;
     // Queries that the game offers and does not ask.
     bool IsEndNotified() const { return EventData && EventData->IsEventEndNotified; }
+    bool CanShowEventEndPopUp() const { return EventData && !EventData->IsEventEndNotified; }
     bool IsEventInProgress() const {
         return EventData && EventData->TotalGoldPinsCollected <= EventData->TargetGoldPins;
     }
@@ -96,6 +98,8 @@ public:
     /// Ends the run and arms the next.
     void FinishEvent();
     void CancelNotification();
+    /// The reward window's chest opens by itself; there is nothing to open here.
+    void OpenBox() {}
 
     void Init() override;
     void Save() override;

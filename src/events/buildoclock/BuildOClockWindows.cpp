@@ -114,6 +114,10 @@ void BuildOClockRewardUI::HideAll() {
             object->SetActive(false);
 }
 
+Sprite BuildOClockRewardUI::GetSprite(GiftType type) {
+    return QelGiftExtensions::GiftIcon(type);
+}
+
 void BuildOClockRewardUI::SetupUI(const std::vector<GiftReward>& rewards) {
     HideAll();
     for (std::size_t slot = 0; slot < rewards.size() && slot < Rewards.size(); ++slot) {
@@ -129,7 +133,7 @@ void BuildOClockRewardUI::SetupUI(const std::vector<GiftReward>& rewards) {
             RewardCountParent[slot]->SetActive(true);
             RewardCount[slot]->Set(std::to_string(gift.quantity));
         }
-        rewardTypes[slot]->sprite = QelGiftExtensions::GiftIcon(gift.type);
+        rewardTypes[slot]->sprite = GetSprite(gift.type);
     }
     idleCount = 0;
     chest->Initialize();

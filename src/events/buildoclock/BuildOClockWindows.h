@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/loop/QelUpdater.h"
+#include "platform/render/Sprite.h"
 #include "rewards/GiftReward.h"
 
 #include <vector>
@@ -47,6 +48,8 @@ public:
            RewardCount, rewardTypes, maxIdleAnimationCount)
 
     void SetupUI(const std::vector<GiftReward>& rewards);
+    /// The icon of a reward's kind.
+    static Sprite GetSprite(GiftType type);
 
 protected:
     void OnDestroy() override;

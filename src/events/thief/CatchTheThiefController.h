@@ -91,6 +91,11 @@ public:
     void GiveReward();
     void ThiefReachedTarget();
     void SetTimerOnEventStart();
+    /// Ends the chase now, as its record's own end does.
+    void FinishEvent() {
+        if (EventData)
+            EventData->FinishEvent();
+    }
 
     void Init() override;
     void Save() override;
