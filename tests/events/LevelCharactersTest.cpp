@@ -1,7 +1,12 @@
+#include "board/Bubble.h"
+#include "board/BubbleBoard.h"
 #include "events/characters/IceCreamBubble.h"
 #include "events/characters/IceCreamDavedHandler.h"
 #include "events/characters/SnowManHandler.h"
+#include "gamedata/levels/GlobalData.h"
 #include "platform/animation/Skeleton.h"
+#include "platform/assets/Resources.h"
+#include "play/GameMode.h"
 #include "play/GameplayAnimReporter.h"
 #include "play/LevelTest.h"
 #include "support/Harness.h"
@@ -53,6 +58,22 @@ TEST_F(LevelCharacters, TheSnowmanWearsWhatTheLevelDoesNotAskForAndIsFinishedByT
     EXPECT_EQ(reporter->birdLanded - landedBefore, required + 1);
 }
 
+TEST_F(LevelCharacters, EverySnowmanHasAsManyPiecesAsAnySnowmanLevelAsksFor) {
+    game.Start();
+    GlobalData::LoadLevelData();
+    int most = 0;
+    for (const auto& [number, row] : GlobalData::LevelConfigDataMap)
+        if (static_cast<GameMode::Type>(row.GameMode) == GameMode::Type::SnowMan)
+            most = std::max(most, row.SquirrelBirds);
+    ASSERT_GT(most, 0);
+    for (int look = 1; look <= 6; ++look) {
+        const auto snowMan =
+            Instantiate(Resources::LoadTemplate("SnowMan_" + std::to_string(look)))->GetComponentInChildren<SnowMan>();
+        ASSERT_TRUE(snowMan) << look;
+        EXPECT_GE(std::ssize(snowMan->parts), std::max(most, 6)) << look;
+    }
+}
+
 TEST_F(LevelCharacters, ThePenguinHandsOutTenFlavoursAndStacksTheScoopsLeftAndRight) {
     Begin(ICE_CREAM_LEVEL);
     ASSERT_TRUE(IceCreamDavedHandler::HasInstance());
@@ -100,6 +121,29 @@ TEST_F(LevelCharacters, AScoopWaitsASecondAndThenFliesToWhereItsSlotHasGone) {
     EXPECT_GT(scoop->Owner().Position().y, 1) << "near its end it is close to where the slot is now";
     game.Run("wait 0.5");
     EXPECT_EQ(scoop->Owner().Parent(), slot);
+}
+
+TEST_F(LevelCharacters, AFreedScoopWaitsASecondFliesASecondAndLandsOnTheNextCone) {
+    Begin(ICE_CREAM_LEVEL);
+    std::vector<Ref<Bubble>> trapped;
+    for (const auto& bubble : level->GetBubbleBoard()->getBubbleList())
+        if (bubble->ShowingPart && bubble->ShowingPart->GetComponent<IceCreamBubble>())
+            trapped.push_back(bubble);
+    ASSERT_GE(trapped.size(), 3u);
+    const auto reporter = GameplayAnimReporter::Instance();
+    const int landedBefore = reporter->birdLanded;
+    for (int freed = 0; freed < 3; ++freed)
+        trapped[freed]->ShowingPart->GetComponent<IceCreamBubble>()->SpawnIceCreamScoop(trapped[freed]->Owner());
+
+    game.Run("wait 1.9");
+    EXPECT_EQ(reporter->birdLanded, landedBefore);
+    game.Run("wait 0.3");
+    EXPECT_EQ(reporter->birdLanded - landedBefore, 3);
+    // Left cone, right cone, left cone: each slot holds the scoop that landed on it.
+    const auto& slots = IceCreamDavedHandler::Instance()->Scoops;
+    for (const auto slot : {slots[0], slots[5], slots[1]})
+        EXPECT_EQ(slot->ChildCount(), 1) << slot->name;
+    EXPECT_EQ(slots[6]->ChildCount(), 0);
 }
 
 TEST_F(LevelCharacters, APenguinWhoseLevelWasLostStaysSadAfterAContinue) {
