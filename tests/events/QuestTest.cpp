@@ -4,15 +4,19 @@
 #include "foundation/loop/QelUpdateManager.h"
 #include "foundation/storage/QelJsonConvert.h"
 #include "foundation/time/UnbiasedTime.h"
+#include "gamedata/config/AppConfig.h"
 #include "gamedata/inventory/ItemManager.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Clock.h"
 #include "platform/storage/Prefs.h"
 #include "support/GameData.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
 
 namespace zorbel::test {
 namespace {
@@ -58,6 +62,10 @@ TEST(Quests, DrawsTwoOrThreeDistinctTasksOfTheKindsThatCanBeCounted) {
         EXPECT_EQ(quest.reward.reason, ReasonLabel::QuestGift);
         if (quest.reward.type == GiftType::LIFE)
             EXPECT_EQ(quest.reward.quantity, 3);
+        // No quest gift has been paid yet, so coins come as a first gift.
+        if (quest.reward.type == GiftType::GEMS)
+            EXPECT_TRUE(std::ranges::count(AppConfig::FirstGoldGift::GoldGiftQuest, quest.reward.quantity))
+                << quest.reward.quantity;
         EXPECT_FALSE(quest.IsAwarded);
         EXPECT_TRUE(quest.IsActive());
     }
@@ -66,6 +74,24 @@ TEST(Quests, DrawsTwoOrThreeDistinctTasksOfTheKindsThatCanBeCounted) {
     EXPECT_TRUE(sizes.contains(2) && sizes.contains(3));
     // Each refresh is stored at once.
     EXPECT_EQ(StoredQuest().tasks.size(), quests->ActiveQuest().tasks.size());
+}
+
+TEST(Quests, TheFirstQuestOfEachStartDiffersFromDayToDay) {
+    SetHighestLevel(20);
+    std::set<std::string> drawn;
+    for (int day = 0; day < 6; ++day) {
+        // Each day the game starts afresh, with a manager of its own.
+        if (day > 0)
+            DestroyNow(QelQuestManager::Instance()->Owner());
+        Clock::Advance(TimeSpan::FromDays(1));
+        QelQuestManager::Instance()->RefreshQuest();
+        const QelQuest& quest = QelQuestManager::Instance()->ActiveQuest();
+        std::string text = quest.reward.ToString();
+        for (const auto& task : quest.tasks)
+            text += task.ToString();
+        drawn.insert(text);
+    }
+    EXPECT_GT(drawn.size(), 3U);
 }
 
 TEST(Quests, CountsOnlyItsOwnTasksAndOnlyFromLevelFifteen) {

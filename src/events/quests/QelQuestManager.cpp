@@ -1,6 +1,7 @@
 #include "events/quests/QelQuestManager.h"
 
 #include "foundation/storage/QelJsonConvert.h"
+#include "foundation/time/UnbiasedTime.h"
 #include "foundation/utility/QelRandom.h"
 #include "gamedata/config/AppConfig.h"
 #include "gamedata/inventory/ItemManager.h"
@@ -120,7 +121,9 @@ Routine QelQuestManager::WaitForNetworkTime() {
 }
 
 void QelQuestManager::RefreshQuest() {
-    // A quest is drawn at every start of a new day, so it must not move the numbers that a level's play draws.
+    // A quest is drawn at every start of a new day, so it must not move the numbers that a level's play draws. Its
+    // own numbers go on from the moment of the draw, or every start would draw the same quest.
+    dice = RandomGenerator(static_cast<std::uint64_t>(UnbiasedTime::UtcNow().Ticks()) ^ dice.Next());
     const Random::DrawingAside aside(dice);
     QelQuest quest;
     if (IS_TEST) {
