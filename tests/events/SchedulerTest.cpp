@@ -1,3 +1,5 @@
+#include "events/bonanza/CoinBonanzaManager.h"
+#include "events/buildoclock/BuildOClockManager.h"
 #include "events/schedule/EventScheduler.h"
 #include "events/schedule/ShortEventSchedular.h"
 #include "events/short/FreeBoosterEventManager.h"
@@ -5,6 +7,7 @@
 #include "events/short/PowerUpRushManager.h"
 #include "events/thief/CatchTheThiefController.h"
 #include "foundation/Constants.h"
+#include "foundation/storage/QelJsonConvert.h"
 #include "foundation/time/QelEventManager.h"
 #include "foundation/time/UnbiasedTime.h"
 #include "gamedata/inventory/BoostManager.h"
@@ -103,6 +106,43 @@ TEST(EventScheduler, RefusesAStartThatWasNotDrawnAndSaysSo) {
     EventScheduler::ScheduleEvent(GameEvents::CoinBonanza, 2);
     EXPECT_EQ(EventScheduler::ForcedEvent, GameEvents::None);
 }
+
+// The loader makes the thief before build-o-clock and the coin bonanza; asked then, the rotation used to skip the
+// managers not yet made, and a restart during their run started a chase beside it.
+struct StoredRun {
+    const char* manager;
+    void (*store)();
+};
+
+void PrintTo(const StoredRun& run, std::ostream* out) {
+    *out << run.manager;
+}
+
+class AStartAtLaunch : public testing::TestWithParam<StoredRun> {};
+
+TEST_P(AStartAtLaunch, WaitsForAStoredRunOfAManagerNotYetMade) {
+    SetHighestLevel(60);
+    GetParam().store();
+    Advance(TimeSpan::FromMinutes(1));
+    ASSERT_FALSE(BuildOClockManager::HasInstance() || CoinBonanzaManager::HasInstance());
+    EXPECT_FALSE(CatchTheThiefController::Instance()->IsEventLive());
+    EXPECT_FALSE(EventScheduler::CanScheduleThisEvent(GameEvents::CatchTheThief));
+}
+
+INSTANTIATE_TEST_SUITE_P(EventScheduler, AStartAtLaunch,
+                         testing::Values(StoredRun{"BuildOClock",
+                                                   [] {
+                                                       QelJsonConvert::SerializePlayerPrefs(
+                                                           BuildOClockManager::PP_DATA_KEY,
+                                                           BuildOClockEvent(1440, 25, true));
+                                                   }},
+                                         StoredRun{"CoinBonanza",
+                                                   [] {
+                                                       QelJsonConvert::SerializePlayerPrefs(
+                                                           CoinBonanzaManager::PP_EVENT_DATA_KEY,
+                                                           CoinBonanzaEventData(120));
+                                                   }}),
+                         [](const testing::TestParamInfo<StoredRun>& run) { return std::string(run.param.manager); });
 
 TEST(EventScheduler, SaysYesToEveryoneWhenSwitchedOff) {
     SetRemote("use_event_schdeduler", false);
