@@ -25,6 +25,7 @@
 #include "story/wager/WagerEventManager.h"
 
 #include <algorithm>
+#include <optional>
 #include <ranges>
 
 namespace zorbel::driver {
@@ -222,6 +223,25 @@ void Bot::TakeTurn() {
     } else {
         Shoot(shot.angle + AimError());
     }
+}
+
+void Bot::Miss() {
+    const auto worst = [this] {
+        const auto shots = ShotPlanner(*level).Options(level->_loadedBubble->ID);
+        std::optional<ShotPlanner::Shot> found;
+        for (const auto& shot : shots)
+            if (!shot.pops && (!found || shot.worth < found->worth))
+                found = shot;
+        return found;
+    };
+    auto shot = worst();
+    if (!shot && level->_waitingBubble && !LevelSelectController::UsingLevelUp) {
+        Swap();
+        Require(WaitForTurn(), "the level was decided by a swap");
+        shot = worst();
+    }
+    Require(shot.has_value(), "every shot pops something");
+    Shoot(shot->angle);
 }
 
 void Bot::Swap() {

@@ -51,6 +51,8 @@ public:
     bool WaitForTurn();
     /// The best shot or the worst, after a swap if need be.
     void TakeTurn();
+    /// A shot that pops nothing, where the ball sits furthest from its own colour, after a swap if need be.
+    void Miss();
     void Shoot(float angle);
     void Swap();
 

@@ -30,6 +30,18 @@ void Play(Driver& driver, Command::Arguments arguments) {
     bot.WaitForEnding();
 }
 
+/// That many shots that pop nothing, as a player's misses, and waits until the next one can be made.
+void Miss(Driver& driver, Command::Arguments arguments) {
+    Bot bot(driver, {});
+    const int shots = static_cast<int>(arguments.empty() ? 1 : arguments[0].AsNumber());
+    for (int shot = 0; shot < shots; ++shot) {
+        if (!bot.WaitForTurn())
+            throw CommandFailed("the level was decided before the misses");
+        bot.Miss();
+    }
+    bot.WaitForTurn();
+}
+
 /// Wins the open level with as many balls as it wants and a fair player's aim, and adds a line to FILE for each board:
 /// its layout, the seed, the balls it needed, those it had used at the win and the score without leftover balls.
 void Measure(Driver& driver, Command::Arguments arguments) {
@@ -60,10 +72,8 @@ void Try(Driver& driver, Command::Arguments arguments) {
 }
 
 const Command COMMANDS[] = {
-    {"level NUMBER", 1, 1, Level},
-    {"play win|lose|SHOTS", 1, 1, Play},
-    {"measure FILE [SEED]", 1, 2, Measure},
-    {"try FILE [SEED]", 1, 2, Try},
+    {"level NUMBER", 1, 1, Level},          {"play win|lose|SHOTS", 1, 1, Play}, {"miss [SHOTS]", 0, 1, Miss},
+    {"measure FILE [SEED]", 1, 2, Measure}, {"try FILE [SEED]", 1, 2, Try},
 };
 
 } // namespace

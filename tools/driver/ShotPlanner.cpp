@@ -115,7 +115,8 @@ std::vector<ShotPlanner::Shot> ShotPlanner::Options(int id) const {
         // A gap that takes a steady hand is worth less than an easy shot.
         const float ease = opening.last - opening.first >= 2 * ANGLE_STEP ? 1 : 0.6f;
         shots.push_back({(opening.first + opening.last) / 2,
-                         pops ? std::max(1.f, ease * WorthOfClearing(popped)) : WorthOfMissing(opening.cell, id)});
+                         pops ? std::max(1.f, ease * WorthOfClearing(popped)) : WorthOfMissing(opening.cell, id),
+                         pops});
     }
     return shots;
 }

@@ -20,6 +20,8 @@ public:
         float angle = 90;
         /// About the number of bubbles it clears, with creatures counting for several. Below 1 for a miss.
         float worth = 0;
+        /// Whether it pops or sets off anything where it lands.
+        bool pops = false;
     };
 
     explicit ShotPlanner(const GameplayController& level);
