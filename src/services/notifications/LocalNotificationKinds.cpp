@@ -441,19 +441,22 @@ void LocalNotifications::UpdateNotificationString() {
         TextStrings::Get(TextId::ID_EXIT_NOTI_MESSAGE_7)};
 }
 
+void LocalNotifications::SetupDetails() {
+    LocalNotification details;
+    for (std::size_t i = 0; i < ImmediateNotificationMessages.size(); ++i)
+        details.localNotificationDatas.push_back(
+            {static_cast<int>(i), false, ImmediateNotificationMessages[i], iconNames[i]});
+    Prefs::SetString(PP_KEY_IMMEDIATE_MESSAGES, QelJsonConvert::Serialize(details));
+}
+
 void LocalNotifications::ScheduleImmediateNotifications() {
     if (!CanSheduleImmideate())
         return;
     QelLog::Warn("Notification Scheduled after 5 minutes");
     if (!IsNotificationOn())
         return;
-    if (LocalNotificationDetails().empty()) {
-        LocalNotification details;
-        for (std::size_t i = 0; i < ImmediateNotificationMessages.size(); ++i)
-            details.localNotificationDatas.push_back(
-                {static_cast<int>(i), false, ImmediateNotificationMessages[i], iconNames[i]});
-        Prefs::SetString(PP_KEY_IMMEDIATE_MESSAGES, QelJsonConvert::Serialize(details));
-    }
+    if (LocalNotificationDetails().empty())
+        SetupDetails();
     localNotification = QelJsonConvert::Deserialize<LocalNotification>(LocalNotificationDetails());
     if (localNotification.localNotificationDatas.empty())
         return;

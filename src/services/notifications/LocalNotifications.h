@@ -105,6 +105,8 @@ public:
     void ScheduleImmediateNotifications();
     void CancelImmideateNotifications();
     bool CanSheduleImmideate() const;
+    /// The stored record of the immediate texts, one entry for each, none shown yet.
+    void SetupDetails();
 
     // For the tester.
     void ScheduleBigBannerNotification();
