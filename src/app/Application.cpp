@@ -114,6 +114,13 @@ void Application::Step() {
     Window::Present();
 }
 
+void Application::StepPaused() {
+    Time::Skip(Time::STEP);
+    Notifications::Get().Deliver();
+    if (Window::IsOpen())
+        Window::HandleEvents(Time::STEP);
+}
+
 int Application::WaitForFrames() {
     Window::HandleEvents();
     while (!signalled && !Engine::IsQuitRequested()) {

@@ -40,6 +40,9 @@ public:
     void Run();
     /// Runs exactly one frame: at once without a window, and with one at normal speed and shown.
     void Step();
+    /// A frame's time while the game is minimised: what comes due is delivered and, with a window, its events are
+    /// handled for that long.
+    void StepPaused();
 
 private:
     /// Handles the window's events until frames are due, and answers how many; 0 when it is time to quit.

@@ -85,8 +85,10 @@ void Driver::Start() {
 
 void Driver::RunFrames(int count) {
     for (; count > 0; --count) {
-        if (Engine::IsPaused() || Engine::IsQuitRequested())
+        if (Engine::IsQuitRequested())
             Time::Skip(Time::STEP);
+        else if (Engine::IsPaused())
+            application.StepPaused();
         else
             application.Step();
         CheckLog();

@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Json.h"
 #include "platform/net/Network.h"
+#include "platform/render/Window.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/RemoteConfig.h"
 #include "platform/storage/Prefs.h"
@@ -14,6 +15,18 @@ namespace zorbel::driver {
 namespace {
 
 using Arguments = Command::Arguments;
+
+/// As the player minimises the game and brings it back. In a window the window goes too, so that what the desktop
+/// shows meanwhile can be seen.
+void Pause() {
+    Engine::SetPaused(true);
+    Window::Minimise();
+}
+
+void Resume() {
+    Window::BringForward();
+    Engine::SetPaused(false);
+}
 
 void SwitchNetwork(Driver&, Arguments arguments) {
     if (arguments[0].text != "on" && arguments[0].text != "off")
@@ -70,8 +83,8 @@ const Command COMMANDS[] = {
     {"remote KEY VALUE", 2, 2,
      [](Driver&, Arguments words) { RemoteConfig::Get().SetRemoteValue(words[0].text, words[1].AsValue()); }},
     {"start", 0, 0, [](Driver& driver, Arguments) { driver.Start(); }},
-    {"pause", 0, 0, [](Driver&, Arguments) { Engine::SetPaused(true); }},
-    {"resume", 0, 0, [](Driver&, Arguments) { Engine::SetPaused(false); }},
+    {"pause", 0, 0, [](Driver&, Arguments) { Pause(); }},
+    {"resume", 0, 0, [](Driver&, Arguments) { Resume(); }},
     {"clock +SPAN", 1, 1, [](Driver&, Arguments words) { Clock::Advance(words[0].AsSpan()); }},
     {"device-clock +SPAN", 1, 1, [](Driver&, Arguments words) { Clock::MoveDeviceClock(words[0].AsSpan()); }},
     {"network on|off", 1, 1, SwitchNetwork},

@@ -197,7 +197,10 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN: return SetPaused(false);
-    case SDL_WINDOWEVENT_FOCUS_GAINED: return Engine::SetFocused(true);
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        // Some window managers tell of no restoring, but a minimised window never has the focus.
+        SetPaused(false);
+        return Engine::SetFocused(true);
     case SDL_WINDOWEVENT_FOCUS_LOST: InputFeed::CancelAll(); return Engine::SetFocused(false);
     default: return;
     }
@@ -269,6 +272,11 @@ void Window::BringForward() {
         return;
     SDL_RestoreWindow(surface.window);
     SDL_RaiseWindow(surface.window);
+}
+
+void Window::Minimise() {
+    if (surface.window)
+        SDL_MinimizeWindow(surface.window);
 }
 
 void Window::HandleEvents(double seconds) {

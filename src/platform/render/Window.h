@@ -19,6 +19,8 @@ public:
     static bool IsOpen();
     /// Restores a minimised window and raises it above the others.
     static void BringForward();
+    /// As the player's minimising, where the desktop has a place for minimised windows.
+    static void Minimise();
 
     /// Handles what has happened, first waiting up to `seconds` for something to happen.
     static void HandleEvents(double seconds = 0);
