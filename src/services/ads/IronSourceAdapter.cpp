@@ -24,7 +24,121 @@ std::string NetName(const Mediation::AdInfo& info) {
     return EnumName(IronSourceAdapter::GetAdNetwork(info));
 }
 
-void ReportImpression(const Mediation::Impression& impression) {
+} // namespace
+
+void IronSourceAdapter::InitEvents() {
+    Mediation::Get().SetCallbacks({
+        .initCompleted = &OnInitCompleted,
+        .interstitialReady = &OnInterstitialAdReady,
+        .interstitialOpened = &OnInterstitialAdOpened,
+        .interstitialClosed = &OnInterstitialAdClosed,
+        .interstitialShowSucceeded = &OnSucceededEvent,
+        .interstitialClicked = &OnInterstitialAdClicked,
+        .interstitialLoadFailed = &OnInterstitialAdLoadFailed,
+        .interstitialShowFailed = &OnInterstitialAdShowFailed,
+        .rewardedReady = &OnRewardedVideoAdReady,
+        .rewardedOpened = &OnRewardedVideoAdOpened,
+        .rewardedClosed = &OnRewardedVideoAdClosed,
+        .rewardedClicked = &OnRewardedVideoAdClicked,
+        .rewardedLoadFailed = &OnRewardedVideoAdLoadFailed,
+        .rewardedShowFailed = &OnRewardedVideoAdShowFailed,
+        .rewardedAvailabilityChanged = &OnRewardedVideoAvailabilityChanged,
+        .rewarded = &OnRewardedVideoAdRewarded,
+        .impressionSucceeded = &ImpressionSuccessEvent,
+    });
+    LoadInterstitialAd();
+}
+
+// Where the mediation calls back
+
+void IronSourceAdapter::OnInitCompleted() {
+    IsInited = true;
+    Log::Info("Sdk Initialization Completed");
+}
+
+void IronSourceAdapter::OnInterstitialAdReady(const Mediation::AdInfo& info) {
+    InterstitialLoadingError = "";
+    Log::Info("{}OnInterstitialAdReady event received args : {}", NetName(info), info.ToString());
+    Queue(&OnInterstitialLoadedListner);
+}
+
+void IronSourceAdapter::OnInterstitialAdOpened(const Mediation::AdInfo& info) {
+    Log::Info("{} Interstitial ad is opened", NetName(info));
+    Queue([info] { OnInterstitialOpenedListner(info); });
+}
+
+void IronSourceAdapter::OnInterstitialAdClosed(const Mediation::AdInfo&) {
+    Log::Info("Interstitial ad is closed");
+    Queue(&OnInterstitialClosedListner);
+}
+
+void IronSourceAdapter::OnInterstitialAdLoadFailed(const Mediation::Error& error) {
+    InterstitialLoadingError = error.description;
+    Log::Info("Failed to load interstitial ad: {}", error.description);
+    Queue(&OnInterstitialFailedLoadingListner);
+}
+
+void IronSourceAdapter::OnInterstitialAdShowFailed(const Mediation::Error& error, const Mediation::AdInfo& info) {
+    Log::Info("{} HandleInterstitialFailedToShow event received with message: {}", NetName(info), error.code);
+    Queue([error, info] { OnInterstitialFailedShowingListner(error, info); });
+    LoadInterstitialAd();
+}
+
+void IronSourceAdapter::OnSucceededEvent(const Mediation::AdInfo& info) {
+    Log::Info("OnSucceededEvent: Succeeded Event");
+    if (info.revenue)
+        Queue([info] { OnInterstitialAdRevenuePaidListner(info); });
+}
+
+void IronSourceAdapter::OnInterstitialAdClicked(const Mediation::AdInfo&) {
+    Log::Info("Interstitial ad is clicked");
+}
+
+void IronSourceAdapter::OnRewardedVideoAdReady(const Mediation::AdInfo& info) {
+    RewardedLoadingError = "";
+    Log::Info("{} : OnRewardedVideoAdReady event received. IsRewardVideoAdReady :{}", NetName(info), Availability());
+    Queue(&OnRewardedVideoLoadedListner);
+}
+
+void IronSourceAdapter::OnRewardedVideoAdLoadFailed(const Mediation::Error& error) {
+    RewardedLoadingError = error.description;
+    Log::Info("Rewarded VideoAd Load Failed event received with message: {}", error.description);
+    Queue(&OnRewardedVideoAdFailedToLoadListner);
+}
+
+void IronSourceAdapter::OnRewardedVideoAdShowFailed(const Mediation::Error& error, const Mediation::AdInfo& info) {
+    Log::Info("{}Failed to show rewarded video ad: {}IsRewardVideoAdReady :{}", NetName(info), error.description,
+              Availability());
+    Queue([error, info] { OnRewardedVideoAdFailedToShowListner(error, info); });
+}
+
+void IronSourceAdapter::OnRewardedVideoAdOpened(const Mediation::AdInfo& info) {
+    Log::Info("{} : Rewarded video ad is opened event received with message: {} IsRewardedVideoReady :{}",
+              info.networkName, info.ToString(), Availability());
+    Queue([info] { OnRewardedVideoAdOpenedListner(info); });
+}
+
+void IronSourceAdapter::OnRewardedVideoAdClosed(const Mediation::AdInfo&) {
+    Log::Info("Rewarded video ad is closed :{}", Availability());
+    Queue(&OnRewardedVideoAdClosedListner);
+}
+
+void IronSourceAdapter::OnRewardedVideoAdClicked(const Mediation::AdInfo&) {
+    Log::Info("Rewarded video ad is clicked");
+}
+
+void IronSourceAdapter::OnRewardedVideoAvailabilityChanged(bool available, const Mediation::AdInfo& info) {
+    Log::Info("Rewarded video availability changed: {}", available ? info.ToString() : "");
+}
+
+void IronSourceAdapter::OnRewardedVideoAdRewarded(const Mediation::Placement& placement,
+                                                  const Mediation::AdInfo& info) {
+    Log::Info("{} : Rewarded video ad is rewarded {} {}", info.networkName, placement.rewardAmount,
+              placement.rewardName);
+    Queue([placement] { OnRewardedListner(placement); });
+}
+
+void IronSourceAdapter::ImpressionSuccessEvent(const Mediation::Impression& impression) {
     Log::Info("Impression data sent: {}", impression.instanceName);
     if (!impression.revenue)
         return;
@@ -36,98 +150,59 @@ void ReportImpression(const Mediation::Impression& impression) {
                                                      {"currency", std::string("USD")}});
 }
 
-Mediation::Callbacks InterstitialCallbacks(Mediation::Callbacks callbacks) {
-    using Info = const Mediation::AdInfo&;
-    using Error = const Mediation::Error&;
-    callbacks.interstitialReady = [](Info info) {
-        IronSourceAdapter::InterstitialLoadingError = "";
-        Log::Info("{}OnInterstitialAdReady event received args : {}", NetName(info), info.ToString());
-        Queue([] { Log::Info("OnInterstitialLoadedListner"); });
-    };
-    callbacks.interstitialOpened = [](Info info) {
-        Log::Info("{} Interstitial ad is opened", NetName(info));
-        Queue([info] { AdController::_OnInterstitialOpened(IronSourceAdapter::GetAdNetwork(info)); });
-    };
-    callbacks.interstitialClosed = [](Info) {
-        Log::Info("Interstitial ad is closed");
-        Queue(&AdController::_OnInterstitialClosed);
-    };
-    callbacks.interstitialLoadFailed = [](Error error) {
-        IronSourceAdapter::InterstitialLoadingError = error.description;
-        Log::Info("Failed to load interstitial ad: {}", error.description);
-        Queue([] { Log::Info("Failed to load interstitial ad"); });
-    };
-    callbacks.interstitialShowFailed = [](Error error, Info info) {
-        Log::Info("{} HandleInterstitialFailedToShow event received with message: {}", NetName(info), error.code);
-        Queue([error, info] {
-            AdController::_OnInterstitialAdFailedToShow("[" + NetName(info) + "]" + error.ToString());
-        });
-        IronSourceAdapter::LoadInterstitialAd();
-    };
-    callbacks.interstitialShowSucceeded = [](Info info) {
-        Log::Info("OnSucceededEvent: Succeeded Event");
-        if (info.revenue)
-            Queue([info] { AdController::_OnInterstitialAdRevenuePaidEvent(info.networkName, *info.revenue); });
-    };
-    callbacks.interstitialClicked = [](Info) { Log::Info("Interstitial ad is clicked"); };
-    return callbacks;
+// On the main thread
+
+void IronSourceAdapter::OnInterstitialLoadedListner() {
+    Log::Info("OnInterstitialLoadedListner");
 }
 
-Mediation::Callbacks VideoCallbacks(Mediation::Callbacks callbacks) {
-    using Info = const Mediation::AdInfo&;
-    using Error = const Mediation::Error&;
-    callbacks.rewardedReady = [](Info info) {
-        IronSourceAdapter::RewardedLoadingError = "";
-        Log::Info("{} : OnRewardedVideoAdReady event received. IsRewardVideoAdReady :{}", NetName(info),
-                  Availability());
-        Queue(&AdController::_OnRewardedVideoLoaded);
-    };
-    callbacks.rewardedLoadFailed = [](Error error) {
-        IronSourceAdapter::RewardedLoadingError = error.description;
-        Log::Info("Rewarded VideoAd Load Failed event received with message: {}", error.description);
-        Queue([] { Log::Info("OnRewardedVideoAdLoadFailedListner"); });
-    };
-    callbacks.rewardedOpened = [](Info info) {
-        Log::Info("{} : Rewarded video ad is opened event received with message: {} IsRewardedVideoReady :{}",
-                  info.networkName, info.ToString(), Availability());
-        Queue([info] { AdController::_OnRewardedVideoAdOpened(IronSourceAdapter::GetAdNetwork(info)); });
-    };
-    callbacks.rewardedClosed = [](Info) {
-        Log::Info("Rewarded video ad is closed :{}", Availability());
-        Queue(&AdController::_OnRewardedVideoAdClosed);
-    };
-    callbacks.rewardedAvailabilityChanged = [](bool available, Info info) {
-        Log::Info("Rewarded video availability changed: {}", available ? info.ToString() : "");
-    };
-    callbacks.rewarded = [](const Mediation::Placement& placement, Info info) {
-        Log::Info("{} : Rewarded video ad is rewarded {} {}", info.networkName, placement.rewardAmount,
-                  placement.rewardName);
-        Queue([placement] { AdController::_CollectRewardedVideoGifts(placement.rewardName, placement.rewardAmount); });
-    };
-    callbacks.rewardedShowFailed = [](Error error, Info info) {
-        Log::Info("{}Failed to show rewarded video ad: {}IsRewardVideoAdReady :{}", NetName(info), error.description,
-                  Availability());
-        Queue([error, info] {
-            AdController::_OnRewardedVideoAdFailedToShow("[" + NetName(info) + "]" + error.ToString());
-        });
-    };
-    callbacks.rewardedClicked = [](Info) { Log::Info("Rewarded video ad is clicked"); };
-    return callbacks;
+void IronSourceAdapter::OnInterstitialOpenedListner(const Mediation::AdInfo& info) {
+    AdController::_OnInterstitialOpened(GetAdNetwork(info));
 }
 
-} // namespace
-
-void IronSourceAdapter::InitEvents() {
-    Mediation::Callbacks callbacks;
-    callbacks.initCompleted = [] {
-        IsInited = true;
-        Log::Info("Sdk Initialization Completed");
-    };
-    callbacks = VideoCallbacks(InterstitialCallbacks(std::move(callbacks)));
-    callbacks.impressionSucceeded = &ReportImpression;
-    Mediation::Get().SetCallbacks(std::move(callbacks));
-    LoadInterstitialAd();
+void IronSourceAdapter::OnInterstitialClosedListner() {
+    AdController::_OnInterstitialClosed();
 }
+
+void IronSourceAdapter::OnInterstitialFailedLoadingListner() {
+    Log::Info("Failed to load interstitial ad");
+}
+
+void IronSourceAdapter::OnInterstitialFailedShowingListner(const Mediation::Error& error,
+                                                           const Mediation::AdInfo& info) {
+    AdController::_OnInterstitialAdFailedToShow("[" + NetName(info) + "]" + error.ToString());
+}
+
+void IronSourceAdapter::OnInterstitialAdRevenuePaidListner(const Mediation::AdInfo& info) {
+    AdController::_OnInterstitialAdRevenuePaidEvent(info.networkName, info.revenue.value_or(0));
+}
+
+void IronSourceAdapter::OnRewardedVideoLoadedListner() {
+    AdController::_OnRewardedVideoLoaded();
+}
+
+void IronSourceAdapter::OnRewardedVideoAdFailedToLoadListner() {
+    Log::Info("OnRewardedVideoAdLoadFailedListner");
+}
+
+void IronSourceAdapter::OnRewardedVideoAdOpenedListner(const Mediation::AdInfo& info) {
+    AdController::_OnRewardedVideoAdOpened(GetAdNetwork(info));
+}
+
+void IronSourceAdapter::OnRewardedVideoAdClosedListner() {
+    AdController::_OnRewardedVideoAdClosed();
+}
+
+void IronSourceAdapter::OnRewardedListner(const Mediation::Placement& placement) {
+    AdController::_CollectRewardedVideoGifts(placement.rewardName, placement.rewardAmount);
+}
+
+void IronSourceAdapter::OnRewardedVideoAdFailedToShowListner(const Mediation::Error& error,
+                                                             const Mediation::AdInfo& info) {
+    AdController::_OnRewardedVideoAdFailedToShow("[" + NetName(info) + "]" + error.ToString());
+}
+
+// Asked of the mediation
 
 void IronSourceAdapter::Init(const std::string& appKey) {
     Mediation::Get().Init(appKey);

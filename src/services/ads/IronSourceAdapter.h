@@ -38,6 +38,40 @@ public:
     static AdNetwork GetAdNetwork(const Mediation::AdInfo& info);
     /// The slot for which interstitials are bid; a setting of the publisher's account.
     static std::string InterstitialSlotId();
+
+    // What the main-thread queue runs: each passes one result on to the facade, or only logs it.
+    static void OnInterstitialLoadedListner();
+    static void OnInterstitialOpenedListner(const Mediation::AdInfo& info);
+    static void OnInterstitialClosedListner();
+    static void OnInterstitialFailedLoadingListner();
+    static void OnInterstitialFailedShowingListner(const Mediation::Error& error, const Mediation::AdInfo& info);
+    static void OnInterstitialAdRevenuePaidListner(const Mediation::AdInfo& info);
+    static void OnRewardedVideoLoadedListner();
+    static void OnRewardedVideoAdFailedToLoadListner();
+    static void OnRewardedVideoAdOpenedListner(const Mediation::AdInfo& info);
+    static void OnRewardedVideoAdClosedListner();
+    static void OnRewardedListner(const Mediation::Placement& placement);
+    static void OnRewardedVideoAdFailedToShowListner(const Mediation::Error& error, const Mediation::AdInfo& info);
+
+private:
+    // The mediation's callbacks, where it calls back. They keep what must be kept at once and queue the rest.
+    static void OnInitCompleted();
+    static void OnInterstitialAdReady(const Mediation::AdInfo& info);
+    static void OnInterstitialAdOpened(const Mediation::AdInfo& info);
+    static void OnInterstitialAdClosed(const Mediation::AdInfo& info);
+    static void OnInterstitialAdLoadFailed(const Mediation::Error& error);
+    static void OnInterstitialAdShowFailed(const Mediation::Error& error, const Mediation::AdInfo& info);
+    static void OnSucceededEvent(const Mediation::AdInfo& info);
+    static void OnInterstitialAdClicked(const Mediation::AdInfo& info);
+    static void OnRewardedVideoAdReady(const Mediation::AdInfo& info);
+    static void OnRewardedVideoAdLoadFailed(const Mediation::Error& error);
+    static void OnRewardedVideoAdShowFailed(const Mediation::Error& error, const Mediation::AdInfo& info);
+    static void OnRewardedVideoAdOpened(const Mediation::AdInfo& info);
+    static void OnRewardedVideoAdClosed(const Mediation::AdInfo& info);
+    static void OnRewardedVideoAdClicked(const Mediation::AdInfo& info);
+    static void OnRewardedVideoAvailabilityChanged(bool available, const Mediation::AdInfo& info);
+    static void OnRewardedVideoAdRewarded(const Mediation::Placement& placement, const Mediation::AdInfo& info);
+    static void ImpressionSuccessEvent(const Mediation::Impression& impression);
 };
 
 } // namespace zorbel
