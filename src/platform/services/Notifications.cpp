@@ -116,7 +116,7 @@ public:
         return true;
     }
 
-    int TakeLaunchId() override {
+    int GetOpenedNotificationID() override {
         const int id = std::exchange(state.launchId, NO_LAUNCH);
         if (id != NO_LAUNCH)
             Store();

@@ -66,7 +66,7 @@ public:
     /// such notification is shown.
     virtual bool Tap(int id) = 0;
     /// The id of the notification whose tap opened or resumed the app, or -1. Each tap is handed out once.
-    virtual int TakeLaunchId() = 0;
+    virtual int GetOpenedNotificationID() = 0;
 };
 
 } // namespace zorbel

@@ -17,7 +17,7 @@ std::string AndroidNotificationBridge::bundleIdentifier() {
 }
 
 int AndroidNotificationBridge::GetAppLaunchNotificationId() {
-    return Notifications::Get().TakeLaunchId();
+    return Notifications::Get().GetOpenedNotificationID();
 }
 
 void AndroidNotificationBridge::ScheduleLocalNotification(const LocalNotificationMessage& message,

@@ -79,15 +79,15 @@ TEST_F(LocalNotificationService, DropsWhatComesOnAnUnknownChannelAndRefusesWhile
 }
 
 TEST_F(LocalNotificationService, HandsOutATapOnce) {
-    EXPECT_EQ(service.TakeLaunchId(), -1);
+    EXPECT_EQ(service.GetOpenedNotificationID(), -1);
     service.Post(Due(7, 5));
     EXPECT_FALSE(service.Tap(7));
     Clock::Advance(TimeSpan::FromSeconds(6));
     service.Deliver();
     EXPECT_TRUE(service.Tap(7));
     EXPECT_EQ(Ids(service.Shown()), std::vector<int>{});
-    EXPECT_EQ(service.TakeLaunchId(), 7);
-    EXPECT_EQ(service.TakeLaunchId(), -1);
+    EXPECT_EQ(service.GetOpenedNotificationID(), 7);
+    EXPECT_EQ(service.GetOpenedNotificationID(), -1);
 }
 
 TEST_F(LocalNotificationService, ARepeatingNotificationComesAgainAfterItsInterval) {
