@@ -1,6 +1,7 @@
 #include "services/ads/FreeBoostButton.h"
 
 #include "foundation/QelSetting.h"
+#include "foundation/ui/tweens/PlaneTweener.h"
 #include "foundation/ui/tweens/TweenMe.h"
 #include "gamedata/levels/GlobalData.h"
 #include "platform/animation/Animator.h"
@@ -122,9 +123,13 @@ void FreeBoostButton::OnClick() {
             self->WacthAd();
     };
     if (QelSetting::Instance()->userSetting.rewardedPreRoll_ingameBooost) {
-        if (!preRoll)
+        if (!preRoll) {
             preRoll = RewardedVideoPreRoll::Make(preRollParent ? preRollParent.Get()
                                                                : PopupCanvas::Instance()->GeneralPopUpParent.Get());
+            // Over a level the frost would hide the board that the boost is for.
+            if (preRoll)
+                preRoll->content->SetReportToFrostOverlay(false);
+        }
         if (preRoll) {
             preRoll->Show(watch, RewardedVideoGiftType::Ingame_Boost);
             return;

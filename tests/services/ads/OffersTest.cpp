@@ -1,5 +1,6 @@
 #include "foundation/QelSetting.h"
 #include "foundation/time/QelEventManager.h"
+#include "foundation/ui/tweens/PlaneTweener.h"
 #include "gamedata/inventory/BoostManager.h"
 #include "gamedata/inventory/ItemManager.h"
 #include "gamedata/levels/GlobalData.h"
@@ -11,6 +12,7 @@
 #include "services/ads/RewardedOffer.h"
 #include "services/ads/RewardedVideoDisableEventHandler.h"
 #include "services/ads/RewardedVideoGiftButton.h"
+#include "services/ads/RewardedVideoPreRoll.h"
 #include "services/ads/VideoChestButton.h"
 #include "services/analytics/LocalAnalytics.h"
 
@@ -81,6 +83,19 @@ TEST_F(Offers, TheWinChestPaysEvenWhenTheMenuHasGoneBeforeTheGrant) {
     RunSeconds(2);
     EXPECT_GE(ItemManager::Gems - coins, 3);
     EXPECT_LE(ItemManager::Gems - coins, 5);
+}
+
+TEST_F(Offers, TheInLevelBoostExplainsItselfWithoutTheFrostThatTheMapsOffersBring) {
+    const auto button = Spawn("FreeBoostButton: {icon: Icon, contentTweenMe: ., preRollParent: PreRolls}\n"
+                              "TweenMe: {}\n/Icon: {Image: {}}\n/PreRolls: {}")
+                            ->GetComponent<FreeBoostButton>();
+    button->OnClick();
+    const auto preRoll = button->Owner().FindBelow("PreRolls/RewardedVideoPreRoll");
+    ASSERT_TRUE(preRoll && preRoll->IsActive());
+    EXPECT_FALSE(preRoll->GetComponent<PlaneTweener>()->ReportToFrostOverlay());
+    const auto mapPreRoll = RewardedVideoPreRoll::Make(button->Owner());
+    ASSERT_TRUE(mapPreRoll);
+    EXPECT_TRUE(mapPreRoll->content->ReportToFrostOverlay());
 }
 
 TEST_F(Offers, TheGiftSlotShowsTheRestedRouletteTheCoinsWhileItRestsAndAnotherGameWithoutVideos) {
