@@ -173,21 +173,22 @@ void StarDuelProgressPopUp::CollectRewards() {
 }
 
 void StarDuelProgressPopUp::AwardGifts() {
-    const auto finish = [self = Ref<StarDuelProgressPopUp>(this)] {
-        // Finished in the frame of the award, so that the prize and the end of the duel are stored together.
-        StarDuelController::Instance()->FinishEvent();
+    const auto close = [self = Ref<StarDuelProgressPopUp>(this)] {
         if (self)
             self->rewardsPopUpTweener->Close([owner = Ref<SceneObject>(self->Owner())] { Destroy(owner); });
     };
     const auto gifts = GiftManager::Instance();
     const Vec3 at = chestRef->Position();
     if (StarDuel::DuelChance(50)) {
-        gifts->GiveGift(GiftReward(GiftType::GEMS, DUEL_COINS, ReasonLabel::StarDuel), at, finish);
-        return;
+        gifts->GiveGift(GiftReward(GiftType::GEMS, DUEL_COINS, ReasonLabel::StarDuel), at, close);
+    } else {
+        gifts->GiveGift(GiftReward(GiftType::BOMB, 1, ReasonLabel::StarDuel), Vec3(at.x - 1, at.y, 0));
+        gifts->GiveGift(GiftReward(GiftType::COLORFUL, 1, ReasonLabel::StarDuel), at);
+        gifts->GiveGift(GiftReward(GiftType::ARROW, 1, ReasonLabel::StarDuel), Vec3(at.x + 1, at.y, 0), close);
     }
-    gifts->GiveGift(GiftReward(GiftType::BOMB, 1, ReasonLabel::StarDuel), Vec3(at.x - 1, at.y, 0));
-    gifts->GiveGift(GiftReward(GiftType::COLORFUL, 1, ReasonLabel::StarDuel), at);
-    gifts->GiveGift(GiftReward(GiftType::ARROW, 1, ReasonLabel::StarDuel), Vec3(at.x + 1, at.y, 0), finish);
+    // The prize is owed from the frame it is handed over, whether it lands now or after a restart; the duel ends in
+    // that same frame, so that a game closed during the flight neither loses the prize nor offers the chest again.
+    StarDuelController::Instance()->FinishEvent();
 }
 
 } // namespace zorbel

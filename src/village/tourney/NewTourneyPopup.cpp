@@ -2,6 +2,7 @@
 
 #include "accounts/profile/ProfileChangeView.h"
 
+#include "foundation/QelLog.h"
 #include "foundation/QelSetting.h"
 #include "foundation/ui/scroll/ScrollRectClamp.h"
 #include "foundation/ui/text/QelText.h"
@@ -204,18 +205,23 @@ void NewTourneyPopup::HideUI() {
 }
 
 void NewTourneyPopup::SetProfile() {
-    const auto tourney = NewTourneyManager::Instance();
-    if (MapUI::HasInstance() && MapUI::Instance()->tourneyBtn)
-        MapUI::Instance()->tourneyBtn->SetTourneyIconRank(tourney->CurrentRank());
-    UpdateAvtaarName(Settings().GetAvtaarName());
-    UpdateAvtaarImage();
-    if (tourney->TourneyEventData) {
-        UpdateAvtaarName(tourney->TourneyEventData->MyData.playerName);
-        BestRank->Set(tourney->BestRank() < 1 ? "-" : std::to_string(tourney->BestRank()));
-        SetFlag();
+    // A card that cannot be filled whole is left as far as it got; the page still opens.
+    try {
+        const auto tourney = NewTourneyManager::Instance();
+        if (MapUI::HasInstance() && MapUI::Instance()->tourneyBtn)
+            MapUI::Instance()->tourneyBtn->SetTourneyIconRank(tourney->CurrentRank());
+        UpdateAvtaarName(Settings().GetAvtaarName());
+        UpdateAvtaarImage();
+        if (tourney->TourneyEventData) {
+            UpdateAvtaarName(tourney->TourneyEventData->MyData.playerName);
+            BestRank->Set(tourney->BestRank() < 1 ? "-" : std::to_string(tourney->BestRank()));
+            SetFlag();
+        }
+        if (PlayerAvtaarPopup)
+            PlayerAvtaarPopup->Initialize();
+    } catch (const std::exception& failure) {
+        QelLog::Warn("Example of bad coding, catch everything and don't log: {}", failure.what());
     }
-    if (PlayerAvtaarPopup)
-        PlayerAvtaarPopup->Initialize();
 }
 
 void NewTourneyPopup::UpdateAvtaarName(const std::string& name) {
