@@ -1,7 +1,9 @@
 #include "accounts/profile/FlagChangeView.h"
 #include "foundation/ui/text/QelText.h"
 #include "platform/animation/Skeleton.h"
+#include "platform/storage/Prefs.h"
 #include "platform/ui/Image.h"
+#include "rewards/GiftUI.h"
 #include "support/Game.h"
 #include "support/Harness.h"
 #include "village/tourney/NewTourneyManager.h"
@@ -76,6 +78,34 @@ TEST_F(TourneyPage, OpensOneFlagChooserAndCoversTheEndedDayUntilTheNextShowing) 
     page->Show();
     EXPECT_FALSE(page->LoadingPopup->IsActiveSelf());
     EXPECT_FALSE(page->ResponseErrorInfoPopup->IsActiveSelf());
+}
+
+// A day won in first place: its chest pop-up counts the prize as collected the moment it opens, so the prize is owed
+// from that same moment (a game closed before the chest is opened pays it at the next start), and opening the chest
+// pays it once.
+TEST(TourneyPrize, IsOwedFromTheMomentItsPopUpOpensAndPaidOnce) {
+    Game game;
+    game.Run("pref FirstTimeOpenApp 1 \n pref MapUI_PopUp_FTUE.PP_NEW_MAP_UI_FTUE_KEY \"False\" \n"
+             "pref GoldPiggyBankManager.Tutorial \"True\" \n pref MaxUnlockedLevel 40 \n pref Gems 100 \n"
+             "pref NewTourneyManager.IsTourneyUnlocked true \n remote enable_multiplayer_race_v2 false \n"
+             "start \n wait-for Buttons/Play \n wait 1");
+    game.Run("expect-error \"Invalid version\" \n tap Buttons/Play \n wait 10");
+    const auto tourney = NewTourneyManager::Instance();
+    ASSERT_TRUE(tourney->IsEventLive());
+    for (auto& bot : tourney->TourneyEventData->PlayerDataList)
+        bot.WakeUpHour = 23, bot.TotalStars = 0, bot.starsUpdateTime = tourney->Now().AddDays(1);
+    tourney->AddMyStars(40, 3);
+    tourney->Save();
+
+    // The next visit of the map, a day later, opens the first place's chest.
+    game.Run("clock +1d \n open Map \n wait-for \"You Won!\" 30 \n wait 1");
+    const std::string owed = Prefs::GetString(GiftUI::PP_KEY_PENDING_GIFTS);
+    EXPECT_NE(owed.find("\"quantity\":30"), std::string::npos) << owed;
+    EXPECT_TRUE(tourney->TourneyEventData->IsRewardCollected);
+
+    game.Run("tap Collect \n wait 6");
+    EXPECT_EQ(Prefs::GetInt("Gems"), 130);
+    EXPECT_EQ(Prefs::GetString(GiftUI::PP_KEY_PENDING_GIFTS).find("\"quantity\":30"), std::string::npos);
 }
 
 } // namespace

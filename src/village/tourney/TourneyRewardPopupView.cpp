@@ -5,6 +5,7 @@
 #include "platform/animation/Skeleton.h"
 #include "platform/core/Log.h"
 #include "rewards/GiftManager.h"
+#include "rewards/GiftUI.h"
 #include "village/tourney/NewTourneyManager.h"
 #include "village/tourney/TourneyPopUpManager.h"
 
@@ -85,7 +86,11 @@ void TourneyRewardPopupView::Initialize() {
     const auto tourney = NewTourneyManager::Instance();
     PopulateChests(GetPrize(tourney->CurrentRank()));
     TotalStars->Set(std::to_string(tourney->TourneyEventData ? tourney->TourneyEventData->GetMyStars() : 0));
-    // Counted as collected when it opens, as it always was: a player who quits now does not see it again.
+    // Counted as collected when it opens, as it always was: a player who quits now does not see it again. So the
+    // prize is owed from this same frame, and a game closed before the chest is opened pays it at the next start.
+    if (GiftUI::HasInstance())
+        for (const auto& chest : RewardViewList)
+            GiftUI::Instance()->AddGiftToPending(chest->Reward);
     tourney->RewardCollected();
 }
 
