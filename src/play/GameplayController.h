@@ -367,6 +367,8 @@ public:
     int continueCount = 0;
     /// The village gems that this victory paid.
     int RaidGemsReward = 0;
+    /// Shown flying to the village, and stored with the level's win.
+    int raidGemsOwed = 0;
     bool IsBubbleChestClosed = true;
 
     /// A bubble is flying, loaded or waiting.
@@ -527,6 +529,8 @@ private:
     void CelebrateWin();
     Routine JustBeforeRaidUnlock(int level);
     Routine RewardRaidGems(int level, int raidGems);
+    /// Stores the village gems that the victory has shown, with the level's win.
+    void PayRaidGems();
     Routine RewardPiggyBankCoin(int level, int star);
     void StoreProgress(int level, int star, int previousStars);
     void StoreScore(int level, int score);

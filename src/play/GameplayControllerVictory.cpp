@@ -334,9 +334,10 @@ Routine GameplayController::RewardRaidGems(int level, int raidGems) {
     if (!QelFireConfig::ENABLE_RAID() || level <= LAST_LEVEL_BEFORE_RAIDS || !IsHighestLevel(level) ||
         village.VillageLevel() == 0)
         co_return;
+    // Stored with the level's win, so that a game closed in between neither keeps the gems of a level still to win
+    // nor pays them again when it is won.
+    raidGemsOwed = raidGems;
     const int gemsBefore = village.gem;
-    village.AddGems(raidGems);
-    RaidManager::UpdateVillageData(village);
     if (EndFast())
         co_return;
 
@@ -345,10 +346,11 @@ Routine GameplayController::RewardRaidGems(int level, int raidGems) {
     raidGemText->text = std::to_string(gemsBefore);
     OpenPanel(raidGemUI);
     coinPfxController->ShowGemFlyInWinScreen(raidGems);
-    const TweenHandle flight = Tween::Delay(this, coinPfxController->totalDuration, [this, gems = village.gem] {
-        raidGemText->text = std::to_string(gems);
-        ClosePanel(raidGemUI);
-    });
+    const TweenHandle flight =
+        Tween::Delay(this, coinPfxController->totalDuration, [this, gems = gemsBefore + raidGems] {
+            raidGemText->text = std::to_string(gems);
+            ClosePanel(raidGemUI);
+        });
     co_await While([this, flight] { return flight.IsActive() && !EndFast(); });
 }
 
@@ -384,7 +386,16 @@ Routine GameplayController::StartScoreMultiplier() {
 
 // Progress
 
+void GameplayController::PayRaidGems() {
+    if (raidGemsOwed <= 0)
+        return;
+    Village village = RaidManager::GetPlayerVillage();
+    village.AddGems(std::exchange(raidGemsOwed, 0));
+    RaidManager::UpdateVillageData(village);
+}
+
 void GameplayController::StoreProgress(int level, int star, int previousStars) {
+    PayRaidGems();
     if (star > previousStars) {
         PostToTourney(star);
         AddStarsToStarDuel(star);

@@ -1,8 +1,10 @@
 #include "foundation/time/QelEventManager.h"
 #include "foundation/time/UnbiasedTime.h"
+#include "gamedata/progress/UnlockManager.h"
 #include "platform/core/Random.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Button.h"
+#include "support/Game.h"
 #include "support/GameData.h"
 #include "support/Harness.h"
 #include "village/raid/AttackDeckController.h"
@@ -218,6 +220,30 @@ TEST(VillageTour, IsOverOnceTheVillageCountsItFinished) {
     Prefs::SetBool(RaidTutorial::PP_TUTORIAL_BATCH_2, true);
     RaidTutorial::ResetTutorial();
     EXPECT_TRUE(RaidTutorial::IsBatchFirstComplete());
+}
+
+// A first win past level 54 pays village gems; they reach the disk in the write that stores the win itself, so that a
+// game closed during the victory neither keeps gems of a level still to win nor pays them again when it is won.
+std::vector<std::pair<int, int>> savedLevelsAndGems;
+
+void NoteWrite() {
+    savedLevelsAndGems.emplace_back(UnlockManager::MaxLevelUnlocked(), RaidManager::GetPlayerVillage().gem);
+}
+
+TEST(LevelWinGems, AreStoredWithTheWin) {
+    Game game;
+    game.Run("pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 60 \n pref Lifes 5 \n"
+             "pref UnlockManager.IsLevelUpTutorialComplete \"True\" \n start \n wait-for Buttons/Play \n"
+             "village 10 2 1 \n level 60 \n wait 7");
+    savedLevelsAndGems.clear();
+    Prefs::writing.Add(&NoteWrite);
+    game.Run("play win \n wait 2");
+    Prefs::writing.Remove(&NoteWrite);
+    ASSERT_FALSE(savedLevelsAndGems.empty());
+    EXPECT_EQ(savedLevelsAndGems.back().first, 61);
+    EXPECT_GT(savedLevelsAndGems.back().second, 10);
+    for (const auto& [level, gems] : savedLevelsAndGems)
+        EXPECT_EQ(level == 61, gems > 10) << "level " << level << " stored with " << gems << " gems";
 }
 
 } // namespace
