@@ -4,6 +4,7 @@
 #include "platform/core/Random.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Button.h"
+#include "store/piggy/GoldPiggyBankManager.h"
 #include "support/Game.h"
 #include "support/GameData.h"
 #include "support/Harness.h"
@@ -244,6 +245,28 @@ TEST(LevelWinGems, AreStoredWithTheWin) {
     EXPECT_GT(savedLevelsAndGems.back().second, 10);
     for (const auto& [level, gems] : savedLevelsAndGems)
         EXPECT_EQ(level == 61, gems > 10) << "level " << level << " stored with " << gems << " gems";
+}
+
+// A new stage's coins for the gold piggy bank are stored with the stage itself; the coins that fly to the bank later
+// only show them, so that a game closed during their flight keeps them.
+TEST(LandmarkBuilding, PutsItsPiggyCoinsInTheBankWithTheNewStage) {
+    Game game;
+    game.Run("pref FirstTimeOpenApp 1 \n pref MapUI_PopUp_FTUE.PP_NEW_MAP_UI_FTUE_KEY \"False\" \n"
+             "pref GoldPiggyBankManager.Tutorial \"True\" \n pref MaxUnlockedLevel 60 \n start \n"
+             "remote enable_lovetales false \n remote enable_wager_event false \n"
+             "remote enable_multiplayer_race_v2 false \n wait-for Buttons/Play \n"
+             "village 100 11 0 \n wait 1");
+    game.Run("expect-error \"Invalid version\" \n tap Buttons/Play \n wait 10 \n tap Tabs/Village \n wait 3");
+    const auto bank = GoldPiggyBankManager::Instance();
+    bank->CreateNewPiggyBank(0, 1000, false);
+    ASSERT_TRUE(GoldPiggyBankManager::IsUnlocked());
+    const auto village = RaidController::Instance();
+    village->UpdateLandmark(0, 2, false, false);
+    EXPECT_EQ(village->PlayerVillageData.landmarks[0].stage, 1);
+    EXPECT_GT(bank->CollectedCoin(), 0) << "in the frame of the build";
+    const int coins = bank->CollectedCoin();
+    RunFrames(5 * 60);
+    EXPECT_EQ(bank->CollectedCoin(), coins) << "the flight adds nothing more";
 }
 
 } // namespace

@@ -242,12 +242,14 @@ void RaidController::PayPiggyCoins(int index) {
     if (!data || entry < 0 || entry >= static_cast<int>(data->piggyRewardCoin.size()))
         return;
     const int coins = data->piggyRewardCoin[static_cast<std::size_t>(entry)];
+    // The bank takes them with the new stage, in one write; the coins that fly to it afterwards only show it, so that
+    // a game closed meanwhile keeps both.
+    bank->AddCoins(coins);
     if (eventBlockerObj)
         eventBlockerObj->SetActive(true);
     const Vec3 from = landmarkObjs[static_cast<std::size_t>(index)]->Owner().Position();
     Tween::Delay(Owner(), PIGGY_DELAY, [this, coins, from] {
-        const auto arrive = [this, coins] {
-            GoldPiggyBankManager::Instance()->AddCoins(coins);
+        const auto arrive = [this] {
             if (eventBlockerObj)
                 eventBlockerObj->SetActive(false);
         };
