@@ -14,6 +14,7 @@
 #include "village/raid/RaidLoading.h"
 #include "village/raid/RaidManager.h"
 #include "village/raid/RaidTutorial.h"
+#include "village/raid/VillageUpdateUI.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -247,16 +248,22 @@ TEST(LevelWinGems, AreStoredWithTheWin) {
         EXPECT_EQ(level == 61, gems > 10) << "level " << level << " stored with " << gems << " gems";
 }
 
+// The village at level 60 on the map, unbuilt, with 1000 gems and its tour done.
+struct VillageOnTheMap : ::testing::Test {
+    Game game;
+
+    VillageOnTheMap() {
+        game.Run("pref FirstTimeOpenApp 1 \n pref MapUI_PopUp_FTUE.PP_NEW_MAP_UI_FTUE_KEY \"False\" \n"
+                 "pref GoldPiggyBankManager.Tutorial \"True\" \n pref MaxUnlockedLevel 60 \n start \n"
+                 "remote enable_lovetales false \n remote enable_wager_event false \n"
+                 "remote enable_multiplayer_race_v2 false \n wait-for Buttons/Play \n village 1000 11 0 \n wait 1");
+        game.Run("expect-error \"Invalid version\" \n tap Buttons/Play \n wait 10 \n tap Tabs/Village \n wait 3");
+    }
+};
+
 // A new stage's coins for the gold piggy bank are stored with the stage itself; the coins that fly to the bank later
 // only show them, so that a game closed during their flight keeps them.
-TEST(LandmarkBuilding, PutsItsPiggyCoinsInTheBankWithTheNewStage) {
-    Game game;
-    game.Run("pref FirstTimeOpenApp 1 \n pref MapUI_PopUp_FTUE.PP_NEW_MAP_UI_FTUE_KEY \"False\" \n"
-             "pref GoldPiggyBankManager.Tutorial \"True\" \n pref MaxUnlockedLevel 60 \n start \n"
-             "remote enable_lovetales false \n remote enable_wager_event false \n"
-             "remote enable_multiplayer_race_v2 false \n wait-for Buttons/Play \n"
-             "village 100 11 0 \n wait 1");
-    game.Run("expect-error \"Invalid version\" \n tap Buttons/Play \n wait 10 \n tap Tabs/Village \n wait 3");
+TEST_F(VillageOnTheMap, ANewStagePutsItsPiggyCoinsInTheBankInTheSameWrite) {
     const auto bank = GoldPiggyBankManager::Instance();
     bank->CreateNewPiggyBank(0, 1000, false);
     ASSERT_TRUE(GoldPiggyBankManager::IsUnlocked());
@@ -267,6 +274,23 @@ TEST(LandmarkBuilding, PutsItsPiggyCoinsInTheBankWithTheNewStage) {
     const int coins = bank->CollectedCoin();
     RunFrames(5 * 60);
     EXPECT_EQ(bank->CollectedCoin(), coins) << "the flight adds nothing more";
+}
+
+// Two taps of the build pop-up's button before it has refreshed buy two stages, each at its own price.
+TEST_F(VillageOnTheMap, EachStageIsBoughtAtItsOwnPrice) {
+    const auto village = RaidController::Instance();
+    village->ShowVillageBuildUI();
+    RunFrames(60);
+    ASSERT_TRUE(village->villageUpdateUI);
+    const Landmark first = village->PlayerVillageData.landmarks[0];
+    Landmark second = first;
+    second.stage = 1;
+    const int price = first.UpgradeCost() + second.UpgradeCost();
+    ASSERT_LT(first.UpgradeCost(), second.UpgradeCost());
+    village->villageUpdateUI->PurchaseUpgrade();
+    village->villageUpdateUI->PurchaseUpgrade();
+    EXPECT_EQ(village->PlayerVillageData.landmarks[0].stage, 2);
+    EXPECT_EQ(RaidManager::GetPlayerVillage().gem, 1000 - price);
 }
 
 } // namespace

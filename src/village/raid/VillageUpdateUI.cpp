@@ -213,6 +213,8 @@ void VillageUpdateUI::PurchaseUpgrade() {
         PurchaseRepair();
         return;
     }
+    // The price of the stage that is bought now: a second tap before the pop-up has refreshed pays for the next one.
+    reqGems = Selected().UpgradeCost();
     if (Selected().stage >= RaidManager::MAX_LANDMARK_STAGE || PlayerVillage().gem < reqGems)
         return;
     RaidController::Instance()->UpdateLandmark(landmarkIndex, reqGems, autoClose, false);
@@ -223,6 +225,7 @@ void VillageUpdateUI::PurchaseUpgrade() {
 }
 
 void VillageUpdateUI::PurchaseRepair() {
+    reqGems = Selected().RepairCost();
     if (!Selected().isDamaged || PlayerVillage().gem < reqGems)
         return;
     RaidController::Instance()->UpdateLandmark(landmarkIndex, reqGems, autoClose, true);
