@@ -46,6 +46,30 @@ TEST(CoinBonanza, PaysTheCoinsOfEachNewHighestLevelOnceAndTheAdvertMultipliesThe
     EXPECT_EQ(stored->TotalCollectedCoins(), 6);
 }
 
+TEST(CoinBonanza, AWinsCoinsAreStoredWithItAndPaidOnceByTheMapAfterTheGameClosed) {
+    SetRemote("use_event_schdeduler", false);
+    SetHighestLevel(40);
+    const auto bonanza = CoinBonanzaManager::Instance();
+    bonanza->ShowEventStartPopUp();
+    const int coins = ItemManager::Gems;
+    bonanza->ResetCoinRewardOnNewGameStart();
+    bonanza->targetCoinInCurrentLevel = 3;
+    bonanza->AddCoinsOnGameWin();
+    bonanza->MultiplyCoinsOnAdSeen(2);
+    SetHighestLevel(41);
+    // The game closes on the win screen; the next start reads the run again.
+    bonanza->ResetCoinRewardOnNewGameStart();
+    bonanza->eventData.reset();
+    bonanza->Init();
+    ASSERT_TRUE(bonanza->IsPaymentOwed());
+    bonanza->OnNewLevelComplete();
+    EXPECT_EQ(ItemManager::Gems, coins + 6);
+    EXPECT_FALSE(bonanza->IsPaymentOwed());
+    bonanza->Init();
+    EXPECT_FALSE(bonanza->IsPaymentOwed()) << "paid once";
+    EXPECT_EQ(bonanza->eventData->LevelCoinsMap, (std::map<int, int>{{41, 6}}));
+}
+
 TEST(CoinBonanza, EndsAtTwoHundredCoinsAndMayBeOfferedAgain) {
     SetRemote("use_event_schdeduler", false);
     SetHighestLevel(40);

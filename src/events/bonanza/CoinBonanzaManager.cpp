@@ -57,6 +57,8 @@ void CoinBonanzaManager::Init() {
     // A run whose last payment was in flight when the game closed is over too.
     if (eventData && (!eventData->IsLive() || TotalCoinsCollected >= TargetCoins))
         FinishEvent();
+    // A game closed between a first win and the map: the map pays the stored coins.
+    CoinsToAddAfterGameWin = IsPaymentOwed() ? eventData->OwedCoins : 0;
 }
 
 void CoinBonanzaManager::Save() {
@@ -123,13 +125,29 @@ std::string CoinBonanzaManager::GetProgressText() const {
 }
 
 void CoinBonanzaManager::AddCoinsOnGameWin() {
-    if (IsEventLive())
-        CoinsToAddAfterGameWin = targetCoinInCurrentLevel;
+    if (!IsEventLive())
+        return;
+    CoinsToAddAfterGameWin = targetCoinInCurrentLevel;
+    // Stored with the win, which opens the next level: a game closed before the map still has them to pay.
+    eventData->OwedCoins = CoinsToAddAfterGameWin;
+    eventData->OwedLevel = UnlockManager::MaxLevelUnlocked() + 1;
+    QelJsonConvert::SerializePlayerPrefs(PP_EVENT_DATA_KEY, eventData);
 }
 
 void CoinBonanzaManager::MultiplyCoinsOnAdSeen(float multiplier) {
-    if (IsEventLive())
-        CoinsToAddAfterGameWin = static_cast<int>(std::ceil(static_cast<float>(CoinsToAddAfterGameWin) * multiplier));
+    if (!IsEventLive())
+        return;
+    CoinsToAddAfterGameWin = static_cast<int>(std::ceil(static_cast<float>(CoinsToAddAfterGameWin) * multiplier));
+    if (eventData->OwedLevel != 0) {
+        eventData->OwedCoins = CoinsToAddAfterGameWin;
+        QelJsonConvert::SerializePlayerPrefs(PP_EVENT_DATA_KEY, eventData);
+    }
+}
+
+bool CoinBonanzaManager::IsPaymentOwed() const {
+    const int highest = UnlockManager::MaxLevelUnlocked();
+    return IsEventLive() && eventData->OwedCoins > 0 && eventData->OwedLevel == highest &&
+           !eventData->LevelCoinsMap.contains(highest);
 }
 
 void CoinBonanzaManager::OnNewLevelComplete() {
@@ -147,6 +165,7 @@ void CoinBonanzaManager::AddCoinsForTesting() {
 void CoinBonanzaManager::Pay(int coins) {
     IsAwardingGift = true;
     eventData->LevelCoinsMap[UnlockManager::MaxLevelUnlocked()] = coins;
+    eventData->OwedCoins = eventData->OwedLevel = 0;
     TotalCoinsCollected += coins;
     // The payment is stored with the gift that carries it, so that a game closed during the flight neither loses the
     // coins nor pays the level again.

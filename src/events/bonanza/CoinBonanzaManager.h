@@ -15,7 +15,11 @@ struct CoinBonanzaEventData {
     DateTime StartTime, EndTime;
     /// The highest level at each payment, and the coins paid for it.
     std::map<int, int> LevelCoinsMap;
-    FIELDS(StartTime, EndTime, LevelCoinsMap)
+    /// The coins of the last first win, stored with it, and the highest level that it opened: the map pays them, also
+    /// after a game closed before it was seen.
+    int OwedCoins = 0;
+    int OwedLevel = 0;
+    FIELDS(StartTime, EndTime, LevelCoinsMap, OwedCoins, OwedLevel)
 
     CoinBonanzaEventData() = default;
     explicit CoinBonanzaEventData(int durationMinutes);
@@ -58,6 +62,8 @@ public:
     void MultiplyCoinsOnAdSeen(float multiplier);
     /// Pays the coins of the won level that opened the highest one, once for each highest level.
     void OnNewLevelComplete();
+    /// A first win's coins wait for the map: the highest level is the one it opened, and has no payment yet.
+    bool IsPaymentOwed() const;
     void FinishEvent();
     void AddCoinsForTesting();
     void StartEventForTesting();

@@ -112,7 +112,7 @@ Routine ShowAdPopup::Sequence() {
     co_await ShowWagerResult();
 
     const auto bonanza = CoinBonanzaManager::Instance();
-    if (Map::NewUnlockedLevel == UnlockManager::MaxLevelUnlocked())
+    if (Map::NewUnlockedLevel == UnlockManager::MaxLevelUnlocked() || bonanza->IsPaymentOwed())
         bonanza->OnNewLevelComplete();
     co_await Until([bonanza] { return !bonanza || !bonanza->IsAwardingGift; });
 
