@@ -287,7 +287,7 @@ Ref<MoveMe> GameSceneController::GiftTemplate(GiftType type) const {
 }
 
 void GameSceneController::GiveGift(const GiftReward& gift, bool isLast, bool inGameTreasureReward,
-                                   Ref<SceneObject> startPos) {
+                                   Ref<SceneObject> startPos, bool isPaid) {
     if (isLast && GiftUIOverlay)
         GiftUIOverlay->SetActive(true);
 
@@ -308,12 +308,13 @@ void GameSceneController::GiveGift(const GiftReward& gift, bool isLast, bool inG
     if (gift.type == GiftType::LIFE)
         mover->destination = LifeDestination;
 
-    mover->Show(gift.quantity, [self = Ref(this), gift, isLast] {
+    mover->Show(gift.quantity, [self = Ref(this), gift, isLast, isPaid] {
         if (self && self->onGameWonChestGiftOpened) {
             QelLog::Dbg("onGameWonChetGiftOpened {}", gift.ToString());
             self->onGameWonChestGiftOpened();
         }
-        GiftManager::Instance()->AwardGiftImmediately(gift);
+        if (!isPaid)
+            GiftManager::Instance()->AwardGiftImmediately(gift);
         if (isLast && self && self->GiftUIOverlay)
             self->GiftUIOverlay->SetActive(false);
     });

@@ -150,7 +150,9 @@ public:
     /// Runs whenever a gift's icon arrives.
     Action onGameWonChestGiftOpened;
 
-    void GiveGift(const GiftReward& gift, bool isLast, bool inGameTreasureReward, Ref<SceneObject> startPos = nullptr);
+    /// Flies the gift's icon and awards it as it arrives, unless it `isPaid` already.
+    void GiveGift(const GiftReward& gift, bool isLast, bool inGameTreasureReward, Ref<SceneObject> startPos = nullptr,
+                  bool isPaid = false);
     /// At least one.
     void GiveGifts(const std::vector<GiftReward>& gifts);
 

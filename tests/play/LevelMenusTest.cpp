@@ -18,6 +18,7 @@
 #include "play/menus/WinMenuAddons.h"
 #include "play/menus/WinMenuPopUp.h"
 #include "presentation/effects/ScoreText.h"
+#include "services/ads/VideoChestButton.h"
 #include "store/BillingManager.h"
 #include "support/GameData.h"
 
@@ -217,6 +218,25 @@ TEST_F(LevelMenus, TheTapThatLeavesAWinShowsTheInterstitialWhenTheCountIsDue) {
     ASSERT_TRUE(game.RunUntil([&] { return AdvertCard::OpenedCount() > before; }, 5))
         << "no advert after the fourth win";
     EXPECT_EQ(AdvertCard::Current()->kind, AdvertCard::Kind::Interstitial);
+}
+
+TEST_F(LevelMenus, TheWinChestPaysAsTheVideoPaysAndItsFlightPaysNothingMore) {
+    Begin(22);
+    const auto win = level->gameSceneController->winMenuPopUp;
+    win->Show(false);
+    const auto chest = win->GetComponentInChildren<WinMenuRewardVideoButton>();
+    ASSERT_TRUE(chest && chest->Owner().IsActive());
+    const int coins = ItemManager::Gems;
+    chest->OnClick();
+    ASSERT_TRUE(game.RunUntil([] { return AdvertCard::CanClose(); }, AdvertCard::COUNTDOWN_SECONDS + 2));
+    AdvertCard::Close();
+    // A kill from here on, before the coins have flown in, finds them in the store.
+    ASSERT_TRUE(game.RunUntil([&] { return !chest->IsInteractable(); }, 3));
+    const int paid = ItemManager::Gems - coins;
+    EXPECT_GE(paid, 3);
+    EXPECT_LE(paid, 5);
+    game.RunSeconds(3);
+    EXPECT_EQ(ItemManager::Gems - coins, paid);
 }
 
 TEST_F(LevelMenus, ALevelIsRatedOnce) {

@@ -54,18 +54,17 @@ void WinMenuRewardVideoButton::CheckVisibility() {
 void WinMenuRewardVideoButton::OnClick() {
     VideoChestButton::OnClick();
     AdvManager::Instance()->ShowRewardedVideo(LOCATION, [self = Ref(this)] {
-        // The grant is drawn now, so that the chest pays even if the menu has gone meanwhile.
+        // Paid as the video pays, so that neither a closed menu nor a kill before the coins have flown loses them;
+        // the flight only shows them coming.
         const GiftReward gift = GiftManager::Instance()->GetGameWinVideoGiftBoxReward();
-        if (self)
-            self->Reward();
+        GiftManager::Instance()->AwardGiftImmediately(gift);
+        if (!self)
+            return;
+        self->Reward();
         Tween::DelayGlobal(GRANT_DELAY, [self, gift] {
-            if (!GiftManager::HasInstance())
-                return;
             if (self && GameSceneController::HasInstance())
                 GameSceneController::Instance()->GiveGift(gift, true, true,
-                                                          self->chest ? self->chest->Owner() : self->Owner());
-            else
-                GiftManager::Instance()->GiveGift(gift);
+                                                          self->chest ? self->chest->Owner() : self->Owner(), true);
         });
     });
 }
