@@ -2,6 +2,7 @@
 
 #include "foundation/storage/QelJsonConvert.h"
 #include "foundation/time/QelEventManager.h"
+#include "foundation/ui/text/QelText.h"
 #include "gamedata/inventory/ItemManager.h"
 #include "localization/TextStrings.h"
 #include "platform/assets/Resources.h"
@@ -10,6 +11,7 @@
 #include "rewards/wheel/RewardVideoRoulette.h"
 #include "rewards/wheel/SpinWheelPrizes.h"
 #include "rewards/wheel/SpinWheelUI.h"
+#include "rewards/wheel/SpinWheelUI_Store.h"
 #include "support/GameData.h"
 #include "support/Harness.h"
 
@@ -105,6 +107,19 @@ TEST_F(Wheels, ATapOnBuyWhileASpinIsHeldTakesNoCoins) {
     popup->BuySpinClicked();
     EXPECT_EQ(ItemManager::Gems, 100);
     EXPECT_EQ(Prefs::GetInt(SpinWheelUI::BUY_INDEX_KEY, 0), 0);
+}
+
+TEST_F(Wheels, TheLockedTileSaysFromWhichLevelItOpens) {
+    SetHighestLevel(12);
+    SetRemote("TQN604_wheelReward_level", 15);
+    const auto tile = Spawn("use: ScreenCanvas\n/SafeArea/Tile: {use: Rewards/SpinTile}")
+                          ->GetComponentInChildren<SpinWheelUI_Store>();
+    RunFrames();
+    ASSERT_TRUE(tile->IsLocked());
+    ASSERT_TRUE(tile->lockedNote);
+    EXPECT_TRUE(tile->lockedNote->Owner().IsActive());
+    EXPECT_EQ(tile->lockedNote->Get(), "Unlock at Level 15");
+    EXPECT_EQ(ItemManager::Spins, 0);
 }
 
 TEST_F(Wheels, TheJackpotsBoostIsCoinsWhileNoBoostIsUnlocked) {

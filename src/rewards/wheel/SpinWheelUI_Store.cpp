@@ -36,6 +36,8 @@ void SpinWheelUI_Store::OnEnable() {
     isBtnActive = !isLocked;
     lockedUITxt->Set(TextStrings::Get(TextId::ID_UNLOCK_AT) + " " + TextStrings::Get(TextId::ID_LEVEL) + " " +
                      std::to_string(UnlockLevel()));
+    if (lockedNote)
+        lockedNote->Set(lockedUITxt->Get());
     if (rotatingAnim)
         rotatingAnim->SetEnabled(!isLocked && ItemManager::Spins > 0);
     if (isLocked)

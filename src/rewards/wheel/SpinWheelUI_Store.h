@@ -20,7 +20,9 @@ public:
     /// The time to the next free spin, on the collect face while no spin is held.
     Ref<QelText> lockedUITxt;
     MaybeRef<SceneObject> spinFace, waitFace;
-    FIELDS(rotatingAnim, resourceName, collectBtn, lockedUI, lockedUITxt, spinFace, waitFace)
+    /// The lock's own line, which repeats the unlock text while the collect face is hidden.
+    MaybeRef<QelText> lockedNote;
+    FIELDS(rotatingAnim, resourceName, collectBtn, lockedUI, lockedUITxt, spinFace, waitFace, lockedNote)
 
     void OnBtnClick();
     ACTIONS(OnBtnClick)
