@@ -61,9 +61,14 @@ void ExpectNo(Driver&, Arguments words) {
         throw CommandFailed("it is in view, as " + found[0]->Path());
 }
 
+/// Below this a text is too small to read on the reference screen.
+constexpr float SMALLEST_READABLE_SIZE = 28;
+
 void Show(Driver&, Arguments) {
     for (const VisibleText& each : UiEvents::VisibleTexts())
-        fmt::print("text \"{}\"  {}{}\n", each.text, each.object->Path(), each.overflows ? "  (overflows)" : "");
+        fmt::print("text \"{}\"  {}{}{}{}\n", each.text, each.object->Path(), each.overflows ? "  (overflows)" : "",
+                   each.missingCharacters ? fmt::format("  ({} missing)", each.missingCharacters) : "",
+                   each.fontSize < SMALLEST_READABLE_SIZE ? fmt::format("  (size {:.0f})", each.fontSize) : "");
     for (const Tappable& each : UiEvents::Tappables()) {
         const Vec2 point = FlipY(each.tapPoint.value_or(each.screenRect.Center()));
         fmt::print("tap {:.0f} {:.0f}  {}{}{}\n", point.x, point.y, each.object->Path(),

@@ -114,7 +114,8 @@ std::vector<VisibleText> UiEvents::VisibleTexts() {
     for (const Surface& surface : snapshot.Surfaces()) {
         auto* label = dynamic_cast<Label*>(surface.graphic);
         if (label && !label->text.empty() && Shows(snapshot, surface))
-            texts.push_back({surface.object, label->PlainText(), surface.region.ScreenRect(), label->Overflows()});
+            texts.push_back({surface.object, label->PlainText(), surface.region.ScreenRect(), label->Overflows(),
+                             label->MissingCharacters(), label->FontSize()});
     }
     return texts;
 }

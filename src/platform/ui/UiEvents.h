@@ -19,6 +19,10 @@ struct VisibleText {
     std::string text;
     Rect screenRect;
     bool overflows = false;
+    /// Characters that no face of the label has, drawn as empty boxes.
+    int missingCharacters = 0;
+    /// The size that the label has chosen to fit its box, in its own units.
+    float fontSize = 0;
 };
 
 /// An object in view that answers to a press or a click.
