@@ -1,5 +1,9 @@
 #include "gamedata/inventory/BoostType.h"
+#include "platform/ui/Image.h"
+#include "shell/SpriteLoader.h"
+#include "story/lantern/LanternHandler.h"
 #include "story/lantern/LanternRules.h"
+#include "support/Game.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +57,20 @@ TEST(LanternBoon, LastsLongerTheLongerThePlayerWasAway) {
     EXPECT_EQ(LanternRules::OfflineBoonSeconds(16), 86400);
     EXPECT_EQ(LanternRules::PetIndex(static_cast<int>(BoostType::Snake)), 3);
     EXPECT_EQ(LanternRules::PetIndex(0), 0);
+}
+
+// The settings' chooser shows each pet with its booster, though no level has dealt the bubbles it holds in play.
+TEST(LanternPets, HoldTheirBoostInTheSettingsChooser) {
+    Game game;
+    game.Run("pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 80 \n start \n wait-for Buttons/Play \n wait 1 \n "
+             "tap BottomBar/Settings \n wait 1 \n tap Switches/Pet/Control \n wait 2");
+    const auto shown = driver::Driver::FindVisible({"PetSelectPopUp/Panel/Stage/Pet/Booster"});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0]->GetComponent<Image>()->sprite);
+    for (const BoostType boost : {BoostType::Bomb, BoostType::Magic, BoostType::Fireball})
+        EXPECT_EQ(LanternHandler::GetBoostBubbleSprite(static_cast<int>(boost)),
+                  SpriteLoader::Instance()->GetBoostIconSprite(boost))
+            << static_cast<int>(boost);
 }
 
 } // namespace

@@ -1,14 +1,18 @@
 #include "foundation/storage/QelJsonConvert.h"
+#include "foundation/ui/text/QelText.h"
 #include "gamedata/inventory/BoostManager.h"
 #include "localization/TextStrings.h"
 #include "platform/core/Clock.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiTest.h"
 #include "story/pass/PassRules.h"
 #include "story/pass/Pass_Constants.h"
+#include "story/pass/Pass_PurchasePopUp.h"
 #include "story/pass/ZidivuvIrirManager.h"
 #include "support/GameData.h"
 #include "support/Harness.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace zorbel::test {
 namespace {
@@ -165,6 +169,22 @@ TEST(PassTables, HoldEachTiersGiftsAndTheSeasonNames) {
     EXPECT_EQ(Pass_Constants::GetSeasonName(12), "X Mas Season");
     EXPECT_EQ(PassRules::AnimatedCharacter(7), 101);
     EXPECT_EQ(PassRules::AnimatedCharacter(0), 100);
+}
+
+using PassPurchaseLine = UiTest;
+
+// The purchase pop-up's line of the golden frame colours its golden word in a language read from either side, and
+// never spells out a tag.
+TEST_F(PassPurchaseLine, ColoursTheGoldenWordInEitherDirection) {
+    Build("/Text: {use: Text}");
+    for (const char* language : {"EN", "AR"}) {
+        TextStrings::Instance()->Initialize(language);
+        const std::string golden = TextStrings::Get(TextId::ID_GOLDEN);
+        Get<QelText>("Text")->Set(
+            TextStrings::GetFmt(TextId::ID_PASS_GOLDEN_FRAME_INFO, Pass_PurchasePopUp::GoldenInfo(golden)));
+        EXPECT_THAT(Get<Label>("Text")->text, testing::HasSubstr("<color=#F1CD35>")) << language;
+        EXPECT_THAT(Get<Label>("Text")->PlainText(), testing::Not(testing::HasSubstr("color"))) << language;
+    }
 }
 
 } // namespace

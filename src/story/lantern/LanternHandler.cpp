@@ -176,10 +176,9 @@ SkeletonData LanternHandler::GetPetSkeletonDataAsset(int boostType) {
 Sprite LanternHandler::GetBoostBubbleSprite(int boostType) {
     const auto boost = static_cast<BoostType>(boostType);
     // The bubble table has no fireball or snake bubble of its own: those pets hold their boost's icon.
-    if (boost == BoostType::Fireball || boost == BoostType::Snake)
+    // Away from a level, as in the settings' chooser, there are no bubbles: the pet holds its boost's icon there too.
+    if (boost == BoostType::Fireball || boost == BoostType::Snake || !BubbleHolder::HasInstance())
         return SpriteLoader::HasInstance() ? SpriteLoader::Instance()->GetBoostIconSprite(boost) : Sprite();
-    if (!BubbleHolder::HasInstance())
-        return {};
     const auto& sprites = BubbleHolder::Instance()->BubbleSprites();
     const std::size_t entry = boost == BoostType::Magic ? 11 : 12;
     return entry < sprites.size() ? sprites[entry] : Sprite();

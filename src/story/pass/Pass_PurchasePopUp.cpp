@@ -24,10 +24,8 @@ constexpr const char* CLOSE_TAG = "</color>";
 
 } // namespace
 
-std::string Pass_PurchasePopUp::GoldenInfo(const std::string& golden, bool rtl) {
-    const std::string open = rtl ? QelExtensions::Reverse(OPEN_TAG) : OPEN_TAG;
-    const std::string close = rtl ? QelExtensions::Reverse(CLOSE_TAG) : CLOSE_TAG;
-    return open + golden + close;
+std::string Pass_PurchasePopUp::GoldenInfo(const std::string& golden) {
+    return OPEN_TAG + golden + CLOSE_TAG;
 }
 
 void Pass_PurchasePopUp::OnEnable() {
@@ -46,8 +44,8 @@ void Pass_PurchasePopUp::Show() {
     BillingManager::ProductAwarded.Remove(this, &Pass_PurchasePopUp::GiveGifts);
     BillingManager::ProductAwarded.Add(this, &Pass_PurchasePopUp::GiveGifts);
     const auto pass = ZidivuvIrirManager::Instance();
-    goldenNameInfotext->Set(TextStrings::GetFmt(TextId::ID_PASS_GOLDEN_FRAME_INFO,
-                                                GoldenInfo(TextStrings::Get(TextId::ID_GOLDEN), TextStrings::IsRTL())));
+    goldenNameInfotext->Set(
+        TextStrings::GetFmt(TextId::ID_PASS_GOLDEN_FRAME_INFO, GoldenInfo(TextStrings::Get(TextId::ID_GOLDEN))));
     if (aav)
         aav->SetAnimatedIcon(pass->GetAnimatedCharacter());
     if (BillingManager::IsBillingConnected())

@@ -27,8 +27,9 @@ public:
 
     /// Whether a purchase pop-up is showing, which then gives the purchase's bonus gifts itself.
     static bool IsAnyOpen() { return openCount > 0; }
-    /// The golden word of the frame's line, with its colour tags, turned for a language read from the right.
-    static std::string GoldenInfo(const std::string& golden, bool rtl);
+    /// The golden word of the frame's line, in its colour. The tags stay as they are in a language read from the right
+    /// too: its labels keep tags whole, and a turned tag would be shown as text.
+    static std::string GoldenInfo(const std::string& golden);
 
     void Show();
     void PurchasePass();
