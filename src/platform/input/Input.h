@@ -12,7 +12,7 @@ namespace zorbel {
 ENUM(TouchPhase, Began, Moved, Stationary, Ended, Canceled)
 
 /// `Escape` is the device's back key.
-ENUM(Key, Escape, Enter, Backspace, Delete, Tab, Space, Left, Right, Up, Down, Home, End, E, T)
+ENUM(Key, Escape, Enter, Backspace, Delete, Tab, Space, Left, Right, Up, Down, Home, End, E, T, Q, W)
 
 /// One finger during one frame. Positions are screen pixels from the bottom left.
 struct Touch {

@@ -173,7 +173,9 @@ void HandleKey(const SDL_KeyboardEvent& event) {
                                                     {SDLK_HOME, Key::Home},
                                                     {SDLK_END, Key::End},
                                                     {SDLK_e, Key::E},
-                                                    {SDLK_t, Key::T}};
+                                                    {SDLK_t, Key::T},
+                                                    {SDLK_q, Key::Q},
+                                                    {SDLK_w, Key::W}};
     if (event.keysym.sym == SDLK_F11 && event.state == SDL_PRESSED && !event.repeat)
         ToggleFullScreen();
     const auto key = KEYS.find(event.keysym.sym);

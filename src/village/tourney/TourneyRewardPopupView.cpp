@@ -46,22 +46,30 @@ void TourneyRewardView::OnClick() {
         return;
     Collected = true;
     Clicked.Raise(this);
-    StartRoutine(Open());
+    StartRoutine(Open({}));
+}
+
+void TourneyRewardView::GiveChestRewrads(Action onDone) {
+    StartRoutine(Open(std::move(onDone)));
 }
 
 void TourneyRewardView::OnScaleUpEnd() {
-    StartRoutine(Open());
+    StartRoutine(Open({}));
 }
 
-Routine TourneyRewardView::Open() {
+Routine TourneyRewardView::Open(Action onDone) {
     ChooseAnimationToPlay("Claimed", false);
     co_await Seconds(OPEN_DELAY);
     if (!GiftManager::HasInstance())
         co_return;
+    if (Reward.empty())
+        Log::Error("Giving Empty Rewards in PlayChestOpenAnimation");
     const Vec3 from = skeletonGraphic->Owner().Parent()->Position();
-    GiftManager::Instance()->GiveGiftsInBurst(Reward, from, [self = Ref<TourneyRewardView>(this)] {
+    GiftManager::Instance()->GiveGiftsInBurst(Reward, from, [self = Ref<TourneyRewardView>(this), onDone] {
         if (self)
             self->ShowEmptyChest();
+        if (onDone)
+            onDone();
     });
 }
 

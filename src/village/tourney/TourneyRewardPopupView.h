@@ -27,13 +27,15 @@ public:
 
     void SetupReward(const SkeletonData& skeleton, const std::string& skin = {});
     void OnClick();
+    /// Opens the chest and gives its gifts, then runs the action.
+    void GiveChestRewrads(Action onDone);
     void ShowEmptyChest();
     void ChooseAnimationToPlay(const std::string& animation, bool loop);
     void OnScaleUpEnd();
     ACTIONS(OnClick, OnScaleUpEnd)
 
 private:
-    Routine Open();
+    Routine Open(Action onDone);
 };
 
 /// The prize of a tourney that ended with the player in the first three places: the place, the stars and a chest of
@@ -42,13 +44,15 @@ class TourneyRewardPopupView : public Component {
 public:
     Ref<PlaneTweener> Popupcontent;
     Ref<TourneyRewardView> LeagueRewardView;
+    /// Where the chests stand.
+    MaybeRef<SceneObject> LeagueRewardParent;
     Ref<QelText> TotalStars, LeagueRank;
     MaybeRef<QelText> GlobalRank;
     SkeletonData goldChestData, silverChestData, broneChestData, woodenChestData;
     Ref<SceneObject> collectButton;
     MaybeRef<SceneObject> TintBg;
-    FIELDS(Popupcontent, LeagueRewardView, TotalStars, LeagueRank, GlobalRank, goldChestData, silverChestData,
-           broneChestData, woodenChestData, collectButton, TintBg)
+    FIELDS(Popupcontent, LeagueRewardView, LeagueRewardParent, TotalStars, LeagueRank, GlobalRank, goldChestData,
+           silverChestData, broneChestData, woodenChestData, collectButton, TintBg)
 
     std::vector<Ref<TourneyRewardView>> RewardViewList;
 
