@@ -28,11 +28,16 @@ struct LandmarkDataAsset {
         std::vector<Vec2> centerPos;
         /// The broken look, a template per built stage.
         std::vector<std::string> damageTemplates;
-        FIELDS(sprites, upgradeCost, repairCost, piggyRewardCoin, centerPos, damageTemplates)
+        /// Carried for the designers; nothing reads them.
+        std::vector<Vec3> shieldPositions, shieldScales;
+        FIELDS(sprites, upgradeCost, repairCost, piggyRewardCoin, centerPos, damageTemplates, shieldPositions,
+               shieldScales)
     };
 
     std::map<LandmarkType, LandmarkData> dataAsset;
-    FIELDS(dataAsset)
+    /// Carried for the designers; nothing reads them.
+    std::vector<std::string> shieldSprites;
+    FIELDS(dataAsset, shieldSprites)
 
     static const LandmarkDataAsset& Load();
     const LandmarkData* Find(LandmarkType type) const;

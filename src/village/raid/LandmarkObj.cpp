@@ -1,5 +1,8 @@
 #include "village/raid/LandmarkObj.h"
 
+#include "platform/animation/Animator.h"
+#include "platform/scene/RectTransform.h"
+
 #include "foundation/ui/tweens/TweenMeNonUI.h"
 #include "platform/animation/Skeleton.h"
 #include "platform/assets/Resources.h"
@@ -16,6 +19,7 @@
 namespace zorbel {
 
 COMPONENT(LandmarkObj);
+COMPONENT(LandmarkSprites);
 
 namespace {
 
@@ -61,6 +65,7 @@ void LandmarkObj::Set(LandmarkType newType, LandmarkGuard guard, int newStage, b
         SetDamagedState();
     }
     SetHedgehog(guard);
+    SetUpgradeCanvas();
     hedgehogSkeleton->Owner().SetActive(false);
     if (!raiding && isShielded)
         ShowHedgehog();
@@ -85,7 +90,10 @@ void LandmarkObj::UpgradeVillage(int newStage, bool repaired, bool showEffect) {
         landmarkSpriteRenderer->color = Color(1, 1, 1, 1);
         ShowStageSprite();
         if (showTween)
-            showTween->Show();
+            showTween->Show([self = Ref<LandmarkObj>(this)] {
+                if (self)
+                    self->SetUpgradeCanvas();
+            });
     });
 }
 
@@ -194,6 +202,40 @@ Vec3 LandmarkObj::CenterPoint() const {
 
 Vec3 LandmarkObj::CenterPointWorld() const {
     return Vec3(Owner().WorldMatrix() * Vec4(CenterPoint(), 1));
+}
+
+Vec3 LandmarkObj::SpriteCenter() const {
+    return Owner().WorldToLocal(SpriteCenterWorld());
+}
+
+Vec3 LandmarkObj::SpriteCenterWorld() const {
+    const SceneObject& picture = landmarkSpriteRenderer->Owner();
+    const auto rect = picture.Rect();
+    const Rect bounds = rect ? rect->LocalRect() : Rect{};
+    return picture.LocalToWorld({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2, 0});
+}
+
+void LandmarkObj::SetUpgradeCanvas() {
+    const auto picture = landmarkSpriteRenderer->Owner().Rect();
+    if (!picture)
+        return;
+    const Vec3 middle = SpriteCenter();
+    if (btnCanvasTransform) {
+        btnCanvasTransform->SetAnchors(Vec2(0.5f), Vec2(0.5f));
+        btnCanvasTransform->SetPivot(Vec2(0.5f));
+        btnCanvasTransform->SetAnchoredPosition({middle.x, middle.y});
+        btnCanvasTransform->SetSize(picture->Size());
+    }
+}
+
+void LandmarkObj::ShowShieldEffect(bool destroyed) {
+    if (shieldAnimator)
+        shieldAnimator->Play(destroyed ? "Shield-End" : "Shield-Active");
+}
+
+void LandmarkObj::OnStart() {
+    if (shieldSpriteRenderer)
+        shieldAnimator = shieldSpriteRenderer->GetComponent<Animator>();
 }
 
 void LandmarkObj::OnDestroy() {

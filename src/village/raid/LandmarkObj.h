@@ -1,12 +1,17 @@
 #pragma once
 
+#include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 #include "village/raid/RaidManager.h"
 
+#include <vector>
+
 namespace zorbel {
 
+class Animator;
 class Button;
 class Image;
+class RectTransform;
 class Skeleton;
 class TweenMeNonUI;
 
@@ -22,8 +27,14 @@ public:
     Ref<SceneObject> repairCanvas;
     Ref<Skeleton> hedgehogSkeleton;
     MaybeRef<TweenMeNonUI> showTween;
+    /// The tap area, laid over the building's picture.
+    MaybeRef<RectTransform> btnCanvasTransform;
+    MaybeRef<Button> repairBtn;
+    /// Carried for the designers; nothing reads them.
+    MaybeRef<SceneObject> winPoint, losePoint;
     FIELDS(landmarkSpriteRenderer, shieldSpriteRenderer, damagePfxRoot, pointingArrow, pfxUpgrade, pfxRepair,
-           interactableBtn, repairCanvas, hedgehogSkeleton, showTween)
+           interactableBtn, repairCanvas, hedgehogSkeleton, showTween, btnCanvasTransform, repairBtn, winPoint,
+           losePoint)
 
     LandmarkType type = LandmarkType::Home;
     int stage = 0;
@@ -50,15 +61,33 @@ public:
     /// The building's middle, in the landmark's own units and in the world.
     Vec3 CenterPoint() const;
     Vec3 CenterPointWorld() const;
+    /// The middle of the building's picture, in the landmark's own units and in the world.
+    Vec3 SpriteCenter() const;
+    Vec3 SpriteCenterWorld() const;
+    /// Lays the tap area over the building's picture. The repair sign keeps its corner of the picture, since the
+    /// pictures leave room around their buildings and its middle would put the sign in the air.
+    void SetUpgradeCanvas();
+    /// The shield over the building goes up, or breaks away when `destroyed`.
+    void ShowShieldEffect(bool destroyed);
 
     static std::string GuardSkin(LandmarkGuard guard);
 
 private:
+    void OnStart() override;
     void OnDestroy() override;
     void ShowStageSprite();
 
     MaybeRef<SceneObject> dmgPfxInstance;
+    /// The shield's animations, from the shield's picture when the landmark starts.
+    MaybeRef<Animator> shieldAnimator;
     LandmarkGuard shownGuard = LandmarkGuard::Invalid;
+};
+
+/// The finished look of each landmark, held for the designers; nothing reads it.
+class LandmarkSprites : public Component {
+public:
+    std::vector<Sprite> landmarks;
+    FIELDS(landmarks)
 };
 
 } // namespace zorbel

@@ -1,5 +1,7 @@
 #include "village/raid/VillageEnvironment.h"
 
+#include "platform/render/Camera.h"
+
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
 #include "platform/tween/Tween.h"
@@ -45,7 +47,9 @@ float WorldScaleCtrl::ScaleFor(float aspect, float multiplier) {
 
 void WorldScaleCtrl::OnStart() {
     Tween::Delay(Owner(), 2 * (1.f / 60), [this] {
-        const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+        const Ref<Camera> camera = activeCamera ? Ref<Camera>(activeCamera) : Camera::Main();
+        const float aspect =
+            camera ? camera->Aspect() : static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
         if (aspect > NARROWEST)
             Owner().SetLocalScale(ScaleFor(aspect, baseScaleMultiplier));
     });

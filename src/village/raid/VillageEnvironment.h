@@ -6,6 +6,8 @@
 
 namespace zorbel {
 
+class Camera;
+
 class Image;
 
 /// The village's backdrop of four layers, in the look of the player's own village or of the raided one, with the
@@ -37,7 +39,9 @@ private:
 class WorldScaleCtrl : public Component {
 public:
     float baseScaleMultiplier = 1;
-    FIELDS(baseScaleMultiplier)
+    /// Whose screen is measured; the main camera when none is given.
+    MaybeRef<Camera> activeCamera;
+    FIELDS(baseScaleMultiplier, activeCamera)
 
     /// The scale for a screen of that width over height; none on screens as narrow as 9:16 or narrower.
     static float ScaleFor(float aspect, float multiplier);

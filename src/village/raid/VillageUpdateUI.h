@@ -85,6 +85,8 @@ private:
 
     bool autoClose = false;
     bool isCloseing = false;
+    /// Kept for the designers' tools; nothing reads it.
+    bool isChangingGuard = false;
 };
 
 /// The repair pop-up of one broken landmark.
