@@ -3,6 +3,7 @@
 #include "foundation/time/QelEventManager.h"
 #include "gamedata/inventory/BoostManager.h"
 #include "story/pass/ZidivuvIrirManager.h"
+#include "support/Game.h"
 #include "support/GameData.h"
 #include "support/Harness.h"
 
@@ -105,6 +106,29 @@ TEST(CatchTheThief, PassBoughtDuringAChaseGivesItOneMoreHourOnce) {
     EXPECT_EQ(thief->EventData->EndTime - thief->EventData->StartTime, TimeSpan(4, 0, 0));
     ZidivuvIrirManager::OnPassPurchased.Raise();
     EXPECT_EQ(thief->EventData->EndTime - thief->EventData->StartTime, TimeSpan(4, 0, 0));
+}
+
+TEST(CatchTheThief, HisBoxOpensAndPaysWhileThePlayerGoesOnTappingIt) {
+    Game game;
+    game.Run(R"(pref FirstTimeOpenApp 1
+pref MaxUnlockedLevel 36
+pref CatchTheMinionController.EventData "{\"StartTime\":\"2026-03-03T09:00:00Z\",\"EndTime\":\"2026-03-03T12:00:00Z\",\"IsIntroShown\":true,\"StartingLevel\":25,\"TargetLevel\":36}"
+start
+wait-for Buttons/Play
+wait 1
+tap Buttons/Play
+wait 12)");
+    const auto boosts = [] {
+        const auto stock = BoostManager::Instance();
+        return stock->GetBoostCount(BoostType::Bomb) + stock->GetBoostCount(BoostType::Magic);
+    };
+    const int before = boosts();
+    // A tap a second on his level, as an impatient player gives: the box opens at the first and pays.
+    for (int tap = 0; tap < 6 && !Stored()->IsRewardGiven; ++tap)
+        game.Run("tap World_2/Content/Levels/Level16 \n wait 1");
+    EXPECT_TRUE(Stored()->IsRewardGiven);
+    game.Run("wait 5");
+    EXPECT_EQ(boosts(), before + 2);
 }
 
 } // namespace

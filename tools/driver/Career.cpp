@@ -15,10 +15,12 @@
 #include "play/GameplayController.h"
 #include "shell/QelLoading.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <map>
 #include <ranges>
+#include <vector>
 
 namespace zorbel::driver {
 namespace {
@@ -41,6 +43,8 @@ constexpr std::string_view ANSWERS[] = {
     "Message/Okay",
     // The free piggy bank, full after the win of level 10, which only breaking closes.
     "PiggyBankPopup/Panel/Break",
+    // A gift, a prize or a claim is collected.
+    "Collect",
     "PreLevel/Panel/Play",
     "WinMenu",
     "LoseMenu/Panel/Retry",
@@ -53,7 +57,18 @@ constexpr std::string_view ANSWERS[] = {
 struct Answer {
     std::string_view name;
     Vec2 point;
+    /// The pop-up or page that it answers, named by the end of its path.
+    std::string where;
 };
+
+/// Names a control by the last few steps of its path, which say what shows it.
+std::string Where(const SceneObject& control) {
+    const std::string path = control.Path();
+    std::size_t from = path.size();
+    for (int steps = 3; steps > 0 && from != std::string::npos && from > 0; --steps)
+        from = path.rfind('/', from - 1);
+    return from == std::string::npos ? path : path.substr(from + 1);
+}
 
 /// The price on the continue offer's button, while it is in view.
 std::optional<int> PriceToPlayOn() {
@@ -86,7 +101,7 @@ std::optional<Answer> FindPointedControl(const std::vector<Tappable>& tappables)
     for (const Tappable& each : tappables | std::views::reverse)
         for (const Vec2& tip : tips)
             if (each.tapPoint && each.interactable && each.screenRect.Contains(tip))
-                return Answer{"what a hand points at", *each.tapPoint};
+                return Answer{"what a hand points at", *each.tapPoint, Where(*each.object)};
     return std::nullopt;
 }
 
@@ -99,11 +114,11 @@ std::optional<Answer> FindAnswer() {
     if (const auto price = PriceToPlayOn(); price && *price <= ItemManager::Gems)
         for (const Tappable& each : tappables)
             if (each.tapPoint && each.interactable && each.object->PathEndsWith("ContinueMenu/Offer/Panel/PlayOn"))
-                return Answer{"PlayOn", *each.tapPoint};
+                return Answer{"PlayOn", *each.tapPoint, Where(*each.object)};
     for (const std::string_view answer : ANSWERS)
         for (const Tappable& each : tappables | std::views::reverse)
             if (each.tapPoint && each.interactable && each.object->PathEndsWith(answer))
-                return Answer{answer, *each.tapPoint};
+                return Answer{answer, *each.tapPoint, Where(*each.object)};
     return std::nullopt;
 }
 
@@ -123,8 +138,8 @@ public:
                 continue;
             }
             if (sinceProgress > LONGEST_WITHOUT_PROGRESS)
-                throw CommandFailed(
-                    fmt::format("stuck before level {}: {}", Prefs::GetInt("MaxUnlockedLevel", 1), DescribeScreen()));
+                throw CommandFailed(fmt::format("stuck before level {}, tapping {}: {}",
+                                                Prefs::GetInt("MaxUnlockedLevel", 1), lastTap, DescribeScreen()));
             Answer();
             driver.RunSeconds(SECONDS_BETWEEN_TOUCHES);
             sinceProgress += SECONDS_BETWEEN_TOUCHES;
@@ -140,6 +155,17 @@ public:
             taps.pop_back();
         return fmt::format("{} levels won in {} attempts, {:.1f} hours waited for lives; taps:{}", won, attempts,
                            minutesWaited / 60.0, taps);
+    }
+
+    /// What it answered, a line each, in the order that it first came.
+    std::vector<std::string> Met() const {
+        std::vector<std::pair<std::string, Seen>> order(met.begin(), met.end());
+        std::ranges::stable_sort(order, {}, [](const auto& each) { return each.second.firstLevel; });
+        std::vector<std::string> lines;
+        for (const auto& [where, seen] : order)
+            lines.push_back(
+                fmt::format("{} before levels {} to {}, {} taps", where, seen.firstLevel, seen.lastLevel, seen.taps));
+        return lines;
     }
 
 private:
@@ -179,13 +205,19 @@ private:
                 return;
             driver.Tap(answer->point);
             ++tapped[std::string(answer->name)];
+            lastTap = answer->where;
+            Seen& seen = met.try_emplace(answer->where, Seen{level, level}).first->second;
+            seen.lastLevel = level;
+            ++seen.taps;
         } else if (const auto onMap = button ? UiEvents::TapPoint(*button) : std::nullopt) {
             driver.Tap(*onMap);
             ++tapped["the level on the map"];
+            lastTap = "the level on the map";
         } else if (IsMapInPlace() && !(button && IsOnScreen(*button))) {
             // Where the button lies out of view, a player looks for it; otherwise he waits until it takes touches.
             DragTowards(driver, level);
             ++tapped["drags of the map"];
+            lastTap = "drags of the map";
         }
     }
 
@@ -221,6 +253,12 @@ private:
     Ref<GameplayController> lastPlayed;
     int attempts = 0, won = 0, minutesWaited = 0;
     std::map<std::string, int> tapped;
+    std::string lastTap = "nothing";
+    struct Seen {
+        int firstLevel, lastLevel, taps = 0;
+    };
+    /// What it answered, and before which levels.
+    std::map<std::string, Seen> met;
 };
 
 /// Plays through the map until level LAST is won. Each attempt at a level, and each continue of one, adds a line to
@@ -234,6 +272,8 @@ void PlayCareer(Driver& driver, Command::Arguments words) {
     Career career(driver, static_cast<int>(words[0].AsNumber()), record ? &*record : nullptr);
     career.Play();
     fmt::print("career: {}\n", career.Summary());
+    for (const std::string& line : career.Met())
+        fmt::print("career: met {}\n", line);
     std::fflush(stdout);
 }
 

@@ -4,6 +4,8 @@
 #include "platform/animation/Skeleton.h"
 #include "platform/core/Log.h"
 
+#include <utility>
+
 namespace zorbel {
 
 COMPONENT(CatchTheThiefTreasureBox);
@@ -17,10 +19,14 @@ constexpr const char* CLAIMED = "Claimed";
 
 void CatchTheThiefTreasureBox::Show() {
     Owner().SetActive(true);
+    isOpening = false;
     PlayAnim(IDLE, true);
 }
 
 void CatchTheThiefTreasureBox::OpenBox() {
+    // Taps on a box that is already opening leave its opening to run: begun again, it would never end and pay.
+    if (std::exchange(isOpening, true))
+        return;
     PlayAnim(CLAIMED, false);
 }
 

@@ -25,6 +25,7 @@ private:
     void OnAnimationComplete(const std::string& name);
 
     bool subscribed = false;
+    bool isOpening = false;
 };
 
 } // namespace zorbel
