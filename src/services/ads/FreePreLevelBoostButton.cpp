@@ -4,6 +4,7 @@
 #include "gamedata/boosts/BoostDialogUI.h"
 #include "gamedata/inventory/BoostManager.h"
 #include "rewards/GiftManager.h"
+#include "rewards/GiftUI.h"
 #include "services/ads/AdController.h"
 #include "services/ads/AdvManager.h"
 #include "services/ads/GiftOverlay.h"
@@ -133,9 +134,13 @@ void FreePreLevelBoostButton::Reward() {
                                                                 ? videoButtonType
                                                                 : RewardedVideoGiftType::Neverland_Boost));
     if (won == BoostType::None) {
-        const int coins = RewardedOffer::DrawCoins();
+        // Stored with the pending gifts while the box plays, so that a kill before its coins fly in still pays them,
+        // at the next visit to the map; their flight takes them off the list.
+        const GiftReward coins(GiftType::GEMS, RewardedOffer::DrawCoins(), ReasonLabel::RewardedVideo);
+        if (GiftUI::HasInstance())
+            GiftUI::Instance()->AddGiftToPending(coins);
         const auto grant = [coins, from = overlay ? std::optional(overlay->GiftPosition()) : std::nullopt] {
-            GiftManager::Instance()->GiveGift(GiftReward(GiftType::GEMS, coins, ReasonLabel::RewardedVideo), from);
+            GiftManager::Instance()->GiveGift(coins, from);
         };
         if (overlay)
             overlay->Show(grant);

@@ -1,13 +1,18 @@
 #include "foundation/QelSetting.h"
+#include "foundation/storage/QelJsonConvert.h"
 #include "foundation/time/QelEventManager.h"
 #include "foundation/ui/tweens/PlaneTweener.h"
 #include "gamedata/inventory/BoostManager.h"
 #include "gamedata/inventory/ItemManager.h"
 #include "gamedata/levels/GlobalData.h"
+#include "platform/assets/Resources.h"
 #include "rewards/GiftManager.h"
+#include "rewards/GiftUI.h"
 #include "rewards/wheel/RewardRouletteButton.h"
 #include "services/ads/AdvertFixture.h"
 #include "services/ads/FreeBoostButton.h"
+#include "services/ads/FreePreLevelBoostButton.h"
+#include "services/ads/GiftOverlay.h"
 #include "services/ads/PreLevelBallReward.h"
 #include "services/ads/RewardedOffer.h"
 #include "services/ads/RewardedVideoDisableEventHandler.h"
@@ -96,6 +101,35 @@ TEST_F(Offers, TheInLevelBoostExplainsItselfWithoutTheFrostThatTheMapsOffersBrin
     const auto mapPreRoll = RewardedVideoPreRoll::Make(button->Owner());
     ASSERT_TRUE(mapPreRoll);
     EXPECT_TRUE(mapPreRoll->content->ReportToFrostOverlay());
+}
+
+TEST_F(Offers, ThePreLevelVideosCoinsAreStoredWhileTheirBoxPlaysAndPaidOnce) {
+    const auto gifts = Instantiate(Resources::LoadTemplate<GiftUI>("Gifts/GiftUI"));
+    Instantiate(Resources::LoadTemplate("Gifts/Overlay"));
+    ASSERT_TRUE(GiftOverlay::HasInstance());
+    // With every kind of the list already chosen for the level, the video pays coins.
+    for (const BoostType kind : FreePreLevelBoostButton::BoostsOf(RewardedVideoGiftType::PreLevel_Boost))
+        BoostManager::Instance()->AddFreeAwardedBoost(kind);
+    QelSetting::Instance()->userSetting.rewardedPreRoll_preLevelBoost = false;
+    const auto button = Spawn("FreePreLevelBoostButton: {contentTweenMe: Content}\n/Content: {TweenMe: {}}")
+                            ->GetComponent<FreePreLevelBoostButton>();
+    const auto stored = [] {
+        return QelJsonConvert::DeserializePlayerPrefs<GiftUI::Gifts>(GiftUI::PP_KEY_PENDING_GIFTS);
+    };
+    const int coins = ItemManager::Gems;
+    button->OnClick();
+    WatchAndClose();
+    // The video has paid and the box has begun: a kill now finds the coins stored.
+    ASSERT_TRUE(RunUntil([] { return GiftOverlay::Instance()->IsPlaying(); }, 3));
+    ASSERT_EQ(stored().size(), 1u);
+    const GiftReward pending = stored().front();
+    EXPECT_EQ(pending.type, GiftType::GEMS);
+    EXPECT_EQ(ItemManager::Gems, coins);
+    ASSERT_TRUE(RunUntil([&] { return ItemManager::Gems != coins; }, 8));
+    RunSeconds(2);
+    EXPECT_EQ(ItemManager::Gems - coins, pending.quantity);
+    EXPECT_TRUE(stored().empty());
+    EXPECT_FALSE(gifts->AwardPendingGifts());
 }
 
 TEST_F(Offers, TheGiftSlotShowsTheRestedRouletteTheCoinsWhileItRestsAndAnotherGameWithoutVideos) {
