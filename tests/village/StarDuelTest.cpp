@@ -65,6 +65,29 @@ TEST_F(Duel, AlternatesStarsAndGoldPins) {
     EXPECT_EQ(Prefs::GetInt(StarDuelController::PP_LAST_EVENT), static_cast<int>(DuelType::Stars));
 }
 
+TEST_F(Duel, TheTestersDuelsReplaceTheDuelAndLeaveTheNextKindAlone) {
+    duel->OnMapLoaded();
+    const int last = Prefs::GetInt(StarDuelController::PP_LAST_EVENT);
+    const struct {
+        void (StarDuelController::*start)();
+        DuelType kind;
+        StarDuel::BotType opponent;
+    } cases[] = {{&StarDuelController::TestPassiveBot, DuelType::Stars, StarDuel::BotType::Passive},
+                 {&StarDuelController::TestGoodBot, DuelType::Stars, StarDuel::BotType::Chaser_Good},
+                 {&StarDuelController::TestActiveBot, DuelType::Stars, StarDuel::BotType::Chaser_Active},
+                 {&StarDuelController::TestPassiveBotGoldPin, DuelType::GoldPin, StarDuel::BotType::Passive},
+                 {&StarDuelController::TestGoodBotGoldPin, DuelType::GoldPin, StarDuel::BotType::Chaser_Good},
+                 {&StarDuelController::TestActiveBotGoldPin, DuelType::GoldPin, StarDuel::BotType::Chaser_Active}};
+    for (const auto& [start, kind, opponent] : cases) {
+        ((*duel).*start)();
+        ASSERT_TRUE(duel->starDuelData);
+        EXPECT_EQ(duel->DuelType(), kind);
+        EXPECT_EQ(duel->OpponentType(), opponent);
+        EXPECT_EQ(duel->GetRemainingTime(), TimeSpan::FromDays(1));
+    }
+    EXPECT_EQ(Prefs::GetInt(StarDuelController::PP_LAST_EVENT), last);
+}
+
 TEST_F(Duel, CountsALevelsBestStarsOnlyOnceItHasBegun) {
     duel->OnMapLoaded();
     duel->AddMyStars(90, 3);

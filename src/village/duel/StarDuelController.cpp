@@ -115,6 +115,10 @@ void StarDuelController::StartNewEvent() {
     const auto last = static_cast<::zorbel::DuelType>(Prefs::GetInt(PP_LAST_EVENT, 0));
     const ::zorbel::DuelType kind = NextDuelType(last);
     Prefs::SetInt(PP_LAST_EVENT, static_cast<int>(kind));
+    StartDuel(kind, NextOpponentType(lastOpponentType, playerWonLastDuel));
+}
+
+void StarDuelController::StartDuel(::zorbel::DuelType kind, StarDuel::BotType opponent) {
     const DateTime now = Now();
     StarDuelData duel;
     duel.OpponentData = StarDuel::OpponentData::Create();
@@ -122,7 +126,7 @@ void StarDuelController::StartNewEvent() {
     duel.PlayerStarsOnEventStart = duel.PlayerStars = LifetimeTotal(kind);
     duel.OpponentData.StarsUpdateTime = duel.OpponentInactiveTill = duel.EventStartTime = now;
     duel.EventEndTime = now.AddDays(1);
-    duel.OpponentData.Type = NextOpponentType(lastOpponentType, playerWonLastDuel);
+    duel.OpponentData.Type = opponent;
     starDuelData = duel;
     Save();
 }

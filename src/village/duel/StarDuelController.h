@@ -43,6 +43,14 @@ public:
     void FinishEvent();
     bool CanStartNewEvent() const;
     void StartNewEvent();
+    /// The testers' duels: each replaces the duel with a new one of that kind against that opponent, leaving the kind
+    /// of the last duel as it is.
+    void TestPassiveBot() { StartDuel(::zorbel::DuelType::Stars, StarDuel::BotType::Passive); }
+    void TestGoodBot() { StartDuel(::zorbel::DuelType::Stars, StarDuel::BotType::Chaser_Good); }
+    void TestActiveBot() { StartDuel(::zorbel::DuelType::Stars, StarDuel::BotType::Chaser_Active); }
+    void TestPassiveBotGoldPin() { StartDuel(::zorbel::DuelType::GoldPin, StarDuel::BotType::Passive); }
+    void TestGoodBotGoldPin() { StartDuel(::zorbel::DuelType::GoldPin, StarDuel::BotType::Chaser_Good); }
+    void TestActiveBotGoldPin() { StartDuel(::zorbel::DuelType::GoldPin, StarDuel::BotType::Chaser_Active); }
     void UpdateStarsOfOpponent();
     /// What a map visit does: ends a duel whose day is over, starts a new one or lets the opponent play.
     void OnMapLoaded();
@@ -52,6 +60,7 @@ public:
     void RefreshPause() override;
 
 private:
+    void StartDuel(::zorbel::DuelType kind, StarDuel::BotType opponent);
     void OnSceneLoaded(Ref<Scene> scene, LoadMode mode);
     void NoteTheEnd();
     void ScheduleNotifications();

@@ -81,21 +81,29 @@ bool StarDuelBotsData::CanIncreasePassiveBotGoldPins(int p, int b, int s) {
     return b < p && s <= 9;
 }
 
+int StarDuelBotsData::StarsForChaserActiveBot(DuelType kind, int p, int b, int s) {
+    if (kind == DuelType::GoldPin)
+        return CanIncreaseChaserActiveBotGoldPins(p, b, s) && DuelChance(90) ? 1 : 0;
+    return CanIncreaseChaserActiveBotStars(p, b, s) ? DuelRange(2, 4) : 0;
+}
+
+int StarDuelBotsData::StarsForChaserGoodBot(DuelType kind, int p, int b, int s) {
+    if (kind == DuelType::GoldPin)
+        return CanIncreaseChaserGoodBotGoldPins(p, b, s, Coin()) && DuelChance(70) ? 1 : 0;
+    return CanIncreaseChaserGoodBotStars(p, b, s, Coin()) ? DuelRange(1, 4) : 0;
+}
+
+int StarDuelBotsData::StarsForPassiveBot(DuelType kind, int p, int b, int s) {
+    if (kind == DuelType::GoldPin)
+        return CanIncreasePassiveBotGoldPins(p, b, s) && DuelChance(50) ? 1 : 0;
+    return CanIncreasePassiveBotStars(p, b, s) ? DuelRange(1, 3) : 0;
+}
+
 int StarDuelBotsData::Gain(BotType type, DuelType kind, int p, int b, int s) {
-    const bool pins = kind == DuelType::GoldPin;
     switch (type) {
-    case BotType::Chaser_Active:
-        if (pins)
-            return CanIncreaseChaserActiveBotGoldPins(p, b, s) && DuelChance(90) ? 1 : 0;
-        return CanIncreaseChaserActiveBotStars(p, b, s) ? DuelRange(2, 4) : 0;
-    case BotType::Chaser_Good:
-        if (pins)
-            return CanIncreaseChaserGoodBotGoldPins(p, b, s, Coin()) && DuelChance(70) ? 1 : 0;
-        return CanIncreaseChaserGoodBotStars(p, b, s, Coin()) ? DuelRange(1, 4) : 0;
-    case BotType::Passive:
-        if (pins)
-            return CanIncreasePassiveBotGoldPins(p, b, s) && DuelChance(50) ? 1 : 0;
-        return CanIncreasePassiveBotStars(p, b, s) ? DuelRange(1, 3) : 0;
+    case BotType::Chaser_Active: return StarsForChaserActiveBot(kind, p, b, s);
+    case BotType::Chaser_Good: return StarsForChaserGoodBot(kind, p, b, s);
+    case BotType::Passive: return StarsForPassiveBot(kind, p, b, s);
     case BotType::None: return 0;
     }
     return 0;

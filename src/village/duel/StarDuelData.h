@@ -65,6 +65,11 @@ struct StarDuelBotsData {
     static bool CanIncreasePassiveBotGoldPins(int p, int b, int s);
     /// What the opponent gains at one map visit.
     static int Gain(BotType type, DuelType kind, int p, int b, int s);
+    /// The gain of one kind of opponent, for the duel's kind, the player's score p, the opponent's b and its gain s of
+    /// this session.
+    static int StarsForChaserActiveBot(DuelType kind, int p, int b, int s);
+    static int StarsForChaserGoodBot(DuelType kind, int p, int b, int s);
+    static int StarsForPassiveBot(DuelType kind, int p, int b, int s);
 };
 
 /// The opponent of the next duel, by how the last one went: none ended yet, won by the player or not.

@@ -144,6 +144,10 @@ void NewTourneyData::Initialize(DateTime now) {
     IsRewardCollected = false;
     CurrentRank = -1;
     std::tie(EventStartTime, EventEndTime) = DayWindow(now);
+    CreateBots();
+}
+
+void NewTourneyData::CreateBots() {
     PlayerDataList.clear();
     for (int i = 0; i < BOTS; ++i)
         PlayerDataList.push_back(PlayerData::CreateBot(DrawType(), EventStartTime));

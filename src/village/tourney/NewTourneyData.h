@@ -31,7 +31,10 @@ struct NewTourneyConstant {
     static constexpr int UNLOCK_LEVEL = 40;
 
     static int SessionGap(PlayerType type) { return 7200 * (static_cast<int>(type) + 1); }
-    static int MaxLevelPlay(PlayerType type) { return 10 - 2 * static_cast<int>(type); }
+    static constexpr int ActiveBot_MaxLevelPlay = 10, GoodBot_MaxLevelPlay = 8, PassiveBot_MaxLevelPlay = 6,
+                         LoserBot_MaxLevelPlay = 4;
+    /// 10 − 2·t for the kinds t = 0 to 3, the constants above.
+    static int MaxLevelPlay(PlayerType type) { return ActiveBot_MaxLevelPlay - 2 * static_cast<int>(type); }
     static float WinProbability(PlayerType type);
 };
 
@@ -84,6 +87,8 @@ struct NewTourneyData {
            TourneyEndWarningNotificationId, TourneyStartNotificationId, TourneyEndNotificationId)
 
     void Initialize(DateTime now);
+    /// The day's 24 rivals, each of a kind drawn in turn.
+    void CreateBots();
     bool IsLive(DateTime now) const { return EventStartTime < now && now < EventEndTime; }
     TimeSpan GetRemainingTime(DateTime now) const { return EventEndTime - now; }
     int GetMyStars() const { return MyStars.GetStars(); }
