@@ -73,7 +73,7 @@ void RaidController::OnStart() {
         return;
     }
     MapUI::OnScreenChange.RemoveAll(this);
-    MapUI::OnScreenChange.Add(this, [this](MapUI::Screen screen) { OnScreenChange(static_cast<int>(screen)); });
+    MapUI::OnScreenChange.Add(this, [this](MapUI::Screen screen) { MapUIOnOnScreenChange(static_cast<int>(screen)); });
     if (MapUI::HasInstance() && MapUI::Instance()->IsRaidUIActive())
         OnRaidVillageActive();
     else
@@ -83,7 +83,7 @@ void RaidController::OnStart() {
 void RaidController::OnDestroy() {
     UpdatePlayerShield(RaidManager::AUTO_SHIELD_DURATION);
     MapUI::OnScreenChange.RemoveAll(this);
-    RaidTutorial::OnTutorialClose.Remove(this, &RaidController::OnTutorialClose);
+    RaidTutorial::OnTutorialClose.Remove(this, &RaidController::RaidTutorialOnOnTutorialClose);
 }
 
 void RaidController::OnPause(bool paused) {
@@ -114,7 +114,7 @@ void RaidController::Initialize() {
         alertIcon->SetActive(villageAttackCalculator->GetAttackData().gemsDeduct > 0);
     SetPlayerVillage();
     RaidManager::SetFuel();
-    RaidTutorial::OnTutorialClose.AddOnce(this, &RaidController::OnTutorialClose);
+    RaidTutorial::OnTutorialClose.AddOnce(this, &RaidController::RaidTutorialOnOnTutorialClose);
 }
 
 bool RaidController::IsBaseTutorialPending() const {
@@ -162,7 +162,7 @@ void RaidController::OnRaidVillageActive() {
         ShowRaidAttackedUI();
 }
 
-void RaidController::OnScreenChange(int screen) {
+void RaidController::MapUIOnOnScreenChange(int screen) {
     if (static_cast<MapUI::Screen>(screen) != MapUI::Screen::RAID) {
         ShowPlayerVillageHud(false, false);
         return;
@@ -400,7 +400,7 @@ void RaidController::ReportVillage(const char* action) {
 
 // The lessons
 
-void RaidController::OnTutorialClose(RaidTutorial::Stage stage) {
+void RaidController::RaidTutorialOnOnTutorialClose(RaidTutorial::Stage stage) {
     using enum RaidTutorial::Stage;
     switch (stage) {
     case Build:

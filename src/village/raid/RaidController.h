@@ -135,8 +135,8 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     void OnPause(bool paused) override;
-    void OnScreenChange(int screen);
-    void OnTutorialClose(RaidTutorial::Stage stage);
+    void MapUIOnOnScreenChange(int screen);
+    void RaidTutorialOnOnTutorialClose(RaidTutorial::Stage stage);
     void PayPiggyCoins(int index);
     void ReportVillage(const char* action);
     template <class T>
