@@ -3,6 +3,7 @@
 #include "driver/Bot.h"
 #include "driver/MapMoves.h"
 #include "foundation/Constants.h"
+#include "foundation/ui/tweens/TweenMe.h"
 #include "gamedata/inventory/ItemManager.h"
 #include "gamedata/levels/GlobalData.h"
 #include "platform/core/Clock.h"
@@ -14,9 +15,11 @@
 #include "platform/ui/UiEvents.h"
 #include "play/GameplayController.h"
 #include "shell/QelLoading.h"
+#include "village/raid/RaidTutorial.h"
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <ranges>
@@ -43,8 +46,9 @@ constexpr std::string_view ANSWERS[] = {
     "Message/Okay",
     // The free piggy bank, full after the win of level 10, which only breaking closes.
     "PiggyBankPopup/Panel/Break",
-    // A gift, a prize or a claim is collected.
+    // A gift, a prize or a claim is collected, a chest that has come is opened.
     "Collect",
+    "BubbleChestUI/Place/Panel/Open",
     "PreLevel/Panel/Play",
     "WinMenu",
     "LoseMenu/Panel/Retry",
@@ -82,49 +86,40 @@ std::optional<int> PriceToPlayOn() {
     return std::nullopt;
 }
 
-/// Where the pointing hands in view have their tips: each is an object whose child "Hand" holds the picture.
-void CollectHandTips(const SceneObject& tree, std::vector<Vec2>& tips) {
-    if (!tree.IsActive())
-        return;
-    for (const SceneObject* child : tree.ChildrenView()) {
-        if (tree.name.starts_with("Hand") && child->name == "Hand" && child->IsActive() && UiEvents::IsVisible(*child))
-            tips.push_back(UiEvents::WorldToScreen(tree, tree.Position()));
-        CollectHandTips(*child, tips);
-    }
-}
+/// The answers that lead into a level.
+constexpr std::string_view INTO_A_LEVEL[] = {"PreLevel/Panel/Play", "WinMenu", "LoseMenu/Panel/Retry"};
 
-/// The control that a pointing hand shows the player, the topmost first.
-std::optional<Answer> FindPointedControl(const std::vector<Tappable>& tappables) {
-    std::vector<Vec2> tips;
-    for (const auto& root : Scenes::AllRoots())
-        CollectHandTips(*root, tips);
-    for (const Tappable& each : tappables | std::views::reverse)
-        for (const Vec2& tip : tips)
-            if (each.tapPoint && each.interactable && each.screenRect.Contains(tip))
-                return Answer{"what a hand points at", *each.tapPoint, Where(*each.object)};
-    return std::nullopt;
-}
-
-/// The likeliest answer that is in view and unlocked.
-std::optional<Answer> FindAnswer() {
+/// The likeliest answer that is in view and unlocked; without `intoALevel`, none that leads into a level.
+std::optional<Answer> FindAnswer(bool intoALevel = true) {
     const auto tappables = UiEvents::Tappables();
-    if (const auto pointed = FindPointedControl(tappables))
-        return pointed;
+    if (const auto pointed = FindPointedControl())
+        if (const auto point = UiEvents::TapPoint(*pointed))
+            return Answer{"what a hand points at", *point, Where(*pointed)};
+    // The village's tour speaks in bubbles that a tap moves on.
+    if (RaidTutorial::HasInstance() && RaidTutorial::Instance()->IsActive) {
+        const auto tour = RaidTutorial::Instance();
+        for (const auto& bubble : {tour->tutorialTopObj, tour->tutorialBottomObj, tour->tutorialBottomRightObj})
+            if (bubble && bubble->Owner().IsActive() && UiEvents::IsVisible(bubble->Owner()))
+                return Answer{"the village tour's message", UiEvents::ScreenRect(bubble->Owner()).Center(),
+                              "the village tour's message"};
+    }
     // A player who has the coins to go on goes on.
     if (const auto price = PriceToPlayOn(); price && *price <= ItemManager::Gems)
         for (const Tappable& each : tappables)
             if (each.tapPoint && each.interactable && each.object->PathEndsWith("ContinueMenu/Offer/Panel/PlayOn"))
                 return Answer{"PlayOn", *each.tapPoint, Where(*each.object)};
     for (const std::string_view answer : ANSWERS)
-        for (const Tappable& each : tappables | std::views::reverse)
-            if (each.tapPoint && each.interactable && each.object->PathEndsWith(answer))
-                return Answer{answer, *each.tapPoint, Where(*each.object)};
+        if (intoALevel || std::ranges::find(INTO_A_LEVEL, answer) == std::end(INTO_A_LEVEL))
+            for (const Tappable& each : tappables | std::views::reverse)
+                if (each.tapPoint && each.interactable && each.object->PathEndsWith(answer))
+                    return Answer{answer, *each.tapPoint, Where(*each.object)};
     return std::nullopt;
 }
 
 class Career {
 public:
-    Career(Driver& driver, int last, std::ofstream* record) : driver(driver), last(last), record(record) {}
+    Career(Driver& driver, int last, std::ofstream* record, std::filesystem::path picture)
+        : driver(driver), last(last), record(record), picture(std::move(picture)) {}
 
     void Play() {
         double sinceProgress = 0;
@@ -137,9 +132,11 @@ public:
                 sinceProgress = 0;
                 continue;
             }
-            if (sinceProgress > LONGEST_WITHOUT_PROGRESS)
+            if (sinceProgress > LONGEST_WITHOUT_PROGRESS) {
+                KeepPicture();
                 throw CommandFailed(fmt::format("stuck before level {}, tapping {}: {}",
                                                 Prefs::GetInt("MaxUnlockedLevel", 1), lastTap, DescribeScreen()));
+            }
             Answer();
             driver.RunSeconds(SECONDS_BETWEEN_TOUCHES);
             sinceProgress += SECONDS_BETWEEN_TOUCHES;
@@ -235,6 +232,12 @@ private:
         return level->gameEnded || level->youWinAnimInProgress;
     }
 
+    /// What the screen showed when it stuck, beside the record.
+    void KeepPicture() const {
+        if (!picture.empty())
+            std::ofstream(picture, std::ios::binary) << Screen::Capture().EncodePng();
+    }
+
     static std::string DescribeScreen() {
         std::string text = "in view:";
         for (const VisibleText& each : UiEvents::VisibleTexts())
@@ -249,6 +252,7 @@ private:
     Driver& driver;
     int last;
     std::ofstream* record;
+    std::filesystem::path picture;
     /// To tell a level that goes on after a continue.
     Ref<GameplayController> lastPlayed;
     int attempts = 0, won = 0, minutesWaited = 0;
@@ -263,21 +267,54 @@ private:
 
 /// Plays through the map until level LAST is won. Each attempt at a level, and each continue of one, adds a line to
 /// FILE: the level, won or lost, the shots, the seconds of game time and of real time that it took, and 1 for a
-/// continue or 0.
+/// continue or 0. A career that sticks leaves a picture of the screen beside FILE, stuck.png.
 void PlayCareer(Driver& driver, Command::Arguments words) {
     std::optional<std::ofstream> record;
     if (words.size() > 1 && !(record.emplace(words[1].text, std::ios::app)))
         throw CommandFailed("cannot write " + words[1].text);
     driver.Start();
-    Career career(driver, static_cast<int>(words[0].AsNumber()), record ? &*record : nullptr);
-    career.Play();
-    fmt::print("career: {}\n", career.Summary());
-    for (const std::string& line : career.Met())
-        fmt::print("career: met {}\n", line);
-    std::fflush(stdout);
+    const auto picture =
+        record ? std::filesystem::path(words[1].text).replace_filename("stuck.png") : std::filesystem::path();
+    Career career(driver, static_cast<int>(words[0].AsNumber()), record ? &*record : nullptr, picture);
+    const auto report = [&career] {
+        fmt::print("career: {}\n", career.Summary());
+        for (const std::string& line : career.Met())
+            fmt::print("career: met {}\n", line);
+        std::fflush(stdout);
+    };
+    try {
+        career.Play();
+    } catch (const CommandFailed&) {
+        report();
+        throw;
+    }
+    report();
 }
 
 const Command CAREER("career LAST [FILE]", 1, 2, PlayCareer);
+
+/// Answers what greets the player, as the career does but into no level, until nothing has asked for an answer for a
+/// few seconds or SECONDS have passed; then the map, or the page that a greeter opened, stands free.
+void Greet(Driver& driver, Command::Arguments words) {
+    constexpr double QUIET_SECONDS = 8;
+    const double seconds = words.empty() ? Driver::DEFAULT_DEADLINE : words[0].AsNumber();
+    driver.Start();
+    double quiet = 0;
+    for (double waited = 0; quiet < QUIET_SECONDS; waited += SECONDS_BETWEEN_TOUCHES) {
+        if (waited > seconds)
+            throw CommandFailed(fmt::format("the greeters still stand after {:.0f} seconds", seconds));
+        const auto answer = FindAnswer(false);
+        if (answer && answer->name != "Tabs/Map") {
+            driver.Tap(answer->point);
+            quiet = 0;
+        } else {
+            quiet += SECONDS_BETWEEN_TOUCHES;
+        }
+        driver.RunSeconds(SECONDS_BETWEEN_TOUCHES);
+    }
+}
+
+const Command GREET("greet [SECONDS]", 0, 1, Greet);
 
 } // namespace
 } // namespace zorbel::driver

@@ -12,7 +12,9 @@ const std::vector<std::string_view> ORDINARY_ERRORS = {
     // A pop-up that grows out of a corner writes this, such as the profile out of the map's top left.
     "Opening popup from corner: ",
     // The first run of an installation has no previous version, which each visit of the map compares.
-    "Invalid version :0 , "};
+    "Invalid version :0 , ",
+    // The Christmas pack has contents but no tier, which its offer and purchase log as they ask for it.
+    "Invalid ProductId: ChristmasPack"};
 
 } // namespace
 

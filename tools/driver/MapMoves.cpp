@@ -9,6 +9,9 @@
 #include "shell/map/MapWorld.h"
 #include "shell/map/SelectLevel.h"
 
+#include <ranges>
+#include <vector>
+
 namespace zorbel::driver {
 namespace {
 
@@ -31,7 +34,32 @@ std::optional<Vec2> DistanceTo(int level) {
     return middle - UiEvents::WorldToScreen(nearest->Owner(), nearest->Owner().Position()) - beyond;
 }
 
+/// Where the pointing hands in view have their tips: each is an object whose child "Hand" holds the picture.
+void CollectHandTips(const SceneObject& tree, std::vector<Vec2>& tips) {
+    if (!tree.IsActive())
+        return;
+    for (const SceneObject* child : tree.ChildrenView()) {
+        if (tree.name.starts_with("Hand") && child->name == "Hand" && child->IsActive() && UiEvents::IsVisible(*child))
+            tips.push_back(UiEvents::WorldToScreen(tree, tree.Position()));
+        CollectHandTips(*child, tips);
+    }
+}
+
 } // namespace
+
+Ref<SceneObject> FindPointedControl() {
+    std::vector<Vec2> tips;
+    for (const auto& root : Scenes::AllRoots())
+        CollectHandTips(*root, tips);
+    if (tips.empty())
+        return nullptr;
+    const auto tappables = UiEvents::Tappables();
+    for (const Tappable& each : tappables | std::views::reverse)
+        for (const Vec2& tip : tips)
+            if (each.tapPoint && each.interactable && each.screenRect.Contains(tip))
+                return each.object;
+    return nullptr;
+}
 
 Ref<SceneObject> FindLevelButton(int level) {
     for (const auto& root : Scenes::AllRoots())

@@ -12,5 +12,7 @@ Ref<SceneObject> FindLevelButton(int level);
 bool DragTowards(Driver& driver, int level);
 /// A level is open and the curtain has lifted.
 bool IsInALevel();
+/// The control that a pointing hand of a lesson or a tour shows the player, the topmost first.
+Ref<SceneObject> FindPointedControl();
 
 } // namespace zorbel::driver

@@ -76,8 +76,8 @@ private:
     RandomGenerator dice;
 };
 
-/// Whatever the monkey has left open, a player can still get into a level: by the buttons that lead there, and by the
-/// back key past everything else.
+/// Whatever the monkey has left open, a player can still get into a level: by the buttons that lead there and the
+/// lessons that point the way, and by the back key past everything else.
 void ReachLevel(Driver& driver, Command::Arguments words) {
     constexpr double SECONDS_BETWEEN_TOUCHES = 1.5;
     const double seconds = words.empty() ? Driver::DEFAULT_DEADLINE : words[0].AsNumber();
@@ -93,7 +93,11 @@ void ReachLevel(Driver& driver, Command::Arguments words) {
         }
         const int level = Prefs::GetInt("MaxUnlockedLevel", 1);
         const auto button = FindLevelButton(level);
-        if (const auto play = Driver::FindTapPoint({"PreLevel/Panel/Play"}))
+        // A lesson that points at a control holds the way until it is followed.
+        const auto pointed = FindPointedControl();
+        if (const auto lesson = pointed ? UiEvents::TapPoint(*pointed) : std::nullopt)
+            driver.Tap(*lesson);
+        else if (const auto play = Driver::FindTapPoint({"PreLevel/Panel/Play"}))
             driver.Tap(*play);
         else if (const auto start = Driver::FindTapPoint({"Buttons/Play"}))
             driver.Tap(*start);
