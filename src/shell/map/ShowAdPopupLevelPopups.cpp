@@ -31,6 +31,7 @@
 #include "play/endless/NeverlandButton.h"
 #include "play/endless/NeverlandManager.h"
 #include "rewards/GiftManager.h"
+#include "rewards/GiftUI.h"
 #include "rewards/daily/DailyLoginManager.h"
 #include "rewards/daily/DailyRewardManager.h"
 #include "rewards/daily/DeadUserConstants.h"
@@ -109,6 +110,10 @@ bool ShowAdPopup::GiveImmediateNotificationGift() {
         .icon = SpriteLoader::Instance()->itemSprites.life,
     });
     const GiftReward lives(GiftType::INFINITE_LIFE, hours * 60, ReasonLabel::ImmediateNotificationGift);
+    // Stored as it is offered, since it is marked as redeemed below: a kill before the dialog closes pays it on the
+    // next visit. Its flight strikes it off.
+    if (GiftUI::HasInstance())
+        GiftUI::Instance()->AddGiftToPending(lives);
     if (dialog)
         dialog->SubscribeClosed(this, [lives](const std::string&) { GiftManager::Instance()->GiveGift(lives); });
     else
