@@ -18,6 +18,7 @@ namespace {
 
 constexpr int IRON = 13, STONE = 15, CENTRE = 29, HUT = 61, HUT_FILLER = 62;
 constexpr int CREATURE = 101, PLUS = 102, MINUS = 103, ICE = 104, CHANGER = 3001;
+constexpr int EVENTS_LEVEL = 24, EVENT_ROWS = 12, EVENT_BUBBLES = 4, QUESTS_FIRST = 15, QUESTS_LAST = 60;
 
 /// Every id that may stand in a layout, in colour 1, with the level that introduces it.
 const std::map<int, int> DEBUTS = {{1, 1},      {CREATURE, 1},    {IRON, 12},     {14, 14},     {PLUS, 21}, {ICE, 24},
@@ -96,6 +97,17 @@ void CheckContents(const Layout& layout, const LevelConfigData& row) {
     }
     EXPECT_GE(plainColours.size(), 2);
     EXPECT_EQ(row.SquirrelBirds, layout.Count(CREATURE) + layout.Count(HUT));
+    // The timed events turn plain bubbles of the lowest rows into theirs, up to four on a board.
+    if (level >= EVENTS_LEVEL) {
+        const int lowestRow = layout.data.BubbleData.back()[1];
+        EXPECT_GE(std::ranges::count_if(layout.ids,
+                                        [&](const auto& bubble) {
+                                            return KindOf(bubble.second) == 1 &&
+                                                   bubble.first.second < lowestRow + EVENT_ROWS;
+                                        }),
+                  EVENT_BUBBLES)
+            << "no room for the events' bubbles";
+    }
 }
 
 void CheckType(const Layout& layout, const LevelConfigData& row) {
@@ -163,6 +175,23 @@ TEST_F(LevelRules, EveryLevelNumberLeadsToALayoutOfItsClass) {
             ASSERT_EQ(second.StarThreeScore, row->StarThreeScore) << level;
         }
     }
+}
+
+TEST_F(LevelRules, TheQuestsColoursAreOnNearlyEveryBoardOfTheQuestsLevels) {
+    // A daily quest asks for hundreds of bubbles of one of the first three colours.
+    constexpr double NEARLY_ALL = 0.9;
+    std::map<int, int> boardsWith;
+    int boards = 0;
+    for (int level = QUESTS_FIRST; level <= QUESTS_LAST; ++level, ++boards) {
+        GlobalData::Level = level;
+        const Layout layout("Levels/config_level_data_" + std::to_string(GlobalData::GetCurrentLevelMapped(false)));
+        for (const int colour : {1, 2, 3})
+            boardsWith[colour] += layout.ids.end() != std::ranges::find(layout.ids, colour, [](const auto& bubble) {
+                                      return bubble.second;
+                                  });
+    }
+    for (const auto [colour, count] : boardsWith)
+        EXPECT_GE(count, NEARLY_ALL * boards) << "colour " << colour;
 }
 
 TEST_F(LevelRules, EachSpecialIsInViewOnTheLevelThatIntroducesIt) {
