@@ -88,7 +88,8 @@ public:
     /// The price of a restart: 50, 100, then 200.
     int GetPrice() const;
     bool IsAdsTimeCompleted() const;
-    int GetActiveGroupIndex() const { return loveTaleEventData ? loveTaleEventData->currentRound % 3 : 0; }
+    /// 0, 1 or 2, also for a stored round below 0.
+    int GetActiveGroupIndex() const { return loveTaleEventData ? (loveTaleEventData->currentRound % 3 + 3) % 3 : 0; }
     const std::array<int, TOTAL_LEVEL>& GetLevelsForThisRound() const { return levels[GetActiveGroupIndex()]; }
     /// The game's level number of a love-tale level.
     int GetPlayingLevel(int levelNumber) const;

@@ -43,7 +43,8 @@ int LoveTaleModel::MappedIndex() const {
 }
 
 bool LoveTaleModel::MarkLevelComplete() {
-    if (currentLevelIndex >= TOTAL_LEVEL)
+    // A stored index out of the run wins nothing rather than writing outside it.
+    if (currentLevelIndex < 0 || currentLevelIndex >= TOTAL_LEVEL)
         return false;
     levels[currentLevelIndex] = 1;
     ++currentLevelIndex;
@@ -79,7 +80,7 @@ void LoveTaleModel::ResetAndRestart(DateTime now, TimeSpan run, TimeSpan wait) {
 }
 
 void LoveTaleModel::MarkRewardAsTaken() {
-    if (currentRewardIndex >= STAGES)
+    if (currentRewardIndex < 0 || currentRewardIndex >= STAGES)
         return;
     rewardStages[currentRewardIndex] = 1;
     ++currentRewardIndex;

@@ -45,7 +45,13 @@ Village RaidManager::GetPlayerVillage() {
     if (text.empty())
         return GetNewVillage();
     std::optional<Village> village = QelJsonConvert::DeserializeObject<std::optional<Village>>(text, std::nullopt);
-    return village ? *village : GetNewVillage();
+    if (village)
+        return *village;
+    // A record that cannot be read gives a new village. A player who has raided has been taught what a new village
+    // teaches, so that the lesson does not start again and wipe the raids with it.
+    Village fresh = GetNewVillage();
+    fresh.IsTutorialFinished = GetPlayerRaidData().totalRaids >= 1;
+    return fresh;
 }
 
 void RaidManager::UpdateVillageData(const Village& village) {

@@ -103,15 +103,20 @@ bool PlayerData::CanPlay(DateTime at) const {
 }
 
 void PlayerData::PlayUntil(DateTime now, DateTime eventEnd) {
+    // A rival plays within one day, at most as many levels a session as the busiest kind, never going back in time: a
+    // record read back with other values plays that, and cannot keep the map playing sessions for ever.
+    starsUpdateTime = std::max(starsUpdateTime, std::min(now, eventEnd).AddDays(-1));
+    const int most = std::clamp(NoOfMaxLevelCanPlay, 0, NewTourneyConstant::MaxLevelPlay(PlayerType::ActiveBot));
+    const int gap = std::max(SessionGapInSec, 0);
     int stars = 0;
     while (starsUpdateTime < now && starsUpdateTime < eventEnd) {
-        const int levels = Range(1, NoOfMaxLevelCanPlay + 1);
+        const int levels = Range(1, most + 1);
         if (CanPlay(starsUpdateTime))
             for (int i = 0; i < levels; ++i)
                 if (Chance(WinProbability))
                     stars += Range(1, 4);
         const int secondsALevel = Range(SECONDS_A_LEVEL_MIN, SECONDS_A_LEVEL_MAX);
-        starsUpdateTime = starsUpdateTime.AddSeconds(SessionGapInSec + levels * secondsALevel);
+        starsUpdateTime = starsUpdateTime.AddSeconds(gap + levels * secondsALevel);
     }
     TotalStars += stars;
 }

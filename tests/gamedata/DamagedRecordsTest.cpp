@@ -1,0 +1,226 @@
+#include "platform/core/DateTime.h"
+#include "platform/core/Json.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Prefs.h"
+#include "story/wager/WagerEventManager.h"
+#include "support/Game.h"
+#include "village/raid/VillageAttackCalculator.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zorbel::test {
+namespace {
+
+/// A record that the live game stores: in the preference store under `key`, or, where `key` ends in ".json", as a file
+/// of the data folder that a service or the backend's cloud copy reads back. `value` is a sound record of a player at
+/// level 90; `moving` are members that the game itself moves on start, which are not compared.
+struct StoredRecord {
+    const char* key;
+    const char* value;
+    std::vector<std::string> moving = {};
+    /// What its reader also logs when it throws the record away.
+    const char* alsoLogged = nullptr;
+    /// For a record that only a later step of the game reads, that step's reading; and whether it read the default.
+    void (*read)() = nullptr;
+    bool (*readsDefault)() = nullptr;
+
+    bool IsFile() const { return std::string_view(key).ends_with(".json"); }
+};
+
+const StoredRecord RECORDS[] = {
+    // The store and the rewards.
+    {"BillingManager.PastTransaction",
+     R"({"Transactions":[{"TransactionId":"t-1","ProductId":"coins_1","PurchaseStatus":2}]})"},
+    {"GoldPiggyBankManager.PiggyBankModel",
+     R"({"Coins":300,"MaxCoin":1500,"ExpiredShownNum":1,"IsFree":false,"AvailableDuration":"2026-03-04T10:00:00Z"})"},
+    {"SaleManagerSales", R"([{"sale":50,"saleType":1,"start":"2026-03-03T09:00:00Z","end":"2026-03-04T09:00:00Z"}])"},
+    {"GiftUI.PendingGifts", R"([])", {}, "User Setting is null"},
+    {"DAILY_WELCOME_REWARD_DATA_KEY",
+     R"({"_MAX_REWARDS":10,"lastDayRewardTaken":2,"welcomePurchaseDate":"2026-03-01T09:00:00Z"})"},
+    {"DAILY_PREMIUM_REWARD_DATA_KEY", R"({"lastDayRewardTaken":5,"premiumPurchaseDate":"2026-02-20T09:00:00Z"})"},
+    // The events.
+    {"CoinBonanzaManager.EventData",
+     R"({"StartTime":"2026-03-03T09:00:00Z","EndTime":"2026-03-03T11:00:00Z","LevelCoinsMap":{"12":40}})"},
+    {"BuildOClockManager.EventData",
+     R"({"StartTime":"2026-03-03T09:00:00Z","EndTime":"2026-03-03T12:00:00Z","IsIntroShown":true,)"
+     R"("TotalGoldPinsCollected":3,"TargetGoldPins":10})"},
+    {"LiveOpsManager.Data",
+     R"({"KeysCollected":4,"KeyTarget":10,"CurrentEvent":{"Type":1,"StartTime":"2026-03-02T00:00:00Z",)"
+     R"("EndTime":"2026-03-05T00:00:00Z","IsIntroShown":true},"nextEventTime":"2026-03-06T00:00:00Z"})"},
+    {"QelQuestManager.PP_KEY_ACTIVE_QUEST",
+     R"({"tasks":[{"type":0,"identifier":"red","counter":20,"endCounter":50}],)"
+     R"("reward":{"Id":"q-1","type":1,"quantity":30,"reason":5},)"
+     R"("start":"2026-03-03T04:00:00Z","end":"2026-03-04T04:00:00Z","IsAwarded":false})"},
+    {"PowerUpRushManager.EventData",
+     R"({"StartTime":"2026-03-03T09:30:00Z","EndTime":"2026-03-03T10:30:00Z","ActiveBoost":9})"},
+    {"HappyHourManager.EventData",
+     R"({"StartTime":"2026-03-03T09:30:00Z","EndTime":"2026-03-03T10:30:00Z","IsIntroShown":true})"},
+    {"FreeBoosterEventManager.EventData",
+     R"({"StartTime":"2026-03-03T09:30:00Z","EndTime":"2026-03-03T10:30:00Z","IsIntroShown":true})"},
+    {"CatchTheMinionController.EventData",
+     R"({"StartTime":"2026-03-03T08:00:00Z","EndTime":"2026-03-04T08:00:00Z","IsIntroShown":true,)"
+     R"("StartingLevel":88,"TargetLevel":96})"},
+    {"PP_RewardStatus", R"({"themeCode":2,"rewardRecieved":true,"lastEventReward":"2026-02-01T00:00:00Z"})"},
+    // The pass, the love tale and the wager.
+    {"ZidivuvIrirManager.PlayerProgress",
+     R"({"IsPassPurchased":true,"IsEventStartNotified":true,"CurrentTier":5,"CurrentTierStarsTarget":40,)"
+     R"("CurrentSeasonMonth":3,"CurrentSeasonEndDate":"2026-03-31T23:59:59Z","TotalStarsCollected":12,"LevelStarsMap":{"80":3},"TierIdsForCollectedPaidRewards":[0,1]})"},
+    {"LoveTaleHandler.EventData",
+     R"({"levels":[1,1,1,1,0,0,0,0,0,0,0,0],"rewardStages":[1,0,0],"stagesClearedCount":0,"currentLevelIndex":4,)"
+     R"("currentRewardIndex":1,"totalPendingLife":2,"currentRound":1,"IsIntroShown":true,"IsEventStarted":true,)"
+     R"("StartTime":"2026-03-03T00:00:00Z","EndTime":"2026-03-04T12:00:00Z","WaitTimeForNextAppearance":"2026-03-09T00:00:00Z"})"},
+    {"WagerEventManager.EventData",
+     R"({"StartTime":"2026-02-28T00:00:00Z","EndTime":"2026-03-01T21:00:00Z","NextEventTime":"2026-03-07T00:00:00Z",)"
+     R"("CurrentLevel":2,"MaxLevel":3,"Attempts":1,"Multiplier":2,"EntryCost":200,"EndPopupShown":true,"IntroShowed":true})"},
+    // Read when a weekend's wager starts: a damaged set gives a new one.
+    {"WagerEventManager.LevelSetKey",
+     R"([41,57,63])",
+     {},
+     nullptr,
+     [] { WagerEventManager::Instance()->SetWagerLevels(); },
+     [] { return WagerEventManager::Instance()->WagerLevels.size() == WagerEventManager::levelSet.size(); }},
+    // The village, the tourney, the duel and the race.
+    {"PP_PlayerVillage",
+     R"({"tier":0,"gem":140,"landmarks":[{"type":0,"stage":2,"guard":0},{"type":2,"stage":1,"guard":1},)"
+     R"({"type":3,"stage":0,"guard":4},{"type":1,"stage":3,"guard":3}],)"
+     R"("attackedTimes":2,"IsTutorialFinished":true})"},
+    {"PP_PlayerRaidData", R"({"streak":3,"totalRaids":11})", {"LastVillageVisit"}},
+    {"PP_KEY_ATTACK_DATA", R"({"gemsDeduct":48,"attackerName":"Mira"})"},
+    // Read when a raid on the village is weighed: a damaged week has lost nothing yet.
+    {"PP_KEY_ATTACK_COST",
+     R"({"9557":30})",
+     {},
+     nullptr,
+     [] { (void)VillageAttackCalculator::LastWeekAttackedLoot(); },
+     [] { return VillageAttackCalculator::LastWeekAttackedLoot() == 0; }},
+    {"NewTourneyManager.PlayerProgress",
+     R"({"PlayerDataList":[{"avtaarId":3,"TotalStars":12,"playerName":"Oska","playerType":1,)"
+     R"("starsUpdateTime":"2026-03-03T23:00:00Z","NoOfMaxLevelCanPlay":3,"SessionGapInSec":900}],)"
+     R"("MyStars":{"Stars":{"88":3}},"EventStartTime":"2026-03-03T00:00:01Z","EventEndTime":"2026-03-03T23:59:59Z"})",
+     {"CurrentRank"}},
+    {"StarDuelController.PlayerProgress",
+     R"({"OpponentData":{"Type":2,"TotalStars":14,"AvtaarId":2,"Name":"Juno"},"MyStars":{"Stars":{"88":3}},)"
+     R"("PlayerStars":103,"Type":1,"IsEventStartNotified":true,"EventStartTime":"2026-03-02T10:00:00Z",)"
+     R"("EventEndTime":"2026-03-04T10:00:00Z","OpponentInactiveTill":"2026-03-05T08:00:00Z"})"},
+    {"MultiplayerRaceManager.LocalData",
+     R"({"RaceStartLevel":80,"RaceEndLevel":99,"NewRacePopUpShown":true,"RaceStartTime":"2026-03-03T09:00:00Z",)"
+     R"("RaceActualStartTime":"2026-03-03T09:00:00Z"})",
+     {"Bots"}},
+    // The accounts.
+    // The identity is the one that the backend's pool gives on each start.
+    {"KorvaLogin.PP_KEY_CACHED_CREDENTIALS", R"({"IdentityId":"region:1234","LoginProviders":[]})", {"IdentityId"}},
+    {"WebCacher.CachedRequests", R"({"content://x":{"response":"{}","expiry":"2030-01-01T00:00:00Z"}})"},
+    {"AppVerifier.ViewCount", R"({"app.one":3})"},
+    // What the services and the backend keep beside the save.
+    {"services/app-store.json", nullptr},
+    {"services/identity.json", nullptr},
+    {"services/identity-cache.json", nullptr},
+    {"services/datasets.json", nullptr},
+    {"services/game-services.json", nullptr},
+    {"services/social.json", nullptr},
+    {"services/consent.json", nullptr},
+    {"cloud/identity-pool.json", nullptr},
+    {"cloud/datasets.json", nullptr},
+};
+
+/// The three ways a record is damaged: not JSON, JSON of the wrong type, and null.
+struct Damage {
+    const char* name;
+    const char* text;
+    /// What the reader logs when it throws the record away: it shows that the record was read.
+    const char* error;
+};
+
+const Damage DAMAGES[] = {
+    {"Garbage", "\xff{oops", "parse error"},
+    {"WrongType", "\"lots\"", "expected"},
+    {"Null", "null", nullptr},
+};
+
+/// Whether `actual` holds every member of `expected` with its value; dates compare as moments.
+bool Holds(const Value& actual, const Value& expected, const std::vector<std::string>& moving) {
+    if (expected.IsObject()) {
+        if (!actual.IsObject())
+            return false;
+        for (const auto& [name, member] : expected.AsObject())
+            if (std::ranges::find(moving, name) == moving.end() &&
+                (!actual.Find(name) || !Holds(*actual.Find(name), member, moving)))
+                return false;
+        return true;
+    }
+    // A list of records holds each of them, among those that the game adds.
+    if (expected.IsArray() && actual.IsArray() && !expected.AsArray().empty() && expected.AsArray()[0].IsObject())
+        return std::ranges::all_of(expected.AsArray(), [&](const Value& item) {
+            return std::ranges::any_of(actual.AsArray(), [&](const Value& held) { return Holds(held, item, moving); });
+        });
+    if (expected.IsNumber() && actual.IsNumber())
+        return expected.AsDouble() == actual.AsDouble();
+    if (expected.IsText() && actual.IsText())
+        if (const auto a = DateTime::TryParse(actual.AsText()), e = DateTime::TryParse(expected.AsText()); a && e)
+            return *a == *e;
+    return actual == expected;
+}
+
+class DamagedRecordsTest : public testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(DamagedRecordsTest, OneDamagedRecordCostsNoOther) {
+    const StoredRecord& damaged = RECORDS[std::get<0>(GetParam())];
+    const Damage& damage = DAMAGES[std::get<1>(GetParam())];
+    Game game;
+    game.Run("pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 90 \n pref Gems 500 \n pref Lifes 5 \n"
+             "pref LiveOpsManager.NewEventsAdded true");
+    for (const StoredRecord& record : RECORDS)
+        if (&record == &damaged && record.IsFile())
+            ASSERT_TRUE(Files::Write(DataFolder() / record.key, std::string_view(damage.text)));
+        else if (!record.IsFile())
+            Prefs::SetString(record.key, &record == &damaged ? damage.text : record.value);
+    // A record that cannot be empty reads null as its default without a word; so does an empty file of a service.
+    if (damage.error && !damaged.IsFile())
+        game.log.Expect(damage.error);
+    if (damaged.alsoLogged)
+        game.log.Expect(damaged.alsoLogged);
+    LogCapture log;
+
+    game.Run("start \n wait-for Buttons/Play 30 \n wait 1 \n tap Buttons/Play \n wait-for Tabs/Map 30 \n wait 3");
+    for (const StoredRecord& record : RECORDS)
+        if (record.read)
+            record.read();
+    if (damaged.readsDefault)
+        EXPECT_TRUE(damaged.readsDefault());
+    game.Run("pause");
+
+    for (const StoredRecord& record : RECORDS) {
+        if (&record == &damaged || record.IsFile())
+            continue;
+        SCOPED_TRACE(record.key);
+        const std::string stored = Prefs::GetString(record.key);
+        Value read;
+        ASSERT_NO_THROW(read = Json::Parse(stored)) << stored;
+        EXPECT_TRUE(Holds(read, Json::Parse(record.value), record.moving)) << stored;
+    }
+    EXPECT_EQ(Prefs::GetInt("MaxUnlockedLevel"), 90);
+    EXPECT_EQ(Prefs::GetInt("Gems"), 500);
+    if (damaged.IsFile() && damage.error)
+        EXPECT_TRUE(log.Contains("is broken and starts afresh")) << "the file was never read";
+    game.Run("resume \n wait 1");
+    // The damaged record was read, and thrown away.
+    EXPECT_NO_THROW(game.log.CheckExpectedHaveCome());
+}
+
+std::string NameOf(const testing::TestParamInfo<std::tuple<int, int>>& info) {
+    std::string name = RECORDS[std::get<0>(info.param)].key;
+    std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+    return name + DAMAGES[std::get<1>(info.param)].name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRecord, DamagedRecordsTest,
+                         testing::Combine(testing::Range(0, static_cast<int>(std::size(RECORDS))),
+                                          testing::Range(0, static_cast<int>(std::size(DAMAGES)))),
+                         NameOf);
+
+} // namespace
+} // namespace zorbel::test
