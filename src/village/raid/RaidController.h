@@ -38,7 +38,7 @@ class VillageUpdateUI;
 class RaidController : public QelSingletonScene<RaidController> {
 public:
     // The village
-    MaybeRef<SceneObject> villageRoot;
+    MaybeRef<SceneObject> rootTransform;
     std::array<Ref<LandmarkObj>, Village::MAX_LANDMARK> landmarkObjs;
     Ref<VillageAttackCalculator> villageAttackCalculator;
     Ref<VillageEnvironment> villageEnvironment;
@@ -54,7 +54,7 @@ public:
     std::string raidAttackIcon = "icon_raid";
 
     // The raid
-    Ref<AttackDeckController> attackDeck;
+    Ref<AttackDeckController> attackDeckCtrl;
     Ref<RaidLoading> raidLoading;
     Ref<RaidResultUI> raidResultUI;
     Ref<SceneObject> planeShadow, crosshair;
@@ -63,15 +63,15 @@ public:
     Ref<FadeEffect> attackResEffect;
     Ref<ScoreText> winTextEffect, loseTextEffect;
     Ref<CoinPfxController> gemPfx;
-    Ref<QelText> raidGemCounter, opponentName;
-    MaybeRef<Image> opponentAvatar, opponentFrame;
+    Ref<QelText> raidGemCounter, villageName;
+    MaybeRef<Image> rivalIcon, rivalIconFrame, rivalIconBase;
     MaybeRef<SceneObject> perfectRaidText, opponentPanel;
     Vec3 villagePosNormal{0}, villagePosAttack{0};
-    FIELDS(villageRoot, landmarkObjs, villageAttackCalculator, villageEnvironment, topBar, attackMeter,
+    FIELDS(rootTransform, landmarkObjs, villageAttackCalculator, villageEnvironment, topBar, attackMeter,
            villageNameBoard, mapButton, goToMapBtn, alertIcon, eventBlockerObj, raidRayCaster, popupParent,
-           freshVillage, guardsSkeleton, raidAttackIcon, attackDeck, raidLoading, raidResultUI, planeShadow, crosshair,
-           attackBalls, attackResEffect, winTextEffect, loseTextEffect, gemPfx, raidGemCounter, opponentName,
-           opponentAvatar, opponentFrame, perfectRaidText, opponentPanel, villagePosNormal, villagePosAttack)
+           freshVillage, guardsSkeleton, raidAttackIcon, attackDeckCtrl, raidLoading, raidResultUI, planeShadow,
+           crosshair, attackBalls, attackResEffect, winTextEffect, loseTextEffect, gemPfx, raidGemCounter, villageName,
+           rivalIcon, rivalIconFrame, rivalIconBase, perfectRaidText, opponentPanel, villagePosNormal, villagePosAttack)
 
     Village PlayerVillageData;
     PlayerRaidData playerRaidData;

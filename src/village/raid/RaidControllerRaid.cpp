@@ -75,15 +75,15 @@ Routine RaidController::StartRaid() {
     raidLoading->Show();
     co_await Seconds(RaidLoading::SECONDS);
 
-    if (villageRoot)
-        villageRoot->SetLocalPosition(villagePosAttack);
+    if (rootTransform)
+        rootTransform->SetLocalPosition(villagePosAttack);
     ShowMapBottomBar(false);
     PlayAttackBgMusic();
     ShowPlayerVillageHud(false, true);
     if (goToMapBtn)
         goToMapBtn->SetActive(false);
     SetVillageForRaid(RaidManager::GetRandomVillage(0, Random::Range(LOWEST_RAIDED_LEVEL, HIGHEST_RAIDED_LEVEL + 1)));
-    attackDeck->SetUpDeck();
+    attackDeckCtrl->SetUpDeck();
     botAttackDeck = {LandmarkGuard::Magic, LandmarkGuard::Bomb};
     co_await NextFrame();
 
@@ -92,7 +92,7 @@ Routine RaidController::StartRaid() {
     const RaidAttackReward& row = RaidAttackReward::ForVillageLevel(PlayerVillageData.VillageLevel());
     const int win = row.GetWinGemAmount(), bonus2 = row.GetBonus2WinAmount(), bonus3 = row.GetBonus3WinAmount();
     raidRewards = row.GetAttackReward(raidAttackResults, win, bonus2, bonus3);
-    attackDeck->SetRaidVillageGem(RaidAttackReward::GetTotalReward(win, bonus2, bonus3), 0);
+    attackDeckCtrl->SetRaidVillageGem(RaidAttackReward::GetTotalReward(win, bonus2, bonus3), 0);
 
     ShowOpponent();
     villageAttackCalculator->ResetAttackData();
@@ -108,21 +108,23 @@ Routine RaidController::StartRaid() {
 
 void RaidController::ShowOpponent() {
     const AttackData pending = villageAttackCalculator->GetAttackData();
-    opponentName->Set(pending.gemsDeduct > 0 ? pending.attackerName : GetRandomVillageName() + "'s");
+    villageName->Set(pending.gemsDeduct > 0 ? pending.attackerName : GetRandomVillageName() + "'s");
     if (!SpriteLoader::HasInstance())
         return;
     const auto loader = SpriteLoader::Instance();
     const bool golden =
         ZidivuvIrirManager::HasInstance() && ZidivuvIrirManager::Instance()->IsEventLive() && Random::Value() >= 0.5f;
     const auto& frames = loader->playerIconFrames;
-    if (opponentFrame)
-        opponentFrame->sprite = golden ? frames.GoldenFrame : frames.NormalFrame;
+    if (rivalIconFrame)
+        rivalIconFrame->sprite = golden ? frames.GoldenFrame : frames.NormalFrame;
+    if (rivalIconBase)
+        rivalIconBase->sprite = golden ? frames.GoldenFrameBg : frames.NormalFrameBg;
     const int own = QelSetting::Instance()->userSetting.AvtaarId;
     int id = Random::Range(0, AVATAR_IDS);
     for (int draw = 1; draw < AVATAR_DRAWS && id == own; ++draw)
         id = Random::Range(0, AVATAR_IDS);
-    if (opponentAvatar)
-        opponentAvatar->sprite = loader->GetAvtarFromId(id).Sprite;
+    if (rivalIcon)
+        rivalIcon->sprite = loader->GetAvtarFromId(id).Sprite;
 }
 
 void RaidController::SetVillageForRaid(const std::optional<Village>& village) {
@@ -134,17 +136,17 @@ void RaidController::SetVillageForRaid(const std::optional<Village>& village) {
 void RaidController::ChangeRaidAttackStage(AttackState stage) {
     switch (stage) {
     case AttackState::PickAttacker:
-        attackDeck->Show(currentAttackCount);
-        attackDeck->EnableDeckRaycast(false);
+        attackDeckCtrl->Show(currentAttackCount);
+        attackDeckCtrl->EnableDeckRaycast(false);
         break;
     case AttackState::ChoseLandmark: break;
     case AttackState::WaitForResult:
-        if (attackDeck->SelectIndex < 0 || currentState == AttackState::WaitForResult || !SelectedLandmark)
+        if (attackDeckCtrl->SelectIndex < 0 || currentState == AttackState::WaitForResult || !SelectedLandmark)
             return;
         StartRoutine(Attack(SelectedLandmark));
         break;
     case AttackState::End:
-        attackDeck->Hide();
+        attackDeckCtrl->Hide();
         playerRaidData.UpdateRaidResult(raidResult);
         ReportVillage("AttackEnd");
         raidResultUI->Show(raidResult, raidReward, [this] { StartRoutine(EndRaid()); });
@@ -162,7 +164,7 @@ Routine RaidController::Attack(Ref<LandmarkObj> target) {
     UpdatePlayerGems(gems, false);
     const Vec3 centre = target->Owner().LocalPosition() + target->CenterPoint();
     const Vec3 scale{centre.x >= 0 ? -1.f : 1.f, centre.y >= 0 ? -1.f : 1.f, 1};
-    const auto ball = attackBalls[static_cast<std::size_t>(std::max(attackDeck->SelectIndex, 0))];
+    const auto ball = attackBalls[static_cast<std::size_t>(std::max(attackDeckCtrl->SelectIndex, 0))];
     co_await NextFrame();
 
     const double flightStart = Time::Scaled();
@@ -185,7 +187,7 @@ Routine RaidController::Attack(Ref<LandmarkObj> target) {
     attackResEffect->ShowEffect(result == PlayerRaidData::WON ? Color(0, 1, 0, 1) : Color(1, 0, 0, 1));
     if (result == PlayerRaidData::WON)
         target->SetDamagedState();
-    attackDeck->SetAttackResult(result);
+    attackDeckCtrl->SetAttackResult(result);
     const Vec3 world = target->CenterPointWorld();
     if (result == PlayerRaidData::WON)
         winTextEffect->Set(world, "+" + std::to_string(gems));
@@ -201,7 +203,7 @@ Routine RaidController::Attack(Ref<LandmarkObj> target) {
     }
 
     ball->SetActive(false);
-    attackDeck->SelectIndex = -1;
+    attackDeckCtrl->SelectIndex = -1;
     raidResult += result;
     SelectedLandmark = nullptr;
     raidReward += gems;
@@ -228,7 +230,7 @@ Routine RaidController::Attack(Ref<LandmarkObj> target) {
 }
 
 Routine RaidController::FlyPlane(Vec3 target, Vec3 scale, Action onArrival) {
-    attackDeck->EnableDeckRaycast(false);
+    attackDeckCtrl->EnableDeckRaycast(false);
     planeShadow->SetLocalScale(scale);
     const Vec3 reach{scale.x * orthoSize, scale.y * orthoSize, 0};
     const Vec3 start = target - reach;
@@ -255,9 +257,9 @@ Routine RaidController::FlyPlane(Vec3 target, Vec3 scale, Action onArrival) {
 }
 
 Routine RaidController::Shake(float magnitude, float seconds) {
-    if (!villageRoot)
+    if (!rootTransform)
         co_return;
-    const auto root = Ref<SceneObject>(villageRoot);
+    const auto root = Ref<SceneObject>(rootTransform);
     const Vec3 home = root->LocalPosition();
     for (float left = seconds; left > 0; left -= Time::Delta()) {
         const Vec2 offset = Random::InsideUnitCircle() * magnitude;
@@ -282,8 +284,8 @@ Routine RaidController::EndRaid() {
     raidLoading->Show();
     co_await Seconds(RaidLoading::SECONDS);
 
-    if (villageRoot)
-        villageRoot->SetLocalPosition(villagePosNormal);
+    if (rootTransform)
+        rootTransform->SetLocalPosition(villagePosNormal);
     ShowMapBottomBar(true);
     PlayVillageBgMusic();
     isRaidMode = false;
