@@ -2,6 +2,7 @@
 
 #include "foundation/QelSingleton.h"
 #include "platform/animation/SkeletonData.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/scene/Routine.h"
 #include "village/raid/LandmarkDataAsset.h"
 #include "village/raid/RaidManager.h"
@@ -67,11 +68,14 @@ public:
     MaybeRef<Image> rivalIcon, rivalIconFrame, rivalIconBase;
     MaybeRef<SceneObject> perfectRaidText, opponentPanel;
     Vec3 villagePosNormal{0}, villagePosAttack{0};
+    /// The raid's music, and what a won and a lost raid play.
+    AudioClip attackMusic, gameWin, gameLose;
     FIELDS(rootTransform, landmarkObjs, villageAttackCalculator, villageEnvironment, topBar, attackMeter,
            villageNameBoard, mapButton, goToMapBtn, alertIcon, eventBlockerObj, raidRayCaster, popupParent,
            freshVillage, guardsSkeleton, raidAttackIcon, attackDeckCtrl, raidLoading, raidResultUI, planeShadow,
            crosshair, attackBalls, attackResEffect, winTextEffect, loseTextEffect, gemPfx, raidGemCounter, villageName,
-           rivalIcon, rivalIconFrame, rivalIconBase, perfectRaidText, opponentPanel, villagePosNormal, villagePosAttack)
+           rivalIcon, rivalIconFrame, rivalIconBase, perfectRaidText, opponentPanel, villagePosNormal, villagePosAttack,
+           attackMusic, gameWin, gameLose)
 
     Village PlayerVillageData;
     PlayerRaidData playerRaidData;

@@ -216,7 +216,7 @@ Routine RaidController::Attack(Ref<LandmarkObj> target) {
     }
 
     if (raidResult < 0)
-        BaseManager::Instance()->CreatePlayAudioObject(AudioClip::Find("raid_win"), 1);
+        BaseManager::Instance()->CreatePlayAudioObject(gameWin, 1);
     else
         PlayLoseMusic();
     if (raidResult == -RaidManager::MAX_ATTACK_IN_RAID && perfectRaidText) {
@@ -314,11 +314,11 @@ Routine RaidController::EndRaid() {
 }
 
 void RaidController::PlayAttackBgMusic() {
-    BgMusicManager::Instance()->PlayRaidClip(AudioClip::Find("Raid"), ATTACK_MUSIC_VOLUME);
+    BgMusicManager::Instance()->PlayRaidClip(attackMusic, ATTACK_MUSIC_VOLUME);
 }
 
 void RaidController::PlayLoseMusic() {
-    BgMusicManager::Instance()->PlayRaidClip(AudioClip::Find("raid_lose"), LOSE_MUSIC_VOLUME);
+    BgMusicManager::Instance()->PlayRaidClip(gameLose, LOSE_MUSIC_VOLUME);
 }
 
 void RaidController::PlayVillageBgMusic() {
