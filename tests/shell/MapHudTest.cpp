@@ -173,5 +173,14 @@ TEST(MapTour, LeavesAFreshInstallationAlone) {
     EXPECT_EQ(MapHud::Page(), 0);
 }
 
+TEST(MapTour, AMapLeftForTheVillageMidTourOpensItsLevelsWhenThePlayerComesBack) {
+    test::Game game;
+    // The win of 54 opens the village: a hand leads to its tab, and its first bubble speaks of gems.
+    game.Run("pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 55 \n start \n wait-for Buttons/Play \n wait 1 \n"
+             "tap Buttons/Play \n wait 10 \n greet 60");
+    ASSERT_TRUE(MapUI::Instance()->IsRaidUIActive());
+    game.Run("tap Tabs/Map \n wait 3 \n greet 60 \n tap \"55\" \n wait 3 \n expect PreLevel/Panel/Play");
+}
+
 } // namespace
 } // namespace zorbel

@@ -116,6 +116,10 @@ void MapUI_FTUE::OnOkay() {
 void MapUI_FTUE::OnBarSelection(int index) {
     if (touring)
         OnReachedNewPanel(index);
+    // The village's tour waits in the village for its raid; a player who goes back to the map before it finds the
+    // map's levels open again, which the tour held while it led him there.
+    else if (static_cast<MapUI::Screen>(index) == MapUI::Screen::MAP)
+        IsFTUEFinished = true;
     if (auto once = std::exchange(nextSelection, nullptr))
         once(index);
 }
