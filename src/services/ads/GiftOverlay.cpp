@@ -1,70 +1,57 @@
 #include "services/ads/GiftOverlay.h"
 
-#include "platform/scene/Routine.h"
-#include "platform/tween/Tween.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
+#include "events/SeasonEventUIData.h"
+#include "events/SeasonalPackManager.h"
+#include "rewards/localgift/GiftBox.h"
 
 namespace zorbel {
 
 COMPONENT(GiftOverlay);
 
-namespace {
-
-constexpr float SHAKE_DEGREES = 9;
-constexpr int SHAKES = 3;
-constexpr float BURST_SCALE = 1.5f;
-
-} // namespace
-
 void GiftOverlay::Show(const Sprite& reward, Action afterReveal) {
-    StartRoutine(Play(reward, {}, std::move(afterReveal)));
+    Dress();
+    giftBoxParent->SetActive(true);
+    playing = true;
+    giftBox->AutoGiftBox(reward, [self = Ref(this), afterReveal = std::move(afterReveal)] {
+        if (afterReveal)
+            afterReveal();
+        if (self)
+            self->Finish();
+    });
 }
 
 void GiftOverlay::Show(Action onReveal) {
-    StartRoutine(Play(std::nullopt, std::move(onReveal), {}));
+    giftBoxParent->SetActive(true);
+    playing = true;
+    giftBox->AutoGiftBox(std::move(onReveal), [self = Ref(this)] {
+        if (self)
+            self->Finish();
+    });
 }
 
 Vec3 GiftOverlay::GiftPosition() const {
-    return giftBox->Position();
+    return giftBox->Owner().Position();
 }
 
-Routine GiftOverlay::Play(std::optional<Sprite> reward, Action onReveal, Action afterReveal) {
-    playing = true;
-    giftBoxParent->SetActive(true);
-    giftBox->SetActive(true);
-    giftBox->SetLocalScale(Vec3(0.01f));
-    giftBox->SetLocalAngle(-SHAKE_DEGREES);
-    giftBox->GetComponent<CanvasGroup>()->alpha = 1;
-    rewardImage->Owner().SetActive(false);
-    rays->SetActive(false);
-
-    Tween::Scale(giftBox, 1, DROP_SECONDS).SetEase(Ease::OutBack).SetRealTime();
-    co_await RealSeconds(DROP_SECONDS);
-    Tween::RotateZ(giftBox, SHAKE_DEGREES, SHAKE_SECONDS / (2 * SHAKES))
-        .SetEase(Ease::InOutSine)
-        .PingPong(SHAKES)
-        .SetRealTime();
-    co_await RealSeconds(SHAKE_SECONDS);
-    giftBox->SetLocalAngle(0);
-
-    Tween::Scale(giftBox, BURST_SCALE, BURST_SECONDS).SetEase(Ease::OutQuad).SetRealTime();
-    Tween::Alpha(giftBox, 0, BURST_SECONDS).SetRealTime();
-    rays->SetActive(true);
-    if (reward) {
-        rewardImage->sprite = *reward;
-        rewardImage->Owner().SetActive(true);
-        rewardImage->Owner().SetLocalScale(Vec3(0.01f));
-        Tween::Scale(rewardImage->Owner(), 1, BURST_SECONDS).SetEase(Ease::OutBack).SetRealTime();
+void GiftOverlay::Dress() {
+    if (!SeasonEventUIData::HasInstance() || !SeasonEventUIData::Instance()->HasGiftBoxes())
+        return;
+    const GiftBoxData& art = SeasonEventUIData::Instance()->giftBoxData;
+    std::size_t pick = 0;
+    {
+        const Random::DrawingAside aside(designs);
+        pick = static_cast<std::size_t>(Random::Range(0, static_cast<int>(art.giftBoxes.size())));
     }
-    if (onReveal)
-        onReveal();
-    co_await RealSeconds(BURST_SECONDS + HOLD_SECONDS);
+    const auto& design = art.giftBoxes[pick];
+    const bool halloween =
+        SeasonalPackManager::HasInstance() && SeasonalPackManager::Instance()->Season() == ThemeCode::Halloween;
+    giftBox->SetupBox(art.lidRect, design.lidSprite, art.frontRect, design.frontSprite, art.backRect, design.backSprite,
+                      halloween);
+}
 
+void GiftOverlay::Finish() {
     giftBoxParent->SetActive(false);
     playing = false;
-    if (afterReveal)
-        afterReveal();
 }
 
 } // namespace zorbel

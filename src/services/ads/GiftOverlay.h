@@ -1,40 +1,38 @@
 #pragma once
 
 #include "foundation/QelSingleton.h"
+#include "platform/core/Random.h"
 #include "platform/render/Sprite.h"
 
 namespace zorbel {
 
-class Image;
+class GiftBox;
 
-/// The gift box that opens over a scene to reveal what a video brought: it drops in, shakes, bursts open and shows the
-/// reward. One stands in each scene that offers a boost for a video.
+/// The gift box that opens over a scene to reveal what a video brought: the free gift's box, dressed for the season,
+/// which opens by itself. One stands in each scene that offers a boost for a video.
 class GiftOverlay : public QelSingletonScene<GiftOverlay> {
 public:
     /// Shown only while a box plays.
     Ref<SceneObject> giftBoxParent;
-    Ref<SceneObject> giftBox;
-    Ref<Image> rewardImage;
-    Ref<SceneObject> rays;
-    FIELDS(giftBoxParent, giftBox, rewardImage, rays)
+    Ref<GiftBox> giftBox;
+    FIELDS(giftBoxParent, giftBox)
 
-    static constexpr float DROP_SECONDS = 0.4f;
-    static constexpr float SHAKE_SECONDS = 0.6f;
-    static constexpr float BURST_SECONDS = 0.3f;
-    static constexpr float HOLD_SECONDS = 0.9f;
-
-    /// Plays the box with the reward's picture; the action follows the reveal.
+    /// Plays the box in the season's dress with the reward's picture; the action follows the reveal.
     void Show(const Sprite& reward, Action afterReveal);
-    /// Plays the box with no picture; the action runs as the box bursts open, for a reward that flies from it.
+    /// Plays the box as it is, with no picture; the action runs as the box shows what is in it, for a reward that flies
+    /// from it.
     void Show(Action onReveal);
     /// In the world, where flights start.
     Vec3 GiftPosition() const;
     bool IsPlaying() const { return playing; }
 
 private:
-    Routine Play(std::optional<Sprite> reward, Action onReveal, Action afterReveal);
+    void Dress();
+    void Finish();
 
     bool playing = false;
+    /// The season's designs are picked from a generator of its own, so that the rest of the game draws as before.
+    RandomGenerator designs{0x51f7};
 };
 
 } // namespace zorbel
