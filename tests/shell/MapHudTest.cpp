@@ -3,6 +3,7 @@
 #include "foundation/ui/tweens/TweenMe.h"
 #include "gamedata/progress/LevelPlayerPrefs.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UiEvents.h"
 #include "shell/QelLoading.h"
 #include "shell/map/ItemEffectManager.h"
 #include "shell/map/LevelSelectController.h"
@@ -12,6 +13,7 @@
 #include "shell/map/PanelButton.h"
 #include "shell/map/ScrollButtonGroup.h"
 #include "shell/map/ScrollController.h"
+#include "store/sales/DailySale.h"
 #include "support/Game.h"
 
 #include <gtest/gtest.h>
@@ -180,6 +182,31 @@ TEST(MapTour, AMapLeftForTheVillageMidTourOpensItsLevelsWhenThePlayerComesBack) 
              "tap Buttons/Play \n wait 10 \n greet 60");
     ASSERT_TRUE(MapUI::Instance()->IsRaidUIActive());
     game.Run("tap Tabs/Map \n wait 3 \n greet 60 \n tap \"55\" \n wait 3 \n expect PreLevel/Panel/Play");
+}
+
+// Without a sale the sale button gives its place to the advertised product: it draws nothing, not even its badge, and
+// the product closes up to the button above.
+TEST(MapHud, ASaleButtonWithoutASaleDrawsNothingAndLeavesNoGap) {
+    MapHud map;
+    DailySale::Clear();
+    map.Open();
+    const SceneObject& column = *MapUI::Instance()->Owner().Find("SafeArea/RightColumn");
+    const SceneObject& sale = *column.Find("Sale");
+    const SceneObject& product = *column.Find("Product");
+    ASSERT_TRUE(product.IsActive()) << "the sale gave way";
+    for (const auto& image : sale.GetComponentsInChildren<Image>(Search::All))
+        EXPECT_FALSE(image->IsEnabled() && image->Owner().IsActive()) << image->Owner().Path();
+
+    const SceneObject* above = nullptr;
+    for (const SceneObject* child : column.ChildrenView()) {
+        if (child == &product)
+            break;
+        if (child->IsActive() && child != &sale)
+            above = child;
+    }
+    ASSERT_TRUE(above);
+    const float gap = UiEvents::ScreenRect(*above).Min().y - UiEvents::ScreenRect(product).Max().y;
+    EXPECT_LT(gap, 100) << "below " << above->Path();
 }
 
 } // namespace

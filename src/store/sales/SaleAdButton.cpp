@@ -65,14 +65,20 @@ void SaleAdButton::SetContent(bool on) {
     if (footer)
         footer->SetActive(on);
     SetInteractable(on);
-    sale->Owner().SetActive(on);
+    PercentageBadge().SetActive(on);
     const bool givenWay = !on && backupButton && backupButton->IsActiveSelf();
     if (content)
         content->SetActive(!givenWay);
     if (const auto image = GetComponent<Image>())
         image->SetEnabled(!givenWay);
-    if (const auto layout = GetComponent<LayoutElement>())
-        layout->ignoreLayout = givenWay;
+    // The button gives its place whole: the buttons under it close up.
+    Owner().GetOrAddComponent<LayoutElement>()->ignoreLayout = givenWay;
+}
+
+SceneObject& SaleAdButton::PercentageBadge() const {
+    SceneObject& label = sale->Owner();
+    const Ref<SceneObject> badge = label.Parent();
+    return badge && badge.Get() != &Owner() ? *badge : label;
 }
 
 void SaleAdButton::OnClick() {

@@ -32,6 +32,8 @@ private:
     void OnDestroy() override;
     void Tick();
     void SetContent(bool on);
+    /// The percentage's label, or the badge that it sits on, which shows and hides with it.
+    SceneObject& PercentageBadge() const;
 
     std::optional<DailySale::SaleInfo> saleInfo;
     bool showSale = false;
