@@ -2,6 +2,7 @@
 
 #include "events/SeasonEventUIData.h"
 #include "events/SeasonalPackManager.h"
+#include "foundation/ui/text/QelText.h"
 #include "rewards/localgift/GiftBox.h"
 
 namespace zorbel {
@@ -18,6 +19,9 @@ void GiftOverlay::Show(const Sprite& reward, Action afterReveal) {
         if (self)
             self->Finish();
     });
+    // The picture waits in the box, under its lid, and rises as the lid flies off; it has no count.
+    giftBox->rewardObj->SetActive(true);
+    giftBox->rewardQuantityText->Owner().SetActive(false);
 }
 
 void GiftOverlay::Show(Action onReveal) {
