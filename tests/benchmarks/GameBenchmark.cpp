@@ -160,14 +160,38 @@ struct Session {
 
 std::unique_ptr<Session> session;
 
-/// The one game of the process, up on its menu.
+/// A returning player far enough on for the village, whose first visits are over, and on whom the month's pass runs:
+/// the driver's commands as the screens' returning player has them, with the events' turns left free.
+constexpr const char* RETURNING_PLAYER = R"(
+pref FirstTimeOpenApp 1
+pref MaxUnlockedLevel 121
+pref Lifes 5
+pref UnlockManager.IsLevelUpTutorialComplete "True"
+pref MapUI_PopUp_FTUE.PP_NEW_MAP_UI_FTUE_KEY false
+pref DailyLoginRewardsPopUp.PP_KEY_REWARD_READY_TIME "700000000000000000"
+pref ZidivuvIrirManager.PlayerProgress "{\"IsEventStartNotified\":true,\"CurrentSeasonMonth\":3,\"CurrentSeasonEndDate\":\"2026-03-31T23:59:59\"}"
+pref NewTourneyManager.IsTourneyUnlocked true
+)";
+
+/// Once the managers stand: a live event, a short event and the thief as the next map event, each by its tester
+/// switch, and a built village. The race begins on the map, from its pop-up.
+constexpr const char* EVENTS_LIVE = R"(
+force-event thief
+force-short-event rush
+rush bomb
+live-event keyrush
+village 500 3 2
+)";
+
+/// The one game of the process, up on its menu, with the events of a returning player live.
 driver::Driver& Game() {
     if (!session) {
         session = std::make_unique<Session>();
-        Prefs::SetInt("FirstTimeOpenApp", 1);
+        session->driver.Run(RETURNING_PLAYER);
         session->driver.Start();
         if (!session->driver.RunUntil([] { return IsTransitionOver() && (Levels::IsMenu() || Levels::IsMap()); }))
             throw std::runtime_error("the game has not come up");
+        session->driver.Run(EVENTS_LIVE);
     }
     return session->driver;
 }
@@ -259,6 +283,33 @@ long PeakKilobytes() {
     return usage.ru_maxrss;
 }
 
+void SettleMap();
+
+/// The map of the live game at rest: the pop-ups of the visit answered, the thief asleep on his level, the race begun,
+/// and the village's page visited once, so that it stays loaded beside the map.
+void SettleLiveMap() {
+    SettleMap();
+    Game().Run("tap Tabs/Village\nwait 3\ntap Tabs/Map\nwait 2\n");
+    // Whatever the visit still had to show came up meanwhile.
+    SettleMap();
+}
+
+/// A page of the map's bottom bar, drawn as the level's frame is drawn; the map again afterwards.
+void PageFrame(benchmark::State& state, const char* tab, const char* look) {
+    for (auto _ : state) {
+        Game().Run(fmt::format("tap Tabs/{}\nwait 3\n", tab));
+        const auto [median, stats] = SteadyFrames();
+        const SoftwareFrame software = SoftwareFrames();
+        Look(look);
+        state.counters["own_cpu_ms"] = median;
+        state.counters["draw_calls"] = stats.batches;
+        state.counters["software_calls"] = software.stats.drawCalls;
+        state.counters["software_ms"] = software.milliseconds;
+        state.counters["software_cpu_ms"] = software.processorMilliseconds;
+        Game().Run("tap Tabs/Map\nwait 2\n");
+    }
+}
+
 // ---- The measurements ----
 
 void GameOpenMap(benchmark::State& state) {
@@ -273,7 +324,7 @@ BENCHMARK(GameOpenMap)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void GameMapFrame(benchmark::State& state) {
     for (auto _ : state) {
-        Game().RunSeconds(2);
+        SettleLiveMap();
         const auto [median, stats] = SteadyFrames();
         const SoftwareFrame software = SoftwareFrames();
         Look("map");
@@ -303,15 +354,27 @@ void GameMapFling(benchmark::State& state) {
 }
 BENCHMARK(GameMapFling)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+/// Where the button of the player's highest level is tapped.
+Vec2 HighestLevelButton() {
+    const auto button = driver::FindLevelButton(UnlockManager::MaxLevelUnlocked());
+    const auto point = button ? UiEvents::TapPoint(*button) : std::nullopt;
+    if (!point)
+        throw std::runtime_error("the highest level's button lies out of reach");
+    return *point;
+}
+
 /// Opens pop-ups of the map by their buttons, and keeps the longest frame from each tap until the pop-up has settled.
 void GamePopup(benchmark::State& state) {
     for (auto _ : state) {
         double longest = 0;
-        for (const char* button : {"Corner/Settings", "Level1"}) {
+        for (const bool isLevel : {false, true}) {
             FrameRecorder recorder;
-            Game().Run(std::string("tap ") + button);
+            if (isLevel)
+                Game().Tap(HighestLevelButton());
+            else
+                Game().Run("tap Corner/Settings");
             Game().RunSeconds(1.5);
-            Look(button == std::string_view("Level1") ? "pre-level" : "settings");
+            Look(isLevel ? "pre-level" : "settings");
             longest = std::max(longest, Longest(recorder.milliseconds));
             Game().PressBack();
             Game().RunSeconds(1);
@@ -320,6 +383,16 @@ void GamePopup(benchmark::State& state) {
     }
 }
 BENCHMARK(GamePopup)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void GameStoreFrame(benchmark::State& state) {
+    PageFrame(state, "Store", "store");
+}
+BENCHMARK(GameStoreFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void GameVillageFrame(benchmark::State& state) {
+    PageFrame(state, "Village", "village");
+}
+BENCHMARK(GameVillageFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void GameOpenLevel(benchmark::State& state) {
     for (auto _ : state) {
@@ -432,8 +505,12 @@ void GameDriverSpeed(benchmark::State& state) {
 }
 BENCHMARK(GameDriverSpeed)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// Closes what covers the map, by a pop-up's close button or else the back key, as a player would, until the button of
-/// the highest level lies uncovered, and waits until the stars have been recounted: the map at rest.
+/// The buttons by which a player answers what covers the map, the first found first.
+constexpr const char* ANSWERS[] = {"RaceStartPopUp/Panel/Start", "RaceCompletePopUp/Panel/Win/Collect",
+                                   "RaceCompletePopUp/Panel/Lose/TryAgain", "Panel/Close"};
+
+/// Closes what covers the map, by a pop-up's own answer or close button or else the back key, as a player would, until
+/// the button of the highest level lies uncovered, and waits until the stars have been recounted: the map at rest.
 void SettleMap() {
     driver::Driver& driver = Game();
     const int level = UnlockManager::MaxLevelUnlocked();
@@ -449,9 +526,14 @@ void SettleMap() {
             throw std::runtime_error(
                 fmt::format("the map does not come to rest at level {}; in view:{}", level, texts));
         }
-        // A pop-up that the scene before left open no longer gets the back key: the map's own listeners came later.
-        if (const auto close = driver::Driver::FindTapPoint({"Panel/Close"}))
-            driver.Tap(*close);
+        // The race's pop-ups have no close: a player begins the race and takes its end. A pop-up that the scene
+        // before left open no longer gets the back key: the map's own listeners came later.
+        std::optional<Vec2> answer;
+        for (const char* button : ANSWERS)
+            if (!answer)
+                answer = driver::Driver::FindTapPoint({button});
+        if (answer)
+            driver.Tap(*answer);
         else
             driver.PressBack();
         driver.RunSeconds(1);
@@ -508,8 +590,8 @@ std::vector<double> RecordFrames(int count) {
     return std::move(recorder.milliseconds);
 }
 
-/// The map with every level won up to the last, against the map of a new player, each at rest in the same way. The
-/// two take turns, so that a change in what else the machine does weighs on both alike.
+/// The map with every level won up to the last, against the map of the returning player, each at rest in the same way.
+/// The two take turns, so that a change in what else the machine does weighs on both alike.
 void GameMapFarOn(benchmark::State& state) {
     for (auto _ : state) {
         OpenScene(Levels::MAP);
@@ -527,8 +609,8 @@ void GameMapFarOn(benchmark::State& state) {
         Look("map-far-on");
         const double pause = TimeOf([] { Engine::SetPaused(true); });
         const double resume = TimeOf([] { Engine::SetPaused(false); });
-        state.counters["level_1_ms"] = Percentile(near, 50);
-        state.counters["level_1_p90_ms"] = Percentile(near, 90);
+        state.counters["returning_ms"] = Percentile(near, 50);
+        state.counters["returning_p90_ms"] = Percentile(near, 90);
         state.counters["far_on_ms"] = Percentile(far, 50);
         state.counters["far_on_p90_ms"] = Percentile(far, 90);
         state.counters["ratio"] = Percentile(far, 50) / Percentile(near, 50);
