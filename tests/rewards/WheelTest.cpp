@@ -99,6 +99,21 @@ TEST_F(Wheels, TheSpinAndItsPrizeAreStoredTogetherAsTheWheelStarts) {
     ASSERT_TRUE(RunUntil([&] { return gifts->IsNotAwardingGift() && Stored().empty(); }, 20));
 }
 
+TEST_F(Wheels, ASecondTapOnSpinWhileTheWheelTurnsAddsNoSecondPrize) {
+    const auto popup =
+        Spawn("use: ScreenCanvas\n/SafeArea/Spin: {use: SpinWheelUI}")->GetComponentInChildren<SpinWheelUI>();
+    popup->Show();
+    RunFrames();
+    ASSERT_EQ(ItemManager::Spins, 1);
+    const test::LogCapture log;
+    popup->wheel->SpinWithOutTap();
+    const auto stored = Stored();
+    RunFrames(5);
+    popup->wheel->SpinWithOutTap();
+    EXPECT_EQ(Stored(), stored) << "one spin, one prize";
+    EXPECT_FALSE(log.Contains("Cannot spend spins"));
+}
+
 TEST_F(Wheels, ATapOnBuyWhileASpinIsHeldTakesNoCoins) {
     ItemManager::Instance()->AddGems(100, ReasonLabel::Testing);
     const auto popup =

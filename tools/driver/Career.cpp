@@ -33,6 +33,10 @@ constexpr float FAIR_AIM = 1.5f;
 constexpr double SECONDS_BETWEEN_TOUCHES = 1;
 constexpr double SECONDS_TO_SETTLE = 0.2;
 constexpr int MINUTES_OF_A_WAIT = 10;
+/// A player plays in sittings: so many levels won, and then the game lies in the background for some hours, which
+/// brings the next day's gifts, the next events and the weekend's.
+constexpr int LEVELS_A_SITTING = 10;
+constexpr int HOURS_BETWEEN_SITTINGS = 8;
 /// Without a level played or won in this long, the player is stuck.
 constexpr double LONGEST_WITHOUT_PROGRESS = 300;
 
@@ -44,11 +48,16 @@ constexpr std::string_view ANSWERS[] = {
     // What has come new: a boost that unlocks, and the steps of the bar's tour.
     "Panel/Ok",
     "Message/Okay",
-    // The free piggy bank, full after the win of level 10, which only breaking closes.
+    // A piggy bank for sale is left for now; the free one, full after the win of level 10, only breaking closes.
+    "PiggyBankPopup/Panel/NotNow",
     "PiggyBankPopup/Panel/Break",
+    // A player who has tapped a price by mistake buys nothing.
+    "AppStoreSheet/Sheet/Card/Cancel",
     // A gift, a prize or a claim is collected, a chest that has come is opened.
     "Collect",
     "BubbleChestUI/Place/Panel/Open",
+    // A race lost offers only the next one.
+    "RaceCompletePopUp/Panel/Lose/TryAgain",
     "PreLevel/Panel/Play",
     "WinMenu",
     "LoseMenu/Panel/Retry",
@@ -150,8 +159,9 @@ public:
             taps += fmt::format(" {} {},", name, count);
         if (!taps.empty())
             taps.pop_back();
-        return fmt::format("{} levels won in {} attempts, {:.1f} hours waited for lives; taps:{}", won, attempts,
-                           minutesWaited / 60.0, taps);
+        return fmt::format("{} levels won in {} attempts, {:.1f} hours waited for lives, {} hours away between "
+                           "sittings; taps:{}",
+                           won, attempts, minutesWaited / 60.0, hoursAway, taps);
     }
 
     /// What it answered, a line each, in the order that it first came.
@@ -179,6 +189,7 @@ private:
         bot.WaitForEnding();
         attempts += !goesOn;
         won += hasWon;
+        isBreakDue = isBreakDue || (hasWon && won % LEVELS_A_SITTING == 0);
         const double realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart).count();
         const std::string line = fmt::format("{},{},{},{:.0f},{:.2f},{:d}", level, hasWon ? "won" : "lost",
                                              bot.ShotsUsed(), Time::Unscaled() - gameStart, realSeconds, goesOn);
@@ -186,7 +197,21 @@ private:
             *record << line << std::endl;
     }
 
+    /// Sends the game to the background for a while, from the map, as a player leaves it between sittings.
+    void TakeABreak() {
+        isBreakDue = false;
+        Engine::SetPaused(true);
+        driver.RunSeconds(SECONDS_BETWEEN_TOUCHES);
+        Clock::Advance(TimeSpan::FromHours(HOURS_BETWEEN_SITTINGS));
+        Engine::SetPaused(false);
+        hoursAway += HOURS_BETWEEN_SITTINGS;
+    }
+
     void Answer() {
+        if (isBreakDue && IsMapInPlace()) {
+            TakeABreak();
+            return;
+        }
         // A player without lives waits for them, wherever the game has left him.
         if (Prefs::HasKey(ItemManager::PP_KEY_LIFES) && ItemManager::Lifes <= 0) {
             Clock::Advance(TimeSpan::FromMinutes(MINUTES_OF_A_WAIT));
@@ -255,7 +280,8 @@ private:
     std::filesystem::path picture;
     /// To tell a level that goes on after a continue.
     Ref<GameplayController> lastPlayed;
-    int attempts = 0, won = 0, minutesWaited = 0;
+    int attempts = 0, won = 0, minutesWaited = 0, hoursAway = 0;
+    bool isBreakDue = false;
     std::map<std::string, int> tapped;
     std::string lastTap = "nothing";
     struct Seen {
@@ -265,9 +291,10 @@ private:
     std::map<std::string, Seen> met;
 };
 
-/// Plays through the map until level LAST is won. Each attempt at a level, and each continue of one, adds a line to
-/// FILE: the level, won or lost, the shots, the seconds of game time and of real time that it took, and 1 for a
-/// continue or 0. A career that sticks leaves a picture of the screen beside FILE, stuck.png.
+/// Plays through the map until level LAST is won, in sittings of ten levels won eight hours apart. Each attempt at a
+/// level, and each continue of one, adds a line to FILE: the level, won or lost, the shots, the seconds of game time
+/// and of real time that it took, and 1 for a continue or 0. A career that sticks leaves a picture of the screen beside
+/// FILE, stuck.png.
 void PlayCareer(Driver& driver, Command::Arguments words) {
     std::optional<std::ofstream> record;
     if (words.size() > 1 && !(record.emplace(words[1].text, std::ios::app)))

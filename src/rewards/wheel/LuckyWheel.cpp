@@ -116,6 +116,9 @@ void LuckyWheel::TapUp() {
 }
 
 void LuckyWheel::SpinWithOutTap() {
+    // The button stays in view while the wheel turns: a second tap would start it again, with a second prize.
+    if (!canSpin)
+        return;
     Spin(BUTTON_PRESS_TIME);
 }
 
