@@ -294,9 +294,13 @@ void SettleLiveMap() {
     SettleMap();
 }
 
-/// A page of the map's bottom bar, drawn as the level's frame is drawn; the map again afterwards.
+/// A page of the map's bottom bar, drawn as the level's frame is drawn; the map again afterwards. Run alone, it first
+/// brings the map to rest, since its tabs refuse taps until then.
 void PageFrame(benchmark::State& state, const char* tab, const char* look) {
     for (auto _ : state) {
+        if (!Levels::IsMap())
+            OpenScene(Levels::MAP);
+        SettleMap();
         Game().Run(fmt::format("tap Tabs/{}\nwait 3\n", tab));
         const auto [median, stats] = SteadyFrames();
         const SoftwareFrame software = SoftwareFrames();
