@@ -56,6 +56,9 @@ constexpr std::string_view ANSWERS[] = {
     // A gift, a prize or a claim is collected, a chest that has come is opened.
     "Collect",
     "BubbleChestUI/Place/Panel/Open",
+    "StarDuelProgressPopUp/Rewards/Panel/Open",
+    // The rating dialog is put off.
+    "SafeArea/Dialog/Panel/Later",
     // A race lost offers only the next one.
     "RaceCompletePopUp/Panel/Lose/TryAgain",
     "PreLevel/Panel/Play",

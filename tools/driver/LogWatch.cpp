@@ -14,7 +14,10 @@ const std::vector<std::string_view> ORDINARY_ERRORS = {
     // The first run of an installation has no previous version, which each visit of the map compares.
     "Invalid version :0 , ",
     // The Christmas pack has contents but no tier, which its offer and purchase log as they ask for it.
-    "Invalid ProductId: ChristmasPack"};
+    "Invalid ProductId: ChristmasPack",
+    // A player who left the social login asks for the identity that it held, which the backend refuses; the game then
+    // switches to a new account.
+    "KorvaLogin: NotAuthorizedError: Access to Identity '"};
 
 } // namespace
 

@@ -97,6 +97,9 @@ void ReachLevel(Driver& driver, Command::Arguments words) {
         const auto pointed = FindPointedControl();
         if (const auto lesson = pointed ? UiEvents::TapPoint(*pointed) : std::nullopt)
             driver.Tap(*lesson);
+        // The rating dialog takes no back key: a player puts it off.
+        else if (const auto later = Driver::FindTapPoint({"SafeArea/Dialog/Panel/Later"}))
+            driver.Tap(*later);
         else if (const auto play = Driver::FindTapPoint({"PreLevel/Panel/Play"}))
             driver.Tap(*play);
         else if (const auto start = Driver::FindTapPoint({"Buttons/Play"}))
