@@ -15,9 +15,11 @@ const std::vector<std::string_view> ORDINARY_ERRORS = {
     "Invalid version :0 , ",
     // The Christmas pack has contents but no tier, which its offer and purchase log as they ask for it.
     "Invalid ProductId: ChristmasPack",
-    // A player who left the social login asks for the identity that it held, which the backend refuses; the game then
-    // switches to a new account.
-    "KorvaLogin: NotAuthorizedError: Access to Identity '"};
+    // A player who left or changed the social login asks for the identity that it held, which the backend refuses; the
+    // game then switches to a new account or drops the login.
+    "KorvaLogin: NotAuthorizedError: ",
+    // The starter pack's offer has no picture of its own in the buy dialog, which says so as it opens.
+    "StarterPack has no Icon in Buydialog.GetItemIcon"};
 
 } // namespace
 
