@@ -209,5 +209,29 @@ TEST(MapHud, ASaleButtonWithoutASaleDrawsNothingAndLeavesNoGap) {
     EXPECT_LT(gap, 100) << "below " << above->Path();
 }
 
+// The badge on a button's corner sticks up above it, and keeps clear of the time under the button above.
+TEST(MapHud, TheBadgesOfAColumnKeepClearOfTheTimesAbove) {
+    test::Game game;
+    game.Run("pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 51 \n start \n wait-for Buttons/Play \n"
+             "live-event keyrush \n live-event bank 10 \n wait 1 \n tap Buttons/Play \n wait 10 \n greet 60 \n"
+             "bonanza start \n wait 2 \n tap CoinBonanzaPopup/Panel/Close \n wait 1.5");
+    int pairs = 0;
+    for (const char* side : {"SafeArea/LeftColumn", "SafeArea/RightColumn"}) {
+        const SceneObject* above = nullptr;
+        for (const SceneObject* button : MapUI::Instance()->Owner().Find(side)->ChildrenView()) {
+            if (!button->IsActive())
+                continue;
+            const auto timer = above ? above->Find("Timer") : nullptr;
+            const auto badge = button->Find("Badge");
+            if (timer && timer->IsActive() && badge && badge->IsActive()) {
+                ++pairs;
+                EXPECT_FALSE(UiEvents::ScreenRect(*timer).Overlaps(UiEvents::ScreenRect(*badge))) << button->Path();
+            }
+            above = button;
+        }
+    }
+    EXPECT_GE(pairs, 2) << "the bonanza's and the live event's badges under a time";
+}
+
 } // namespace
 } // namespace zorbel
