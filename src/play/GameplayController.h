@@ -369,6 +369,8 @@ public:
     int RaidGemsReward = 0;
     /// Shown flying to the village, and stored with the level's win.
     int raidGemsOwed = 0;
+    /// Shown dropping into the piggy bank, and stored with the level's win.
+    int piggyCoinsOwed = 0;
     bool IsBubbleChestClosed = true;
 
     /// A bubble is flying, loaded or waiting.
@@ -532,6 +534,8 @@ private:
     /// Stores the village gems that the victory has shown, with the level's win.
     void PayRaidGems();
     Routine RewardPiggyBankCoin(int level, int star);
+    /// Stores the piggy bank's coins that the victory has shown, with the level's win.
+    void PayPiggyBankCoins();
     void StoreProgress(int level, int star, int previousStars);
     void StoreScore(int level, int score);
     void UnlockNextLevel(int level);

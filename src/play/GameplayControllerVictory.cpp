@@ -360,7 +360,9 @@ Routine GameplayController::RewardPiggyBankCoin(int level, int star) {
     const auto bank = GoldPiggyBankManager::Instance();
     const bool wasFull = bank->IsPiggyBankFull();
     ItemEffectManager::showPiggyCoinOnMapUI = true;
-    bank->AddCoinsOnGameWin(star);
+    // Stored with the level's win, like the village gems, so that a game closed in between cannot pay them twice.
+    if (bank->piggyBankModel && !wasFull)
+        bank->CoinsToAddAfterGameWin = piggyCoinsOwed = bank->CoinsForWin(star);
     if (EndFast() || !piggyBankCoinEffectUI)
         co_return;
     const auto shown = std::make_shared<bool>(false);
@@ -394,8 +396,14 @@ void GameplayController::PayRaidGems() {
     RaidManager::UpdateVillageData(village);
 }
 
+void GameplayController::PayPiggyBankCoins() {
+    if (piggyCoinsOwed > 0)
+        GoldPiggyBankManager::Instance()->AddCoins(std::exchange(piggyCoinsOwed, 0));
+}
+
 void GameplayController::StoreProgress(int level, int star, int previousStars) {
     PayRaidGems();
+    PayPiggyBankCoins();
     if (star > previousStars) {
         PostToTourney(star);
         AddStarsToStarDuel(star);

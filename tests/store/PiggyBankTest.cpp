@@ -4,6 +4,7 @@
 #include "foundation/ui/text/QelText.h"
 #include "foundation/ui/widgets/ProgressBar_Controller.h"
 #include "gamedata/inventory/ItemManager.h"
+#include "gamedata/progress/UnlockManager.h"
 #include "localization/TextStrings.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Clock.h"
@@ -11,10 +12,15 @@
 #include "store/piggy/GoldPiggyBankManager.h"
 #include "store/piggy/PiggyBankManager.h"
 #include "store/piggy/PiggyBankViews.h"
+#include "support/Game.h"
 #include "support/GameData.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace zorbel::test {
 namespace {
@@ -211,6 +217,33 @@ TEST(LegacyPiggy, ItsButtonHidesItselfAndItsEventEndsItsPopUp) {
     Clock::Advance(TimeSpan(0, 0, 8));
     RunSeconds(2);
     EXPECT_FALSE(popup) << "closed with the event's last second";
+}
+
+// A won level's piggy coins reach the disk in the write that stores the win itself, so that a game closed during the
+// victory cannot pay them again when the level is played once more.
+std::vector<std::pair<int, int>> savedLevelsAndCoins;
+
+void NoteWrite() {
+    const auto stored = QelJsonConvert::DeserializeObject<std::optional<GoldPiggyBankModel>>(
+        Prefs::GetString(GoldPiggyBankManager::PIGGY_BANK_MODEL_KEY));
+    savedLevelsAndCoins.emplace_back(UnlockManager::MaxLevelUnlocked(), stored ? stored->Coins : -1);
+}
+
+TEST(PiggyBankWinCoins, AreStoredWithTheWin) {
+    Game game;
+    game.Run("pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 60 \n pref Lifes 5 \n"
+             "pref UnlockManager.IsLevelUpTutorialComplete \"True\" \n start \n wait-for Buttons/Play");
+    GoldPiggyBankManager::Instance()->CreateNewPiggyBank(100, 250, false);
+    game.Run("level 60 \n wait 7");
+    savedLevelsAndCoins.clear();
+    Prefs::writing.Add(&NoteWrite);
+    game.Run("play win \n wait 2");
+    Prefs::writing.Remove(&NoteWrite);
+    ASSERT_FALSE(savedLevelsAndCoins.empty());
+    EXPECT_EQ(savedLevelsAndCoins.back().first, 61);
+    EXPECT_GT(savedLevelsAndCoins.back().second, 100);
+    for (const auto& [level, coins] : savedLevelsAndCoins)
+        EXPECT_EQ(level == 61, coins > 100) << "level " << level << " stored with " << coins << " coins";
 }
 
 } // namespace

@@ -206,11 +206,13 @@ void GoldPiggyBankManager::AddCoins(int coins) {
     Save();
 }
 
+int GoldPiggyBankManager::CoinsForWin(int stars) const {
+    const int coins = coinsToAdd[std::clamp(stars - 1, 0, static_cast<int>(coinsToAdd.size()) - 1)];
+    return HappyHourManager::Instance()->IsEventLive() ? coins * 2 : coins;
+}
+
 void GoldPiggyBankManager::AddCoinsOnGameWin(int stars) {
-    int coins = coinsToAdd[std::clamp(stars - 1, 0, static_cast<int>(coinsToAdd.size()) - 1)];
-    if (HappyHourManager::Instance()->IsEventLive())
-        coins *= 2;
-    AddCoins(coins);
+    AddCoins(CoinsForWin(stars));
 }
 
 void GoldPiggyBankManager::MultiplyCoinsOnAdSeen(float multiplier) {

@@ -63,6 +63,8 @@ public:
     void Check();
     void CreateNewPiggyBank(int startCoin, int maxCoin, bool free);
     void ResetCoinRewardOnNewGameStart() { CoinsToAddAfterGameWin = 0; }
+    /// The coins that a win of so many stars puts in.
+    int CoinsForWin(int stars) const;
     void AddCoinsOnGameWin(int stars);
     void AddCoins(int coins);
     void MultiplyCoinsOnAdSeen(float multiplier);
