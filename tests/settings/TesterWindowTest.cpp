@@ -1,7 +1,11 @@
+#include "events/buildoclock/BuildOClockManager.h"
 #include "gamedata/config/AppConfig.h"
 #include "gamedata/levels/GlobalData.h"
 #include "gamedata/progress/LevelPlayerPrefs.h"
 #include "platform/device/AppInfo.h"
+#include "platform/render/Screen.h"
+#include "platform/services/Desktop.h"
+#include "platform/services/RatingPrompt.h"
 #include "platform/ui/ImmediateGui.h"
 #include "play/GameplayController.h"
 #include "settings/tester/QelTesterTool.h"
@@ -91,6 +95,48 @@ TEST(TesterWindow, ItsSwitchButtonsShowAndFlipTheirSwitches) {
                  AppConfig::TEST_HALLOWEEN);
 }
 
+TEST(TesterWindow, StandsCentredOnTheScreenInWholePixels) {
+    if (!AppInfo::IsDebugBuild())
+        GTEST_SKIP() << "a development build's window";
+    struct Case {
+        Vec2 screen;
+        Rect window, button;
+    };
+    // 722 wide: the window is 671, and each half is taken whole before the difference.
+    const Case cases[] = {
+        {{720, 1280}, {25, 128, 670, 1024}, {630, 600, 90, 80}},
+        {{722, 1280}, {26, 128, 671, 1024}, {632, 600, 90, 80}},
+        {{1080, 2400}, {38, 240, 1004, 1920}, {945, 1125, 135, 150}},
+    };
+    for (const Case& each : cases) {
+        Screen::SetSize(static_cast<int>(each.screen.x), static_cast<int>(each.screen.y));
+        const auto window = Spawn("{TestLevels: {}}")->GetComponent<TestLevels>();
+        RunFrames(1);
+        EXPECT_EQ(window->windowRect, each.window) << each.screen.x;
+        EXPECT_EQ(window->testButtonRect, each.button) << each.screen.x;
+        DestroyNow(window->Owner());
+    }
+}
+
+TEST(TesterWindow, TheShortBuildOClockCountsOnlyWhereTheWindowIs) {
+    Prefs::SetBool(TestLevels::BuildOClockTestKey, true);
+    // A save from a development build, in a game without the window.
+    EXPECT_EQ(BuildOClockManager::GetEventDuration(), 1440);
+    if (!AppInfo::IsDebugBuild())
+        return;
+    Window();
+    EXPECT_EQ(BuildOClockManager::GetEventDuration(), 30);
+}
+
+TEST(TesterWindow, NativeRateUsOpensTheStoresRatingPageWhereThereIsNoReviewSheet) {
+    if (!AppInfo::IsDebugBuild())
+        GTEST_SKIP() << "a development build's window";
+    const auto window = Window();
+    ASSERT_TRUE(window->Press("Native RateUs"));
+    ASSERT_FALSE(Desktop::Get().OpenedAddresses().empty());
+    EXPECT_EQ(Desktop::Get().OpenedAddresses().back(), RatingPrompt::RatingPageAddress(AppInfo::IDENTIFIER));
+}
+
 TEST(TesterWindow, StartOptionsUnlockAShortWhileAfterStart) {
     if (!AppInfo::IsDebugBuild())
         GTEST_SKIP() << "a development build's window";
@@ -135,6 +181,11 @@ TEST(TesterWindow, AJumpStartOpensItsLevelOnTheFirstVisitOfTheMap) {
         GTEST_SKIP() << "a development build's window";
     Game game;
     game.Run("pref FirstTimeOpenApp 1 \n tester on \n tester-start goto 120 \n wait 1");
+    // The new host keeps the scene's touch blocker, which lay below the old one.
+    ASSERT_TRUE(TestLevels::Instance()->raycastBlocker);
+    TestLevels::Instance()->SetShowing(true);
+    EXPECT_TRUE(TestLevels::Instance()->raycastBlocker->IsActiveSelf());
+    TestLevels::Instance()->SetShowing(false);
     EXPECT_EQ(LevelPlayerPrefs::GetMaxUnlockedLevel(), 120);
     EXPECT_EQ(LevelPlayerPrefs::GetScore(1), 100);
     EXPECT_FALSE(TestLevels::Instance()->gotoCompleted);

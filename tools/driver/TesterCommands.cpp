@@ -81,6 +81,9 @@ void StartOptions(Driver& driver, Arguments words) {
     object->SetActive(false);
     const auto window = object->AddComponent<TestLevels>();
     if (old) {
+        // The touch blocker lies below the old host, and would go with it.
+        if (old->raycastBlocker)
+            old->raycastBlocker->SetParent(object);
         window->raycastBlocker = old->raycastBlocker;
         window->tex = old->tex;
         window->fontSize = old->fontSize;

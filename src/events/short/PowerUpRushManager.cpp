@@ -77,6 +77,7 @@ void PowerUpRushManager::FinishEvent() {
 
 void PowerUpRushManager::StartForTesting(GiftType boost) {
     eventData = PowerUpRushEventData(EVENT_DURATION_IN_MINUTES, boost);
+    Save();
     BoostManager::Instance()->AddBoost(QelExtensions::ToBoost(boost), 1, false, ReasonLabel::PowerUpRush, true, 0);
 }
 

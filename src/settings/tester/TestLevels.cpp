@@ -61,11 +61,11 @@ void TestLevels::OnStart() {
     if (lockAll)
         LockAllLevels(MAX_LEVEL);
     Scenes::loaded.AddOnce(this, &TestLevels::OnSceneLoaded);
-    const Vec2 screen = Screen::Size();
-    windowRect = {static_cast<float>(static_cast<int>(screen.x / 2 - windowWidth / 2.f)),
-                  static_cast<float>(static_cast<int>(screen.y / 2 - windowHeight / 2.f)),
+    // Whole pixels, each half taken on its own.
+    const int width = RoundToInt(Screen::Size().x), height = RoundToInt(Screen::Size().y);
+    windowRect = {static_cast<float>(width / 2 - windowWidth / 2), static_cast<float>(height / 2 - windowHeight / 2),
                   static_cast<float>(windowWidth), static_cast<float>(windowHeight)};
-    testButtonRect = {screen.x - buttonWidth, static_cast<float>(static_cast<int>(screen.y / 2 - buttonHeight / 2.f)),
+    testButtonRect = {static_cast<float>(width - buttonWidth), static_cast<float>(height / 2 - buttonHeight / 2),
                       static_cast<float>(buttonWidth), static_cast<float>(buttonHeight)};
     ImmediateGui::pass.Add(this, &TestLevels::OnGui);
 }

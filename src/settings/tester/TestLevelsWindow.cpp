@@ -18,6 +18,7 @@
 #include "platform/core/Format.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Scenes.h"
+#include "platform/services/RatingPrompt.h"
 #include "platform/ui/ImmediateGui.h"
 #include "play/GameSceneController.h"
 #include "play/GameplayController.h"
@@ -397,8 +398,9 @@ void TestLevels::PluginSection() {
         AdController::ShowMediationTestSuite();
     if (DoButton("AddStars" + Shows(AddDummyStars)))
         AddDummyStars = !AddDummyStars;
-    if (DoButton("Native RateUs"))
-        RateDialog::PromptNative();
+    // The store's own review sheet, or, where there is none, its rating page.
+    if (DoButton("Native RateUs") && !RatingPrompt::Get().OpenInAppReview())
+        RatingPrompt::Get().OpenRatingPage();
     if (DoButton("Open Console") && QelTesterTool::HasInstance())
         if (const auto console = QelTesterTool::Instance()->debugConsole)
             console->SetActive(true);
