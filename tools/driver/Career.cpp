@@ -18,6 +18,7 @@
 #include "village/raid/RaidTutorial.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -130,8 +131,10 @@ std::optional<Answer> FindAnswer(bool intoALevel = true) {
 
 class Career {
 public:
-    Career(Driver& driver, int last, std::ofstream* record, std::filesystem::path picture)
-        : driver(driver), last(last), record(record), picture(std::move(picture)) {}
+    Career(Driver& driver, int last, std::ofstream* record, std::filesystem::path picture,
+           std::filesystem::path firstSights)
+        : driver(driver), last(last), record(record), picture(std::move(picture)), firstSights(std::move(firstSights)) {
+    }
 
     void Play() {
         double sinceProgress = 0;
@@ -228,6 +231,8 @@ private:
             const auto again = FindAnswer();
             if (!again || again->name != answer->name || Length(again->point - answer->point) > 1)
                 return;
+            if (!met.contains(answer->where))
+                KeepFirstSight(level, answer->where);
             driver.Tap(answer->point);
             ++tapped[std::string(answer->name)];
             lastTap = answer->where;
@@ -266,6 +271,19 @@ private:
             std::ofstream(picture, std::ios::binary) << Screen::Capture().EncodePng();
     }
 
+    /// The screen as it stood when something asked for an answer for the first time, named by the level and by what
+    /// asked, so that a person can look through everything that met the bot.
+    void KeepFirstSight(int level, std::string_view where) const {
+        if (firstSights.empty())
+            return;
+        std::string name = fmt::format("{:03}-{}.png", level, where);
+        std::ranges::replace_if(
+            name,
+            [](char each) { return !std::isalnum(static_cast<unsigned char>(each)) && each != '.' && each != '-'; },
+            '_');
+        std::ofstream(firstSights / name, std::ios::binary) << Screen::Capture().EncodePng();
+    }
+
     static std::string DescribeScreen() {
         std::string text = "in view:";
         for (const VisibleText& each : UiEvents::VisibleTexts())
@@ -281,6 +299,7 @@ private:
     int last;
     std::ofstream* record;
     std::filesystem::path picture;
+    std::filesystem::path firstSights;
     /// To tell a level that goes on after a continue.
     Ref<GameplayController> lastPlayed;
     int attempts = 0, won = 0, minutesWaited = 0, hoursAway = 0;
@@ -297,7 +316,8 @@ private:
 /// Plays through the map until level LAST is won, in sittings of ten levels won eight hours apart. Each attempt at a
 /// level, and each continue of one, adds a line to FILE: the level, won or lost, the shots, the seconds of game time
 /// and of real time that it took, and 1 for a continue or 0. A career that sticks leaves a picture of the screen beside
-/// FILE, stuck.png.
+/// FILE, stuck.png. With FOLDER, the screen is kept there each time a pop-up or page asks for an answer for the first
+/// time, before the answer.
 void PlayCareer(Driver& driver, Command::Arguments words) {
     std::optional<std::ofstream> record;
     if (words.size() > 1 && !(record.emplace(words[1].text, std::ios::app)))
@@ -305,7 +325,12 @@ void PlayCareer(Driver& driver, Command::Arguments words) {
     driver.Start();
     const auto picture =
         record ? std::filesystem::path(words[1].text).replace_filename("stuck.png") : std::filesystem::path();
-    Career career(driver, static_cast<int>(words[0].AsNumber()), record ? &*record : nullptr, picture);
+    std::filesystem::path firstSights;
+    if (words.size() > 2) {
+        firstSights = words[2].text;
+        std::filesystem::create_directories(firstSights);
+    }
+    Career career(driver, static_cast<int>(words[0].AsNumber()), record ? &*record : nullptr, picture, firstSights);
     const auto report = [&career] {
         fmt::print("career: {}\n", career.Summary());
         for (const std::string& line : career.Met())
@@ -321,7 +346,7 @@ void PlayCareer(Driver& driver, Command::Arguments words) {
     report();
 }
 
-const Command CAREER("career LAST [FILE]", 1, 2, PlayCareer);
+const Command CAREER("career LAST [FILE] [FOLDER]", 1, 3, PlayCareer);
 
 /// Answers what greets the player, as the career does but into no level, until nothing has asked for an answer for a
 /// few seconds or SECONDS have passed; then the map, or the page that a greeter opened, stands free.
