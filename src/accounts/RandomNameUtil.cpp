@@ -1,7 +1,6 @@
 #include "accounts/RandomNameUtil.h"
 
 #include "foundation/storage/QelJsonConvert.h"
-#include "foundation/time/UnbiasedTime.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Random.h"
 #include "platform/core/Strings.h"
@@ -10,10 +9,9 @@ namespace zorbel {
 
 namespace {
 
-/// Names have a generator of their own, so that making one never changes what the game's own draws decide.
+/// Names have a stream of their own, so that making one never changes what the game's own draws decide.
 RandomGenerator& Names() {
-    static RandomGenerator names(static_cast<std::uint64_t>(UnbiasedTime::UtcNow().Ticks()));
-    return names;
+    return Random::Stream("names");
 }
 
 int DrawName(int min, int max) {

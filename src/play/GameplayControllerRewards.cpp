@@ -181,7 +181,7 @@ void GameplayController::ShakeCameraEffect(float magnitude, float time) {
 }
 
 Routine GameplayController::Shake(float magnitude, float time) {
-    RandomGenerator jitter(Time::FrameCount());
+    auto& jitter = Random::Stream("decoration");
     for (; time > 0; time -= Time::Delta()) {
         MainCamera->Owner().SetPosition(cameraRestPosition + Vec3(jitter.InsideUnitCircle() * magnitude, 0));
         co_await NextFrame();

@@ -2,6 +2,7 @@
 #include "app/FramePacer.h"
 #include "content/common/ContentStep.h"
 #include "platform/assets/Content.h"
+#include "platform/core/Random.h"
 #include "platform/scene/Time.h"
 #include "platform/storage/PrefsDatabase.h"
 
@@ -12,7 +13,6 @@
 
 #include <cstdlib>
 #include <map>
-#include <random>
 
 namespace zorbel {
 namespace {
@@ -32,7 +32,7 @@ TEST(FramePacer, RunsSixtyFramesASecondOnAnyDisplay) {
 // The game's clock moves only by whole steps, so its time is the frames run times the step.
 TEST(FramePacer, GameTimeKeepsToRealTimeAt30And60And144Hz) {
     constexpr double REAL_SECONDS = 20;
-    std::mt19937 jitter(7);
+    RandomGenerator jitter(7);
     for (int refreshRate : {30, 60, 144}) {
         FramePacer pacer;
         int frames = 0, mostAtOnce = 0;
@@ -40,7 +40,7 @@ TEST(FramePacer, GameTimeKeepsToRealTimeAt30And60And144Hz) {
         for (int refresh = 0; realSeconds < REAL_SECONDS; ++refresh) {
             // Refreshes come a little early or late, and now and then one is missed.
             const double period = (refresh % 97 == 0 ? 2.0 : 1.0) / refreshRate;
-            const double seconds = period + std::uniform_real_distribution(-0.001, 0.001)(jitter);
+            const double seconds = period + double{jitter.Range(-0.001f, 0.001f)};
             realSeconds += seconds;
             const int due = pacer.Advance(seconds).frames;
             frames += due;

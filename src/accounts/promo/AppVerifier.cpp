@@ -19,8 +19,7 @@ namespace zorbel {
 COMPONENT(AppVerifier);
 
 RandomGenerator& AppVerifier::Chance() {
-    static RandomGenerator generator{0x9a0e5};
-    return generator;
+    return Random::Stream("promotion");
 }
 
 void AppVerifier::Init() {

@@ -40,7 +40,7 @@ public:
     /// The game the weights choose for a draw of `r` in [0, the sum of the weights); the first on a draw past them.
     static std::size_t ChooseByWeight(const std::deque<PromoApp>& apps, int r);
 
-    /// What the adverts for our games draw comes from a generator of their own, so that showing one never changes
+    /// What the adverts for our games draw comes from a stream of their own, so that showing one never changes
     /// what happens in play.
     static RandomGenerator& Chance();
 

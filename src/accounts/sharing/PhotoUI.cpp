@@ -23,12 +23,6 @@ namespace {
 
 constexpr double SETTLE_SECONDS = 0.15;
 
-/// The badges' own draws, so that a photo never changes what the game's draws decide.
-RandomGenerator& BadgeDraws() {
-    static RandomGenerator draws(0xba6e);
-    return draws;
-}
-
 } // namespace
 
 COMPONENT(PhotoUI);
@@ -179,7 +173,9 @@ void ScreenshotBanner::OnEnable() {
     if (QelLibSetting::IsAmazonUndergroundRuntime() && plain)
         img->sprite = plain;
     else if (!badges.empty())
-        img->sprite = badges[static_cast<std::size_t>(BadgeDraws().Range(0, static_cast<int>(badges.size())))];
+        // The badges' own draws, so that a photo never changes what the game's draws decide.
+        img->sprite =
+            badges[static_cast<std::size_t>(Random::Stream("photo badges").Range(0, static_cast<int>(badges.size())))];
 }
 
 } // namespace zorbel

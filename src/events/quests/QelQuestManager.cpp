@@ -1,7 +1,6 @@
 #include "events/quests/QelQuestManager.h"
 
 #include "foundation/storage/QelJsonConvert.h"
-#include "foundation/time/UnbiasedTime.h"
 #include "foundation/utility/QelRandom.h"
 #include "gamedata/config/AppConfig.h"
 #include "gamedata/inventory/ItemManager.h"
@@ -121,10 +120,8 @@ Routine QelQuestManager::WaitForNetworkTime() {
 }
 
 void QelQuestManager::RefreshQuest() {
-    // A quest is drawn at every start of a new day, so it must not move the numbers that a level's play draws. Its
-    // own numbers go on from the moment of the draw, or every start would draw the same quest.
-    dice = RandomGenerator(static_cast<std::uint64_t>(UnbiasedTime::UtcNow().Ticks()) ^ dice.Next());
-    const Random::DrawingAside aside(dice);
+    // A quest is drawn at every start of a new day, so it must not move the numbers that a level's play draws.
+    const Random::DrawingAside aside(Random::Stream("quests"));
     QelQuest quest;
     if (IS_TEST) {
         quest.tasks.push_back({QelQuestType::BUBBLE, "1", 0, TEST_TARGET});

@@ -43,7 +43,6 @@ private:
 
     std::optional<QelQuest> activeQuest;
     RoutineHandle waiting;
-    RandomGenerator dice{0x9e57};
 };
 
 } // namespace zorbel

@@ -10,9 +10,8 @@ namespace zorbel {
 COMPONENT(IdleMotion);
 
 void IdleMotion::OnStart() {
-    static RandomGenerator phases;
     if (phase < 0)
-        phase = phases.Value();
+        phase = Random::Stream("decoration").Value();
     unit = Appearance::ArtUnitAround(Owner());
     restAlpha = Appearance::AlphaOf(Owner());
 }

@@ -1,5 +1,8 @@
 #include "platform/core/Random.h"
 
+#include <map>
+#include <string>
+
 namespace zorbel {
 
 // SplitMix64: any seed is a good one, neighbouring seeds included.
@@ -36,6 +39,22 @@ Vec2 RandomGenerator::InsideUnitCircle() {
 
 namespace Random {
 namespace {
+struct Streams {
+    std::uint64_t gameSeed = 1;
+    std::map<std::string, RandomGenerator, std::less<>> byName;
+};
+Streams& AllStreams() {
+    static Streams streams;
+    return streams;
+}
+/// FNV-1a of the name over the game's seed: streams of one game differ, and each follows the seed.
+RandomGenerator StreamFrom(std::uint64_t gameSeed, std::string_view name) {
+    std::uint64_t hash = 0xcbf29ce484222325 ^ gameSeed;
+    for (const char letter : name)
+        hash = (hash ^ static_cast<unsigned char>(letter)) * 0x100000001b3;
+    return RandomGenerator(hash);
+}
+
 RandomGenerator*& Current() {
     static RandomGenerator generator;
     static RandomGenerator* current = &generator;
@@ -55,6 +74,19 @@ DrawingAside::~DrawingAside() {
 
 void Seed(std::uint64_t seed) {
     Shared() = RandomGenerator(seed);
+    Streams& streams = AllStreams();
+    streams.gameSeed = seed;
+    // In place: their users hold them by reference.
+    for (auto& [name, stream] : streams.byName)
+        stream = StreamFrom(seed, name);
+}
+
+RandomGenerator& Stream(std::string_view name) {
+    Streams& streams = AllStreams();
+    auto found = streams.byName.find(name);
+    if (found == streams.byName.end())
+        found = streams.byName.emplace(std::string(name), StreamFrom(streams.gameSeed, name)).first;
+    return found->second;
 }
 float Value() {
     return Shared().Value();

@@ -3,11 +3,12 @@
 #include "platform/core/Math.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace zorbel {
 
-/// A small generator that gives the same numbers on every machine. Decoration keeps one of its own, so that what is
-/// drawn never changes what happens.
+/// A small generator that gives the same numbers on every machine. The game's chance comes from `Random`: its shared
+/// generator, or one of its streams.
 class RandomGenerator {
 public:
     explicit RandomGenerator(std::uint64_t seed = 1) : state(seed) {}
@@ -25,13 +26,19 @@ private:
     std::uint64_t state;
 };
 
-/// The game's one shared generator.
+/// The game's one source of chance: a shared generator, and the named streams of those whose draws must leave it alone.
 namespace Random {
+/// Starts the shared generator and every stream again from the game's seed.
 void Seed(std::uint64_t seed);
 float Value();
 int Range(int min, int max);
 float Range(float min, float max);
 Vec2 InsideUnitCircle();
+
+/// A generator of its own, for draws that must leave the shared sequence, and with it a level's play, as it was: a
+/// feature's bots, names and wording, or decoration. It is seeded from the game's seed and its name, so that fixing the
+/// one seed fixes every draw, and it lives as long as the program.
+RandomGenerator& Stream(std::string_view name);
 
 /// While it lives, the shared generator's users draw from another one, so that what they draw leaves the shared
 /// sequence, and with it a level's play, as it was.

@@ -107,8 +107,8 @@ void ParticleSystem::Draw(DrawList& list, Color tint) const {
 }
 
 void ParticleSystem::OnCreate() {
-    static RandomGenerator seeds;
-    random = RandomGenerator(seeds.Next());
+    // Each system its own, so that one that plays does not change how another does.
+    random = RandomGenerator(Random::Stream("particles").Next());
 }
 
 void ParticleSystem::OnEnable() {

@@ -1,6 +1,7 @@
 #include "platform/services/Identity.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/Random.h"
 #include "platform/storage/StateFile.h"
 
 #include <random>
@@ -10,13 +11,15 @@ namespace {
 
 constexpr const char* STATE_NAME = "identity";
 
-/// Fills each "x" of the pattern with a hexadecimal digit.
+/// Fills each "x" of the pattern with a hexadecimal digit. An id is no chance of the game's but must differ from every
+/// other, also from those of an earlier life run with the same seed, so its generator is seeded from the moment and,
+/// on a device, its own source of noise.
 std::string RandomDigits(std::string pattern) {
-    static std::mt19937_64 generator(Clock::IsSimulated() ? Clock::TrueUtcNow().Ticks()
+    static RandomGenerator generator(Clock::IsSimulated() ? Clock::TrueUtcNow().Ticks()
                                                           : Clock::UtcNow().Ticks() ^ std::random_device()());
     for (char& place : pattern)
         if (place == 'x')
-            place = "0123456789abcdef"[generator() % 16];
+            place = "0123456789abcdef"[generator.Range(0, 16)];
     return pattern;
 }
 

@@ -18,8 +18,7 @@ namespace {
 const std::array<std::string, 4> DISPLAY_STATES{"Idle", "Happy", "Sad", "Fly_Down"};
 
 RandomGenerator& Decoration() {
-    static RandomGenerator generator;
-    return generator;
+    return Random::Stream("decoration");
 }
 
 } // namespace

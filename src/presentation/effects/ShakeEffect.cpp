@@ -1,5 +1,6 @@
 #include "presentation/effects/ShakeEffect.h"
 
+#include "platform/core/Random.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Routine.h"
@@ -25,8 +26,9 @@ Routine ShakeEffect::Shake(std::vector<Ref<SceneObject>> gos, float seconds, flo
             if (gos[i])
                 gos[i]->SetLocalPosition(placeOf(homes[i]));
     };
+    auto& decoration = Random::Stream("decoration");
     for (float elapsed = 0; elapsed < seconds;) {
-        const Vec2 jolt = Vec2{jitter.Range(-1.f, 1.f), jitter.Range(-1.f, 1.f)} * mag;
+        const Vec2 jolt = Vec2{decoration.Range(-1.f, 1.f), decoration.Range(-1.f, 1.f)} * mag;
         placeEach([&](Vec3 home) { return Vec3(jolt, home.z); });
         elapsed += Time::Delta();
         co_await NextFrame();
@@ -46,7 +48,7 @@ void ShakeEffectUI::OnCreate() {
 
 void ShakeEffectUI::OnFrame() {
     if (shake)
-        Owner().Rect()->SetAnchoredPosition(startPosition + jitter.InsideUnitCircle() * factor);
+        Owner().Rect()->SetAnchoredPosition(startPosition + Random::Stream("decoration").InsideUnitCircle() * factor);
 }
 
 } // namespace zorbel

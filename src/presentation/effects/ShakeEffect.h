@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/core/Random.h"
 #include "platform/scene/Component.h"
 
 #include <vector>
@@ -23,7 +22,6 @@ private:
     void OnDisable() override;
 
     bool shaking = false;
-    RandomGenerator jitter;
 };
 
 /// Shakes a UI element about its place for as long as `shake` is set.
@@ -42,7 +40,6 @@ private:
     void OnFrame() override;
 
     Vec2 startPosition{0};
-    RandomGenerator jitter;
 };
 
 } // namespace zorbel

@@ -26,9 +26,11 @@ Ref<QelEventManager> Timers() {
     return QelEventManager::Instance();
 }
 
+/// The amounts are drawn again at every look of the store's button, from a stream of their own, so that looking at the
+/// store never changes what happens in play.
 template <class List>
-int Pick(RandomGenerator& dice, const List& list) {
-    return list[dice.Range(0, static_cast<int>(list.size()))];
+int Pick(const List& list) {
+    return list[Random::Stream("social rewards").Range(0, static_cast<int>(list.size()))];
 }
 
 void Toast(TextId text) {
@@ -168,11 +170,11 @@ void QelSocialRewarder::SetCoinReward() {
     for (const RewardAction action : EnumValues<RewardAction>()) {
         int coins = 0;
         switch (action) {
-        case RewardAction::FB_LOGIN: coins = Pick(amounts, AppConfig::GoldGiftFbLogin); break;
-        case RewardAction::FB_INVITE: coins = Pick(amounts, AppConfig::GoldGiftFbInvite); break;
+        case RewardAction::FB_LOGIN: coins = Pick(AppConfig::GoldGiftFbLogin); break;
+        case RewardAction::FB_INVITE: coins = Pick(AppConfig::GoldGiftFbInvite); break;
         case RewardAction::FB_POST:
-        case RewardAction::TWITTER_POST: coins = Pick(amounts, AppConfig::GoldGiftFbTwitterPost); break;
-        case RewardAction::WATCH_VIDEO: coins = Pick(amounts, AppConfig::GoldGiftRewardedVideo); break;
+        case RewardAction::TWITTER_POST: coins = Pick(AppConfig::GoldGiftFbTwitterPost); break;
+        case RewardAction::WATCH_VIDEO: coins = Pick(AppConfig::GoldGiftRewardedVideo); break;
         default: break;
         }
         coinRewards[action] = coins;

@@ -60,9 +60,6 @@ private:
     /// Friends who can be invited: those the network lists, without those who already play.
     static int GetInvitableFriends();
 
-    /// The amounts are drawn again at every look of the store's button, from a generator of their own, so that looking
-    /// at the store never changes what happens in play.
-    RandomGenerator amounts{0x50c1a1};
     std::map<RewardAction, int> coinRewards;
     std::optional<Reward> pendingFbLoginReward;
     /// What a short-message post would pay; nothing sets it.

@@ -43,7 +43,8 @@ void GiftOverlay::Dress() {
     const GiftBoxData& art = SeasonEventUIData::Instance()->giftBoxData;
     std::size_t pick = 0;
     {
-        const Random::DrawingAside aside(designs);
+        // The season's designs are picked from a stream of their own, so that the rest of the game draws as before.
+        const Random::DrawingAside aside(Random::Stream("gift box designs"));
         pick = static_cast<std::size_t>(Random::Range(0, static_cast<int>(art.giftBoxes.size())));
     }
     const auto& design = art.giftBoxes[pick];

@@ -31,8 +31,6 @@ private:
     void Finish();
 
     bool playing = false;
-    /// The season's designs are picked from a generator of its own, so that the rest of the game draws as before.
-    RandomGenerator designs{0x51f7};
 };
 
 } // namespace zorbel

@@ -16,7 +16,7 @@ namespace zorbel {
 void MapVideoGift::DrawAmount(const MaybeRef<QelText>& coins) {
     std::optional<Random::DrawingAside> aside;
     if (ownDraws)
-        aside.emplace(amounts);
+        aside.emplace(Random::Stream("map video gift"));
     gemsToAward = QelRandom::pickRandom(AppConfig::GoldGiftRewardedVideo);
     if (coins)
         coins->Set(std::to_string(gemsToAward));

@@ -15,8 +15,8 @@ public:
     static constexpr const char* LOCATION = "MapRewardedVideo";
 
     int gemsToAward = 3;
-    /// Where the amounts are drawn from: the game's shared generator, or with `ownDraws` one of the offer's own, so
-    /// that a slot added to the map leaves what the rest of the game draws as it was.
+    /// Where the amounts are drawn from: the game's shared generator, or with `ownDraws` a stream of the offer's own,
+    /// so that a slot added to the map leaves what the rest of the game draws as it was.
     bool ownDraws = false;
 
     /// Draws the next amount from the video gift table and shows it on `coins`.
@@ -29,7 +29,6 @@ private:
     void Reward(const MaybeRef<QelText>& coins);
 
     MaybeRef<RewardedVideoPreRoll> preRoll;
-    RandomGenerator amounts{0x9f1d};
 };
 
 } // namespace zorbel

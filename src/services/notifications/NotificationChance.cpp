@@ -1,13 +1,9 @@
 #include "services/notifications/NotificationChance.h"
 
-#include "platform/core/Clock.h"
-
 namespace zorbel::NotificationChance {
 
 RandomGenerator& Generator() {
-    // Under a simulated clock, the same on every run.
-    static RandomGenerator generator(static_cast<std::uint64_t>(Clock::UtcNow().Ticks()));
-    return generator;
+    return Random::Stream("notifications");
 }
 
 bool Weighted(float weight) {

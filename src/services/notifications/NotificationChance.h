@@ -4,7 +4,7 @@
 
 #include <iterator>
 
-/// What notifications draw, their emoji, texts and pictures, comes from a generator of their own, so that what they say
+/// What notifications draw, their emoji, texts and pictures, comes from a stream of their own, so that what they say
 /// never changes what happens in play.
 namespace zorbel::NotificationChance {
 

@@ -39,11 +39,6 @@ std::string Number(int value) {
 
 constexpr float SET_DELAY = 0.2f, CLICK_LOCK_SECONDS = 3;
 
-/// The button's word of invitation is decoration, drawn apart from the game's generator so that it changes no play.
-RandomGenerator& Wording() {
-    static RandomGenerator wording;
-    return wording;
-}
 constexpr int CHRISTMAS_COUNTDOWN_DAYS = 3;
 
 } // namespace
@@ -123,7 +118,9 @@ void IAPProductAdButton::Set() {
     if (saleTime.empty()) {
         static constexpr TextId invitations[] = {TextId::ID_GOLD, TextId::ID_GIFT, TextId::ID_LOVE, TextId::ID_SALE,
                                                  TextId::ID_TRY_ME};
-        saleTime = TextStrings::Get(invitations[Wording().Range(0, static_cast<int>(std::size(invitations)))]);
+        // The word of invitation is decoration, drawn apart from the game's generator so that it changes no play.
+        auto& wording = Random::Stream("pack wording");
+        saleTime = TextStrings::Get(invitations[wording.Range(0, static_cast<int>(std::size(invitations)))]);
     }
     remainingTime->Set(saleTime);
     if (productToShow == Ids::CHRISTMAS_PACK &&

@@ -47,6 +47,11 @@ constexpr float LIGHT_SECONDS = 1;
 constexpr float MIN_BEND = 2;
 constexpr float MAX_BEND = 3;
 
+/// The lantern's own chance, its pet, price and lights, so that it never changes what the board deals.
+RandomGenerator& Chance() {
+    return Random::Stream("lantern");
+}
+
 } // namespace
 
 // Markers and bar
@@ -203,14 +208,11 @@ BoostType LanternHandler::SelectedBoostType() const {
 void LanternHandler::Init() {
     if (!IsLanternActived())
         return;
-    const int starts = LevelUpMonitor::Instance()->GetPlayCount(GlobalData::Level);
-    chance =
-        RandomGenerator(static_cast<std::uint64_t>(GlobalData::Level) * 7919u + static_cast<std::uint64_t>(starts));
     _selectedPetIndex = SavedPetIndex();
     if (_selectedPetIndex == 0) {
         const auto pets = GetUnlockedBoosts();
         _selectedPetIndex = pets.empty() ? static_cast<int>(BoostType::Bomb)
-                                         : static_cast<int>(pets[chance.Range(0, static_cast<int>(pets.size()))]);
+                                         : static_cast<int>(pets[Chance().Range(0, static_cast<int>(pets.size()))]);
     }
     const BoostType pets[] = {BoostType::Bomb, BoostType::Magic, BoostType::Fireball, BoostType::Snake};
     for (int index = 0; index < 4 && index < static_cast<int>(powerUpColors.size()); ++index)
@@ -237,7 +239,8 @@ void LanternHandler::Init() {
     _fillRate = static_cast<float>(GetFillRate());
     StartRoutine(SeedLights());
     const bool oldPet = SelectedBoostType() == BoostType::Bomb || SelectedBoostType() == BoostType::Magic;
-    PetCost = oldPet ? AppConfig::OldBoostPetCost[chance.Range(0, 3)] : AppConfig::NewBoostPetCost[chance.Range(0, 3)];
+    PetCost =
+        oldPet ? AppConfig::OldBoostPetCost[Chance().Range(0, 3)] : AppConfig::NewBoostPetCost[Chance().Range(0, 3)];
 }
 
 Routine LanternHandler::SeedLights() {
@@ -303,8 +306,8 @@ void LanternHandler::UpdatePower(Vec3 position, float /*value*/) {
     }
     light->SetPosition(position);
     light->SetActive(true);
-    const float side = chance.Range(0, 2) == 0 ? -1.0f : 1.0f;
-    const Vec2 bend(side * chance.Range(MIN_BEND, MAX_BEND), 0);
+    const float side = Chance().Range(0, 2) == 0 ? -1.0f : 1.0f;
+    const Vec2 bend(side * Chance().Range(MIN_BEND, MAX_BEND), 0);
     const Vec3 to = effectDest->Position();
     FlyMe(light, {to.x, to.y}, LIGHT_SECONDS, 0, bend, [this, light] {
         if (light)

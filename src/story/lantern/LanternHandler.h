@@ -141,8 +141,6 @@ private:
     Routine SeedLights();
     void AddCharge();
 
-    /// The lantern's own chance, drawn afresh at each level start, so that it never changes what the board deals.
-    RandomGenerator chance;
     int _selectedPetIndex = 0;
     float _fillRate = 1;
     std::map<BoostType, Color> _colorBoostMap;

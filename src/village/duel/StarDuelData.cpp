@@ -1,7 +1,6 @@
 #include "village/duel/StarDuelData.h"
 
 #include "accounts/RandomNameUtil.h"
-#include "foundation/time/UnbiasedTime.h"
 #include "platform/core/Random.h"
 
 namespace zorbel::StarDuel {
@@ -11,8 +10,7 @@ namespace {
 constexpr int AVATAR_IDS = 36;
 
 RandomGenerator& Draws() {
-    static RandomGenerator draws(static_cast<std::uint64_t>(UnbiasedTime::UtcNow().Ticks()) ^ 0x64756c);
-    return draws;
+    return Random::Stream("star duel");
 }
 
 bool Coin() {

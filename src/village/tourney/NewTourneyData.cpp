@@ -2,7 +2,6 @@
 
 #include "accounts/RandomNameUtil.h"
 #include "foundation/QelSetting.h"
-#include "foundation/time/UnbiasedTime.h"
 #include "gamedata/levels/GlobalData.h"
 #include "platform/core/Random.h"
 #include "story/pass/ZidivuvIrirManager.h"
@@ -32,10 +31,9 @@ constexpr int AVATAR_IDS = 36, BOTS = NewTourneyConstant::MAX_PLAYERS - 1;
 constexpr float ACTIVE_CHANCE = 5, PASS_CHANCE = 20;
 constexpr int SECONDS_A_LEVEL_MIN = 60, SECONDS_A_LEVEL_MAX = 300;
 
-/// The rivals have a generator of their own, so that their play never changes what the game's own draws decide.
+/// The rivals have a stream of their own, so that their play never changes what the game's own draws decide.
 RandomGenerator& Draws() {
-    static RandomGenerator draws(static_cast<std::uint64_t>(UnbiasedTime::UtcNow().Ticks()) ^ 0x7a6f7262);
-    return draws;
+    return Random::Stream("tourney");
 }
 
 int Range(int min, int max) {

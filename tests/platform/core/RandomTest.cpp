@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <set>
 
 namespace zorbel {
@@ -40,6 +41,24 @@ TEST(Random, RepeatsWithItsSeed) {
     };
     EXPECT_EQ(drawAfter(7), drawAfter(7));
     EXPECT_NE(drawAfter(7), drawAfter(8));
+}
+
+TEST(Random, GivesEachStreamNumbersOfItsOwnThatFollowTheGamesSeed) {
+    RandomGenerator& held = Random::Stream("held");
+    const auto drawAfter = [&](int seed) {
+        Random::Seed(seed);
+        const int streams[] = {held.Range(INT32_MIN, INT32_MAX), Random::Stream("other").Range(INT32_MIN, INT32_MAX)};
+        return std::array{streams[0], streams[1], Random::Range(INT32_MIN, INT32_MAX)};
+    };
+    const auto first = drawAfter(7);
+    EXPECT_EQ(drawAfter(7), first);
+    EXPECT_NE(first[0], first[1]);
+    const auto other = drawAfter(8);
+    EXPECT_NE(other[0], first[0]);
+    EXPECT_NE(other[1], first[1]);
+    // What the streams drew leaves the shared sequence as it was.
+    Random::Seed(7);
+    EXPECT_EQ(Random::Range(INT32_MIN, INT32_MAX), first[2]);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Recipe.h"
 
 #include "Score.h"
+#include "platform/core/Random.h"
 
 #include <yaml-cpp/yaml.h>
 
@@ -8,7 +9,6 @@
 #include <cmath>
 #include <map>
 #include <numbers>
-#include <random>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -123,12 +123,12 @@ void ApplyEnvelope(Samples& sound, const YAML::Node& layer) {
     }
 }
 
-Samples Synthesise(const YAML::Node& layer, const std::string& source, double pitch, std::minstd_rand& random) {
+Samples Synthesise(const YAML::Node& layer, const std::string& source, double pitch, RandomGenerator& random) {
     Samples sound{1, std::vector<float>(FramesIn(Number(layer, "for", 0.1)))};
     const Glide glide(layer[source]);
     if (source == "noise") {
         for (float& value : sound.values)
-            value = static_cast<float>(random()) / static_cast<float>(std::minstd_rand::max()) - 0.5f;
+            value = random.Value() - 0.5f;
         // Twice, since one pass leaves a hiss above the band.
         for (int pass = 0; pass < 2; ++pass)
             BandPass(sound, glide, pitch, Number(layer, "q", 1));
@@ -165,8 +165,7 @@ std::string SourceOf(const YAML::Node& layer) {
     return source;
 }
 
-void AddLayer(Samples& effect, const YAML::Node& layer, std::minstd_rand& random,
-              const std::filesystem::path& scratch) {
+void AddLayer(Samples& effect, const YAML::Node& layer, RandomGenerator& random, const std::filesystem::path& scratch) {
     const std::string source = SourceOf(layer);
     double at = Number(layer, "at", 0);
     double gain = Number(layer, "gain", 1);
@@ -189,7 +188,7 @@ void AddLayer(Samples& effect, const YAML::Node& layer, std::minstd_rand& random
 
 Samples RenderEffect(const std::string& recipe, const std::filesystem::path& scratch) {
     const YAML::Node settings = YAML::Load(recipe);
-    std::minstd_rand random;
+    RandomGenerator random;
     Samples effect;
     for (const YAML::Node& layer : settings["layers"])
         AddLayer(effect, layer, random, scratch);
