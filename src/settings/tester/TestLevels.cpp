@@ -97,6 +97,8 @@ void TestLevels::OnSceneLoaded(Ref<Scene> scene, LoadMode /*mode*/) {
 }
 
 void TestLevels::SetShowing(bool show) {
+    if (!IsAllowed())
+        return;
     showDebugControls = show;
     if (raycastBlocker)
         raycastBlocker->SetActive(show);
