@@ -1,11 +1,14 @@
 #include "platform/services/SocialLogin.h"
+#include "accounts/gameservices/LoginManager.h"
 #include "accounts/social/FacebookManager.h"
 #include "accounts/social/FbAppRequestManager.h"
+#include "accounts/social/KorvaLBCanvas.h"
 #include "accounts/social/QelLoginReporter.h"
 #include "accounts/social/SPFacebook.h"
 #include "foundation/device/QelReachability.h"
 #include "foundation/storage/QelPlayerPrefs.h"
 #include "gamedata/inventory/ItemManager.h"
+#include "shell/assets/DownloadImage.h"
 #include "support/Game.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +76,22 @@ TEST_F(SocialLoginFlow, TheFriendsOfASecondLoginReplaceThoseOfTheFirstUnderTheSa
     EXPECT_TRUE(FacebookManager::Instance()->IsSilentLogin());
     EXPECT_EQ(SPFacebook::Instance()->friendsIds(), first);
     EXPECT_EQ(logins, 2);
+}
+
+TEST_F(SocialLoginFlow, AfterALogoutTheUserLeftBehindKeepsAPictureAddressOfItsOwn) {
+    LogInThroughTheConnectPopUp("Sam Tester");
+    const auto user = SPFacebook::Instance()->userInfo();
+    ASSERT_TRUE(user);
+    FacebookManager::Instance()->Logout();
+    game.Run("wait 3");
+    // The photo holder still asks for the user it last heard of, now from the record's own address, when the game
+    // services connect.
+    EXPECT_FALSE(SPFacebook::Instance()->GetProfilePicUrl(*user).empty());
+    LogCapture log;
+    LoginManager::Instance()->Connect();
+    game.Run("wait 0.5 \n game-services sign-in \n wait 3");
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+    EXPECT_TRUE(DownloadImage::IsValidTex2D(KorvaLBCanvas::Instance()->MyPhoto));
 }
 
 TEST_F(SocialLoginFlow, ALoginWhileOfflineIsAnnouncedOnlyWhenTheNetworkReturns) {

@@ -13,13 +13,16 @@ const std::vector<std::string_view> ORDINARY_ERRORS = {
     "Opening popup from corner: ",
     // The first run of an installation has no previous version, which each visit of the map compares.
     "Invalid version :0 , ",
-    // The Christmas pack has contents but no tier, which its offer and purchase log as they ask for it.
+    // The Christmas pack has contents but no price tier, and its purchase asks for the tier, for the lifetime dollars
+    // and the purchase's report.
     "Invalid ProductId: ChristmasPack",
-    // A player who left or changed the social login asks for the identity that it held, which the backend refuses; the
-    // game then switches to a new account or drops the login.
-    "KorvaLogin: NotAuthorizedError: ",
-    // The starter pack's offer has no picture of its own in the buy dialog, which says so as it opens.
-    "StarterPack has no Icon in Buydialog.GetItemIcon"};
+    // The backend's refusals of a login, which the game logs and answers by switching to another account or dropping
+    // the login. After a logout the device still holds the identity that the login was linked to, which may then not
+    // be used without it; a login whose account is linked to another identity than the one held cannot be merged into
+    // it; a second account of the same network does not match the identity's login.
+    "KorvaLogin: NotAuthorizedError: Access to Identity '",
+    "KorvaLogin: ResourceConflictError: Cannot merge these identities",
+    "KorvaLogin: NotAuthorizedError: Logins don't match"};
 
 } // namespace
 

@@ -156,7 +156,8 @@ public:
                 error = {"ServiceError", "The identity pool is failing"};
             else if (Resolve(*credentials, error))
                 credentials->keys = Keys{"LOCALKEY" + RandomText(12), RandomText(40), RandomText(64)};
-            answer(credentials->keys, error);
+            // A refusal grants nothing, even to a handle that holds the keys of an earlier answer.
+            answer(error.type.empty() ? credentials->keys : std::nullopt, error);
         });
     }
 

@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* STATE_NAME = "social";
 /// Every test account wears the network's picture for a user without a photo; the user id and the size that follow
-/// the address are its query.
+/// the address are its query. A user's record carries the address with the id alone.
 constexpr const char* GRAPH_ADDRESS = "content://social/picture.png?user=";
 constexpr const char* OFFLINE_ERROR = "The test network cannot be reached";
 constexpr const char* FAILING_ERROR = "The test network refused the request";
@@ -41,7 +41,8 @@ std::string FirstWord(const std::string& name) {
 }
 
 SocialLogin::User UserNamed(const std::string& name) {
-    return {IdOf(name), name, FirstWord(name), ""};
+    const std::string id = IdOf(name);
+    return {id, name, FirstWord(name), GRAPH_ADDRESS + id};
 }
 
 class LocalSocialLogin final : public SocialLogin {

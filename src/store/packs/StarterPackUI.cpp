@@ -64,8 +64,14 @@ void StarterPackUI::OnEnable() {
 }
 
 void StarterPackUI::Buy() {
-    BuyDialog::BuyItem(Ids::STARTER_PACK, TextStrings::Get(TextId::ID_DAILY_DEAL), TextStrings::Get(TextId::ID_BUY_BIG),
-                       false, "StorePage");
+    // Sold as the lose and continue pop-ups sell it: the card already shows what it holds and costs, and the buy
+    // dialog has no picture or words of its own for this pack.
+    if (BuyDialog::ShowEnableBilling(false))
+        return;
+    if (BillingManager::IsBillingConnected())
+        BillingManager::Instance()->Purchase(Ids::STARTER_PACK, "StorePage");
+    else
+        QelLog::Dbg("IAP Not Initilized yet");
 }
 
 void DressNotPurchasedObject::OnEnable() {

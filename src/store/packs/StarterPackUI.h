@@ -20,7 +20,7 @@ public:
     FIELDS(StarterPackPrice, MediumPackCoins, MediumPackPrice, oldHeartCount, newHeartCount, incHeartCount, WorthText,
            bombCount, rainbowCount, infiniteLiveHrText)
 
-    /// Buys the starter pack through the buy dialog.
+    /// Buys the starter pack on the store's own sheet.
     void Buy();
     ACTIONS(Buy)
 

@@ -95,6 +95,29 @@ TEST(IdentityPool, RefusesWithTheTextsThatTheLoginAnswers) {
     EXPECT_EQ(Ask(again).id, annId);
 }
 
+TEST(IdentityPool, ARefusalOrAFailureGrantsNoKeysToAHandleThatHeldSome) {
+    TrustTestIssuers();
+    const auto ann = Handle({{KEY, "subject:ann"}});
+    ASSERT_TRUE(Ask(ann).id);
+    ann->ClearIdentityCache();
+    const auto bob = Handle({{OTHER_KEY, "subject:bob"}});
+    ASSERT_TRUE(Ask(bob).id);
+
+    // Bob's handle, granted once, now also carries Ann's login, which belongs to another identity.
+    bob->AddLogin(KEY, "subject:ann");
+    const Outcome refused = Ask(bob);
+    EXPECT_FALSE(refused.id);
+    EXPECT_TRUE(refused.error.message.starts_with("Cannot merge these identities")) << refused.error.message;
+
+    bob->RemoveLogin(KEY);
+    ASSERT_TRUE(Ask(bob).id);
+    IdentityPool::Get().SetCondition(ServiceCondition::Failing);
+    const Outcome failed = Ask(bob);
+    IdentityPool::Get().SetCondition(ServiceCondition::Working);
+    EXPECT_FALSE(failed.id);
+    EXPECT_EQ(failed.error.type, "ServiceError");
+}
+
 TEST(DatasetSync, TheCloudKeepsTheLargerLevelAndOutlastsTheDevice) {
     TrustTestIssuers();
     const auto credentials = Handle({{KEY, "subject:ann"}});
