@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <string>
 
@@ -123,6 +124,19 @@ TEST(Quests, CountsOnlyItsOwnTasksAndOnlyFromLevelFifteen) {
     quests->Init();
     EXPECT_EQ(quests->ActiveQuest().tasks[0].counter, 4);
     EXPECT_TRUE(quests->ActiveQuest().IsCompleted());
+}
+
+// A stored counter that reads the largest count keeps its finished task finished as more is counted.
+TEST(Quests, ACounterAtTheLargestCountStaysThere) {
+    SetHighestLevel(20);
+    const auto quests = QelQuestManager::Instance();
+    QelQuest& quest = quests->ActiveQuest();
+    quest.tasks = {{QelQuestType::STARS, "STARS", std::numeric_limits<int>::max() - 1, 4}};
+    quests->LevelWon(3);
+    EXPECT_EQ(quest.tasks[0].counter, std::numeric_limits<int>::max());
+    quests->LevelWon(3);
+    EXPECT_EQ(quest.tasks[0].counter, std::numeric_limits<int>::max());
+    EXPECT_TRUE(quest.IsCompleted());
 }
 
 TEST(Quests, AClaimIsStoredAsItIsPaidAndPaysOnce) {

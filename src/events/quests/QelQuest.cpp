@@ -3,6 +3,7 @@
 #include "foundation/time/UnbiasedTime.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace zorbel {
 
@@ -45,7 +46,10 @@ bool QelQuest::IsCompleted() const {
 void QelQuest::UpdateTask(QelQuestType type, const std::string& identifier, int count) {
     for (auto& task : tasks)
         if (task.type == type && task.identifier == identifier)
-            task.counter += count;
+            // A stored counter may hold anything; at the largest count it stays there rather than turn negative.
+            task.counter = count > 0 && task.counter > std::numeric_limits<int>::max() - count
+                               ? std::numeric_limits<int>::max()
+                               : task.counter + count;
 }
 
 void QelQuest::AddTask(const QelQuestTask& task) {
