@@ -225,7 +225,9 @@ void RaidFuelCollectUI::FlyFuel(Ref<SceneObject> start, MaybeRef<SceneObject> en
 }
 
 void RaidFuelCollectUI::ClosePopUp() {
-    if (MapUI_FTUE::HasInstance() && (!MapUI_FTUE::IsFTUEFinished || MapUI_FTUE::IsRaidTutorialActive()))
+    // The tour keeps the pop-up open for the raid that it leads to; with an empty tank there is none, and a player who
+    // opened it between the tour's steps would be shut in.
+    if (MapUI_FTUE::HasInstance() && (!MapUI_FTUE::IsFTUEFinished || MapUI_FTUE::IsRaidTutorialActive()) && HasFuel())
         return;
     Close();
 }
