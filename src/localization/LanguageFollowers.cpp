@@ -4,12 +4,14 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/LayoutGroup.h"
 
 namespace zorbel {
 
 COMPONENT(CurrentLanguage);
 COMPONENT(EnglishOnly);
 COMPONENT(NonEnglishOnly);
+COMPONENT(ReadingOrder);
 COMPONENT(ImageLocalization);
 COMPONENT(UnicodeFontColorController);
 COMPONENT(TextPositionControl);
@@ -31,6 +33,18 @@ void LanguageVisibility::OnCreate() {
 void LanguageVisibility::Refresh() {
     if (TextStrings::HasInstance())
         Owner().SetActive(TextStrings::Instance()->IsEnglish() == showsInEnglish);
+}
+
+void ReadingOrder::OnCreate() {
+    TextStrings::LanguageChanged.Add(this, &ReadingOrder::Refresh);
+}
+
+void ReadingOrder::Refresh() {
+    const auto row = GetComponent<LinearLayout>();
+    if (!row || row->reverse == TextStrings::IsRTL())
+        return;
+    row->reverse = TextStrings::IsRTL();
+    row->MarkForRebuild();
 }
 
 void ImageLocalization::OnStart() {

@@ -80,6 +80,17 @@ private:
     void OnEnable() override { Check(); }
 };
 
+/// Lays its row of labels out from the right while the language reads from the right, so that a word and its number,
+/// set as two labels side by side, stand in reading order.
+class ReadingOrder : public Component {
+public:
+    void Refresh();
+
+private:
+    void OnCreate() override;
+    void OnEnable() override { Refresh(); }
+};
+
 /// Marks an object whose translations deserve a look. It does nothing.
 class VerifyLocalization : public Component {};
 

@@ -55,6 +55,23 @@ TEST_F(LocalizedLabels, AnObjectHiddenByTheLanguageComesBack) {
     EXPECT_TRUE(foreign->IsActiveSelf());
 }
 
+TEST_F(LocalizedLabels, AWordAndItsNumberStandInReadingOrder) {
+    const auto title = test::Spawn("size: [500, 100]\nHorizontalLayout: {spacing: 10}\nReadingOrder: {}\n"
+                                   "/Word: {size: [300, 100]}\n/Number: {size: [200, 100]}");
+    const auto word = title->Find("Word");
+    const auto number = title->Find("Number");
+    const auto leftOf = [](const Ref<SceneObject>& a, const Ref<SceneObject>& b) {
+        test::RunFrames(1);
+        return a->LocalPosition().x < b->LocalPosition().x;
+    };
+    EXPECT_TRUE(leftOf(word, number));
+
+    Speak("AR");
+    EXPECT_TRUE(leftOf(number, word));
+    Speak("JA");
+    EXPECT_TRUE(leftOf(word, number));
+}
+
 TEST_F(LocalizedLabels, LooksAreChosenAtTheFirstFrameButNameAndMarginFollowTheLanguage) {
     Speak("AR");
     const auto picture = test::Spawn("Image: {sprite: Flags/gb}\nImageLocalization: {nonEnglish: Flags/Country}");
