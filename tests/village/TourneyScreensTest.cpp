@@ -4,6 +4,7 @@
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Image.h"
 #include "rewards/GiftUI.h"
+#include "shell/map/MapUI.h"
 #include "support/Game.h"
 #include "support/Harness.h"
 #include "village/tourney/NewTourneyManager.h"
@@ -106,6 +107,24 @@ TEST(TourneyPrize, IsOwedFromTheMomentItsPopUpOpensAndPaidOnce) {
     game.Run("tap Collect \n wait 6");
     EXPECT_EQ(Prefs::GetInt("Gems"), 130);
     EXPECT_EQ(Prefs::GetString(GiftUI::PP_KEY_PENDING_GIFTS).find("\"quantity\":30"), std::string::npos);
+}
+
+// The invitation at 40 stands over the tourney's page, which stays empty until the player enters. Closing it brings the
+// map back, and the tab then opens the board.
+TEST(TourneyInvitation, ClosedBringsTheMapBackAndTheTabThenOpensTheBoard) {
+    Game game;
+    game.Run("pref FirstTimeOpenApp 1 \n pref MapUI_PopUp_FTUE.PP_NEW_MAP_UI_FTUE_KEY \"False\" \n"
+             "pref GoldPiggyBankManager.Tutorial \"True\" \n pref MaxUnlockedLevel 40 \n"
+             "remote enable_multiplayer_race_v2 false \n start \n wait-for Buttons/Play \n wait 1");
+    game.Run("expect-error \"Invalid version\" \n tap Buttons/Play \n wait-for TourneyWelcomePopUp/Panel/Close 30 \n"
+             "wait 1 \n tap TourneyWelcomePopUp/Panel/Close \n wait 2");
+    const auto popups = TourneyPopUpManager::Instance();
+    EXPECT_FALSE(popups->WelcomPopupView);
+    EXPECT_TRUE(MapUI::Instance()->IsMapUIActive());
+
+    game.Run("tap Tabs/Tourney \n wait 2");
+    EXPECT_TRUE(MapUI::Instance()->IsTourneyUIActive());
+    EXPECT_TRUE(popups->tourneyPopUp->TourneyPopupContent->IsActive());
 }
 
 } // namespace

@@ -384,6 +384,10 @@ void LanternHandler::SetLevelWinLossFactor() {
 void LanternHandler::OnFrame() {
     if (IsTutorialLevel && !tutorialObjs.empty() && tutorialObjs[0]->IsActiveSelf() && Input::PointerUp())
         tutorialObjs[0]->SetActive(false);
+    // A bar filled by the level's last shot shows its hint just before the level ends; the pet can no longer be
+    // tapped then, and the hint would stand over the win or lose menu.
+    if (IsTutorialActive && GameplayController::HasInstance() && GameplayController::Instance()->gameEnded)
+        FinishTutorial();
 }
 
 } // namespace zorbel

@@ -76,6 +76,13 @@ void TourneyWelcomPopupView::OnEnterClick() {
     Hide();
 }
 
+void TourneyWelcomPopupView::Close() {
+    if (closing)
+        return;
+    Hide();
+    ShowMap();
+}
+
 void TourneyWelcomPopupView::Hide() {
     if (closing)
         return;

@@ -47,8 +47,10 @@ public:
 
     void Show();
     void OnEnterClick();
+    /// The close button: the invitation is put off, and the map comes back in place of the tourney's empty page.
+    void Close();
     void Hide();
-    ACTIONS(OnEnterClick, Hide)
+    ACTIONS(OnEnterClick, Close, Hide)
 
 private:
     bool closing = false;
