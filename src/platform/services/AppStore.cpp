@@ -120,6 +120,12 @@ public:
     std::vector<Holding> Holdings() const override { return {state.holdings.begin(), state.holdings.end()}; }
 
 private:
+    // A store that stalled comes back with what it was answering: the purchases not yet confirmed, as at a start.
+    void ConditionChanged(ServiceCondition previous) override {
+        if (previous == ServiceCondition::Stalled && Condition() == ServiceCondition::Working && initialized)
+            DeliverUnconfirmed();
+    }
+
     struct HeldPurchase : Holding {
         std::string receipt;
         FIELDS(transactionId, storeSpecificId, type, pending, receipt)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 namespace zorbel {
 
@@ -13,9 +14,15 @@ public:
     virtual ~Service() = default;
 
     /// Makes the service refuse its requests, or never answer them.
-    void SetCondition(ServiceCondition value) { condition = value; }
+    void SetCondition(ServiceCondition value) {
+        const ServiceCondition previous = std::exchange(condition, value);
+        if (previous != value)
+            ConditionChanged(previous);
+    }
 
 protected:
+    /// Heard after each change of condition, for a service that owes something once it answers again.
+    virtual void ConditionChanged(ServiceCondition /*previous*/) {}
     /// For a service that answers at once, as a post to the device does.
     ServiceCondition Condition() const { return condition; }
     /// Calls back on the next frame, unless stalled, with whether the service is working.
