@@ -5,6 +5,7 @@
 #include "accounts/social/SPFacebook.h"
 #include "foundation/ui/dialogs/QelDialog.h"
 #include "foundation/ui/layout/QelUILib.h"
+#include "localization/G2UText.h"
 #include "localization/TextStrings.h"
 #include "shell/SpriteLoader.h"
 #include "shell/assets/DownloadImage.h"
@@ -43,12 +44,20 @@ void FbSettingButton::Check() {
         if (canvas && DownloadImage::IsValidTex2D(canvas->MyPhoto))
             photo->overrideSprite = QelUILib::SpriteFromTexture2d(canvas->MyPhoto);
         frame->SetActive(true);
-        connectText->Set(TextStrings::Get(TextId::ID_DISCONNECT));
+        ShowText(TextId::ID_DISCONNECT);
     } else {
         photo->overrideSprite = {};
         frame->SetActive(false);
-        connectText->Set(TextStrings::Get(TextId::ID_CONNECT));
+        ShowText(TextId::ID_CONNECT);
     }
+}
+
+void FbSettingButton::ShowText(TextId row) {
+    // A label that names a row writes it again when it starts and when the language changes, which in a new pop-up
+    // comes after this button's first check: the label is given the row that the login calls for.
+    if (const auto label = connectText->Owner().GetComponent<G2UText>())
+        label->rowId = RowName{EnumName(row)};
+    connectText->Set(TextStrings::Get(row));
 }
 
 void FbSettingButton::OnClick() {

@@ -2,6 +2,7 @@
 
 #include "foundation/ui/buttons/QelButtonInteractable.h"
 #include "foundation/ui/text/QelText.h"
+#include "localization/TextId.h"
 #include "platform/ui/Image.h"
 
 namespace zorbel {
@@ -25,6 +26,7 @@ protected:
 
 private:
     void CheckLater();
+    void ShowText(TextId row);
     void ShowDisconnectDialog();
 };
 
