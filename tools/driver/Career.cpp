@@ -218,8 +218,9 @@ private:
             TakeABreak();
             return;
         }
-        // A player without lives waits for them, wherever the game has left him.
-        if (Prefs::HasKey(ItemManager::PP_KEY_LIFES) && ItemManager::Lifes <= 0) {
+        // A player without lives waits for them, wherever the game has left him; until the inventory has read its
+        // record, the count is not yet known.
+        if (ItemManager::HasInstance() && ItemManager::Lifes <= 0) {
             Clock::Advance(TimeSpan::FromMinutes(MINUTES_OF_A_WAIT));
             minutesWaited += MINUTES_OF_A_WAIT;
         }
