@@ -657,6 +657,7 @@ void GameMemory(benchmark::State& state) {
         state.counters["baseline_mb"] = static_cast<double>(baseline) / 1024;
         state.counters["resident_mb"] = static_cast<double>(after) / 1024;
         state.counters["resident_textures"] = Window::Device().ResidentTextureCount();
+        state.counters["texture_mb"] = static_cast<double>(Window::Device().ResidentBytes()) / (1 << 20);
         state.counters["growth_pct"] = 100.0 * static_cast<double>(after - baseline) / static_cast<double>(baseline);
     }
 }

@@ -3,6 +3,7 @@
 #include "platform/render/ClipStack.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -12,6 +13,30 @@ namespace {
 constexpr int MOST_TILES_EACH_WAY = 128;
 /// The width of a cut-out's soft edge, as a share of half its shorter side.
 constexpr float CUT_OUT_BLUR = 0.12f;
+/// A shape that covers the view but for this share of its size at the edges still covers every pixel's centre, and
+/// rounding error in where a page has come to rest is far less.
+constexpr float VIEW_EDGE_SHARE = 1e-4f;
+
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+/// Whether four points, in order around the edge of a convex quad, enclose every corner of the box.
+bool Encloses(const std::array<Vec2, 4>& quad, const Box& box) {
+    const float winding = Cross(quad[2] - quad[0], quad[3] - quad[1]);
+    if (winding == 0)
+        return false;
+    const std::array<Vec2, 4> corners{box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Vec2 from = quad[i], along = quad[(i + 1) % 4] - from;
+        if (Cross(along, quad[(i + 2) % 4] - from) * winding <= 0)
+            return false; // Not convex.
+        for (const Vec2& corner : corners)
+            if (Cross(along, corner - from) * winding < 0)
+                return false;
+    }
+    return true;
+}
 
 const Texture& White() {
     static const Texture white(Bitmap::Filled(1, 1, {1, 1, 1, 1}));
@@ -107,6 +132,8 @@ DeviceVertex CommonVertex(const Shape& shape, std::uint8_t shading) {
 struct DrawList::State {
     Geometry geometry;
     ClipStack clips;
+    /// The view less a hair at its edges.
+    Box view;
     std::vector<Vertex> quads;
     std::vector<DeviceVertex> uncut;
 
@@ -114,6 +141,8 @@ struct DrawList::State {
     void AddQuad(const std::array<Vertex, 4>& quad) { quads.insert(quads.end(), quad.begin(), quad.end()); }
 
 private:
+    /// Whether the shape, of plain colour, hides all that the view shows of what came before it.
+    bool HidesView(const Shape& shape) const;
     Geometry::Run& RunFor(const Texture& texture, const Texture& second, std::uint8_t shading);
     void PlaceSecondUvs(const Shape& shape, std::span<DeviceVertex> placed) const;
     void IndexUncut(const Shape& shape, std::uint32_t first);
@@ -132,6 +161,12 @@ void DrawList::State::Add(const Shape& shape) {
 
     const std::uint8_t shading =
         ShadingOf(shape, static_cast<bool>(clips.Mask())) | (shape.texture ? 0 : Shading::PLAIN);
+    // Such as the sky of a page that covers the map: what lies under it need not be drawn at all.
+    if (shading == Shading::PLAIN && HidesView(shape)) {
+        geometry.vertices.clear();
+        geometry.indices.clear();
+        geometry.batches.clear();
+    }
     const Texture& texture = shape.texture ? shape.texture : White();
     const Sprite& second = shading & Shading::BLEND ? shape.material.blendTexture : clips.Mask();
     Geometry::Run& run = RunFor(texture, second ? second.GetTexture() : texture, shading);
@@ -162,6 +197,18 @@ void DrawList::State::Add(const Shape& shape) {
         IndexUncut(shape, first);
     }
     run.indexCount = static_cast<std::uint32_t>(geometry.indices.size()) - run.firstIndex;
+}
+
+bool DrawList::State::HidesView(const Shape& shape) const {
+    if (shape.vertices.size() != 4 || !shape.indices.empty() || clips.Cuts(view))
+        return false;
+    std::array<Vec2, 4> corners;
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (UnitToByte(shape.vertices[i].color.a * shape.material.tint.a) != 255)
+            return false;
+        corners[i] = Project(shape.matrix, shape.vertices[i].position);
+    }
+    return Encloses(corners, view);
 }
 
 Geometry::Run& DrawList::State::RunFor(const Texture& texture, const Texture& second, std::uint8_t shading) {
@@ -259,6 +306,8 @@ void DrawList::Reset(const Rect& view) {
     state->geometry.indices.clear();
     state->geometry.batches.clear();
     state->clips.Reset(view);
+    const Vec2 hair = VIEW_EDGE_SHARE * Vec2(view.width, view.height);
+    state->view = {Vec2(view.x, view.y) + hair, Vec2(view.x + view.width, view.y + view.height) - hair};
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Mat4& matrix, Color color, const Material& material) {

@@ -21,7 +21,8 @@ struct Vertex {
 
 /// Collects what one camera sees, back to front, as batches of triangles. Every shape is given in its own coordinates
 /// with a matrix to world coordinates; both of its faces are drawn, and z is dropped. Shapes that are out of view or
-/// wholly transparent cost almost nothing. An empty texture draws plain colour. No drawing context is needed.
+/// wholly transparent cost almost nothing, and so does all that an opaque quad of plain colour over the whole view
+/// hides. An empty texture draws plain colour. No drawing context is needed.
 class DrawList {
 public:
     /// `view` is the part of the world that will be shown.

@@ -31,6 +31,10 @@ constexpr int OPAQUE_BLOCK = 16;
 /// A triangle drawn less cheaply than it might be, so that it joins the draw call before it, costs a few pixels more
 /// than the call would; a call holds at most this many such pixels.
 constexpr float SPARE_CALL_PIXELS = 8192;
+/// The rows of an atlas page read and uploaded at once. Each strip of them begins where both the smaller copies and
+/// the squares of opaque texels begin a row.
+constexpr int PAGE_ROWS_AT_A_TIME = 64;
+static_assert(PAGE_ROWS_AT_A_TIME % OPAQUE_BLOCK == 0 && PAGE_ROWS_AT_A_TIME % (1 << SMALLEST_MIP_LEVEL) == 0);
 /// Blocks at least this large are mapped from the system one by one, and go back to it when freed.
 constexpr int OWN_MAPPING_BYTES = 4 << 20;
 
@@ -75,20 +79,21 @@ GLenum PixelFormat(const TextureData& data) {
     return data.format == Texture::Format::Rgba ? GL_RGBA : GL_RED;
 }
 
-/// The next smaller copy of a texture's pixels: each is the mean of the two by two it stands for. At an odd size the
-/// last row or column is left out, as a graphics driver would do.
+/// The next smaller copy of `rows` rows of a texture's pixels, of `size` in all: each is the mean of the two by two it
+/// stands for. At an odd size the last row or column is left out, as a graphics driver would do.
 template <int CHANNELS>
-std::vector<std::uint8_t> Halved(const std::uint8_t* pixels, Vec2i size) {
-    const Vec2i half = glm::max(size / 2, Vec2i(1));
-    std::vector<std::uint8_t> result(static_cast<std::size_t>(half.x) * half.y * CHANNELS);
+std::vector<std::uint8_t> Halved(const std::uint8_t* pixels, Vec2i size, int rows) {
+    const int halfWidth = std::max(size.x / 2, 1);
+    const int halfRows = size.y > 1 ? rows / 2 : 1;
+    std::vector<std::uint8_t> result(static_cast<std::size_t>(halfWidth) * halfRows * CHANNELS);
     const std::size_t rowBytes = static_cast<std::size_t>(size.x) * CHANNELS;
     // A side of one pixel stays one pixel, and takes that pixel twice.
     const int stepX = size.x > 1 ? CHANNELS : 0;
-    for (int y = 0; y < half.y; ++y) {
+    for (int y = 0; y < halfRows; ++y) {
         const std::uint8_t* low = pixels + 2 * y * rowBytes;
         const std::uint8_t* high = size.y > 1 ? low + rowBytes : low;
-        std::uint8_t* out = result.data() + static_cast<std::size_t>(y) * half.x * CHANNELS;
-        for (int x = 0; x < half.x * CHANNELS; x += CHANNELS) {
+        std::uint8_t* out = result.data() + static_cast<std::size_t>(y) * halfWidth * CHANNELS;
+        for (int x = 0; x < halfWidth * CHANNELS; x += CHANNELS) {
             const int left = 2 * x;
             for (int channel = 0; channel < CHANNELS; ++channel)
                 out[x + channel] =
@@ -109,14 +114,24 @@ int LevelCount(const TextureData& data) {
            1;
 }
 
-/// Which squares of `OPAQUE_BLOCK` texels are wholly opaque, row by row, `across` to a row.
-std::vector<std::uint8_t> OpaqueBlocks(const std::uint8_t* pixels, int width, int height, int& across) {
-    across = (width + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK;
-    std::vector<std::uint8_t> opaque(static_cast<std::size_t>(across) * ((height + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK),
-                                     255);
-    for (int y = 0; y < height; ++y) {
+/// What the device's copy of a texture takes, its smaller copies included.
+std::size_t DeviceBytes(const TextureData& data) {
+    std::size_t bytes = 0;
+    Vec2i size(data.width, data.height);
+    for (int level = 0; level < LevelCount(data); ++level) {
+        bytes += static_cast<std::size_t>(size.x) * size.y * data.BytesPerPixel();
+        size = glm::max(size / 2, Vec2i(1));
+    }
+    return bytes;
+}
+
+/// Notes which squares of `OPAQUE_BLOCK` texels are wholly opaque, `across` to a row, from `rows` rows of pixels
+/// beginning with `firstRow`: a square stays 255 in `opaque` while all its texels seen so far are.
+void NoteOpaqueBlocks(const std::uint8_t* pixels, int width, int firstRow, int rows, int across,
+                      std::vector<std::uint8_t>& opaque) {
+    for (int y = 0; y < rows; ++y) {
         const std::uint8_t* row = pixels + static_cast<std::size_t>(y) * width * 4;
-        std::uint8_t* blocks = &opaque[static_cast<std::size_t>(y / OPAQUE_BLOCK) * across];
+        std::uint8_t* blocks = &opaque[static_cast<std::size_t>((firstRow + y) / OPAQUE_BLOCK) * across];
         for (int start = 0; start < width; start += OPAQUE_BLOCK) {
             // Whole pixels at once, alpha being the highest byte of each.
             std::uint32_t all = ~0u;
@@ -128,22 +143,23 @@ std::vector<std::uint8_t> OpaqueBlocks(const std::uint8_t* pixels, int width, in
             blocks[start / OPAQUE_BLOCK] &= static_cast<std::uint8_t>(all >> 24);
         }
     }
-    for (std::uint8_t& block : opaque)
-        block = block == 255;
-    return opaque;
 }
 
 /// A software rasteriser makes smaller copies as slowly as it draws, and first compiles a shader for it, so they
-/// are made here. The texture is bound.
-void UploadSmallerCopies(const TextureData& data, const std::uint8_t* pixels) {
+/// are made here, from `rows` rows of the full size beginning with `firstRow`, which is even, as is `rows` unless they
+/// end the texture. The texture is bound.
+void UploadSmallerCopies(const TextureData& data, const std::uint8_t* pixels, int firstRow, int rows) {
     const GLenum format = PixelFormat(data);
     Vec2i size(data.width, data.height);
     std::vector<std::uint8_t> copy;
     for (int level = 1; level < LevelCount(data); ++level) {
         const std::uint8_t* from = level == 1 ? pixels : copy.data();
-        copy = data.format == Texture::Format::Rgba ? Halved<4>(from, size) : Halved<1>(from, size);
+        copy = data.format == Texture::Format::Rgba ? Halved<4>(from, size, rows) : Halved<1>(from, size, rows);
+        rows = size.y > 1 ? rows / 2 : 1;
+        firstRow /= 2;
         size = glm::max(size / 2, Vec2i(1));
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, format, GL_UNSIGNED_BYTE, copy.data());
+        if (rows > 0)
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, size.x, rows, format, GL_UNSIGNED_BYTE, copy.data());
     }
 }
 
@@ -151,7 +167,7 @@ void UploadChangedRows(const TextureData& data) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, data.firstChangedRow, data.width, data.endOfChangedRows - data.firstChangedRow,
                     PixelFormat(data), GL_UNSIGNED_BYTE, &data.pixels[data.firstChangedRow * data.RowBytes()]);
     if (data.mipmapped)
-        UploadSmallerCopies(data, data.pixels.data());
+        UploadSmallerCopies(data, data.pixels.data(), 0, data.height);
 }
 
 /// The most texels of a texture of `size` that one pixel spans in any direction over a triangle, whose corners
@@ -241,7 +257,7 @@ void GraphicsDevice::EndFrame() {
         const auto& [data, resident] = entry;
         const bool unused = data.expired() || frame - resident.lastFrame > FRAMES_UNTIL_UNLOADED;
         if (unused)
-            glDeleteTextures(1, &resident.name);
+            Drop(resident);
         return unused;
     });
 }
@@ -254,9 +270,33 @@ void GraphicsDevice::KeepOnly(const std::vector<Texture>& drawn) {
         const auto& [data, resident] = entry;
         const bool dropped = !kept.contains(data.lock().get());
         if (dropped)
-            glDeleteTextures(1, &resident.name);
+            Drop(resident);
         return dropped;
     });
+}
+
+bool GraphicsDevice::HoldsCopyOf(const Texture& texture) const {
+    const auto found = textures.find(texture.Data());
+    return found != textures.end() && found->second.name != 0;
+}
+
+void GraphicsDevice::MakeRoom(std::size_t bytes) {
+    while (residentBytes + bytes > keptBytes) {
+        auto oldest = textures.end();
+        for (auto entry = textures.begin(); entry != textures.end(); ++entry)
+            if (entry->second.name != 0 && entry->second.lastFrame < frame &&
+                (oldest == textures.end() || entry->second.lastFrame < oldest->second.lastFrame))
+                oldest = entry;
+        if (oldest == textures.end())
+            return;
+        Drop(oldest->second);
+        textures.erase(oldest);
+    }
+}
+
+void GraphicsDevice::Drop(const Resident& resident) {
+    glDeleteTextures(1, &resident.name);
+    residentBytes -= resident.bytes;
 }
 
 void GraphicsDevice::SetViewport(const Rect& area) {
@@ -417,8 +457,11 @@ void GraphicsDevice::Bind(int unit, const Texture& texture, int firstCopy) {
     resident.lastFrame = frame;
     glActiveTexture(GL_TEXTURE0 + unit);
     if (resident.name == 0) {
+        MakeRoom(DeviceBytes(data));
         resident.name = BindNewTexture();
         Upload(data, resident);
+        resident.bytes = DeviceBytes(data);
+        residentBytes += resident.bytes;
     } else {
         glBindTexture(GL_TEXTURE_2D, resident.name);
         if (data.firstChangedRow != data.endOfChangedRows) {
@@ -435,14 +478,8 @@ void GraphicsDevice::Bind(int unit, const Texture& texture, int firstCopy) {
 
 void GraphicsDevice::Upload(TextureData& data, Resident& resident) const {
     const bool rgba = data.format == Texture::Format::Rgba;
-    const std::vector<std::uint8_t> page = data.IsPage() ? data.ReadPage() : std::vector<std::uint8_t>();
-    const std::uint8_t* pixels = data.IsPage() ? page.data() : data.pixels.data();
-    // Art is uploaded once; what changes is never taken as opaque.
-    if (splitBatches && rgba && data.mipmapped)
-        resident.opaqueBlocks = OpaqueBlocks(pixels, data.width, data.height, resident.blocksAcross);
     // Room for every copy at once: adding one later would move the others.
     glTexStorage2D(GL_TEXTURE_2D, LevelCount(data), rgba ? GL_RGBA8 : GL_R8, data.width, data.height);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, data.width, data.height, PixelFormat(data), GL_UNSIGNED_BYTE, pixels);
     if (!rgba)
         for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
@@ -450,8 +487,28 @@ void GraphicsDevice::Upload(TextureData& data, Resident& resident) const {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SMALLEST_MIP_LEVEL);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                         splitBatches ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
-        UploadSmallerCopies(data, pixels);
     }
+    // Art is uploaded once; what changes is never taken as opaque.
+    const bool notesOpaque = splitBatches && rgba && data.mipmapped;
+    if (notesOpaque) {
+        resident.blocksAcross = (data.width + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK;
+        resident.opaqueBlocks.assign(
+            static_cast<std::size_t>(resident.blocksAcross) * ((data.height + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK), 255);
+    }
+    const auto upload = [&](int firstRow, int rows, const std::uint8_t* pixels) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, data.width, rows, PixelFormat(data), GL_UNSIGNED_BYTE, pixels);
+        if (notesOpaque)
+            NoteOpaqueBlocks(pixels, data.width, firstRow, rows, resident.blocksAcross, resident.opaqueBlocks);
+        if (data.mipmapped)
+            UploadSmallerCopies(data, pixels, firstRow, rows);
+    };
+    // A page is read a strip at a time, so that uploading it takes little more memory than its copy on the device.
+    if (data.IsPage())
+        data.ReadPage(PAGE_ROWS_AT_A_TIME, upload);
+    else
+        upload(0, data.height, data.pixels.data());
+    for (std::uint8_t& block : resident.opaqueBlocks)
+        block = block == 255;
 }
 
 void GraphicsDevice::Grade(const Texture& lookupTable) {

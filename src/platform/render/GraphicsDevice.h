@@ -3,6 +3,7 @@
 #include "platform/render/Geometry.h"
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,12 +13,19 @@
 namespace zorbel {
 
 /// The OpenGL ES 3.0 side of drawing. It lives as long as the context that was current when it was made, and keeps the
-/// device's copies of the textures: each is uploaded when first drawn and dropped when long unused, or when told. Areas
-/// are in pixels of the frame buffer, from the bottom left.
+/// device's copies of the textures: each is uploaded when first drawn, and dropped when long unused, when told, or when
+/// the copies would pass `keptBytes`. Areas are in pixels of the frame buffer, from the bottom left.
 class GraphicsDevice {
 public:
+    /// The most that the copies of textures take before those drawn longest ago make room for a new one. A frame keeps
+    /// every texture that it draws, and the copies are as large as that needs. Within a screen the game rarely draws
+    /// more than this; a page that covers the map, or a level after the map, lets go of what it no longer shows.
+    static constexpr std::size_t KEPT_BYTES = 224u << 20;
+
     GraphicsDevice();
     GraphicsDevice(const GraphicsDevice&) = delete;
+
+    std::size_t keptBytes = KEPT_BYTES;
 
     /// A software rasteriser runs every branch of a shader for every pixel, so there each run of a batch is drawn by
     /// itself with the simplest shader that will do. Chosen from the device's name.
@@ -42,11 +50,15 @@ public:
     void KeepOnly(const std::vector<Texture>& drawn);
 
     int ResidentTextureCount() const { return static_cast<int>(textures.size()); }
+    /// What the device's copies of textures take, their smaller copies included.
+    std::size_t ResidentBytes() const { return residentBytes; }
+    bool HoldsCopyOf(const Texture& texture) const;
 
 private:
     struct Resident {
         unsigned name = 0;
         long lastFrame = 0;
+        std::size_t bytes = 0;
         /// The copy that it is sampled from, or the first of those it is sampled from.
         int firstCopy = 0;
         /// For art drawn by a software rasteriser: which squares of its texels are wholly opaque, `blocksAcross` to a
@@ -67,6 +79,9 @@ private:
     /// `firstCopy` 1 or more draws the texture from its smaller copies, beginning with that one.
     void Bind(int unit, const Texture& texture, int firstCopy = 0);
     void Upload(TextureData& data, Resident& resident) const;
+    /// Drops the copies drawn longest ago, none of this frame's, until `bytes` more would stay within `keptBytes`.
+    void MakeRoom(std::size_t bytes);
+    void Drop(const Resident& resident);
     /// Triangles in a row of a run, which the device draws the same way.
     struct Part {
         /// The smaller copy that they are sampled from, or -1 for whichever each pixel needs.
@@ -95,6 +110,7 @@ private:
     glm::ivec4 viewport{0};
     bool blending = true;
     long frame = 0;
+    std::size_t residentBytes = 0;
 };
 
 } // namespace zorbel

@@ -7,20 +7,60 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 
 namespace zorbel {
 
 std::vector<std::uint8_t> TextureData::ReadPage() const {
+    std::vector<std::uint8_t> page(RowBytes() * height);
+    ReadPage(height, [&](int firstRow, int rows, const std::uint8_t* pixels) {
+        std::copy_n(pixels, RowBytes() * rows, &page[RowBytes() * firstRow]);
+    });
+    return page;
+}
+
+void TextureData::ReadPage(int rowsAtATime,
+                           const std::function<void(int firstRow, int rows, const std::uint8_t* pixels)>& take) const {
     std::ostringstream packed;
     packed << std::ifstream(pageFile, std::ios::binary).rdbuf();
-    std::vector<std::uint8_t> page(RowBytes() * height);
-    if (ZSTD_decompress(page.data(), page.size(), packed.view().data(), packed.view().size()) != page.size()) {
-        Log::Error("The atlas page {} is missing or damaged", pageFile.string());
-        std::ranges::fill(page, 0);
+    const std::string_view file = packed.view();
+    const std::unique_ptr<ZSTD_DCtx, std::size_t (*)(ZSTD_DCtx*)> unpacker(ZSTD_createDCtx(), &ZSTD_freeDCtx);
+    ZSTD_inBuffer in{file.data(), file.size(), 0};
+    std::vector<std::uint8_t> strip(RowBytes() * std::clamp(rowsAtATime, 1, std::max(height, 1)));
+    const int stripRows = static_cast<int>(strip.size() / RowBytes());
+    // What is left of the frame: 0 once it has ended, as it must with the last row and not before.
+    std::size_t left = 1;
+    const auto unpack = [&](ZSTD_outBuffer& out) {
+        while (out.pos < out.size && left != 0) {
+            const std::size_t before = in.pos + out.pos;
+            left = ZSTD_decompressStream(unpacker.get(), &out, &in);
+            if (ZSTD_isError(left) || in.pos + out.pos == before)
+                return false;
+        }
+        return out.pos == out.size;
+    };
+    bool whole = true;
+    for (int row = 0; row < height && whole; row += stripRows) {
+        const int rows = std::min(height - row, stripRows);
+        ZSTD_outBuffer out{strip.data(), RowBytes() * rows, 0};
+        whole = unpack(out);
+        if (whole && row + rows == height) {
+            // The frame may still hold its end, but no more pixels.
+            std::uint8_t more = 0;
+            ZSTD_outBuffer beyond{&more, 1, 0};
+            whole = !unpack(beyond) && left == 0 && in.pos == in.size;
+        }
+        if (whole)
+            take(row, rows, strip.data());
     }
-    return page;
+    if (whole)
+        return;
+    Log::Error("The atlas page {} is missing or damaged", pageFile.string());
+    std::ranges::fill(strip, 0);
+    for (int row = 0; row < height; row += stripRows)
+        take(row, std::min(height - row, stripRows), strip.data());
 }
 
 Texture::Texture(int width, int height, Format format) : data(std::make_shared<TextureData>()) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 namespace zorbel {
@@ -26,6 +27,10 @@ struct TextureData {
     std::size_t RowBytes() const { return static_cast<std::size_t>(width) * BytesPerPixel(); }
     /// Transparent, after an error in the log, when the file is missing or damaged.
     std::vector<std::uint8_t> ReadPage() const;
+    /// Hands out the page's pixels a strip of at most `rowsAtATime` rows at a time, from the top. When the file turns
+    /// out to be missing or damaged, it logs an error and then hands out the whole page again, transparent.
+    void ReadPage(int rowsAtATime,
+                  const std::function<void(int firstRow, int rows, const std::uint8_t* pixels)>& take) const;
 };
 
 } // namespace zorbel

@@ -5,13 +5,18 @@
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextureData.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/render/Window.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scenes.h"
+#include "support/Harness.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
+#include <zstd.h>
+
+#include <fstream>
 
 namespace zorbel {
 namespace {
@@ -215,6 +220,140 @@ TEST_P(Drawing, ANewSceneKeepsOnlyThePagesThatItsFirstFrameDraws) {
     Scenes::SetActive(next);
     EXPECT_EQ(Screen::Capture().pixels, picture.pixels);
     EXPECT_EQ(Window::Device().ResidentTextureCount(), 1);
+}
+
+TEST_P(Drawing, TheCopiesOfTexturesKeepWithinTheirBytesLettingGoOfThoseDrawnLongestAgo) {
+    GraphicsDevice& device = Window::Device();
+    const Sprite red = SpriteOf(RED, 64), green = SpriteOf(GREEN, 64), blue = SpriteOf(BLUE, 64);
+    std::vector<Sprite> drawn{red};
+    Paint([&](DrawList& list) {
+        for (std::size_t i = 0; i < drawn.size(); ++i)
+            list.AddStretched(drawn[i], {i * 30.f, 0, 30, SIDE}, IN_PLACE, WHITE);
+    });
+    const auto show = [&](std::vector<Sprite> sprites) {
+        drawn = std::move(sprites);
+        Screen::Capture();
+        return std::vector{device.HoldsCopyOf(red.GetTexture()), device.HoldsCopyOf(green.GetTexture()),
+                           device.HoldsCopyOf(blue.GetTexture())};
+    };
+    show({red});
+    device.keptBytes = 2 * device.ResidentBytes();
+
+    EXPECT_EQ(show({green}), std::vector({true, true, false}));
+    EXPECT_EQ(show({blue}), std::vector({false, true, true}));
+    EXPECT_EQ(show({green}), std::vector({false, true, true}));
+    EXPECT_EQ(show({red}), std::vector({true, true, false})) << "blue was drawn before green";
+    EXPECT_EQ(device.ResidentBytes(), device.keptBytes);
+    // A frame keeps all that it draws, whatever they take.
+    EXPECT_EQ(show({red, green, blue}), std::vector({true, true, true}));
+    EXPECT_TRUE(Shows({{15, 50, RED}, {45, 50, GREEN}, {75, 50, BLUE}}));
+    EXPECT_EQ(device.ResidentBytes(), device.keptBytes * 3 / 2);
+}
+
+TEST_P(Drawing, WhatAnOpaqueRectangleOfPlainColourOverTheWholeViewHidesIsLeftOut) {
+    const Mat4 turned = glm::rotate(glm::translate(IN_PLACE, {SIDE / 2, SIDE / 2, 0}), PI / 4, {0, 0, 1});
+    const auto plain = [](Rect rect, Color color = GREEN, const Mat4& matrix = Mat4(1)) {
+        return [=](DrawList& list) { list.AddStretched({}, rect, matrix, color); };
+    };
+    const struct {
+        const char* name;
+        std::function<void(DrawList&)> cover;
+        bool hides;
+        std::vector<Spot> spots;
+    } cases[] = {
+        {"beyond the view", plain({-10, -10, SIDE + 20, SIDE + 20}), true, {{0, 0, GREEN}, {99, 99, GREEN}}},
+        {"turned, wide enough", plain({-75, -75, 150, 150}, GREEN, turned), true, {{0, 0, GREEN}, {99, 99, GREEN}}},
+        {"turned, missing the corners",
+         plain({-60, -60, 120, 120}, GREEN, turned),
+         false,
+         {{0, 0, RED}, {50, 50, GREEN}}},
+        {"within a clip as large as the view",
+         [](DrawList& list) {
+             list.PushClip(WHOLE, IN_PLACE);
+             list.AddStretched({}, {0, -300, SIDE, SIDE + 600}, IN_PLACE, GREEN);
+             list.PopClip();
+         },
+         true,
+         {{0, 0, GREEN}, {99, 99, GREEN}}},
+        {"within a smaller clip",
+         [](DrawList& list) {
+             list.PushClip({0, 0, 50, SIDE}, IN_PLACE);
+             list.AddStretched({}, WHOLE, IN_PLACE, GREEN);
+             list.PopClip();
+         },
+         false,
+         {{25, 50, GREEN}, {75, 50, RED}}},
+        {"a row short", plain({0, 0, SIDE, SIDE - 1}), false, {{50, 50, GREEN}, {50, 99, RED}}},
+        {"all but opaque", plain(WHOLE, GREEN.WithAlpha(0.99f)), false, {{50, 50, GREEN}}},
+        {"art",
+         [](DrawList& list) { list.AddStretched(SpriteOf(GREEN), WHOLE, IN_PLACE, WHITE); },
+         false,
+         {{50, 50, GREEN}}},
+    };
+    for (const auto& [name, cover, hides, spots] : cases) {
+        SCOPED_TRACE(name);
+        const Sprite red = SpriteOf(RED);
+        const auto alone = Paint(cover);
+        const int coverTriangles = Graphics::MeasureFrame().triangles;
+        alone->paint = [&](DrawList& list) {
+            list.AddStretched(red, WHOLE, IN_PLACE, WHITE);
+            cover(list);
+        };
+        EXPECT_EQ(Graphics::MeasureFrame().triangles, coverTriangles + (hides ? 0 : 2));
+        EXPECT_TRUE(Shows(spots));
+        EXPECT_EQ(Window::Device().HoldsCopyOf(red.GetTexture()), !hides);
+        DestroyNow(&alone->Owner());
+    }
+}
+
+/// Opaque pixels of many colours, which hardly compress.
+Bitmap Noise(int width, int height) {
+    Bitmap noise = Bitmap::Filled(width, height, WHITE);
+    std::uint32_t state = 1;
+    for (std::size_t i = 0; i < noise.pixels.size(); ++i) {
+        state = state * 1'664'525u + 1'013'904'223u;
+        noise.pixels[i] = i % 4 == 3 ? 255 : static_cast<std::uint8_t>(state >> 24);
+    }
+    return noise;
+}
+
+/// Writes the pixels, which are opaque, as an atlas page is written, or only the first share of the file, and answers
+/// the texture that reads it.
+Texture WritePage(const Bitmap& pixels, const std::string& name, double share = 1) {
+    std::string packed(ZSTD_compressBound(pixels.pixels.size()), '\0');
+    packed.resize(ZSTD_compress(packed.data(), packed.size(), pixels.pixels.data(), pixels.pixels.size(), 1));
+    packed.resize(static_cast<std::size_t>(static_cast<double>(packed.size()) * share));
+    const auto data = std::make_shared<TextureData>();
+    data->pageFile = test::DataFolder() / name;
+    std::ofstream(data->pageFile, std::ios::binary) << packed;
+    data->width = pixels.width;
+    data->height = pixels.height;
+    data->mipmapped = true;
+    return Texture(data);
+}
+
+TEST_P(Drawing, APageReadAStripAtATimeDrawsAsItsPixelsDoAtEverySize) {
+    // Taller than two strips, with an odd number of rows and of columns.
+    const Bitmap pixels = Noise(97, 151);
+    const Texture page = WritePage(pixels, "whole.page");
+    EXPECT_EQ(page.ToBitmap().pixels, pixels.pixels);
+
+    Texture shown = page;
+    Paint([&](DrawList& list) {
+        list.AddStretched(Sprite(shown), {0, 0, 65, SIDE}, IN_PLACE, WHITE);
+        list.AddStretched(Sprite(shown), {70, 0, 24, 37}, IN_PLACE, WHITE);
+    });
+    const Bitmap fromPage = Screen::Capture();
+    shown = Texture(pixels);
+    EXPECT_EQ(Screen::Capture().pixels, fromPage.pixels);
+
+    // Cut short: its first strips are whole, but it shows nothing of them.
+    test::LogCapture log;
+    Fill(RED)->sortingOrder = -1;
+    shown = WritePage(Noise(200, 200), "damaged.page", 0.9);
+    EXPECT_TRUE(Shows({{30, 10, RED}, {30, 95, RED}, {80, 20, RED}}));
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("damaged.page is missing or damaged"), std::string::npos);
 }
 
 TEST_P(Drawing, CamerasKeepToTheirViewportAndMaskAndGradeOnlyThemselves) {
