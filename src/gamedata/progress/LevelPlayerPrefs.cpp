@@ -43,6 +43,8 @@ std::optional<std::string> MapText(const std::map<int, T>& map) {
     const auto decimal = [&](int number) {
         return std::string_view(digits.begin(), std::to_chars(digits.begin(), digits.end(), number).ptr);
     };
+    if constexpr (std::is_same_v<T, int>)
+        text.reserve(map.size() * digits.size());
     for (const auto& [level, record] : map) {
         if (text.size() > 1)
             text += ',';
@@ -56,6 +58,9 @@ std::optional<std::string> MapText(const std::map<int, T>& map) {
             lastText = QelJsonConvert::Serialize(record);
             if (lastText.empty())
                 return std::nullopt;
+            // Room for as many more alike, so that the text is not moved again and again as it grows.
+            if (!last)
+                text.reserve(text.size() + map.size() * (lastText.size() + digits.size()));
             last = record;
         }
         text.append(lastText);

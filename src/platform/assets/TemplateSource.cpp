@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <string_view>
+#include <unordered_map>
 
 namespace zorbel {
 namespace {
@@ -78,15 +80,27 @@ Value WithArguments(Value fragment, const Value* arguments) {
     return fragment;
 }
 
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+};
+template <class T>
+using ByName = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
+
 bool DerivesFrom(const std::string& name, const std::string& baseName) {
+    // Asked of every two components that an object and what is merged into it hold, and a scene's objects hold many,
+    // so the answers are kept by name, without looking the types up again.
+    static ByName<ByName<bool>> answers;
+    auto bases = answers.find(name);
+    if (bases == answers.end())
+        bases = answers.emplace(name, ByName<bool>()).first;
+    if (const auto known = bases->second.find(baseName); known != bases->second.end())
+        return known->second;
     const ComponentType *type = ComponentType::Find(name), *base = ComponentType::Find(baseName);
-    if (!type || !base || !type->create)
-        return false;
-    static std::map<std::pair<const ComponentType*, const ComponentType*>, bool> answers;
-    const auto [answer, isNew] = answers.try_emplace({type, base});
-    if (isNew)
-        answer->second = base->cast(std::unique_ptr<Component>(type->create()).get()) != nullptr;
-    return answer->second;
+    const bool derives =
+        type && base && type->create && base->cast(std::unique_ptr<Component>(type->create()).get()) != nullptr;
+    bases->second.emplace(baseName, derives);
+    return derives;
 }
 
 /// The component of the object that `key` means: that class itself, a subclass, or a base, which then becomes a `key`.
@@ -150,10 +164,12 @@ Value ExpandUses(const Value& source, int depth) {
         if (depth >= MAX_INCLUSION_DEPTH)
             throw DataError(name, fmt::format("use: \"{}\" includes itself", name.AsText()));
         const Value& fragment = FindFragment(name);
-        if (const Value* parameters = fragment.Find("params"))
+        const Value* parameters = fragment.Find("params");
+        if (parameters)
             for (const auto& parameter : parameters->AsObject())
                 accepted.Set(parameter.first, true);
-        Merge(result, Expand(WithArguments(fragment, arguments), depth + 1));
+        // Only parameters need a copy of the fragment to fill in.
+        Merge(result, parameters ? Expand(WithArguments(fragment, arguments), depth + 1) : Expand(fragment, depth + 1));
     }
     if (arguments)
         for (const auto& [name, value] : arguments->AsObject())

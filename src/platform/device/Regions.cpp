@@ -4,6 +4,8 @@
 
 #include <unicode/locid.h>
 
+#include <map>
+
 namespace zorbel::Regions {
 namespace {
 
@@ -22,11 +24,16 @@ std::optional<std::string> ToThreeLetters(std::string_view twoLetters) {
 }
 
 std::optional<std::string> ToTwoLetters(std::string_view threeLetters) {
-    const std::string wanted = Strings::ToUpper(threeLetters);
-    for (const char* const* region = icu::Locale::getISOCountries(); *region; ++region)
-        if (wanted == ThreeLettersOf(*region))
-            return *region;
-    return std::nullopt;
+    // A locale is made to find each region's three letters, which takes long enough to show when a leaderboard of
+    // flags is built, so they are found once.
+    static const std::map<std::string, std::string, std::less<>> twoByThree = [] {
+        std::map<std::string, std::string, std::less<>> regions;
+        for (const char* const* region = icu::Locale::getISOCountries(); *region; ++region)
+            regions.try_emplace(ThreeLettersOf(*region), *region);
+        return regions;
+    }();
+    const auto found = twoByThree.find(Strings::ToUpper(threeLetters));
+    return found == twoByThree.end() ? std::nullopt : std::optional(found->second);
 }
 
 } // namespace zorbel::Regions
