@@ -488,19 +488,24 @@ void GameChain(benchmark::State& state) {
 BENCHMARK(GameChain)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// How much faster than real time the driver runs the game, undrawn: waiting in a level, and while the bot plays it
-/// through, its planning included.
+/// through, its planning included. Reckoned on the processor time of all the game's threads, which is the real time
+/// that the run takes on an idle machine: on a busy one the real time also holds the turns of other programs, and the
+/// same run came out anywhere from 60 to 170 times real time. The real time's figures are given beside.
 void GameDriverSpeed(benchmark::State& state) {
     for (auto _ : state) {
         OpenLevel(12);
-        const auto timeRun = [](const std::function<void()>& run) {
+        const auto timeRun = [&](const std::string& name, const std::function<void()>& run) {
             FrameRecorder recorder(false);
             const auto start = std::chrono::steady_clock::now();
+            const double startOfWork = ProcessMilliseconds();
             run();
+            const double gameSeconds = static_cast<double>(recorder.milliseconds.size()) / Time::FRAMES_PER_SECOND;
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            return static_cast<double>(recorder.milliseconds.size()) / Time::FRAMES_PER_SECOND / seconds;
+            state.counters[name] = gameSeconds * 1000 / (ProcessMilliseconds() - startOfWork);
+            state.counters["wall_" + name] = gameSeconds / seconds;
         };
-        state.counters["idle_times_real"] = timeRun([] { Game().RunSeconds(60); });
-        state.counters["times_real"] = timeRun([] {
+        timeRun("idle_times_real", [] { Game().RunSeconds(60); });
+        timeRun("times_real", [] {
             driver::Bot bot(Game(), {});
             bot.Play();
             bot.WaitForEnding();
