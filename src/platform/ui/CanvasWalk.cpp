@@ -4,7 +4,45 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/Selectable.h"
 
+#include <cstdint>
+#include <typeinfo>
+#include <unordered_map>
+
 namespace zorbel {
+namespace {
+
+/// What a walk makes of a component: the first of these that it is, and whether it is a graphic.
+enum class Role : std::uint8_t { Canvas, Transform, Group, Mask, Control, Other };
+struct Roles {
+    Role role = Role::Other;
+    Graphic* (*asGraphic)(Component*) = nullptr;
+};
+
+template <class T>
+bool Is(Component& component) {
+    return dynamic_cast<T*>(&component) != nullptr;
+}
+
+/// Found once for each class: every frame asks it of every component in view, and a cast that fails goes through
+/// all of the class's bases and compares their names.
+const Roles& RolesOf(Component& component) {
+    static std::unordered_map<const std::type_info*, Roles> known;
+    const auto [entry, isNew] = known.try_emplace(&typeid(component));
+    Roles& roles = entry->second;
+    if (isNew) {
+        roles.role = Is<Canvas>(component)          ? Role::Canvas
+                     : Is<RectTransform>(component) ? Role::Transform
+                     : Is<CanvasGroup>(component)   ? Role::Group
+                     : Is<Mask>(component)          ? Role::Mask
+                     : Is<Selectable>(component)    ? Role::Control
+                                                    : Role::Other;
+        if (Is<Graphic>(component) && roles.role != Role::Transform)
+            roles.asGraphic = [](Component* graphic) { return static_cast<Graphic*>(graphic); };
+    }
+    return roles;
+}
+
+} // namespace
 
 void CanvasWalk::Run(Canvas& canvas) {
     Visit(canvas.Owner(), InheritedBy(canvas.Owner()), canvas);
@@ -32,27 +70,28 @@ CanvasWalk::Inherited CanvasWalk::InheritedBy(const SceneObject& object) {
 void CanvasWalk::Visit(SceneObject& object, Inherited inherited, const Canvas& start) {
     Node node{object, inherited};
     for (Component* component : object.ComponentsView()) {
-        if (const auto* canvas = dynamic_cast<Canvas*>(component)) {
+        const Role role = RolesOf(*component).role;
+        if (role == Role::Canvas) {
+            const auto* canvas = static_cast<Canvas*>(component);
             if (canvas != &start && (canvas->overrideSorting || !canvas->IsEnabled()))
                 return;
             node.inherited.canvasTakesTouches = canvas->hitTest;
-        } else if (!component->IsEnabled() || dynamic_cast<RectTransform*>(component)) {
+        } else if (!component->IsEnabled() || role == Role::Transform) {
             continue;
-        } else if (const auto* group = dynamic_cast<CanvasGroup*>(component)) {
-            Apply(*group, node.inherited);
-        } else if (auto* mask = dynamic_cast<Mask*>(component)) {
-            node.mask = mask;
-        } else if (auto* control = dynamic_cast<Selectable*>(component)) {
-            node.control = control;
+        } else if (role == Role::Group) {
+            Apply(*static_cast<CanvasGroup*>(component), node.inherited);
+        } else if (role == Role::Mask) {
+            node.mask = static_cast<Mask*>(component);
+        } else if (role == Role::Control) {
+            node.control = static_cast<Selectable*>(component);
         }
     }
     if (!Enter(node))
         return;
 
     for (Component* component : object.ComponentsView())
-        if (component->IsEnabled() && !dynamic_cast<RectTransform*>(component))
-            if (auto* graphic = dynamic_cast<Graphic*>(component))
-                VisitGraphic(*graphic, node);
+        if (const auto asGraphic = RolesOf(*component).asGraphic; asGraphic && component->IsEnabled())
+            VisitGraphic(*asGraphic(component), node);
     BeforeChildren(node);
     for (SceneObject* child : object.ChildrenView())
         if (child->IsActiveSelf())

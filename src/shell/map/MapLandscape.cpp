@@ -64,15 +64,6 @@ std::array<std::vector<Vertex>, 3> SmoothStrip(const std::vector<Vertex>& pairs)
     return strips;
 }
 
-void AddStrip(DrawList& list, const std::vector<Vertex>& pairs, const Mat4& matrix) {
-    list.AddQuads({}, Strip(pairs), matrix);
-}
-
-void AddSmoothStrip(DrawList& list, const std::vector<Vertex>& pairs, const Mat4& matrix) {
-    for (const std::vector<Vertex>& quads : SmoothStrip(pairs))
-        list.AddQuads({}, quads, matrix);
-}
-
 Mat4 Placed(const Mat4& parent, Vec2 at, Vec2 scale) {
     Mat4 local(1);
     local[0][0] = scale.x;
@@ -94,10 +85,11 @@ float DistanceTo(const Rect& rect, Vec2 point) {
 
 } // namespace
 
-void MapGround::Draw(DrawList& list) {
+void MapGround::Build() {
     // The ground stops where the next world's edge is sure to cover it, so the order of the worlds does not matter.
     // Only its wavy edges need narrow pieces; the wash between them is one quad, which draws far faster than many
     // tall slivers.
+    builtColors = {bottom, top, edge};
     const float lowest = -HALF_HEIGHT - LAP, height = 2 * HALF_HEIGHT - EDGE_WIDTH / 2;
     const float belowBody = lowest + WAVE_HEIGHT, aboveBody = lowest + height - WAVE_HEIGHT;
     const auto washAt = [&](float x, float y) {
@@ -116,10 +108,22 @@ void MapGround::Draw(DrawList& list) {
     }
     const std::vector<Vertex> body{washAt(-GROUND_HALF_WIDTH, belowBody), washAt(-GROUND_HALF_WIDTH, aboveBody),
                                    washAt(GROUND_HALF_WIDTH, belowBody), washAt(GROUND_HALF_WIDTH, aboveBody)};
-    AddStrip(list, lowEdge, Owner().WorldMatrix());
-    AddStrip(list, body, Owner().WorldMatrix());
-    AddStrip(list, highEdge, Owner().WorldMatrix());
-    AddSmoothStrip(list, outline, Owner().WorldMatrix());
+    pieces = {Strip(lowEdge), Strip(body), Strip(highEdge)};
+    for (std::vector<Vertex>& fringe : SmoothStrip(outline))
+        pieces.push_back(std::move(fringe));
+}
+
+void MapGround::Draw(DrawList& list) {
+    // With room for the waves and the soft outline.
+    constexpr Rect AROUND{-GROUND_HALF_WIDTH, -HALF_HEIGHT - LAP - 2 * WAVE_HEIGHT, 2 * GROUND_HALF_WIDTH,
+                          2 * HALF_HEIGHT + LAP + 4 * WAVE_HEIGHT};
+    const Mat4& matrix = Owner().WorldMatrix();
+    if (!list.IsVisible(AROUND, matrix))
+        return;
+    if (builtColors != std::array{bottom, top, edge} || pieces.empty())
+        Build();
+    for (const std::vector<Vertex>& quads : pieces)
+        list.AddQuads({}, quads, matrix);
 }
 
 void MapRoad::OnCreate() {

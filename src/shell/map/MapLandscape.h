@@ -22,6 +22,13 @@ public:
     FIELDS(bottom, top, edge)
 
     void Draw(DrawList& list) override;
+
+private:
+    /// Its pieces do not change while their colours stay, so they are built once and then handed on as they are.
+    void Build();
+
+    std::array<Color, 3> builtColors;
+    std::vector<std::vector<Vertex>> pieces;
 };
 
 /// The road, which winds from the middle of the lower edge through `bends` to the middle of the upper, so that any two
