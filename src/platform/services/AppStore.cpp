@@ -54,7 +54,9 @@ public:
         const Product* product = Find(productId);
         if (!product || !product->availableToPurchase)
             return FailLater(product ? *product : Product{{productId}}, PurchaseFailure::ProductUnavailable);
-        if (sheetProduct)
+        // As a real store does, it sells nothing again that it has not yet heard the game has given: a purchase
+        // whose answer is late must not be bought and charged a second time.
+        if (sheetProduct || Holds(product->definition.storeSpecificId))
             return FailLater(*product, PurchaseFailure::ExistingPurchasePending);
         if (offline || !Network::IsEnabled())
             return FailLater(*product, PurchaseFailure::PurchasingUnavailable);
@@ -166,6 +168,11 @@ private:
         const auto found = std::ranges::find_if(
             products, [&](const Product& product) { return product.definition.storeSpecificId == sku; });
         return found == products.end() ? nullptr : &*found;
+    }
+
+    bool Holds(const std::string& sku) const {
+        return std::ranges::any_of(
+            state.holdings, [&](const HeldPurchase& held) { return held.pending && held.storeSpecificId == sku; });
     }
 
     void FailLater(const Product& product, PurchaseFailure reason) {

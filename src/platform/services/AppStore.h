@@ -73,7 +73,8 @@ public:
     virtual bool IsInitialized() const = 0;
     /// Empty until initialised.
     virtual const std::vector<Product>& Products() const = 0;
-    /// Opens the sheet. Buying there answers `purchased`, anything else `failed`, each on a later frame.
+    /// Opens the sheet. Buying there answers `purchased`, anything else `failed`, each on a later frame. A product
+    /// whose last purchase is not yet confirmed fails at once with ExistingPurchasePending.
     virtual void InitiatePurchase(const std::string& productId) = 0;
     /// The game has stored what the purchase gave: the store forgets a consumable and keeps a non-consumable.
     virtual void ConfirmPendingPurchase(const std::string& transactionId) = 0;
