@@ -166,11 +166,7 @@ constexpr const char* RETURNING_PLAYER = R"(
 pref FirstTimeOpenApp 1
 pref MaxUnlockedLevel 121
 pref Lifes 5
-pref UnlockManager.IsLevelUpTutorialComplete "True"
-pref MapUI_PopUp_FTUE.PP_NEW_MAP_UI_FTUE_KEY false
-pref DailyLoginRewardsPopUp.PP_KEY_REWARD_READY_TIME "700000000000000000"
-pref ZidivuvIrirManager.PlayerProgress "{\"IsEventStartNotified\":true,\"CurrentSeasonMonth\":3,\"CurrentSeasonEndDate\":\"2026-03-31T23:59:59\"}"
-pref NewTourneyManager.IsTourneyUnlocked true
+greeters off level-up-lesson map-lesson daily-gift pass tourney
 )";
 
 /// Once the managers stand: a live event, a short event and the thief as the next map event, each by its tester

@@ -35,22 +35,14 @@ using Map = LevelSelectController;
 using test::RunUntil;
 
 /// The real game, on the map of a player who has reached some level.
-/// A star duel of this day whose opening has been shown.
-constexpr const char* RUNNING_DUEL =
-    R"(pref StarDuelController.PlayerProgress "{\"Type\":1,\"IsEventStartNotified\":true,\"EventStartTime\":\"2026-03-03T09:00:00Z\",\"EventEndTime\":\"2026-03-04T09:00:00Z\",\"OpponentInactiveTill\":\"2026-03-03T09:00:00Z\",\"OpponentData\":{\"Type\":1,\"Name\":\"FuzzyBun\"}}")";
-
 struct MapVisit {
     explicit MapVisit(int highestLevel) {
         // This month's pass, the open tourney and a running star duel have already been presented, and the love tale
         // is off, so that none of them holds the map.
-        game.Run(fmt::format(
-            "pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel {} \n {} \n remote enable_lovetales false \n "
-            "pref NewTourneyManager.IsTourneyUnlocked {} \n {} \n start \n "
-            "wait-for Buttons/Play \n "
-            "wait 1",
-            highestLevel,
-            R"(pref ZidivuvIrirManager.PlayerProgress "{\"IsEventStartNotified\":true,\"CurrentSeasonMonth\":3,\"CurrentSeasonEndDate\":\"2026-03-31T23:59:59\"}")",
-            highestLevel >= UnlockManager::TourneyUnlockLevel, RUNNING_DUEL));
+        game.Run(
+            fmt::format("pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel {} \n greeters off pass love-tale duel \n "
+                        "pref NewTourneyManager.IsTourneyUnlocked {} \n start \n wait-for Buttons/Play \n wait 1",
+                        highestLevel, highestLevel >= UnlockManager::TourneyUnlockLevel));
     }
 
     /// Opens the map and waits until the sequence has freed it.

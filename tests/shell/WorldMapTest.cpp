@@ -48,10 +48,9 @@ using test::RunUntil;
 struct MapVisit {
     explicit MapVisit(int highestLevel, Vec2i screen = {720, 1280}) : game(screen) {
         // A level 20·n + 1 would begin a race, whose pop-up stands in front of the map.
-        game.Run(fmt::format(
-            "pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel {} \n remote enable_multiplayer_race_v2 false \n"
-            "start \n wait-for Buttons/Play \n wait 1",
-            highestLevel));
+        game.Run(fmt::format("pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel {} \n greeters off race \n"
+                             "start \n wait-for Buttons/Play \n wait 1",
+                             highestLevel));
         EXPECT_TRUE(RunUntil([] { return !SceneObject::FindInScenes("Loader"); }));
     }
 

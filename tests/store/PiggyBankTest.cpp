@@ -232,7 +232,7 @@ void NoteWrite() {
 TEST(PiggyBankWinCoins, AreStoredWithTheWin) {
     Game game;
     game.Run("pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 60 \n pref Lifes 5 \n"
-             "pref UnlockManager.IsLevelUpTutorialComplete \"True\" \n start \n wait-for Buttons/Play");
+             "greeters off level-up-lesson \n start \n wait-for Buttons/Play");
     GoldPiggyBankManager::Instance()->CreateNewPiggyBank(100, 250, false);
     game.Run("level 60 \n wait 7");
     savedLevelsAndCoins.clear();

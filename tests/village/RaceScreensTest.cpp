@@ -88,8 +88,7 @@ struct RaceOnTheMap : ::testing::Test {
     Game game;
 
     void OpenMap() {
-        game.Run("pref FirstTimeOpenApp 1 \n pref MapUI_PopUp_FTUE.PP_NEW_MAP_UI_FTUE_KEY \"False\" \n"
-                 "pref GoldPiggyBankManager.Tutorial \"True\" \n pref MaxUnlockedLevel 21 \n start \n"
+        game.Run("greeters off piggy-lesson \n pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 21 \n start \n"
                  "wait-for Buttons/Play \n wait 2");
         game.Run("expect-error \"Invalid version\" \n tap Buttons/Play \n wait-for \"Start Race\" 30 \n wait 1 \n"
                  "tap \"Start Race\" \n wait 4");

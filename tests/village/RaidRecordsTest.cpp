@@ -235,7 +235,7 @@ void NoteWrite() {
 TEST(LevelWinGems, AreStoredWithTheWin) {
     Game game;
     game.Run("pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 60 \n pref Lifes 5 \n"
-             "pref UnlockManager.IsLevelUpTutorialComplete \"True\" \n start \n wait-for Buttons/Play \n"
+             "greeters off level-up-lesson \n start \n wait-for Buttons/Play \n"
              "village 10 2 1 \n level 60 \n wait 7");
     savedLevelsAndGems.clear();
     Prefs::writing.Add(&NoteWrite);
@@ -253,10 +253,8 @@ struct VillageOnTheMap : ::testing::Test {
     Game game;
 
     VillageOnTheMap() {
-        game.Run("pref FirstTimeOpenApp 1 \n pref MapUI_PopUp_FTUE.PP_NEW_MAP_UI_FTUE_KEY \"False\" \n"
-                 "pref GoldPiggyBankManager.Tutorial \"True\" \n pref MaxUnlockedLevel 60 \n start \n"
-                 "remote enable_lovetales false \n remote enable_wager_event false \n"
-                 "remote enable_multiplayer_race_v2 false \n wait-for Buttons/Play \n village 1000 11 0 \n wait 1");
+        game.Run("greeters off piggy-lesson \n pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 60 \n start \n"
+                 "greeters off love-tale wager race \n wait-for Buttons/Play \n village 1000 11 0 \n wait 1");
         game.Run("expect-error \"Invalid version\" \n tap Buttons/Play \n wait 10 \n tap Tabs/Village \n wait 3");
     }
 };

@@ -22,10 +22,8 @@ struct TourneyPage : ::testing::Test {
     Ref<NewTourneyPopup> page;
 
     void Open() {
-        game.Run("pref FirstTimeOpenApp 1 \n pref MapUI_PopUp_FTUE.PP_NEW_MAP_UI_FTUE_KEY \"False\" \n"
-                 "pref GoldPiggyBankManager.Tutorial \"True\" \n pref MaxUnlockedLevel 130 \n"
-                 "pref NewTourneyManager.IsTourneyUnlocked true \n remote enable_lovetales false \n"
-                 "remote enable_wager_event false \n remote enable_multiplayer_race_v2 false \n"
+        game.Run("greeters off piggy-lesson tourney love-tale wager race \n"
+                 "pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 130 \n"
                  R"(pref ZidivuvIrirManager.PlayerProgress "{\"IsEventStartNotified\":true,\"IsPassPurchased\":true,)"
                  R"(\"CurrentSeasonMonth\":3,\"CurrentSeasonEndDate\":\"2026-03-31T23:59:59\"}")"
                  "\n"
@@ -86,9 +84,8 @@ TEST_F(TourneyPage, OpensOneFlagChooserAndCoversTheEndedDayUntilTheNextShowing) 
 // pays it once.
 TEST(TourneyPrize, IsOwedFromTheMomentItsPopUpOpensAndPaidOnce) {
     Game game;
-    game.Run("pref FirstTimeOpenApp 1 \n pref MapUI_PopUp_FTUE.PP_NEW_MAP_UI_FTUE_KEY \"False\" \n"
-             "pref GoldPiggyBankManager.Tutorial \"True\" \n pref MaxUnlockedLevel 40 \n pref Gems 100 \n"
-             "pref NewTourneyManager.IsTourneyUnlocked true \n remote enable_multiplayer_race_v2 false \n"
+    game.Run("greeters off piggy-lesson tourney race \n"
+             "pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 40 \n pref Gems 100 \n"
              "start \n wait-for Buttons/Play \n wait 1");
     game.Run("expect-error \"Invalid version\" \n tap Buttons/Play \n wait 10");
     const auto tourney = NewTourneyManager::Instance();

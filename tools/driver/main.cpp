@@ -125,6 +125,7 @@ bool WorksWhileClosed(const std::string& command) {
                                                    "network",
                                                    "expect-pref",
                                                    "expect-error",
+                                                   "greeters",
                                                    "notifications",
                                                    "notification-tap",
                                                    "notification-picture",
