@@ -16,9 +16,16 @@ constexpr int STARS_OF_A_WORLD = 60;
 
 } // namespace
 
+bool PassIsLive() {
+    return ZidivuvIrirManager::HasInstance() && ZidivuvIrirManager::Instance()->IsEventLive();
+}
+
 bool IsGolden() {
-    return ZidivuvIrirManager::HasInstance() && ZidivuvIrirManager::Instance()->IsEventLive() &&
-           ZidivuvIrirManager::Instance()->IsPassPurchased();
+    return PassIsLive() && ZidivuvIrirManager::Instance()->IsPassPurchased();
+}
+
+Sprite AvatarSprite(int id) {
+    return SpriteLoader::HasInstance() ? SpriteLoader::Instance()->GetAvtarFromId(id).Sprite : Sprite();
 }
 
 Sprite FrameBg(bool golden) {
@@ -49,7 +56,7 @@ void ShowAvatar(const MaybeRef<Image>& icon, const MaybeRef<Skeleton>& skeleton)
             SkeletonDataLoader::Instance()->GetAnimatedIconSkeletonDataAsset(setting.AnimatedAvtaarId, skeleton);
     } else if (icon && SpriteLoader::HasInstance()) {
         icon->Owner().SetActive(true);
-        icon->sprite = SpriteLoader::Instance()->GetAvtarFromId(setting.AvtaarId).Sprite;
+        icon->sprite = AvatarSprite(setting.AvtaarId);
     }
 }
 

@@ -15,8 +15,12 @@ class Skeleton;
 /// golden name, ground and frame only while the pass runs and is bought.
 namespace PlayerPresentation {
 
+/// The month's pass runs.
+bool PassIsLive();
 /// The pass runs and the player bought it.
 bool IsGolden();
+/// The picture of an avatar by its id, the player's or a rival's.
+Sprite AvatarSprite(int id);
 /// The ground and frame of the player's picture.
 Sprite FrameBg(bool golden);
 Sprite Frame(bool golden);

@@ -33,10 +33,6 @@ Ref<StarDuelController> Duel() {
     return StarDuelController::Instance();
 }
 
-Sprite Avatar(int id) {
-    return SpriteLoader::HasInstance() ? SpriteLoader::Instance()->GetAvtarFromId(id).Sprite : Sprite();
-}
-
 bool GoldPins() {
     return Duel()->starDuelData && Duel()->DuelType() == DuelType::GoldPin;
 }
@@ -82,7 +78,7 @@ void StarDuelProgressPopUp::SetPlayerData() {
 
 void StarDuelProgressPopUp::SetOpponentData() {
     opponentName->Set(Duel()->OpponentName());
-    opponentAvtaarImage->sprite = Avatar(Duel()->OpponentAvtaarId());
+    opponentAvtaarImage->sprite = PlayerPresentation::AvatarSprite(Duel()->OpponentAvtaarId());
 }
 
 void StarDuelProgressPopUp::SetProgressBar() {

@@ -1,11 +1,11 @@
 #include "village/race/CharacterIcon.h"
 
+#include "accounts/profile/PlayerPresentation.h"
 #include "foundation/ui/text/QelText.h"
 #include "platform/ui/Image.h"
 #include "shell/map/MapSpriteLoader.h"
 #include "story/pass/ZidivuvIrirManager.h"
 #include "village/race/MultiplayerRaceManager.h"
-#include "village/race/RaceLook.h"
 
 #include <algorithm>
 
@@ -56,7 +56,7 @@ void CharacterIcon::OnDestroy() {
 }
 
 void CharacterIcon::OnEventStart() {
-    const bool golden = RaceLook::OwnPassShows();
+    const bool golden = PlayerPresentation::IsGolden();
     if (normalFrame)
         normalFrame->SetActive(!golden);
     if (goldenFrame)
@@ -71,7 +71,7 @@ void CharacterIcon::OnRaceEventRefresh() {
     if (!MapSpriteLoader::HasInstance())
         return;
     const auto& headers = MapSpriteLoader::Instance()->raceTextHeaders;
-    if (RaceLook::OwnPassShows() && goldenRankHeader) {
+    if (PlayerPresentation::IsGolden() && goldenRankHeader) {
         goldenRankHeader->sprite = headers.Golden;
         goldenRankHeader->Owner().SetActive(running);
     } else if (rankHeader) {

@@ -1,5 +1,6 @@
 #include "village/race/MR_EndPopUp.h"
 
+#include "accounts/profile/PlayerPresentation.h"
 #include "foundation/ui/text/QelText.h"
 #include "foundation/ui/tweens/PlaneTweener.h"
 #include "localization/TextStrings.h"
@@ -35,7 +36,7 @@ void MR_EndPopUp::Show() {
     positionInRace = MultiplayerRaceManager::Instance()->GetMyPositionInRace();
     ShowPlace();
     RaceLook::ShowOwnAvatar(normalAvtaar, animatedAvtaar);
-    iconFrame->sprite = RaceLook::Frame(RaceLook::OwnPassShows());
+    iconFrame->sprite = PlayerPresentation::Frame(PlayerPresentation::IsGolden());
 }
 
 void MR_EndPopUp::ShowPlace() {

@@ -1,5 +1,6 @@
 #include "village/race/MR_Leaderboard.h"
 
+#include "accounts/profile/PlayerPresentation.h"
 #include "foundation/QelSetting.h"
 #include "foundation/device/QelIdentifiers.h"
 #include "foundation/ui/text/QelText.h"
@@ -61,12 +62,12 @@ void MR_Leaderboard::ShowPlayer() {
     if (animatedAvtaar)
         figures.push_back(animatedAvtaar);
     RaceLook::ShowOwnAvatar({DisplayImage}, figures);
-    DisplayImage->sprite = RaceLook::AvatarSprite(settings.AvtaarId);
+    DisplayImage->sprite = PlayerPresentation::AvatarSprite(settings.AvtaarId);
     HueBG->color = RaceLook::AvatarColor(settings.AvtaarId);
-    const bool golden = RaceLook::OwnPassShows();
+    const bool golden = PlayerPresentation::IsGolden();
     goldenPlayerName->Owner().SetActive(golden);
     playerName->Owner().SetActive(!golden);
-    iconFrame->sprite = RaceLook::Frame(golden);
+    iconFrame->sprite = PlayerPresentation::Frame(golden);
 }
 
 int MR_Leaderboard::ShowRows(bool timeReady) {

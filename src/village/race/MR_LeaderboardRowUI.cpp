@@ -1,5 +1,6 @@
 #include "village/race/MR_LeaderboardRowUI.h"
 
+#include "accounts/profile/PlayerPresentation.h"
 #include "foundation/ui/text/QelText.h"
 #include "platform/animation/Skeleton.h"
 #include "platform/ui/Image.h"
@@ -41,10 +42,10 @@ void MR_LeaderboardRowUI::SetDataForLeaderboard(const std::string& name, const s
         BGImage->color = own ? OWN_ROW : RIVAL_ROW;
     if (countryFlag)
         countryFlag->sprite = RaceLook::Flag(country);
-    const bool golden = pass && RaceLook::PassIsLive();
+    const bool golden = pass && PlayerPresentation::PassIsLive();
     ShowGoldenName(golden);
-    HueBG->sprite = RaceLook::FrameBg(golden);
-    iconFrame->sprite = RaceLook::Frame(golden);
+    HueBG->sprite = PlayerPresentation::FrameBg(golden);
+    iconFrame->sprite = PlayerPresentation::Frame(golden);
 }
 
 void MR_LeaderboardRowUI::SetDataForPlayPopUp(const std::string& name, int /*level*/, int avatarId, bool pass,
@@ -52,7 +53,7 @@ void MR_LeaderboardRowUI::SetDataForPlayPopUp(const std::string& name, int /*lev
     playerName->Set(name);
     goldenPlayerName->Set(name);
     // An animated id has no picture of its own, and shows the first one.
-    DisplayImage->sprite = RaceLook::AvatarSprite(avatarId);
+    DisplayImage->sprite = PlayerPresentation::AvatarSprite(avatarId);
     HueBG->color = RaceLook::AvatarColor(avatarId);
     if (playerFrame)
         playerFrame->SetActive(own);

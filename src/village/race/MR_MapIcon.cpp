@@ -1,5 +1,6 @@
 #include "village/race/MR_MapIcon.h"
 
+#include "accounts/profile/PlayerPresentation.h"
 #include "foundation/ui/text/QelText.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -8,7 +9,6 @@
 #include "shell/map/MapSpriteLoader.h"
 #include "shell/map/MapWorldManager.h"
 #include "shell/map/SelectLevel.h"
-#include "village/race/RaceLook.h"
 #include "village/race/RaceMapRules.h"
 
 namespace zorbel {
@@ -46,7 +46,7 @@ void MR_MapIcon::SetFrame(int avatarId, int place) {
 }
 
 void MR_MapIcon::SetData(int avatarId) {
-    DisplayImage->sprite = RaceLook::AvatarSprite(avatarId);
+    DisplayImage->sprite = PlayerPresentation::AvatarSprite(avatarId);
 }
 
 void MR_MapIcon::UpdateCounter(int count) {

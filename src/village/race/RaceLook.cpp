@@ -1,5 +1,6 @@
 #include "village/race/RaceLook.h"
 
+#include "accounts/profile/PlayerPresentation.h"
 #include "foundation/QelSetting.h"
 #include "foundation/utility/QelExtensions.h"
 #include "platform/animation/Skeleton.h"
@@ -10,36 +11,10 @@
 
 namespace zorbel::RaceLook {
 
-bool PassIsLive() {
-    return ZidivuvIrirManager::HasInstance() && ZidivuvIrirManager::Instance()->IsEventLive();
-}
-
-bool OwnPassShows() {
-    return PassIsLive() && ZidivuvIrirManager::Instance()->IsPassPurchased();
-}
-
-Sprite AvatarSprite(int id) {
-    return SpriteLoader::HasInstance() ? SpriteLoader::Instance()->GetAvtarFromId(id).Sprite : Sprite();
-}
-
 Color AvatarColor(int id) {
     Color tint = SpriteLoader::HasInstance() ? SpriteLoader::Instance()->GetAvtarFromId(id).Color : Color();
     tint.a = 1;
     return tint;
-}
-
-Sprite Frame(bool golden) {
-    if (!SpriteLoader::HasInstance())
-        return {};
-    const auto& frames = SpriteLoader::Instance()->playerIconFrames;
-    return golden ? frames.GoldenFrame : frames.NormalFrame;
-}
-
-Sprite FrameBg(bool golden) {
-    if (!SpriteLoader::HasInstance())
-        return {};
-    const auto& frames = SpriteLoader::Instance()->playerIconFrames;
-    return golden ? frames.GoldenFrameBg : frames.NormalFrameBg;
 }
 
 Sprite Flag(const std::string& country) {
@@ -69,7 +44,7 @@ void ShowOwnAvatar(const std::vector<Ref<Image>>& pictures, const std::vector<Re
     }
     for (const auto& picture : pictures) {
         picture->SetEnabled(true);
-        picture->sprite = AvatarSprite(settings.AvtaarId);
+        picture->sprite = PlayerPresentation::AvatarSprite(settings.AvtaarId);
     }
 }
 
@@ -77,7 +52,7 @@ void ShowAvatar(int id, const Ref<Image>& picture, const MaybeRef<Skeleton>& fig
     const bool animated = IsAnimatedAvatar(id);
     picture->SetEnabled(!animated);
     if (!animated)
-        picture->sprite = AvatarSprite(id);
+        picture->sprite = PlayerPresentation::AvatarSprite(id);
     if (!figure)
         return;
     figure->Owner().SetActive(animated);

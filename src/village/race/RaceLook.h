@@ -11,21 +11,16 @@ namespace zorbel {
 class Image;
 class Skeleton;
 
-/// How the race's screens dress a racer: the pass's golden frame, the avatar pictures and figures, and flags.
+/// How the race's screens dress a racer beyond what `PlayerPresentation` gives every screen: the animated avatars'
+/// figures, the avatars' backing colours, and flags.
 namespace RaceLook {
 
 /// The pass's animated avatars have these ids; they show as a figure in place of a picture.
 constexpr bool IsAnimatedAvatar(int id) {
     return id >= 101 && id <= 106;
 }
-bool PassIsLive();
-/// The player's own pass shows: the event is live and the pass is bought.
-bool OwnPassShows();
-Sprite AvatarSprite(int id);
 /// The avatar's backing colour, opaque.
 Color AvatarColor(int id);
-Sprite Frame(bool golden);
-Sprite FrameBg(bool golden);
 Sprite Flag(const std::string& country);
 /// The player's own avatar: the pass's figures while its animated avatar is available, else the pictures of the
 /// chosen avatar. All are hidden first.

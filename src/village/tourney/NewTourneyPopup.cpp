@@ -1,5 +1,6 @@
 #include "village/tourney/NewTourneyPopup.h"
 
+#include "accounts/profile/PlayerPresentation.h"
 #include "accounts/profile/ProfileChangeView.h"
 
 #include "foundation/QelLog.h"
@@ -43,25 +44,6 @@ constexpr std::array MEDALS{"tourney_medal_gold", "tourney_medal_silver", "tourn
 constexpr std::array CHEST_BASES{"tourney_base_gold", "tourney_base_silver", "tourney_base_bronze"};
 constexpr std::array CHEST_SCALES{1.3f, 1.2f, 1.1f};
 constexpr const char* NORMAL_CHEST_BASE = "tourney_base_plain";
-
-bool PassIsLive() {
-    return ZidivuvIrirManager::HasInstance() && ZidivuvIrirManager::Instance()->IsEventLive();
-}
-
-bool OwnPassShows() {
-    return PassIsLive() && ZidivuvIrirManager::Instance()->IsPassPurchased();
-}
-
-Sprite AvatarSprite(int id) {
-    return SpriteLoader::HasInstance() ? SpriteLoader::Instance()->GetAvtarFromId(id).Sprite : Sprite();
-}
-
-Sprite Frame(bool golden) {
-    if (!SpriteLoader::HasInstance())
-        return {};
-    const auto& frames = SpriteLoader::Instance()->playerIconFrames;
-    return golden ? frames.GoldenFrame : frames.NormalFrame;
-}
 
 QelSetting::UserSetting& Settings() {
     return QelSetting::Instance()->userSetting;
@@ -110,7 +92,7 @@ void TourneyItemView::SetAvatar(int avtaarId) {
     if (animated)
         PlayFigure(avtaarSkeleton, avtaarId);
     else
-        DisplayImage->sprite = AvatarSprite(avtaarId);
+        DisplayImage->sprite = PlayerPresentation::AvatarSprite(avtaarId);
 }
 
 void TourneyItemView::OnStart() {
@@ -228,7 +210,7 @@ void NewTourneyPopup::UpdateAvtaarName(const std::string& name) {
     // Both labels carry the name, so that a pass owner's golden label is never empty.
     PlayerName->Set(name);
     GoldenPlayerName->Set(name);
-    const bool golden = OwnPassShows();
+    const bool golden = PlayerPresentation::IsGolden();
     GoldenPlayerName->Owner().SetActive(golden);
     PlayerName->Owner().SetActive(!golden);
     const auto tourney = NewTourneyManager::Instance();
@@ -246,7 +228,7 @@ void NewTourneyPopup::UpdateAvtaarImage() {
     if (animated) {
         PlayFigure(PlayerAvtaarSkeleton, id);
     } else if (SpriteLoader::HasInstance()) {
-        PlayerAvtaarImage->sprite = AvatarSprite(id);
+        PlayerAvtaarImage->sprite = PlayerPresentation::AvatarSprite(id);
         Color tint = SpriteLoader::Instance()->GetAvtarFromId(id).Color;
         tint.a = 1;
         PlayerProfileBGImage->color = tint;
@@ -301,10 +283,10 @@ void NewTourneyPopup::SetLeaderboardItem(const PlayerData& participant, TourneyI
     row.SetAvatar(participant.avtaarId);
     row.BGImage->sprite = mine ? row.myPlayerBg : row.otherPlayersBg;
     row.PlayerType = participant.playerType;
-    const bool golden = PassIsLive() && participant.isPassPurchased;
+    const bool golden = PlayerPresentation::PassIsLive() && participant.isPassPurchased;
     row.goldenName->Owner().SetActive(golden);
     row.Name->Owner().SetActive(!golden);
-    row.iconFrame->sprite = Frame(golden);
+    row.iconFrame->sprite = PlayerPresentation::Frame(golden);
     row.Owner().SetActive(true);
 }
 
@@ -334,10 +316,10 @@ void NewTourneyPopup::SetClampedItem() {
     ClampedItem->TreasureBase->sprite = row.TreasureBase->sprite;
     ClampedItem->BGImage->sprite = row.BGImage->sprite;
     ClampedItem->PlayerType = row.PlayerType;
-    const bool golden = OwnPassShows();
+    const bool golden = PlayerPresentation::IsGolden();
     ClampedItem->goldenName->Owner().SetActive(golden);
     ClampedItem->Name->Owner().SetActive(!golden);
-    ClampedItem->iconFrame->sprite = Frame(golden);
+    ClampedItem->iconFrame->sprite = PlayerPresentation::Frame(golden);
 }
 
 void NewTourneyPopup::OnPlayBtnClick() {
