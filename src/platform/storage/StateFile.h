@@ -15,14 +15,14 @@ void Write(std::string_view name, const Value& state, std::string_view folder = 
 
 /// A missing or broken file gives a fresh record.
 template <class T>
-T Load(std::string_view name) {
+T Load(std::string_view name, std::string_view folder = "services") {
     T state{};
-    return Read(name, [&](const Value& value) { FromValue(value, state); }) ? state : T{};
+    return Read(name, [&](const Value& value) { FromValue(value, state); }, folder) ? state : T{};
 }
 
 template <class T>
-void Save(std::string_view name, const T& state) {
-    Write(name, ToValue(state));
+void Save(std::string_view name, const T& state, std::string_view folder = "services") {
+    Write(name, ToValue(state), folder);
 }
 
 } // namespace zorbel::StateFile
