@@ -13,12 +13,6 @@ namespace {
 
 using Arguments = Command::Arguments;
 
-bool OnOff(const Word& word) {
-    if (word.text != "on" && word.text != "off")
-        throw CommandFailed("expected on or off");
-    return word.text == "on";
-}
-
 /// An enumeration's value by its name in lower case.
 template <class Enum>
 Enum Named(const Word& word) {
@@ -80,24 +74,25 @@ void ExpectAdvert(Driver& driver, Arguments words) {
 const Command COMMANDS[] = {
     {"adverts on|off", 1, 1,
      [](Driver&, Arguments words) {
-         ChangeMediation([](Mediation::Script& script, const Word& word) { script.available = OnOff(word); }, words[0]);
+         ChangeMediation([](Mediation::Script& script, const Word& word) { script.available = word.AsSwitch(); },
+                         words[0]);
      }},
     {"advert-fill on|off", 1, 1,
      [](Driver&, Arguments words) {
-         ChangeMediation([](Mediation::Script& script, const Word& word) { script.fill = OnOff(word); }, words[0]);
+         ChangeMediation([](Mediation::Script& script, const Word& word) { script.fill = word.AsSwitch(); }, words[0]);
          AppOpenAds::Script appOpen = AppOpenAds::Get().GetScript();
-         appOpen.fill = OnOff(words[0]);
+         appOpen.fill = words[0].AsSwitch();
          AppOpenAds::Get().SetScript(appOpen);
      }},
     {"advert-bid on|off", 1, 1,
      [](Driver&, Arguments words) {
-         ChangeMediation([](Mediation::Script& script, const Word& word) { script.preBidSucceeds = OnOff(word); },
+         ChangeMediation([](Mediation::Script& script, const Word& word) { script.preBidSucceeds = word.AsSwitch(); },
                          words[0]);
      }},
     {"interstitial-fails on|off", 1, 1,
      [](Driver&, Arguments words) {
          ChangeMediation(
-             [](Mediation::Script& script, const Word& word) { script.interstitialFailsToShow = OnOff(word); },
+             [](Mediation::Script& script, const Word& word) { script.interstitialFailsToShow = word.AsSwitch(); },
              words[0]);
      }},
     {"video-outcome reward|skip|fail", 1, 1, SetVideoOutcome},

@@ -13,14 +13,8 @@ namespace {
 
 using Arguments = Command::Arguments;
 
-bool OnOrOff(const Word& word) {
-    if (word.text != "on" && word.text != "off")
-        throw CommandFailed("expected on or off");
-    return word.text == "on";
-}
-
 ServiceCondition ConditionOf(const std::string& action, const Word& word) {
-    if (!OnOrOff(word))
+    if (!word.AsSwitch())
         return ServiceCondition::Working;
     return action == "stall" ? ServiceCondition::Stalled : ServiceCondition::Failing;
 }
@@ -60,8 +54,8 @@ void Backend(Driver&, Arguments words) {
     else if ((action == "sync-fail" || action == "sync-stall") && rest.size() == 1)
         DatasetSync::Get().SetCondition(ConditionOf(action == "sync-fail" ? "fail" : "stall", rest[0]));
     else if (action == "offline" && rest.size() == 1) {
-        IdentityPool::Get().SetOffline(OnOrOff(rest[0]));
-        DatasetSync::Get().SetOffline(OnOrOff(rest[0]));
+        IdentityPool::Get().SetOffline(rest[0].AsSwitch());
+        DatasetSync::Get().SetOffline(rest[0].AsSwitch());
     } else if (action == "list" && rest.empty())
         ListBackend();
     else
@@ -106,7 +100,7 @@ void Games(Driver&, Arguments words) {
     else if ((action == "fail" || action == "stall") && rest.size() == 1)
         services.SetCondition(ConditionOf(action, rest[0]));
     else if (action == "offline" && rest.size() == 1)
-        services.SetOffline(OnOrOff(rest[0]));
+        services.SetOffline(rest[0].AsSwitch());
     else if (action == "list" && rest.empty())
         ListGameServices();
     else

@@ -66,6 +66,12 @@ TimeSpan Word::AsSpan() const {
     throw CommandFailed(fmt::format("expected a span such as +90s, +50m, +6h or +2d, found {}", text));
 }
 
+bool Word::AsSwitch() const {
+    if (text != "on" && text != "off")
+        throw CommandFailed("expected on or off");
+    return text == "on";
+}
+
 std::vector<Line> ParseScript(std::string_view script) {
     std::vector<Line> lines;
     int number = 0;

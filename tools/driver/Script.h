@@ -26,6 +26,8 @@ struct Word {
     Value AsValue() const;
     /// `+6h`, `-90s`, `+2d`, `+50m`.
     TimeSpan AsSpan() const;
+    /// True for `on`, false for `off`.
+    bool AsSwitch() const;
 };
 
 struct Line {

@@ -8,12 +8,6 @@ namespace {
 
 using Arguments = Command::Arguments;
 
-bool OnOrOff(const Word& word) {
-    if (word.text != "on" && word.text != "off")
-        throw CommandFailed("expected on or off");
-    return word.text == "on";
-}
-
 void Answer(const std::optional<std::string>& name, std::optional<bool> post = std::nullopt) {
     const auto sheet = SocialLogin::Get().OpenSheet();
     if (!sheet)
@@ -48,11 +42,11 @@ void Social(Driver&, Arguments words) {
     else if (action == "cancel" && rest.empty())
         Answer(std::nullopt);
     else if (action == "fail" && rest.size() == 1)
-        SocialLogin::Get().SetCondition(OnOrOff(rest[0]) ? ServiceCondition::Failing : ServiceCondition::Working);
+        SocialLogin::Get().SetCondition(rest[0].AsSwitch() ? ServiceCondition::Failing : ServiceCondition::Working);
     else if (action == "stall" && rest.size() == 1)
-        SocialLogin::Get().SetCondition(OnOrOff(rest[0]) ? ServiceCondition::Stalled : ServiceCondition::Working);
+        SocialLogin::Get().SetCondition(rest[0].AsSwitch() ? ServiceCondition::Stalled : ServiceCondition::Working);
     else if (action == "offline" && rest.size() == 1)
-        SocialLogin::Get().SetOffline(OnOrOff(rest[0]));
+        SocialLogin::Get().SetOffline(rest[0].AsSwitch());
     else if (action == "list" && rest.empty())
         List();
     else

@@ -15,12 +15,6 @@ void Answer(Failure answer) {
     AppStore::Get().AnswerSheet(answer);
 }
 
-bool OnOrOff(const Word& word) {
-    if (word.text != "on" && word.text != "off")
-        throw CommandFailed("expected on or off");
-    return word.text == "on";
-}
-
 Failure FailureOf(Arguments words) {
     if (words.empty())
         return Failure::PaymentDeclined;
@@ -50,9 +44,9 @@ void Store(Driver&, Arguments words) {
     else if (action == "fail" && rest.size() <= 1)
         Answer(FailureOf(rest));
     else if (action == "stall" && rest.size() == 1)
-        AppStore::Get().SetCondition(OnOrOff(rest[0]) ? ServiceCondition::Stalled : ServiceCondition::Working);
+        AppStore::Get().SetCondition(rest[0].AsSwitch() ? ServiceCondition::Stalled : ServiceCondition::Working);
     else if (action == "offline" && rest.size() == 1)
-        AppStore::Get().SetOffline(OnOrOff(rest[0]));
+        AppStore::Get().SetOffline(rest[0].AsSwitch());
     else if (action == "list" && rest.empty())
         List();
     else

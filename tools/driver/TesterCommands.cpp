@@ -36,15 +36,14 @@ std::optional<ImmediateGui::Item> FindItem(const std::string& label) {
 }
 
 void SwitchTester(Driver& driver, Arguments words) {
-    if (words[0].text != "on" && words[0].text != "off")
-        throw CommandFailed("expected on or off");
+    const bool on = words[0].AsSwitch();
     driver.Start();
     if (!ImmediateGui::IsAvailable())
         throw CommandFailed("this build has no tester window");
     if (!driver.RunUntil([] { return QelTesterTool::HasInstance() && TestLevels::Instance(); }))
         throw CommandFailed("the tester's hosts never came");
     const auto tool = QelTesterTool::Instance();
-    if (tool->IsTester() != (words[0].text == "on"))
+    if (tool->IsTester() != on)
         tool->TogglePlayerAsTester();
     driver.RunFrames(2);
 }

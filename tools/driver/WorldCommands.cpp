@@ -29,9 +29,7 @@ void Resume() {
 }
 
 void SwitchNetwork(Driver&, Arguments arguments) {
-    if (arguments[0].text != "on" && arguments[0].text != "off")
-        throw CommandFailed("expected on or off");
-    Network::SetEnabled(arguments[0].text == "on");
+    Network::SetEnabled(arguments[0].AsSwitch());
 }
 
 void ExpectPref(Driver&, Arguments arguments) {
