@@ -23,9 +23,7 @@ protected:
     void SetUp() override {
         UsePlainLevels();
         SetHighestLevel(60);
-        for (const char* host : {"Sprites/Registry", "FoundationHosts"})
-            Instantiate(Resources::LoadTemplate(host));
-        Spawn("use: GameCamera");
+        SpawnScreenHosts();
         ItemManager::Instance();
         gifts = Instantiate(Resources::LoadTemplate<GiftUI>("Gifts/GiftUI"));
         RunFrames();

@@ -92,9 +92,7 @@ protected:
     void SetUp() override {
         UsePlainLevels();
         SetHighestLevel(9);
-        for (const char* host : {"Sprites/Registry", "FoundationHosts"})
-            Instantiate(Resources::LoadTemplate(host));
-        Spawn("use: GameCamera");
+        SpawnScreenHosts();
         gifts = Instantiate(Resources::LoadTemplate<GiftUI>("Gifts/GiftUI"));
         RunFrames();
     }

@@ -55,9 +55,7 @@ protected:
     void SetUp() override {
         UsePlainLevels();
         SetHighestLevel(30);
-        for (const char* host : {"Sprites/Registry", "FoundationHosts"})
-            Instantiate(Resources::LoadTemplate(host));
-        Spawn("use: GameCamera");
+        SpawnScreenHosts();
         ItemManager::Instance();
         gifts = Instantiate(Resources::LoadTemplate<GiftUI>("Gifts/GiftUI"));
         dialog = Spawn("use: ScreenCanvas\n/SafeArea/FreeGift: {use: Rewards/FreeGift}")

@@ -24,9 +24,7 @@ protected:
     void SetUp() override {
         UsePlainLevels();
         SetHighestLevel(400);
-        for (const char* host : {"Sprites/Registry", "FoundationHosts"})
-            Instantiate(Resources::LoadTemplate(host));
-        Spawn("use: GameCamera");
+        SpawnScreenHosts();
         ItemManager::Instance();
         coinsAtStart = ItemManager::Gems;
         EnterScene();

@@ -23,9 +23,7 @@ protected:
     void SetUp() override {
         UsePlainLevels();
         SetHighestLevel(50);
-        for (const char* host : {"Sprites/Registry", "FoundationHosts"})
-            Instantiate(Resources::LoadTemplate(host));
-        Spawn("use: GameCamera");
+        SpawnScreenHosts();
         ItemManager::Instance();
         TextStrings::Instance();
         host = Spawn("use: ScreenCanvas\nSocialRewardsUI: {}")->GetComponent<SocialRewardsUI>();

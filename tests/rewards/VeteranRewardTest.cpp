@@ -23,9 +23,7 @@ class VeteranPopUp : public testing::Test {
 protected:
     void SetUp() override {
         UsePlainLevels();
-        for (const char* host : {"Sprites/Registry", "FoundationHosts"})
-            Instantiate(Resources::LoadTemplate(host));
-        Spawn("use: GameCamera");
+        SpawnScreenHosts();
         ItemManager::Instance();
         TextStrings::Instance();
         gifts = Instantiate(Resources::LoadTemplate<GiftUI>("Gifts/GiftUI"));

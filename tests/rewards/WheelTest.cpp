@@ -68,9 +68,7 @@ protected:
     void SetUp() override {
         UsePlainLevels();
         SetHighestLevel(15);
-        for (const char* host : {"Sprites/Registry", "FoundationHosts"})
-            Instantiate(Resources::LoadTemplate(host));
-        Spawn("use: GameCamera");
+        SpawnScreenHosts();
         ItemManager::Instance();
         TextStrings::Instance();
         gifts = Instantiate(Resources::LoadTemplate<GiftUI>("Gifts/GiftUI"));

@@ -22,6 +22,9 @@ void RunSeconds(double seconds);
 /// The template that this text describes, and a live copy of it.
 Ref<SceneObject> TemplateFromYaml(const std::string& yaml);
 Ref<SceneObject> Spawn(const std::string& yaml, Ref<SceneObject> parent = nullptr);
+/// What a screen of the game stands on when a test builds it alone: the sprite registry, the foundation's hosts and
+/// the game's camera.
+void SpawnScreenHosts();
 /// A component on a new, active object.
 template <class T>
 Ref<T> SpawnComponent() {

@@ -1,6 +1,7 @@
 #include "support/Harness.h"
 
 #include "content/common/ContentStep.h"
+#include "platform/assets/Resources.h"
 #include "platform/assets/TemplateBuilder.h"
 #include "platform/assets/TemplateSource.h"
 #include "platform/core/Clock.h"
@@ -57,6 +58,12 @@ Ref<SceneObject> TemplateFromYaml(const std::string& yaml) {
 
 Ref<SceneObject> Spawn(const std::string& yaml, Ref<SceneObject> parent) {
     return Instantiate(TemplateFromYaml(yaml), parent);
+}
+
+void SpawnScreenHosts() {
+    for (const char* host : {"Sprites/Registry", "FoundationHosts"})
+        Instantiate(Resources::LoadTemplate(host));
+    Spawn("use: GameCamera");
 }
 
 const std::filesystem::path& DataFolder() {
