@@ -110,9 +110,8 @@ TEST(TourneyPrize, IsOwedFromTheMomentItsPopUpOpensAndPaidOnce) {
 // map back, and the tab then opens the board.
 TEST(TourneyInvitation, ClosedBringsTheMapBackAndTheTabThenOpensTheBoard) {
     Game game;
-    game.Run("pref FirstTimeOpenApp 1 \n pref MapUI_PopUp_FTUE.PP_NEW_MAP_UI_FTUE_KEY \"False\" \n"
-             "pref GoldPiggyBankManager.Tutorial \"True\" \n pref MaxUnlockedLevel 40 \n"
-             "remote enable_multiplayer_race_v2 false \n start \n wait-for Buttons/Play \n wait 1");
+    game.Run("greeters off piggy-lesson race \n pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 40 \n"
+             "start \n wait-for Buttons/Play \n wait 1");
     game.Run("expect-error \"Invalid version\" \n tap Buttons/Play \n wait-for TourneyWelcomePopUp/Panel/Close 30 \n"
              "wait 1 \n tap TourneyWelcomePopUp/Panel/Close \n wait 2");
     const auto popups = TourneyPopUpManager::Instance();
