@@ -1,5 +1,6 @@
 #include "platform/render/GraphicsDevice.h"
 
+#include "platform/render/Box.h"
 #include "platform/render/Shaders.h"
 #include "platform/render/TextureData.h"
 
@@ -319,10 +320,12 @@ int GraphicsDevice::Draw(const Geometry& geometry, const Mat4& viewProjection) {
     if (geometry.indices.empty())
         return 0;
     FillBuffer(GL_ARRAY_BUFFER, geometry.vertices);
+    if (splitBatches)
+        return DrawStretches(geometry, viewProjection);
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.indices);
     int calls = 0;
     for (const Geometry::Batch& batch : geometry.batches)
-        calls += splitBatches ? DrawRuns(geometry, batch, viewProjection) : DrawWhole(batch, viewProjection);
+        calls += DrawWhole(batch, viewProjection);
     return calls;
 }
 
@@ -337,66 +340,109 @@ int GraphicsDevice::DrawWhole(const Geometry::Batch& batch, const Mat4& viewProj
     return 1;
 }
 
+/// A software rasteriser sets up each call at some length, and a frame of small art from several pages, such as a row
+/// of buttons, each with its number and stars, would otherwise change texture at every piece. A run moves back to join
+/// the last one like it when none of those in between overlaps it, which leaves every pixel's order as it was.
+int GraphicsDevice::DrawStretches(const Geometry& geometry, const Mat4& viewProjection) {
+    struct Gathered {
+        Stretch stretch;
+        Box bounds;
+        std::vector<std::uint32_t> indices;
+    };
+    std::vector<Gathered> gathered;
+    for (const Geometry::Batch& batch : geometry.batches) {
+        for (const Geometry::Run& run : batch.runs) {
+            const auto first = geometry.indices.begin() + run.firstIndex;
+            const auto last = first + run.indexCount;
+            Box bounds;
+            for (auto index = first; index != last; ++index)
+                bounds.Include(geometry.vertices[*index].position);
+            const Texture &texture = batch.textures[run.slot], &second = batch.textures[run.secondSlot];
+            Gathered* into = nullptr;
+            for (auto earlier = gathered.rbegin(); earlier != gathered.rend() && !into; ++earlier) {
+                const Stretch& other = earlier->stretch;
+                if (*other.texture == texture && *other.second == second && other.shading == run.shading)
+                    into = &*earlier;
+                else if (earlier->bounds.Overlaps(bounds))
+                    break;
+            }
+            if (!into)
+                into = &gathered.emplace_back(Gathered{{&texture, &second, run.shading}, {}, {}});
+            into->bounds.Include(bounds.min);
+            into->bounds.Include(bounds.max);
+            into->indices.insert(into->indices.end(), first, last);
+        }
+    }
+    stretchIndices.clear();
+    for (Gathered& each : gathered) {
+        each.stretch.firstIndex = static_cast<std::uint32_t>(stretchIndices.size());
+        each.stretch.indexCount = static_cast<std::uint32_t>(each.indices.size());
+        stretchIndices.insert(stretchIndices.end(), each.indices.begin(), each.indices.end());
+    }
+    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, stretchIndices);
+    int calls = 0;
+    for (const Gathered& each : gathered)
+        calls += DrawStretch(geometry, each.stretch, viewProjection);
+    return calls;
+}
+
 /// Choosing among a texture's copies for each pixel costs a software rasteriser a third more than sampling one, and
 /// most runs draw their art at one size, so a run that would take one copy throughout samples only that.
-int GraphicsDevice::DrawRuns(const Geometry& geometry, const Geometry::Batch& batch, const Mat4& viewProjection) {
+int GraphicsDevice::DrawStretch(const Geometry& geometry, const Stretch& stretch, const Mat4& viewProjection) {
     // Clip coordinates run from -1 to 1 over the viewport.
     const glm::mat2 toPixels = glm::mat2(0.5f * viewport.z, 0, 0, 0.5f * viewport.w) * glm::mat2(viewProjection);
     int calls = 0;
-    for (const Geometry::Run& run : batch.runs) {
-        UseProgram(run.shading, viewProjection);
-        if (run.shading & (Shading::MASK | Shading::BLEND))
-            Bind(1, batch.textures[run.secondSlot]);
-        const Texture& texture = batch.textures[run.slot];
-        Bind(0, texture);
-        const Resident& resident = textures[texture.Data()];
-        const Vec2i size(texture.Width(), texture.Height());
-        const int levels = LevelCount(*texture.Data());
+    UseProgram(stretch.shading, viewProjection);
+    if (stretch.shading & (Shading::MASK | Shading::BLEND))
+        Bind(1, *stretch.second);
+    const Texture& texture = *stretch.texture;
+    Bind(0, texture);
+    const Resident& resident = textures[texture.Data()];
+    const Vec2i size(texture.Width(), texture.Height());
+    const int levels = LevelCount(*texture.Data());
 
-        // Each triangle alone takes one copy throughout, or else chooses at each pixel, and may hide what is under
-        // it; those in a row that agree are drawn together.
-        Part part;
-        std::uint32_t partStart = run.firstIndex;
-        // The pixels of the part, and those of it that are drawn less cheaply than their triangles might be.
-        float partPixels = 0, partLoss = 0;
-        const std::uint32_t end = run.firstIndex + run.indexCount;
-        for (std::uint32_t i = run.firstIndex; i < end; i += 3) {
-            const DeviceVertex& a = geometry.vertices[geometry.indices[i]];
-            const DeviceVertex& b = geometry.vertices[geometry.indices[i + 1]];
-            const DeviceVertex& c = geometry.vertices[geometry.indices[i + 2]];
-            Part own = part;
-            if (levels > 1 && !(run.shading & Shading::PLAIN)) {
-                if (const float scale = TexelsPerPixel(toPixels, a, b, c, size); scale > 0) {
-                    const int sharpest = CopyFor(scale, -DETAIL_MARGIN_BELOW, levels);
-                    own.copy = sharpest == CopyFor(scale, DETAIL_MARGIN_ABOVE, levels) ? sharpest : -1;
-                }
+    // Each triangle alone takes one copy throughout, or else chooses at each pixel, and may hide what is under
+    // it; those in a row that agree are drawn together.
+    Part part;
+    std::uint32_t partStart = stretch.firstIndex;
+    // The pixels of the part, and those of it that are drawn less cheaply than their triangles might be.
+    float partPixels = 0, partLoss = 0;
+    const std::uint32_t end = stretch.firstIndex + stretch.indexCount;
+    for (std::uint32_t i = stretch.firstIndex; i < end; i += 3) {
+        const DeviceVertex& a = geometry.vertices[stretchIndices[i]];
+        const DeviceVertex& b = geometry.vertices[stretchIndices[i + 1]];
+        const DeviceVertex& c = geometry.vertices[stretchIndices[i + 2]];
+        Part own = part;
+        if (levels > 1 && !(stretch.shading & Shading::PLAIN)) {
+            if (const float scale = TexelsPerPixel(toPixels, a, b, c, size); scale > 0) {
+                const int sharpest = CopyFor(scale, -DETAIL_MARGIN_BELOW, levels);
+                own.copy = sharpest == CopyFor(scale, DETAIL_MARGIN_ABOVE, levels) ? sharpest : -1;
             }
-            own.opaque = IsOpaque(run.shading, {&a, &b, &c}, resident, size, own.copy);
-            const float pixels = PixelArea(toPixels, a, b, c);
-            if (i != run.firstIndex && own != part) {
-                // Small art of one texture, drawn at several sizes or partly opaque, may be drawn in one call that
-                // chooses a copy at each pixel and blends; the picture is the same.
-                Part joint{part.copy == own.copy ? own.copy : -1, part.opaque && own.opaque};
-                joint.opaque = joint.opaque && joint.copy == own.copy;
-                const float loss = (joint != part ? partPixels - partLoss : 0) + (joint != own ? pixels : 0);
-                if (partLoss + loss <= SPARE_CALL_PIXELS) {
-                    part = joint;
-                    partPixels += pixels;
-                    partLoss += loss;
-                    continue;
-                }
-                DrawPart(texture, part, partStart, i - partStart);
-                ++calls;
-                partStart = i;
-                partPixels = partLoss = 0;
-            }
-            part = own;
-            partPixels += pixels;
         }
-        DrawPart(texture, part, partStart, end - partStart);
-        ++calls;
+        own.opaque = IsOpaque(stretch.shading, {&a, &b, &c}, resident, size, own.copy);
+        const float pixels = PixelArea(toPixels, a, b, c);
+        if (i != stretch.firstIndex && own != part) {
+            // Small art of one texture, drawn at several sizes or partly opaque, may be drawn in one call that
+            // chooses a copy at each pixel and blends; the picture is the same.
+            Part joint{part.copy == own.copy ? own.copy : -1, part.opaque && own.opaque};
+            joint.opaque = joint.opaque && joint.copy == own.copy;
+            const float loss = (joint != part ? partPixels - partLoss : 0) + (joint != own ? pixels : 0);
+            if (partLoss + loss <= SPARE_CALL_PIXELS) {
+                part = joint;
+                partPixels += pixels;
+                partLoss += loss;
+                continue;
+            }
+            DrawPart(texture, part, partStart, i - partStart);
+            ++calls;
+            partStart = i;
+            partPixels = partLoss = 0;
+        }
+        part = own;
+        partPixels += pixels;
     }
-    return calls;
+    DrawPart(texture, part, partStart, end - partStart);
+    return calls + 1;
 }
 
 void GraphicsDevice::DrawPart(const Texture& texture, Part part, std::uint32_t firstIndex, std::uint32_t indexCount) {

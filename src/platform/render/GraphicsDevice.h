@@ -98,9 +98,21 @@ private:
     void SetBlending(bool on);
     void UseProgram(std::optional<std::uint8_t> shading, const Mat4& viewProjection);
     int DrawWhole(const Geometry::Batch& batch, const Mat4& viewProjection);
-    int DrawRuns(const Geometry& geometry, const Geometry::Batch& batch, const Mat4& viewProjection);
+    /// Triangles of one texture, second texture and shading, as drawn one after another from `indices`.
+    struct Stretch {
+        const Texture* texture = nullptr;
+        const Texture* second = nullptr;
+        std::uint8_t shading = 0;
+        std::uint32_t firstIndex = 0, indexCount = 0;
+    };
+    /// For a software rasteriser: the batches' runs, those of a kind drawn together where nothing between them lies
+    /// over them, and each stretch by itself.
+    int DrawStretches(const Geometry& geometry, const Mat4& viewProjection);
+    int DrawStretch(const Geometry& geometry, const Stretch& stretch, const Mat4& viewProjection);
 
     std::map<std::weak_ptr<TextureData>, Resident, std::owner_less<>> textures;
+    /// The indices in the order that the stretches draw them, kept from frame to frame.
+    std::vector<std::uint32_t> stretchIndices;
     std::map<std::optional<std::uint8_t>, Program> programs;
     CaptureTarget capture;
     /// Samples a texture at full size only.

@@ -407,6 +407,25 @@ TEST_P(Drawing, EightTexturesAndAnyMaterialsShareABatchAndWhatIsUnseenIsLeftOut)
     EXPECT_EQ(stats.triangles, 18);
 }
 
+TEST_P(Drawing, RunsOfOneTextureJoinWhereNothingDrawnBetweenThemLiesOverThem) {
+    const Sprite red = SpriteOf(RED), green = SpriteOf(GREEN);
+    // Side by side, in turn: a software rasteriser draws all the red, then all the green.
+    std::vector<std::pair<Sprite, Rect>> pieces;
+    for (int i = 0; i < 4; ++i)
+        pieces.emplace_back(i % 2 ? green : red, Rect{i * 25.f, 0, 20, 20});
+    Paint([&](DrawList& list) {
+        for (const auto& [sprite, rect] : pieces)
+            list.AddStretched(sprite, rect, IN_PLACE, WHITE);
+    });
+    EXPECT_TRUE(Shows({{10, 10, RED}, {35, 10, GREEN}, {60, 10, RED}, {85, 10, GREEN}}));
+    EXPECT_EQ(Graphics::DrawFrame(WHOLE).drawCalls, GetParam() ? 2 : 1);
+
+    // Red, green over it and red again over that: each stays where it was.
+    pieces = {{red, {0, 40, 60, 60}}, {green, {20, 60, 60, 30}}, {red, {40, 70, 10, 10}}, {green, {80, 0, 10, 10}}};
+    EXPECT_TRUE(Shows({{10, 50, RED}, {25, 65, GREEN}, {45, 75, RED}, {70, 65, GREEN}, {85, 5, GREEN}}));
+    EXPECT_EQ(Graphics::DrawFrame(WHOLE).drawCalls, GetParam() ? 3 : 1);
+}
+
 TEST_P(Drawing, OfALongStripOnlyTheQuadsInViewAreKept) {
     Paint([](DrawList& list) {
         std::vector<Vertex> strip;
