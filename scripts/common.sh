@@ -37,3 +37,16 @@ build() {
 sources() {
     (cd "$root" && find src tools tests -name '*.h' -o -name '*.cpp' | sort)
 }
+
+# ordinary_errors FILE...: counts the errors in the outputs of driver runs. In a run that passed they are those that the
+# driver lets pass as ordinary play's. Quoted names are left out, so that one kind counts once.
+ordinary_errors() {
+    local counts
+    counts=$(cat "$@" 2>/dev/null | sed -n "s/^error: //p" | sed "s/'[^']*'/'...'/g" | sort | uniq -c | sort -rn)
+    if [[ -n $counts ]]; then
+        echo "Errors that ordinary play writes, let pass:"
+        echo "$counts"
+    else
+        echo "No error was written."
+    fi
+}

@@ -16,6 +16,9 @@ const std::vector<std::string_view> ORDINARY_ERRORS = {
     // The Christmas pack has contents but no price tier, and its purchase asks for the tier, for the lifetime dollars
     // and the purchase's report.
     "Invalid ProductId: ChristmasPack",
+    // The store page's special pack and the map's product button choose their product 0.2 s after they show, and a tap
+    // before that says so and offers the extra large coin pack.
+    " Clicking when product id is empty..",
     // The backend's refusals of a login, which the game logs and answers by switching to another account or dropping
     // the login. After a logout the device still holds the identity that the login was linked to, which may then not
     // be used without it; a login whose account is linked to another identity than the one held cannot be merged into

@@ -8,6 +8,7 @@
 #include "platform/storage/Prefs.h"
 #include "platform/ui/UiEvents.h"
 
+#include <array>
 #include <utility>
 
 namespace zorbel::driver {
@@ -76,6 +77,19 @@ private:
     RandomGenerator dice;
 };
 
+/// Where a pop-up takes no back key, the button by which a player answers it: the rating dialog is put off, a race's
+/// end answered by its only button (a place's prize or the next race), a piggy bank for sale left for now, and the
+/// free one, full, broken, which alone closes it.
+std::optional<Vec2> AnswerToNoBackKey() {
+    static constexpr std::array ANSWERS{"SafeArea/Dialog/Panel/Later", "RaceCompletePopUp/Panel/Win/Collect",
+                                        "RaceCompletePopUp/Panel/Lose/TryAgain", "PiggyBankPopup/Panel/NotNow",
+                                        "PiggyBankPopup/Panel/Break"};
+    for (const char* name : ANSWERS)
+        if (const auto point = Driver::FindTapPoint({name}))
+            return point;
+    return std::nullopt;
+}
+
 /// Whatever the monkey has left open, a player can still get into a level: by the buttons that lead there and the
 /// lessons that point the way, and by the back key past everything else.
 void ReachLevel(Driver& driver, Command::Arguments words) {
@@ -97,9 +111,8 @@ void ReachLevel(Driver& driver, Command::Arguments words) {
         const auto pointed = FindPointedControl();
         if (const auto lesson = pointed ? UiEvents::TapPoint(*pointed) : std::nullopt)
             driver.Tap(*lesson);
-        // The rating dialog takes no back key: a player puts it off.
-        else if (const auto later = Driver::FindTapPoint({"SafeArea/Dialog/Panel/Later"}))
-            driver.Tap(*later);
+        else if (const auto answer = AnswerToNoBackKey())
+            driver.Tap(*answer);
         else if (const auto play = Driver::FindTapPoint({"PreLevel/Panel/Play"}))
             driver.Tap(*play);
         else if (const auto start = Driver::FindTapPoint({"Buttons/Play"}))
