@@ -1,6 +1,7 @@
 #include "story/lovetale/LoveTaleEventOverlay.h"
 
 #include "foundation/ui/text/QelText.h"
+#include "platform/storage/Prefs.h"
 #include "services/analytics/QelGoogleAnalytics.h"
 #include "story/lovetale/LoveTaleHandler.h"
 #include "story/lovetale/LoveTaleMapUIHandler.h"
@@ -13,7 +14,14 @@ COMPONENT(LoveTaleEventOverlay);
 namespace {
 
 bool IsRunLive() {
-    return LoveTaleHandler::HasInstance() && LoveTaleHandler::Instance()->IsEventLive();
+    if (!LoveTaleHandler::HasInstance())
+        return false;
+    const auto handler = LoveTaleHandler::Instance();
+    // The handler reads its run when the map's sequence first comes to it; where other pop-ups took this visit's
+    // turn, a run that a save holds is read here, so that its button shows on every visit while it is live.
+    if (!handler->IsInitilized && Prefs::HasKey(LoveTaleHandler::LT_DATA_KEY))
+        handler->Initilize();
+    return handler->IsEventLive();
 }
 
 } // namespace
