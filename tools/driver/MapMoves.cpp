@@ -34,9 +34,10 @@ std::optional<Vec2> DistanceTo(int level) {
     return middle - UiEvents::WorldToScreen(nearest->Owner(), nearest->Owner().Position()) - beyond;
 }
 
-/// Where the pointing hands in view have their tips: each is an object whose child "Hand" holds the picture.
+/// Where the pointing hands in view have their tips: each is an object whose child "Hand" holds the picture. The
+/// store's hand beside the coin pack that it advertises teaches nothing, and a player does not follow it.
 void CollectHandTips(const SceneObject& tree, std::vector<Vec2>& tips) {
-    if (!tree.IsActive())
+    if (!tree.IsActive() || tree.name == "Advertised")
         return;
     for (const SceneObject* child : tree.ChildrenView()) {
         if (tree.name.starts_with("Hand") && child->name == "Hand" && child->IsActive() && UiEvents::IsVisible(*child))
