@@ -241,12 +241,7 @@ void VillageUpdateUI::SetGuard(int guard) {
         return;
     RaidController::Instance()->SetLandMarkGuard(landmark.type,
                                                  guard == 0 ? LandmarkGuard::Bomb : LandmarkGuard::Magic);
-    RefreshSection1(true);
-    if (RaidTutorial::HasInstance())
-        RaidTutorial::Instance()->Show(RaidTutorial::TextPosition::Top, RaidTutorial::Stage::OnlyOneGuard, false, 0,
-                                       true);
-    RefreshGuardSection();
-    guardUpdated.Raise();
+    ShowGuardChanged();
 }
 
 void VillageUpdateUI::OnClickActivateGuard() {
@@ -254,6 +249,10 @@ void VillageUpdateUI::OnClickActivateGuard() {
     if (landmark.stage == 0)
         return;
     RaidController::Instance()->ActivateLandmarkGuard(landmark.type);
+    ShowGuardChanged();
+}
+
+void VillageUpdateUI::ShowGuardChanged() {
     RefreshSection1(true);
     if (RaidTutorial::HasInstance())
         RaidTutorial::Instance()->Show(RaidTutorial::TextPosition::Top, RaidTutorial::Stage::OnlyOneGuard, false, 0,

@@ -82,6 +82,8 @@ private:
     void RefreshSection1(bool playGuardSound);
     void RefreshSection2();
     void RefreshGuardSection();
+    /// What follows a guard set or activated: the panel shows it, the lesson moves on and the village is told.
+    void ShowGuardChanged();
 
     bool autoClose = false;
     bool isCloseing = false;
