@@ -88,6 +88,18 @@ void StoreUI::ShowQuiz() {
 void StoreUI::OnPurchase(const std::string& id) {
     if (id == Ids::ZIDIVUV_IRIR && zidivuvIrirPanel)
         zidivuvIrirPanel->SetActive(false);
+    // A welcome pack bought waits its days before it is offered again: the page that sold it offers it no more, on
+    // its tile or by its quiz. The purchase is on record once its award is done, so the page asks a moment later.
+    if (id != Ids::WELCOME_PACK && id != Ids::WELCOME_PACK_1)
+        return;
+    Tween::Delay(this, SET_DELAY, [this, id] {
+        if (quizButton)
+            quizButton->SetActive(WelcomePackManager::Instance()->CanEnablePack(false));
+        if (specialPackPanel->productToShow == id) {
+            specialPackPanel->productToShow = BuyDialog::GetProbableProductSku();
+            specialPackPanel->Set();
+        }
+    });
 }
 
 // The proposed pack
