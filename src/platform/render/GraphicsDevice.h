@@ -19,7 +19,7 @@ class GraphicsDevice {
 public:
     /// The most that the copies of textures take before those drawn longest ago make room for a new one. A frame keeps
     /// every texture that it draws, and the copies are as large as that needs. Within a screen the game rarely draws
-    /// more than this; a page that covers the map, or a level after the map, lets go of what it no longer shows.
+    /// more than this, so what makes room is mostly what the screen before showed, such as the map under a page.
     static constexpr std::size_t KEPT_BYTES = 224u << 20;
 
     GraphicsDevice();
@@ -27,8 +27,8 @@ public:
 
     std::size_t keptBytes = KEPT_BYTES;
 
-    /// A software rasteriser runs every branch of a shader for every pixel, so there each run of a batch is drawn by
-    /// itself with the simplest shader that will do. Chosen from the device's name.
+    /// A software rasteriser runs every branch of a shader for every pixel, so there each run of one texture and
+    /// shading is drawn by itself with the simplest shader that will do. Chosen from the device's name.
     bool splitBatches = false;
 
     /// Makes the whole frame buffer black.
@@ -98,7 +98,7 @@ private:
     void SetBlending(bool on);
     void UseProgram(std::optional<std::uint8_t> shading, const Mat4& viewProjection);
     int DrawWhole(const Geometry::Batch& batch, const Mat4& viewProjection);
-    /// Triangles of one texture, second texture and shading, as drawn one after another from `indices`.
+    /// Triangles of one texture, second texture and shading, drawn one after another from `stretchIndices`.
     struct Stretch {
         const Texture* texture = nullptr;
         const Texture* second = nullptr;
