@@ -422,6 +422,9 @@ void GameplayController::StoreScore(int level, int score) {
         CheckCrownRush(true);
     LevelPlayerPrefs::SetScore(level, score);
     LevelPlayerPrefs::SetFirstPinStatus(level, isFirstAttempt);
+    // Stored with the win, as the next level's unlock is, so that a game closed before the map comes back keeps the
+    // level's stars and pin instead of an open level without them.
+    LevelPlayerPrefs::Instance()->Save();
     if (isFirstAttempt)
         AddGoldPinToStarDuel();
     if (isFirstWin) {
