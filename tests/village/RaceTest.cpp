@@ -173,6 +173,22 @@ TEST_F(Race, AFinishedRaceSurvivesARestartPastItsEndButAnUnopenedOneDoesNot) {
     EXPECT_FALSE(race->IsNewRacePopUpPending());
 }
 
+TEST_F(Race, StartedFromItsBeginPopUpIsTheRaceAKilledGameComesBackTo) {
+    race->StartNewRace();
+    const auto promised = race->GetBotPlayers();
+    race->SetBoolForNewRacePopUp();
+    race->Init(); // killed: no save on the way out
+    ASSERT_TRUE(race->IsRaceStarted());
+    race->CheckForNewRace();
+    const auto raced = race->GetBotPlayers();
+    ASSERT_EQ(raced.size(), promised.size());
+    for (std::size_t i = 0; i < raced.size(); ++i) {
+        EXPECT_EQ(raced[i].playerName, promised[i].playerName) << i;
+        EXPECT_EQ(raced[i].avtaarId, promised[i].avtaarId) << i;
+        EXPECT_EQ(raced[i].LevelFinishTimeline, promised[i].LevelFinishTimeline) << i;
+    }
+}
+
 TEST_F(Race, IsStampedLostWhenExactlyThreeRivalsFinished) {
     for (const auto [finished, stamped] : {std::pair{3, true}, {4, false}, {2, false}}) {
         StartRunning();

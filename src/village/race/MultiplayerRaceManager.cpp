@@ -91,6 +91,9 @@ void MultiplayerRaceManager::SetBoolForNewRacePopUp() {
     if (!localData)
         return;
     localData->NewRacePopUpShown = true;
+    // Stored as it starts: a game closed before the next save would otherwise draw other rivals than those the begin
+    // pop-up promised.
+    QelJsonConvert::SerializePlayerPrefs(PP_LOCAL_DATA, localData);
     OnRaceStart.Raise();
 }
 
