@@ -1,5 +1,6 @@
 #include "driver/Driver.h"
 
+#include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scenes.h"
@@ -41,7 +42,10 @@ std::vector<const Command*>& Command::All() {
     return commands;
 }
 
-Driver::Driver(const Options& options) : isLenient(options.lenient), application(options.game) {}
+Driver::Driver(const Options& options) : isLenient(options.lenient), application(options.game) {
+    // From here on the sound commands can tell what was played.
+    Audio::TakeStarts();
+}
 
 void Driver::Run(std::string_view script) {
     for (const Line& line : ParseScript(script))

@@ -19,6 +19,14 @@ std::unique_ptr<Mixer> mixer;
 bool isLoopback = false;
 bool isSuspended = false;
 std::vector<float> mixed;
+bool isKeepingStarts = false;
+struct Started {
+    std::string clip;
+    std::weak_ptr<Voice> voice;
+    float volume = 0;
+    bool isHeard = false;
+};
+std::vector<Started> started;
 
 void Advance(Voice& voice) {
     if (voice.paused)
@@ -36,6 +44,9 @@ void Advance(Voice& voice) {
 void MixFrame() {
     std::erase_if(voices, [](const std::weak_ptr<Voice>& voice) { return voice.expired() || voice.lock()->ended; });
     const std::vector<std::shared_ptr<Voice>> sounding(voices.begin(), voices.end());
+    for (Started& each : started)
+        if (const auto voice = each.voice.lock(); voice && !std::exchange(each.isHeard, true))
+            each.volume = voice->volume;
     if (mixer) {
         mixer->Follow(sounding);
         if (isLoopback)
@@ -52,6 +63,8 @@ const FrameHook hook(Phase::Audio, &MixFrame);
 std::shared_ptr<Voice> Voice::Start(const AudioClip& clip) {
     auto voice = std::make_shared<Voice>(Voice{.clip = clip});
     voices.push_back(voice);
+    if (isKeepingStarts)
+        started.push_back({clip.Name(), voice});
     return voice;
 }
 
@@ -79,6 +92,14 @@ void Audio::SetSuspended(bool suspended) {
 
 std::vector<float> Audio::TakeSamples() {
     return std::exchange(mixed, {});
+}
+
+std::vector<Audio::Start> Audio::TakeStarts() {
+    isKeepingStarts = true;
+    std::vector<Start> starts;
+    for (Started& each : std::exchange(started, {}))
+        starts.push_back({std::move(each.clip), each.volume});
+    return starts;
 }
 
 } // namespace zorbel

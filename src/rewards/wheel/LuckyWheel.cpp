@@ -6,6 +6,7 @@
 #include "gamedata/inventory/ItemManager.h"
 #include "platform/scene/Time.h"
 #include "platform/tween/Tween.h"
+#include "presentation/audio/BaseManager.h"
 #include "presentation/audio/QelAudioSource.h"
 
 #include <algorithm>
@@ -135,6 +136,9 @@ void LuckyWheel::Spin(float heldSeconds) {
     if (OnSpin) {
         isWheelRotating = true;
         OnSpin();
+        // The whirr of the wheel let go, once, under the first of the ticks that follow it round.
+        if (audioSource && BaseManager::HasInstance())
+            audioSource->PlayOneShot(BaseManager::Instance()->sfxUI.spinWheel);
         Tick();
         StartRoutine(TickSound());
     }

@@ -3,14 +3,18 @@
 #include "foundation/ui/buttons/QelButtonBase.h"
 #include "localization/TextStrings.h"
 #include "platform/assets/Resources.h"
+#include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "play/GameplaySoundController.h"
 #include "presentation/audio/BaseManager.h"
 #include "presentation/audio/BgMusicManager.h"
 #include "presentation/audio/ObjectSounds.h"
 #include "presentation/audio/QelAudioSource.h"
+#include "rewards/wheel/LuckyWheel.h"
 #include "settings/help/TutorialAnimController.h"
+#include "support/Harness.h"
 #include "support/Listener.h"
+#include "village/raid/RaidController.h"
 
 #include <gtest/gtest.h>
 
@@ -324,6 +328,31 @@ TEST_F(Sound, ReadyIsEnglishOnlyAndNoPopIsPitchedDown) {
     level->PlayBubblePopByPetBoosterSfx(true, 0.6f, 0.5f);
     EXPECT_EQ(pool->audioSources[1]->clip.Name(), "bubble_pop_pet");
     EXPECT_EQ(pool->audioSources[1]->pitch, 1);
+}
+
+TEST_F(Sound, AWheelIsHeardToBeLetGoAndThenTicksRound) {
+    const auto wheel = test::Spawn("AudioSource: {clip: wheel_tick}\nQelAudioSource: {}\n"
+                                   "LuckyWheel: {wheelImage: Art}\n/Art: {}")
+                           ->GetComponent<LuckyWheel>();
+    bool stopped = false;
+    wheel->Initialize(3, {}, [] {}, [&](int) { stopped = true; });
+    Audio::TakeStarts();
+    wheel->SpinWithOutTap();
+    ASSERT_TRUE(test::RunUntil([&] { return stopped; }, 15));
+    std::vector<std::string> heard;
+    for (const Audio::Start& start : Audio::TakeStarts())
+        heard.push_back(start.clip);
+    ASSERT_GE(heard.size(), 3u);
+    EXPECT_EQ(std::ranges::count(heard, "ui_spin_wheel"), 1);
+    EXPECT_EQ(std::ranges::count(heard, "wheel_tick"), std::ssize(heard) - 1);
+}
+
+TEST_F(Sound, ALostRaidIsMournedWithATuneAndAWonOneCheeredOnce) {
+    const auto raid = Resources::LoadTemplate("Village/Page")->GetComponentInChildren<RaidController>(Search::All);
+    // The lose clip plays on a music channel, which loops it until the village's music comes back.
+    EXPECT_GT(raid->gameLose.Length(), 10) << raid->gameLose.Name() << " repeats as a jingle";
+    EXPECT_LT(raid->gameWin.Length(), 3);
+    EXPECT_GT(raid->attackMusic.Length(), 10);
 }
 
 } // namespace
