@@ -5,6 +5,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/ui/Button.h"
 #include "play/GameplaySoundController.h"
 #include "presentation/audio/BaseManager.h"
 #include "presentation/audio/BgMusicManager.h"
@@ -345,6 +346,23 @@ TEST_F(Sound, AWheelIsHeardToBeLetGoAndThenTicksRound) {
     ASSERT_GE(heard.size(), 3u);
     EXPECT_EQ(std::ranges::count(heard, "ui_spin_wheel"), 1);
     EXPECT_EQ(std::ranges::count(heard, "wheel_tick"), std::ssize(heard) - 1);
+}
+
+TEST_F(Sound, TheVillagesBuildingsAndItsFuelMeterClickWhenTapped) {
+    const auto landmark = Instantiate(Resources::LoadTemplate("Village/Landmark"));
+    const Ref<SceneObject> fuel = Instantiate(Resources::LoadTemplate("Village/Page")->FindBelow("Fuel"));
+    const struct {
+        const char* what;
+        Ref<SceneObject> object;
+    } cases[] = {
+        {"a building", landmark}, {"a building's tap area", landmark->Find("ClickCanvas")}, {"the fuel", fuel}};
+    for (const auto& [what, object] : cases) {
+        listener.Hear(0.3f);
+        Audio::TakeStarts();
+        object->GetComponent<Button>()->onClick.Raise();
+        const std::vector<Audio::Start> heard = Audio::TakeStarts();
+        EXPECT_EQ(std::ranges::count(heard, "ui_button", &Audio::Start::clip), 1) << what;
+    }
 }
 
 TEST_F(Sound, ALostRaidIsMournedWithATuneAndAWonOneCheeredOnce) {
