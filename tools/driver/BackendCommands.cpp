@@ -1,10 +1,14 @@
 // Commands for the local backend and game services: making their requests fail, stall or go offline, answering the
-// game services' own screens, listing what they hold, and wiping the game's data as a reinstall would.
+// game services' own screens, listing what they hold, and wiping the game's data as a reinstall or a second phone
+// would.
 #include "driver/Driver.h"
 #include "platform/services/DatasetSync.h"
 #include "platform/services/GameServices.h"
 #include "platform/services/IdentityPool.h"
+#include "platform/storage/Paths.h"
 #include "platform/storage/Prefs.h"
+
+#include <filesystem>
 
 #include <map>
 
@@ -120,6 +124,18 @@ const Command COMMANDS[] = {
          if (driver.HasStarted())
              throw CommandFailed("the game is running: restart or kill it first");
          Prefs::DeleteAll();
+     }},
+    // Another phone of the same player: a fresh save and nothing that the services keep on the device, with the same
+    // cloud (the backend's identities and datasets). The social network's accounts are reached again by name on its
+    // sheet. Only while the game is closed.
+    {"new-device", 0, 0,
+     [](Driver& driver, Arguments) {
+         if (driver.HasStarted())
+             throw CommandFailed("the game is running: restart or kill it first");
+         Prefs::DeleteAll();
+         std::error_code ignored;
+         for (const char* folder : {"services", "img"})
+             std::filesystem::remove_all(Paths::Data() / folder, ignored);
      }},
 };
 

@@ -130,7 +130,8 @@ bool WorksWhileClosed(const std::string& command) {
                                                    "notification-tap",
                                                    "notification-picture",
                                                    "notifications-service",
-                                                   "wipe-prefs"};
+                                                   "wipe-prefs",
+                                                   "new-device"};
     return COMMANDS.contains(command);
 }
 

@@ -52,6 +52,26 @@ std::string Settle(const std::string& device, const std::string& cloud) {
     return a && b && *b > *a ? cloud : device;
 }
 
+/// What was put before the device had an identity is the player's own: the first identity that synchronises takes it
+/// as changes still to send, the larger number winning where the identity's copy has changed too. Left under no
+/// identity, a level won before the first login would never reach the cloud.
+void AdoptUnsent(DeviceStore& device, const std::string& identityId) {
+    const auto unsent = device.identities.find("");
+    if (unsent == device.identities.end())
+        return;
+    for (const auto& [set, records] : unsent->second)
+        for (const auto& [key, record] : records) {
+            if (!record.dirty)
+                continue;
+            auto& own = device.identities[identityId][set];
+            const auto held = own.find(key);
+            DeviceRecord& adopted = own[key];
+            adopted.value = held == own.end() ? record.value : Settle(record.value, adopted.value);
+            adopted.dirty = true;
+        }
+    device.identities.erase("");
+}
+
 class LocalDatasetSync final : public DatasetSync {
 public:
     void SetOffline(bool value) override { offline = value; }
@@ -124,6 +144,7 @@ void DatasetSync::Dataset::Synchronize() {
                                 self->name);
         DeviceStore device = StateFile::Load<DeviceStore>(DEVICE_NAME);
         CloudStore cloud = CloudFolder::Load<CloudStore>(CLOUD_NAME);
+        AdoptUnsent(device, identityId);
         auto& mine = device.identities[identityId][self->name];
         auto& theirs = cloud.identities[identityId][self->name];
         std::vector<std::string> fromCloud;

@@ -140,6 +140,45 @@ TEST(DatasetSync, TheCloudKeepsTheLargerLevelAndOutlastsTheDevice) {
     EXPECT_EQ(DatasetSync::Get().CloudValue(credentials->IdentityId(), "UserData", "MaxLevel"), "40");
 }
 
+TEST(DatasetSync, AWinPutBeforeTheFirstLoginIsSentByTheIdentitysFirstSynchronisation) {
+    TrustTestIssuers();
+    // Ann's cloud copy holds level 31, from another phone.
+    const auto other = Handle({{KEY, "subject:ann"}});
+    ASSERT_TRUE(Ask(other).id);
+    const auto otherSet = DatasetSync::Client(other).OpenOrCreateDataset("UserData");
+    otherSet->Put("MaxLevel", "31");
+    Sync(*otherSet);
+    other->ClearIdentityCache();
+    DatasetSync::Client(other).WipeData();
+
+    // This phone has no identity yet when its wins are put.
+    const auto credentials = Handle({});
+    const auto dataset = DatasetSync::Client(credentials).OpenOrCreateDataset("UserData");
+    const auto records = DatasetSync::Client(credentials).OpenOrCreateDataset("Records");
+    dataset->Put("MaxLevel", "45");
+    records->Put("Best", "x");
+    credentials->AddLogin(OTHER_KEY, "subject:bob");
+    ASSERT_TRUE(Ask(credentials).id);
+    EXPECT_EQ(dataset->Get("MaxLevel"), std::nullopt);
+    Sync(*dataset);
+    EXPECT_EQ(DatasetSync::Get().CloudValue(credentials->IdentityId(), "UserData", "MaxLevel"), "45");
+    // Every dataset of the phone goes to the identity, and is sent by its own synchronisation.
+    EXPECT_EQ(records->Get("Best"), "x");
+    Sync(*records);
+    EXPECT_EQ(DatasetSync::Get().CloudValue(credentials->IdentityId(), "Records", "Best"), "x");
+
+    // Against a cloud that holds more, the larger level wins on both sides.
+    const auto ann = Handle({{KEY, "subject:ann"}});
+    ann->ClearIdentityCache();
+    DatasetSync::Client(ann).WipeData();
+    const auto annSet = DatasetSync::Client(ann).OpenOrCreateDataset("UserData");
+    annSet->Put("MaxLevel", "12");
+    ASSERT_TRUE(Ask(ann).id);
+    Sync(*annSet);
+    EXPECT_EQ(annSet->Get("MaxLevel"), "31");
+    EXPECT_EQ(DatasetSync::Get().CloudValue(ann->IdentityId(), "UserData", "MaxLevel"), "31");
+}
+
 TEST(DatasetSync, ADatasetWhoseCredentialsLostTheirIdentityCannotSync) {
     TrustTestIssuers();
     const auto credentials = Handle({});
