@@ -51,9 +51,11 @@ void StarterPackUI::OnEnable() {
         SetText(MediumPackCoins,
                 Number(billing->GetRewardNumber(Ids::GOLD_M, false).Gold) + " " + TextStrings::Get(TextId::ID_GOLD));
         SetText(WorthText, TextStrings::Get(TextId::ID_WORTH));
-        SetText(StarterPackPrice, BillingManager::GetPrice(Ids::STARTER_PACK));
         SetText(MediumPackPrice, BillingManager::GetPrice(Ids::GOLD_M));
     }
+    // The button says what the pack costs, or Buy while the store has not told.
+    SetText(StarterPackPrice, BillingManager::IsBillingConnected() ? BillingManager::GetPrice(Ids::STARTER_PACK)
+                                                                   : TextStrings::Get(TextId::ID_BUY));
     const auto pack = billing->GetRewardNumber(Ids::STARTER_PACK, false);
     SetText(bombCount, "x" + std::to_string(pack.Bomb));
     SetText(rainbowCount, "x" + std::to_string(pack.Colorful));
