@@ -98,6 +98,15 @@ bool BuyDialog::ShowEnableBilling(bool stopTime) {
     return true;
 }
 
+void BuyDialog::BuyOnSheet(const std::string& itemSku, const std::string& source) {
+    if (ShowEnableBilling(false))
+        return;
+    if (BillingManager::IsBillingConnected())
+        BillingManager::Instance()->Purchase(itemSku, source);
+    else
+        QelLog::Dbg("IAP Not Initilized yet");
+}
+
 void BuyDialog::BuyItem(const std::string& itemSku, const std::string& title, const std::string& message, bool stopTime,
                         const std::string& source, QelPivot pivot, bool isLevelUp,
                         const std::function<void(IQelDialog&)>& onPopUpFetch) {

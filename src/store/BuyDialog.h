@@ -24,6 +24,9 @@ public:
     static void BuyItem(const std::string& itemSku, const std::string& title = {}, const std::string& message = {},
                         bool stopTime = false, const std::string& source = {}, QelPivot pivot = QelPivot::None,
                         bool isLevelUp = false, const std::function<void(IQelDialog&)>& onPopUpFetch = {});
+    /// Buys on the store's own sheet, with no dialog of its own: for a card that already shows what the product holds
+    /// and costs.
+    static void BuyOnSheet(const std::string& itemSku, const std::string& source);
 
     static std::string GetItemTitle(const std::string& localId);
     static std::string GetItemDescription(const std::string& localId);

@@ -107,15 +107,9 @@ void InAppItem::ActivateHangers() {
 void InAppItem::OnClick() {
     QelButtonInteractable::OnClick();
     QelLog::Info("Buying item: {}SKU {}", productId, QelBillingExtensions::Sku(productId));
-    if (BuyDialog::ShowEnableBilling(false))
-        return;
-    if (!BillingManager::IsBillingConnected()) {
-        QelLog::Dbg("IAP Not Initilized yet");
-        return;
-    }
     // The tile buys for where the coin shop was opened from; a tile elsewhere, as on the store page, for the shop.
     const std::string source = ShopUI::HasInstance() ? ShopUI::Instance()->ShopSource() : std::string();
-    BillingManager::Instance()->Purchase(productId, source.empty() ? DEFAULT_SOURCE : source);
+    BuyDialog::BuyOnSheet(productId, source.empty() ? DEFAULT_SOURCE : source);
 }
 
 void BuyDiamondButton::OnClick() {

@@ -1,6 +1,5 @@
 #include "play/menus/GameLosePopUp.h"
 
-#include "foundation/QelLog.h"
 #include "foundation/ui/text/QelText.h"
 #include "foundation/utility/QelStringLib.h"
 #include "gamedata/inventory/ItemManager.h"
@@ -63,12 +62,7 @@ void GameLosePopUp::TryAgain() {
 }
 
 void GameLosePopUp::OnStarterPackPressed() {
-    if (BuyDialog::ShowEnableBilling(false))
-        return;
-    if (BillingManager::IsBillingConnected())
-        BillingManager::Instance()->Purchase(BillingManager::Ids::STARTER_PACK, "Lose popup Starter pack");
-    else
-        QelLog::Dbg("IAP Not Initilized yet");
+    BuyDialog::BuyOnSheet(BillingManager::Ids::STARTER_PACK, "Lose popup Starter pack");
 }
 
 } // namespace zorbel

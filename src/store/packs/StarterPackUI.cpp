@@ -66,14 +66,8 @@ void StarterPackUI::OnEnable() {
 }
 
 void StarterPackUI::Buy() {
-    // Sold as the lose and continue pop-ups sell it: the card already shows what it holds and costs, and the buy
-    // dialog has no picture or words of its own for this pack.
-    if (BuyDialog::ShowEnableBilling(false))
-        return;
-    if (BillingManager::IsBillingConnected())
-        BillingManager::Instance()->Purchase(Ids::STARTER_PACK, "StorePage");
-    else
-        QelLog::Dbg("IAP Not Initilized yet");
+    // The buy dialog has no picture or words of its own for this pack.
+    BuyDialog::BuyOnSheet(Ids::STARTER_PACK, "StorePage");
 }
 
 void DressNotPurchasedObject::OnEnable() {
