@@ -3,6 +3,7 @@
 #include "events/SeasonEventUIData.h"
 #include "events/SeasonalPackManager.h"
 #include "foundation/ui/text/QelText.h"
+#include "platform/core/Random.h"
 #include "rewards/localgift/GiftBox.h"
 
 namespace zorbel {
@@ -41,13 +42,9 @@ void GiftOverlay::Dress() {
     if (!SeasonEventUIData::HasInstance() || !SeasonEventUIData::Instance()->HasGiftBoxes())
         return;
     const GiftBoxData& art = SeasonEventUIData::Instance()->giftBoxData;
-    std::size_t pick = 0;
-    {
-        // The season's designs are picked from a stream of their own, so that the rest of the game draws as before.
-        const Random::DrawingAside aside(Random::Stream("gift box designs"));
-        pick = static_cast<std::size_t>(Random::Range(0, static_cast<int>(art.giftBoxes.size())));
-    }
-    const auto& design = art.giftBoxes[pick];
+    // The season's designs are picked from a stream of their own, so that the rest of the game draws as before.
+    const int pick = Random::Stream("gift box designs").Range(0, static_cast<int>(art.giftBoxes.size()));
+    const auto& design = art.giftBoxes[static_cast<std::size_t>(pick)];
     const bool halloween =
         SeasonalPackManager::HasInstance() && SeasonalPackManager::Instance()->Season() == ThemeCode::Halloween;
     giftBox->SetupBox(art.lidRect, design.lidSprite, art.frontRect, design.frontSprite, art.backRect, design.backSprite,

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "foundation/QelSingleton.h"
-#include "platform/core/Random.h"
 #include "platform/render/Sprite.h"
 
 namespace zorbel {
