@@ -23,6 +23,11 @@ namespace {
 
 constexpr double SETTLE_SECONDS = 0.15;
 
+/// The badges' own draws, so that a photo never changes what the game's draws decide.
+RandomGenerator& BadgeDraws() {
+    return Random::Stream("photo badges");
+}
+
 } // namespace
 
 COMPONENT(PhotoUI);
@@ -173,9 +178,7 @@ void ScreenshotBanner::OnEnable() {
     if (QelLibSetting::IsAmazonUndergroundRuntime() && plain)
         img->sprite = plain;
     else if (!badges.empty())
-        // The badges' own draws, so that a photo never changes what the game's draws decide.
-        img->sprite =
-            badges[static_cast<std::size_t>(Random::Stream("photo badges").Range(0, static_cast<int>(badges.size())))];
+        img->sprite = badges[static_cast<std::size_t>(BadgeDraws().Range(0, static_cast<int>(badges.size())))];
 }
 
 } // namespace zorbel
