@@ -503,10 +503,10 @@ void GraphicsDevice::Bind(int unit, const Texture& texture, int firstCopy) {
     resident.lastFrame = frame;
     glActiveTexture(GL_TEXTURE0 + unit);
     if (resident.name == 0) {
-        MakeRoom(DeviceBytes(data));
+        resident.bytes = DeviceBytes(data);
+        MakeRoom(resident.bytes);
         resident.name = BindNewTexture();
         Upload(data, resident);
-        resident.bytes = DeviceBytes(data);
         residentBytes += resident.bytes;
     } else {
         glBindTexture(GL_TEXTURE_2D, resident.name);
