@@ -9,7 +9,6 @@
 #include "platform/storage/Prefs.h"
 
 #include <filesystem>
-
 #include <map>
 
 namespace zorbel::driver {
