@@ -28,6 +28,12 @@ Sprite AvatarSprite(int id) {
     return SpriteLoader::HasInstance() ? SpriteLoader::Instance()->GetAvtarFromId(id).Sprite : Sprite();
 }
 
+Color AvatarColor(int id) {
+    Color tint = SpriteLoader::HasInstance() ? SpriteLoader::Instance()->GetAvtarFromId(id).Color : Color();
+    tint.a = 1;
+    return tint;
+}
+
 Sprite FrameBg(bool golden) {
     if (!SpriteLoader::HasInstance())
         return {};

@@ -21,6 +21,8 @@ bool PassIsLive();
 bool IsGolden();
 /// The picture of an avatar by its id, the player's or a rival's.
 Sprite AvatarSprite(int id);
+/// The backing colour of an avatar by its id, opaque.
+Color AvatarColor(int id);
 /// The ground and frame of the player's picture.
 Sprite FrameBg(bool golden);
 Sprite Frame(bool golden);

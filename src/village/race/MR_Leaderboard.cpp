@@ -63,7 +63,7 @@ void MR_Leaderboard::ShowPlayer() {
         figures.push_back(animatedAvtaar);
     RaceLook::ShowOwnAvatar({DisplayImage}, figures);
     DisplayImage->sprite = PlayerPresentation::AvatarSprite(settings.AvtaarId);
-    HueBG->color = RaceLook::AvatarColor(settings.AvtaarId);
+    HueBG->color = PlayerPresentation::AvatarColor(settings.AvtaarId);
     const bool golden = PlayerPresentation::IsGolden();
     goldenPlayerName->Owner().SetActive(golden);
     playerName->Owner().SetActive(!golden);

@@ -54,7 +54,7 @@ void MR_LeaderboardRowUI::SetDataForPlayPopUp(const std::string& name, int /*lev
     goldenPlayerName->Set(name);
     // An animated id has no picture of its own, and shows the first one.
     DisplayImage->sprite = PlayerPresentation::AvatarSprite(avatarId);
-    HueBG->color = RaceLook::AvatarColor(avatarId);
+    HueBG->color = PlayerPresentation::AvatarColor(avatarId);
     if (playerFrame)
         playerFrame->SetActive(own);
     if (rivalFrame)

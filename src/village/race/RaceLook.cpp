@@ -6,16 +6,9 @@
 #include "platform/animation/Skeleton.h"
 #include "platform/ui/Image.h"
 #include "presentation/animation/SkeletonDataLoader.h"
-#include "shell/SpriteLoader.h"
 #include "story/pass/ZidivuvIrirManager.h"
 
 namespace zorbel::RaceLook {
-
-Color AvatarColor(int id) {
-    Color tint = SpriteLoader::HasInstance() ? SpriteLoader::Instance()->GetAvtarFromId(id).Color : Color();
-    tint.a = 1;
-    return tint;
-}
 
 Sprite Flag(const std::string& country) {
     return QelExtensions::GetFlag(country);

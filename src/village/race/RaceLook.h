@@ -12,15 +12,13 @@ class Image;
 class Skeleton;
 
 /// How the race's screens dress a racer beyond what `PlayerPresentation` gives every screen: the animated avatars'
-/// figures, the avatars' backing colours, and flags.
+/// figures, and flags.
 namespace RaceLook {
 
 /// The pass's animated avatars have these ids; they show as a figure in place of a picture.
 constexpr bool IsAnimatedAvatar(int id) {
     return id >= 101 && id <= 106;
 }
-/// The avatar's backing colour, opaque.
-Color AvatarColor(int id);
 Sprite Flag(const std::string& country);
 /// The player's own avatar: the pass's figures while its animated avatar is available, else the pictures of the
 /// chosen avatar. All are hidden first.

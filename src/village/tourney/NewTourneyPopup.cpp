@@ -229,9 +229,7 @@ void NewTourneyPopup::UpdateAvtaarImage() {
         PlayFigure(PlayerAvtaarSkeleton, id);
     } else if (SpriteLoader::HasInstance()) {
         PlayerAvtaarImage->sprite = PlayerPresentation::AvatarSprite(id);
-        Color tint = SpriteLoader::Instance()->GetAvtarFromId(id).Color;
-        tint.a = 1;
-        PlayerProfileBGImage->color = tint;
+        PlayerProfileBGImage->color = PlayerPresentation::AvatarColor(id);
     }
     if (tourney->TourneyEventData)
         tourney->TourneyEventData->MyData.avtaarId = id;
