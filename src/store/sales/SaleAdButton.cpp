@@ -65,7 +65,7 @@ void SaleAdButton::SetContent(bool on) {
     if (footer)
         footer->SetActive(on);
     SetInteractable(on);
-    PercentageBadge().SetActive(on);
+    (badge ? *badge : sale->Owner()).SetActive(on);
     const bool givenWay = !on && backupButton && backupButton->IsActiveSelf();
     if (content)
         content->SetActive(!givenWay);
@@ -73,12 +73,6 @@ void SaleAdButton::SetContent(bool on) {
         image->SetEnabled(!givenWay);
     // The button gives its place whole: the buttons under it close up.
     Owner().GetOrAddComponent<LayoutElement>()->ignoreLayout = givenWay;
-}
-
-SceneObject& SaleAdButton::PercentageBadge() const {
-    SceneObject& label = sale->Owner();
-    const Ref<SceneObject> badge = label.Parent();
-    return badge && badge.Get() != &Owner() ? *badge : label;
 }
 
 void SaleAdButton::OnClick() {

@@ -20,8 +20,10 @@ public:
     Ref<QelText> sale;
     Ref<QelText> saleRemainingTime;
     MaybeRef<SceneObject> content, backupButton, footer;
+    /// What the percentage sits on, which shows and hides with it; without one the label alone does.
+    MaybeRef<SceneObject> badge;
     Material unlockMaterial, lockMaterial;
-    FIELDS(sale, saleRemainingTime, content, backupButton, footer, unlockMaterial, lockMaterial)
+    FIELDS(sale, saleRemainingTime, content, backupButton, footer, badge, unlockMaterial, lockMaterial)
 
     void OnClick() override;
 
@@ -32,8 +34,6 @@ private:
     void OnDestroy() override;
     void Tick();
     void SetContent(bool on);
-    /// The percentage's label, or the badge that it sits on, which shows and hides with it.
-    SceneObject& PercentageBadge() const;
 
     std::optional<DailySale::SaleInfo> saleInfo;
     bool showSale = false;
