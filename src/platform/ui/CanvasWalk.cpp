@@ -15,7 +15,7 @@ namespace {
 enum class Role : std::uint8_t { Canvas, Transform, Group, Mask, Control, Other };
 struct Roles {
     Role role = Role::Other;
-    Graphic* (*asGraphic)(Component*) = nullptr;
+    bool isGraphic = false;
 };
 
 template <class T>
@@ -36,8 +36,7 @@ const Roles& RolesOf(Component& component) {
                      : Is<Mask>(component)          ? Role::Mask
                      : Is<Selectable>(component)    ? Role::Control
                                                     : Role::Other;
-        if (Is<Graphic>(component) && roles.role != Role::Transform)
-            roles.asGraphic = [](Component* graphic) { return static_cast<Graphic*>(graphic); };
+        roles.isGraphic = Is<Graphic>(component) && roles.role != Role::Transform;
     }
     return roles;
 }
@@ -90,8 +89,8 @@ void CanvasWalk::Visit(SceneObject& object, Inherited inherited, const Canvas& s
         return;
 
     for (Component* component : object.ComponentsView())
-        if (const auto asGraphic = RolesOf(*component).asGraphic; asGraphic && component->IsEnabled())
-            VisitGraphic(*asGraphic(component), node);
+        if (RolesOf(*component).isGraphic && component->IsEnabled())
+            VisitGraphic(*static_cast<Graphic*>(component), node);
     BeforeChildren(node);
     for (SceneObject* child : object.ChildrenView())
         if (child->IsActiveSelf())
