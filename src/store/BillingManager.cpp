@@ -30,10 +30,6 @@ constexpr int REPORTED_PURCHASES = 5;
 /// What is left of a dollar of the price once the store has taken its share.
 constexpr double REVENUE_SHARE = 0.7;
 
-bool IsWelcomePack(const std::string& localId) {
-    return localId == BillingManager::Ids::WELCOME_PACK || localId == BillingManager::Ids::WELCOME_PACK_1;
-}
-
 } // namespace
 
 void BillingManager::Init() {

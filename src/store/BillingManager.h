@@ -89,6 +89,8 @@ public:
     /// The pack kind of a pack's id.
     static int GetPack(const std::string& localId);
     static bool IsCoinPurchase(const std::string& localId);
+    /// The welcome pack, plain or with its rewards doubled.
+    static bool IsWelcomePack(const std::string& localId);
 
     // Buying
 

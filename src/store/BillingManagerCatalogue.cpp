@@ -98,7 +98,7 @@ bool BillingManager::IsBillingConnected() {
 }
 
 int BillingManager::GetPack(const std::string& localId) {
-    if (localId == Ids::WELCOME_PACK || localId == Ids::WELCOME_PACK_1)
+    if (IsWelcomePack(localId))
         return static_cast<int>(PackType::WELCOME);
     if (localId == Ids::PREMIUM_PACK)
         return static_cast<int>(PackType::PREMIUM);
@@ -107,6 +107,10 @@ int BillingManager::GetPack(const std::string& localId) {
     if (localId == Ids::CHRISTMAS_PACK)
         return static_cast<int>(PackType::CHRISTMAS);
     return static_cast<int>(PackType::NONE);
+}
+
+bool BillingManager::IsWelcomePack(const std::string& localId) {
+    return localId == Ids::WELCOME_PACK || localId == Ids::WELCOME_PACK_1;
 }
 
 bool BillingManager::IsCoinPurchase(const std::string& localId) {

@@ -29,10 +29,6 @@ bool IsIn(const std::string& id, std::span<const char* const> ids) {
     return std::ranges::any_of(ids, [&](const char* each) { return id == each; });
 }
 
-bool IsWelcomePack(const std::string& id) {
-    return id == Ids::WELCOME_PACK || id == Ids::WELCOME_PACK_1;
-}
-
 bool IsSeasonalPack(const std::string& id) {
     return id == Ids::PREMIUM_PACK || id == Ids::INDEPENDENCE_PACK || id == Ids::CHRISTMAS_PACK;
 }
@@ -113,7 +109,7 @@ void BuyDialog::BuyItem(const std::string& itemSku, const std::string& title, co
     if (ShowEnableBilling(stopTime))
         return;
     std::string id = itemSku;
-    if (IsWelcomePack(id))
+    if (BillingManager::IsWelcomePack(id))
         id = WelcomePackManager::Instance()->DoubleUpRewards ? Ids::WELCOME_PACK_1 : Ids::WELCOME_PACK;
     const std::string price = BillingManager::GetPrice(id);
     if (price.empty()) {
@@ -126,7 +122,7 @@ void BuyDialog::BuyItem(const std::string& itemSku, const std::string& title, co
         TimeScalor::Instance()->StopTime();
 
     const auto welcomePacks = WelcomePackManager::Instance();
-    if (IsWelcomePack(id) && !welcomePacks->CanShowDefaultPack()) {
+    if (BillingManager::IsWelcomePack(id) && !welcomePacks->CanShowDefaultPack()) {
         const std::string packName = EnumName(welcomePacks->activePackForSession);
         welcomePacks->ShowPack(id, PriceConfirm(id, packName, price, stopTime));
         return;
@@ -135,7 +131,7 @@ void BuyDialog::BuyItem(const std::string& itemSku, const std::string& title, co
     const auto onClosed = PriceConfirm(id, source, price, stopTime);
     // A build without the pack dialog sells a pack on the plain one.
     const bool hasPackDialog = PopUpAssetLoader::GetWelcomePackPopup(PACK_DIALOG).Get() != nullptr;
-    if ((IsWelcomePack(id) || IsSeasonalPack(id)) && hasPackDialog) {
+    if ((BillingManager::IsWelcomePack(id) || IsSeasonalPack(id)) && hasPackDialog) {
         HandOver(QelDialog::Instance()->ShowBuyPack({.theme = GetTheme(id),
                                                      .icon = GetItemIcon(id),
                                                      .text = shownMessage,
@@ -164,7 +160,7 @@ std::string BuyDialog::GetItemTitle(const std::string& localId) {
         return TextStrings::Get(TextId::ID_GOLD);
     if (IsIn(localId, LEVEL_UP_IDS))
         return TextStrings::Get(TextId::ID_LEVEL_UP);
-    if (IsWelcomePack(localId))
+    if (BillingManager::IsWelcomePack(localId))
         return TextStrings::Get(TextId::ID_WELCOME_PACK);
     if (localId == Ids::PREMIUM_PACK)
         return TextStrings::Get(TextId::ID_PREMIUM_PACK);
@@ -181,7 +177,7 @@ std::string BuyDialog::GetItemDescription(const std::string& localId) {
         return TextStrings::GetFmt(TextId::ID_GET_GOLD, BillingManager::Instance()->GetBaseGems(localId));
     if (IsIn(localId, LEVEL_UP_IDS))
         return TextStrings::Get(TextId::ID_LEVEL_UP_DESCRIPTION);
-    if (IsWelcomePack(localId))
+    if (BillingManager::IsWelcomePack(localId))
         return TextStrings::Get(TextId::ID_WELCOME_PACK_DESC);
     if (localId == Ids::PREMIUM_PACK)
         return TextStrings::Get(TextId::ID_PREMIUM_PACK_DESC);

@@ -90,7 +90,7 @@ void StoreUI::OnPurchase(const std::string& id) {
         zidivuvIrirPanel->SetActive(false);
     // A welcome pack bought waits its days before it is offered again: the page that sold it offers it no more, on
     // its tile or by its quiz. The purchase is on record once its award is done, so the page asks a moment later.
-    if (id != Ids::WELCOME_PACK && id != Ids::WELCOME_PACK_1)
+    if (!BillingManager::IsWelcomePack(id))
         return;
     Tween::Delay(this, SET_DELAY, [this, id] {
         if (quizButton)
@@ -134,7 +134,7 @@ void SpecialPackUI_Store::Set() {
 }
 
 void SpecialPackUI_Store::SetTitle() {
-    if (productToShow == Ids::WELCOME_PACK || productToShow == Ids::WELCOME_PACK_1)
+    if (BillingManager::IsWelcomePack(productToShow))
         SetTitleForWelcomePack();
     else if (productToShow == Ids::PREMIUM_PACK)
         title->Set(TextStrings::Get(TextId::ID_PREMIUM_PACK));

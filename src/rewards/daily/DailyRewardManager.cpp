@@ -28,10 +28,6 @@ DailyPremiumPackRewardData ReadPremium() {
                                                     DailyPremiumPackRewardData());
 }
 
-bool IsWelcomePack(const std::string& id) {
-    return id == BillingManager::Ids::WELCOME_PACK || id == BillingManager::Ids::WELCOME_PACK_1;
-}
-
 /// A new purchase starts the days afresh: a repeat purchase pays its days as the first did.
 void RecordWelcomePurchase(DailyWelcomePackRewardData& record) {
     const int days = AppConfig::GetDaysForFreeCoinsForWelcomePackBuyers();
@@ -59,7 +55,7 @@ void DailyRewardManager::OnProductAwarded(const std::string& productId) {
         return;
     }
     // No map: the stored records take the purchase, as the map's manager would have.
-    if (IsWelcomePack(productId)) {
+    if (BillingManager::IsWelcomePack(productId)) {
         auto record = ReadWelcome();
         RecordWelcomePurchase(record);
         QelJsonConvert::SerializeObscuredPrefs(DAILY_WELCOME_REWARD_DATA_KEY, record);
@@ -94,7 +90,7 @@ void DailyRewardManager::Initilize() {
 }
 
 void DailyRewardManager::OnPurchase(const std::string& productId) {
-    if (IsWelcomePack(productId))
+    if (BillingManager::IsWelcomePack(productId))
         OnWelcomePackPurchase();
     else if (productId == BillingManager::Ids::PREMIUM_PACK)
         OnPremiumPackPurchase();
