@@ -290,6 +290,18 @@ void SettleLiveMap() {
     SettleMap();
 }
 
+/// The frame as it stands: its median on the game's own processor and its draw calls, and the same frame drawn in
+/// software.
+void CountFrame(benchmark::State& state) {
+    const auto [median, stats] = SteadyFrames();
+    const SoftwareFrame software = SoftwareFrames();
+    state.counters["own_cpu_ms"] = median;
+    state.counters["draw_calls"] = stats.batches;
+    state.counters["software_calls"] = software.stats.drawCalls;
+    state.counters["software_ms"] = software.milliseconds;
+    state.counters["software_cpu_ms"] = software.processorMilliseconds;
+}
+
 /// A page of the map's bottom bar, drawn as the level's frame is drawn; the map again afterwards. Run alone, it first
 /// brings the map to rest, since its tabs refuse taps until then.
 void PageFrame(benchmark::State& state, const char* tab, const char* look) {
@@ -298,14 +310,8 @@ void PageFrame(benchmark::State& state, const char* tab, const char* look) {
             OpenScene(Levels::MAP);
         SettleMap();
         Game().Run(fmt::format("tap Tabs/{}\nwait 3\n", tab));
-        const auto [median, stats] = SteadyFrames();
-        const SoftwareFrame software = SoftwareFrames();
+        CountFrame(state);
         Look(look);
-        state.counters["own_cpu_ms"] = median;
-        state.counters["draw_calls"] = stats.batches;
-        state.counters["software_calls"] = software.stats.drawCalls;
-        state.counters["software_ms"] = software.milliseconds;
-        state.counters["software_cpu_ms"] = software.processorMilliseconds;
         Game().Run("tap Tabs/Map\nwait 2\n");
     }
 }
@@ -325,14 +331,8 @@ BENCHMARK(GameOpenMap)->Iterations(1)->Unit(benchmark::kMillisecond);
 void GameMapFrame(benchmark::State& state) {
     for (auto _ : state) {
         SettleLiveMap();
-        const auto [median, stats] = SteadyFrames();
-        const SoftwareFrame software = SoftwareFrames();
+        CountFrame(state);
         Look("map");
-        state.counters["own_cpu_ms"] = median;
-        state.counters["draw_calls"] = stats.batches;
-        state.counters["software_calls"] = software.stats.drawCalls;
-        state.counters["software_ms"] = software.milliseconds;
-        state.counters["software_cpu_ms"] = software.processorMilliseconds;
     }
 }
 BENCHMARK(GameMapFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -407,13 +407,7 @@ BENCHMARK(GameOpenLevel)->Iterations(1)->Unit(benchmark::kMillisecond);
 void GameLevelFrame(benchmark::State& state) {
     for (auto _ : state) {
         Game().RunSeconds(4);
-        const auto [median, stats] = SteadyFrames();
-        const SoftwareFrame software = SoftwareFrames();
-        state.counters["own_cpu_ms"] = median;
-        state.counters["draw_calls"] = stats.batches;
-        state.counters["software_calls"] = software.stats.drawCalls;
-        state.counters["software_ms"] = software.milliseconds;
-        state.counters["software_cpu_ms"] = software.processorMilliseconds;
+        CountFrame(state);
         state.counters["bubbles"] = BubbleCount();
         Look("level");
     }
