@@ -111,6 +111,13 @@ void Games(Driver&, Arguments words) {
                             "fail|stall|offline on|off or list");
 }
 
+/// Deletes the save, only while the game is closed.
+void WipeSave(const Driver& driver) {
+    if (driver.HasStarted())
+        throw CommandFailed("the game is running: restart or kill it first");
+    Prefs::DeleteAll();
+}
+
 const Command COMMANDS[] = {
     // The answers come on a later frame, as the real services' would.
     {"backend refuse REFUSAL|fail|stall|sync-fail|sync-stall|offline on|off|list", 1, 2, Backend},
@@ -118,20 +125,13 @@ const Command COMMANDS[] = {
      Games},
     // As a reinstall does: the save goes, and what the services keep on the device and in the cloud stays. Only while
     // the game is closed, after restart or kill.
-    {"wipe-prefs", 0, 0,
-     [](Driver& driver, Arguments) {
-         if (driver.HasStarted())
-             throw CommandFailed("the game is running: restart or kill it first");
-         Prefs::DeleteAll();
-     }},
+    {"wipe-prefs", 0, 0, [](Driver& driver, Arguments) { WipeSave(driver); }},
     // Another phone of the same player: a fresh save and nothing that the services keep on the device, with the same
     // cloud (the backend's identities and datasets). The social network's accounts are reached again by name on its
     // sheet. Only while the game is closed.
     {"new-device", 0, 0,
      [](Driver& driver, Arguments) {
-         if (driver.HasStarted())
-             throw CommandFailed("the game is running: restart or kill it first");
-         Prefs::DeleteAll();
+         WipeSave(driver);
          std::error_code ignored;
          for (const char* folder : {"services", "img"})
              std::filesystem::remove_all(Paths::Data() / folder, ignored);
