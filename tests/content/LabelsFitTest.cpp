@@ -150,17 +150,9 @@ TEST_P(LabelsFit, InEveryTemplate) {
     const auto canvas = Spawn("use: ScreenCanvas");
     const auto area = canvas->FindBelow("SafeArea");
     RunFrames(1);
-    for (const std::string& name : Content::Bundles()) {
-        const auto bundle = AssetBundle::Open(name);
-        for (const std::string& path : bundle->TemplatePaths()) {
-            const auto copy = Instantiate(bundle->LoadTemplate(path), area);
-            RunFrames(2);
-            if (copy) {
-                Check(name + ":" + path, *copy);
-                DestroyNow(copy);
-            }
-        }
-    }
+    ForEachTemplateCopy(area, [&](const std::string& bundle, const std::string& path, SceneObject& copy) {
+        Check(bundle + ":" + path, copy);
+    });
     EXPECT_TRUE(faults.empty()) << faults.size() << " labels do not fit:\n"
                                 << fmt::format("{}", fmt::join(faults, "\n"));
 }

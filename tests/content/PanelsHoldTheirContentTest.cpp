@@ -1,5 +1,3 @@
-#include "platform/assets/Content.h"
-#include "platform/assets/Resources.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/RectTransform.h"
@@ -48,38 +46,30 @@ TEST(Content, EveryPopupsPartsLieOnItsPanel) {
     const auto area = canvas->FindBelow("SafeArea");
     std::vector<std::string> faults;
     int panels = 0;
-    for (const std::string& name : Content::Bundles()) {
-        const auto bundle = AssetBundle::Open(name);
-        for (const std::string& path : bundle->TemplatePaths()) {
-            const auto copy = Instantiate(bundle->LoadTemplate(path), area);
-            RunFrames(2);
-            if (!copy)
+    ForEachTemplateCopy(area, [&](const std::string& bundle, const std::string& path, SceneObject& copy) {
+        Layout::Rebuild(copy);
+        for (const auto& panel : copy.GetComponentsInChildren<RectTransform>()) {
+            const auto frame = panel->Owner().Find("Frame");
+            // A panel that stacks its parts is as tall as they need.
+            if (panel->Owner().name != "Panel" || !frame || !frame->Rect() ||
+                panel->Owner().GetComponent<VerticalLayout>())
                 continue;
-            Layout::Rebuild(*copy);
-            for (const auto& panel : copy->GetComponentsInChildren<RectTransform>()) {
-                const auto frame = panel->Owner().Find("Frame");
-                // A panel that stacks its parts is as tall as they need.
-                if (panel->Owner().name != "Panel" || !frame || !frame->Rect() ||
-                    panel->Owner().GetComponent<VerticalLayout>())
+            ++panels;
+            const Rect room = InParent(*frame);
+            for (const auto& part : panel->Owner().Children()) {
+                if (part == frame || !part->IsActiveSelf() || !part->Rect() || IsLaidApart(*part))
                     continue;
-                ++panels;
-                const Rect room = InParent(*frame);
-                for (const auto& part : panel->Owner().Children()) {
-                    if (part == frame || !part->IsActiveSelf() || !part->Rect() || IsLaidApart(*part))
-                        continue;
-                    const Rect shape = InParent(*part);
-                    if (shape.Min().x < room.Min().x - REACH || shape.Min().y < room.Min().y - REACH ||
-                        shape.Max().x > room.Max().x + REACH || shape.Max().y > room.Max().y + REACH)
-                        faults.push_back(fmt::format("{}:{} {} reaches past its frame, from ({:.0f}, {:.0f}) to "
-                                                     "({:.0f}, {:.0f}) against ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})",
-                                                     name, path, part->Path(), shape.Min().x, shape.Min().y,
-                                                     shape.Max().x, shape.Max().y, room.Min().x, room.Min().y,
-                                                     room.Max().x, room.Max().y));
-                }
+                const Rect shape = InParent(*part);
+                if (shape.Min().x < room.Min().x - REACH || shape.Min().y < room.Min().y - REACH ||
+                    shape.Max().x > room.Max().x + REACH || shape.Max().y > room.Max().y + REACH)
+                    faults.push_back(fmt::format("{}:{} {} reaches past its frame, from ({:.0f}, {:.0f}) to "
+                                                 "({:.0f}, {:.0f}) against ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})",
+                                                 bundle, path, part->Path(), shape.Min().x, shape.Min().y,
+                                                 shape.Max().x, shape.Max().y, room.Min().x, room.Min().y, room.Max().x,
+                                                 room.Max().y));
             }
-            DestroyNow(copy);
         }
-    }
+    });
     EXPECT_GT(panels, 50);
     EXPECT_TRUE(faults.empty()) << faults.size() << " parts hang out of their pop-ups:\n"
                                 << fmt::format("{}", fmt::join(faults, "\n"));

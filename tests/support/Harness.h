@@ -25,6 +25,11 @@ Ref<SceneObject> Spawn(const std::string& yaml, Ref<SceneObject> parent = nullpt
 /// What a screen of the game stands on when a test builds it alone: the sprite registry, the foundation's hosts and
 /// the game's camera.
 void SpawnScreenHosts();
+/// Copies each template of every bundle under `parent`, lets it run two frames, hands it to `look` with its bundle and
+/// path, and destroys it.
+void ForEachTemplateCopy(
+    const Ref<SceneObject>& parent,
+    const std::function<void(const std::string& bundle, const std::string& path, SceneObject& copy)>& look);
 /// A component on a new, active object.
 template <class T>
 Ref<T> SpawnComponent() {

@@ -1,6 +1,7 @@
 #include "support/Harness.h"
 
 #include "content/common/ContentStep.h"
+#include "platform/assets/Content.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TemplateBuilder.h"
 #include "platform/assets/TemplateSource.h"
@@ -64,6 +65,22 @@ void SpawnScreenHosts() {
     for (const char* host : {"Sprites/Registry", "FoundationHosts"})
         Instantiate(Resources::LoadTemplate(host));
     Spawn("use: GameCamera");
+}
+
+void ForEachTemplateCopy(
+    const Ref<SceneObject>& parent,
+    const std::function<void(const std::string& bundle, const std::string& path, SceneObject& copy)>& look) {
+    for (const std::string& name : Content::Bundles()) {
+        const auto bundle = AssetBundle::Open(name);
+        for (const std::string& path : bundle->TemplatePaths()) {
+            const auto copy = Instantiate(bundle->LoadTemplate(path), parent);
+            RunFrames(2);
+            if (copy) {
+                look(name, path, *copy);
+                DestroyNow(copy);
+            }
+        }
+    }
 }
 
 const std::filesystem::path& DataFolder() {
