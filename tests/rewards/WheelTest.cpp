@@ -75,6 +75,11 @@ protected:
         RunFrames();
     }
 
+    /// The wheel's pop-up on a canvas of its own, not yet shown.
+    static Ref<SpinWheelUI> SpawnWheel() {
+        return Spawn("use: ScreenCanvas\n/SafeArea/Spin: {use: SpinWheelUI}")->GetComponentInChildren<SpinWheelUI>();
+    }
+
     static std::vector<GiftReward> Stored() {
         return QelJsonConvert::DeserializePlayerPrefs<std::vector<GiftReward>>(GiftUI::PP_KEY_PENDING_GIFTS);
     }
@@ -83,8 +88,7 @@ protected:
 };
 
 TEST_F(Wheels, TheSpinAndItsPrizeAreStoredTogetherAsTheWheelStarts) {
-    const auto popup =
-        Spawn("use: ScreenCanvas\n/SafeArea/Spin: {use: SpinWheelUI}")->GetComponentInChildren<SpinWheelUI>();
+    const auto popup = SpawnWheel();
     popup->Show();
     RunFrames();
     ASSERT_EQ(ItemManager::Spins, 1) << "the first opening grants the free spin";
@@ -98,8 +102,7 @@ TEST_F(Wheels, TheSpinAndItsPrizeAreStoredTogetherAsTheWheelStarts) {
 }
 
 TEST_F(Wheels, ASecondTapOnSpinWhileTheWheelTurnsAddsNoSecondPrize) {
-    const auto popup =
-        Spawn("use: ScreenCanvas\n/SafeArea/Spin: {use: SpinWheelUI}")->GetComponentInChildren<SpinWheelUI>();
+    const auto popup = SpawnWheel();
     popup->Show();
     RunFrames();
     ASSERT_EQ(ItemManager::Spins, 1);
@@ -114,8 +117,7 @@ TEST_F(Wheels, ASecondTapOnSpinWhileTheWheelTurnsAddsNoSecondPrize) {
 
 TEST_F(Wheels, ATapOnBuyWhileASpinIsHeldTakesNoCoins) {
     ItemManager::Instance()->AddGems(100, ReasonLabel::Testing);
-    const auto popup =
-        Spawn("use: ScreenCanvas\n/SafeArea/Spin: {use: SpinWheelUI}")->GetComponentInChildren<SpinWheelUI>();
+    const auto popup = SpawnWheel();
     ASSERT_EQ(ItemManager::Spins, 1);
     popup->BuySpinClicked();
     EXPECT_EQ(ItemManager::Gems, 100);
