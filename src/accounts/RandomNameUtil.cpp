@@ -18,11 +18,17 @@ int DrawName(int min, int max) {
     return Names().Range(min, max);
 }
 
+/// Read once: a tourney or a race makes up dozens of rivals at a time.
+const PlayerNamingOptions& Options() {
+    static const auto options =
+        QelJsonConvert::Deserialize<PlayerNamingOptions>(Resources::LoadText(RandomNameUtil::RESOURCE).value_or(""));
+    return options;
+}
+
 } // namespace
 
 std::string RandomNameUtil::GetRandomName() {
-    const auto text = Resources::LoadText(RESOURCE);
-    const auto options = QelJsonConvert::Deserialize<PlayerNamingOptions>(text.value_or(""));
+    const PlayerNamingOptions& options = Options();
     if (options.Adjectives.empty() || options.Nouns.empty())
         return "Penguin";
     const auto& adjective =

@@ -14,6 +14,7 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <utility>
 
 namespace zorbel {
@@ -73,6 +74,23 @@ void UnloadNow(Ref<Scene> scene) {
     Lifecycle::DestroyScene(*scene);
     std::erase(scenes, scene);
     Scenes::unloaded.Raise(name);
+}
+
+/// A scene's description with its templates expanded. The map and its worlds are loaded again on every visit, and
+/// expanding their templates cost about as much as building their objects, so each expansion is kept beside the
+/// document that it came from and made again only when that document has changed.
+std::shared_ptr<const Value> Expanded(const std::string& name, Value document) {
+    struct Expansion {
+        Value document;
+        std::shared_ptr<const Value> result;
+    };
+    static auto& kept = *new std::map<std::string, Expansion, std::less<>>;
+    Expansion& expansion = kept[name];
+    if (!expansion.result || !(expansion.document == document)) {
+        expansion.result = std::make_shared<const Value>(ExpandTemplate(document));
+        expansion.document = std::move(document);
+    }
+    return expansion.result;
 }
 
 } // namespace
@@ -157,12 +175,12 @@ Ref<Scene> LoadNow(int index, LoadMode mode) {
 }
 
 Ref<Scene> LoadNow(std::string_view name, LoadMode mode) {
-    const auto document = Resources::LoadDocument(fmt::format("scenes/{}", name));
+    auto document = Resources::LoadDocument(fmt::format("scenes/{}", name));
     if (!document) {
         Log::Error("There is no scene \"{}\"", name);
         return nullptr;
     }
-    const Value description = ExpandTemplate(*document);
+    const std::shared_ptr<const Value> description = Expanded(std::string(name), std::move(*document));
 
     if (mode == LoadMode::Single) {
         hasReplaced |= !scenes.empty();
@@ -174,7 +192,7 @@ Ref<Scene> LoadNow(std::string_view name, LoadMode mode) {
         activeScene = scene;
 
     TemplateBuilder builder;
-    builder.BuildScene(description, *scene);
+    builder.BuildScene(*description, *scene);
     builder.ReadFields();
     Lifecycle::RefreshActivity(Lifecycle::RootsOf(*scene));
     if (mode == LoadMode::Single)

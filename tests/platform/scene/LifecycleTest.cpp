@@ -285,6 +285,15 @@ TEST(Scenes, LoadByNumberOrNameOneAFrameTheSameOneTwiceAndAgain) {
     EXPECT_THAT(log.errors, ElementsAre("There is no scene \"Nowhere\"", "There is no scene \"7\""));
 }
 
+TEST(Scenes, AreBuiltFromTheirDocumentAsItStandsAtEachLoad) {
+    // A scene's expansion is kept between loads, which must not hide a change to its document.
+    UseScenes({{"Stage", "/a: {at: [1, 0]}"}});
+    EXPECT_EQ(Scenes::LoadNow("Stage")->Roots().at(0)->LocalPosition().x, 1);
+    EXPECT_EQ(Scenes::LoadNow("Stage")->Roots().at(0)->LocalPosition().x, 1);
+    UseScenes({{"Stage", "/a: {at: [2, 0]}"}});
+    EXPECT_EQ(Scenes::LoadNow("Stage")->Roots().at(0)->LocalPosition().x, 2);
+}
+
 void ExpectNear(Vec3 actual, Vec3 expected) {
     EXPECT_LT(Distance(actual, expected), 1e-3f) << actual.x << ", " << actual.y << ", " << actual.z;
 }
