@@ -80,26 +80,17 @@ Value WithArguments(Value fragment, const Value* arguments) {
     return fragment;
 }
 
-struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
-};
-template <class T>
-using ByName = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
-
 bool DerivesFrom(const std::string& name, const std::string& baseName) {
     // Asked of every two components that an object and what is merged into it hold, and a scene's objects hold many,
     // so the answers are kept by name, without looking the types up again.
-    static ByName<ByName<bool>> answers;
-    auto bases = answers.find(name);
-    if (bases == answers.end())
-        bases = answers.emplace(name, ByName<bool>()).first;
-    if (const auto known = bases->second.find(baseName); known != bases->second.end())
+    static std::unordered_map<std::string, std::unordered_map<std::string, bool>> answers;
+    auto& bases = answers[name];
+    if (const auto known = bases.find(baseName); known != bases.end())
         return known->second;
     const ComponentType *type = ComponentType::Find(name), *base = ComponentType::Find(baseName);
     const bool derives =
         type && base && type->create && base->cast(std::unique_ptr<Component>(type->create()).get()) != nullptr;
-    bases->second.emplace(baseName, derives);
+    bases.emplace(baseName, derives);
     return derives;
 }
 
