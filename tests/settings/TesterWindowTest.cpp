@@ -1,5 +1,6 @@
 #include "events/buildoclock/BuildOClockManager.h"
 #include "gamedata/config/AppConfig.h"
+#include "gamedata/inventory/ItemManager.h"
 #include "gamedata/levels/GlobalData.h"
 #include "gamedata/progress/LevelPlayerPrefs.h"
 #include "platform/device/AppInfo.h"
@@ -8,6 +9,7 @@
 #include "platform/services/RatingPrompt.h"
 #include "platform/ui/ImmediateGui.h"
 #include "play/GameplayController.h"
+#include "rewards/GiftManager.h"
 #include "settings/tester/QelTesterTool.h"
 #include "settings/tester/TestLevels.h"
 #include "settings/tester/TesterNumbers.h"
@@ -29,6 +31,31 @@ TEST(TesterWindow, ReadsAFieldAsAWholeNumberOrZero) {
     };
     for (const auto& [text, number] : cases)
         EXPECT_EQ(TesterNumbers::WholeOrZero(text), number) << text;
+}
+
+TEST(TesterWindow, ItsCoinAndVillageGemAddsStopAtTheLargestCountInsteadOfTurningNegative) {
+    struct Case {
+        int start, added, total;
+    };
+    const Case cases[] = {
+        {40, 15, 55},
+        {2000000000, 2000000000, INT_MAX},
+        {INT_MAX - 1, 1, INT_MAX},
+        {INT_MAX, INT_MAX, INT_MAX},
+    };
+    for (const auto& [start, added, total] : cases) {
+        ItemManager::Instance();
+        ItemManager::Gems = start;
+        GiftManager::Instance()->AddGems(added, ReasonLabel::Testing);
+        EXPECT_EQ(ItemManager::Gems, total) << start << " + " << added;
+        EXPECT_EQ(Prefs::GetInt(ItemManager::PP_KEY_GEMS), total) << start << " + " << added;
+
+        Village village = RaidManager::GetPlayerVillage();
+        village.gem = start;
+        village.AddGems(added);
+        RaidManager::UpdateVillageData(village);
+        EXPECT_EQ(RaidManager::GetPlayerVillage().gem, total) << start << " + " << added;
+    }
 }
 
 /// A window on a host of its own, with the tester's console on.
@@ -210,6 +237,15 @@ TEST(TesterWindow, ResetVillageOpensTheVillageOnAScreenOfItsOwn) {
     window->gems = "seven";
     ASSERT_TRUE(window->Press("Add Raid gems"));
     EXPECT_EQ(RaidManager::GetPlayerVillage().gem, 7);
+    // Two big adds stop at the largest count, for the village's gems and for the coins.
+    window->gems = window->coins = "2000000000";
+    for (int press = 0; press < 2; ++press) {
+        ASSERT_TRUE(window->Press("Add Raid gems"));
+        ASSERT_TRUE(window->Press("Add Coins"));
+    }
+    game.Run("wait 3");
+    EXPECT_EQ(RaidManager::GetPlayerVillage().gem, INT_MAX);
+    EXPECT_EQ(Prefs::GetInt(ItemManager::PP_KEY_GEMS), INT_MAX);
 }
 
 } // namespace

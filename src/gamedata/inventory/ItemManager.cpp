@@ -15,6 +15,7 @@
 #include "gamedata/progress/UnlockManager.h"
 #include "localization/TextStrings.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Math.h"
 #include "platform/storage/Prefs.h"
 #include "platform/tween/Tween.h"
 #include "services/analytics/QelGoogleAnalytics.h"
@@ -113,7 +114,7 @@ void ItemManager::AddGems(int count, ReasonLabel reasonLabel) {
         if (reasonLabel != ReasonLabel::Unknown && reasonLabel != ReasonLabel::Purchased)
             SetEarningByLevel(count);
     }
-    Gems += count;
+    Gems = AddSaturated(Gems, count);
     PlayRewardSound(&BaseManager::SFXReward::coinAdded);
     SaveGems();
     GameServiceManager::Instance()->ReportRich(Gems);
@@ -144,7 +145,7 @@ int ItemManager::GetEarningByLevel(int level) const {
 
 void ItemManager::SetEarningByLevel(int value) {
     const int level = Constants::Levels::IsGame() ? GlobalData::Level : UnlockManager::MaxLevelUnlocked();
-    Prefs::SetInt(EarningKey(level), GetEarningByLevel(level) + value);
+    Prefs::SetInt(EarningKey(level), AddSaturated(GetEarningByLevel(level), value));
 }
 
 void ItemManager::SaveGems() {

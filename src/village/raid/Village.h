@@ -3,6 +3,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Enum.h"
 #include "platform/core/Fields.h"
+#include "platform/core/Math.h"
 
 #include <array>
 
@@ -53,7 +54,8 @@ struct Village {
     bool IsShieldActive() const;
     /// A running shield is never extended: then nothing changes and the answer is false.
     bool SetShield(int hours);
-    void AddGems(int count) { gem += count; }
+    /// Stops at the largest count that the village holds.
+    void AddGems(int count) { gem = AddSaturated(gem, count); }
     /// Takes nothing when the village holds less.
     void SpendGems(int count);
     void IncreaseLandMarkStage(int index, bool increase);
