@@ -3,6 +3,7 @@
 #include "localization/TextStrings.h"
 #include "platform/core/Json.h"
 #include "platform/device/AppInfo.h"
+#include "platform/scene/Engine.h"
 #include "services/analytics/GoalManager.h"
 #include "services/analytics/LevelPlayMonitor.h"
 #include "services/analytics/LocalAnalytics.h"
@@ -102,17 +103,35 @@ TEST(Hits, DescribeTheDeviceOnceAndTheCampaignInEachNewSession) {
 }
 
 TEST(Hits, ReportLoggedErrorsExceptImmediateRepeats) {
-    QelGoogleAnalytics::Instance();
+    const auto analytics = QelGoogleAnalytics::Instance();
     RunFrames();
     QelReachability::Instance()->InternetResponse(true);
+    // Through the log: a warning is no error, and one line that logs the same error on its way again and again (here
+    // one action run three times from the frame) is reported once. Each run comes from the same calls, whatever the
+    // optimiser does to the code that posts them.
     Log::Warning("only a warning");
-    for (const char* message : {"a", "a", "EGL noise", "b", "a"})
-        Log::Error("{}", message);
-    RunFrames();
+    for (int run = 0; run < 3; ++run)
+        Engine::Post([] { Log::Error("again"); });
+    RunFrames(2);
+    // A repeat is the same kind of report with the same text and the same calls before it, case aside; noise between
+    // two is no report. The same text from other calls, or as an exception, is reported.
+    struct Entry {
+        const char* message;
+        const char* trace;
+        Log::Level level;
+    };
+    using enum Log::Level;
+    const Entry entries[] = {
+        {"a", "game+0x10", Error}, {"A", "GAME+0X10", Error}, {"EGL noise", "game+0x10", Error},
+        {"a", "game+0x10", Error}, {"a", "game+0x20", Error}, {"a", "game+0x20", Failure},
+        {"b", "game+0x20", Error}, {"a", "game+0x20", Error},
+    };
+    for (const auto& [message, trace, level] : entries)
+        analytics->HandleLog(message, trace, level);
     Texts reported;
     for (const Value& hit : HitsOfType("exception"))
         reported.push_back(hit.Find("exd")->ToText());
-    EXPECT_EQ(reported, (Texts{"a", "b", "a"}));
+    EXPECT_EQ(reported, (Texts{"again", "a", "a", "a", "b", "a"}));
 }
 
 TEST(Events, AreDroppedUntilTheServiceHasStarted) {
