@@ -145,14 +145,19 @@ TEST(TesterWindow, StandsCentredOnTheScreenInWholePixels) {
     }
 }
 
-TEST(TesterWindow, TheShortBuildOClockCountsOnlyWhereTheWindowIs) {
-    Prefs::SetBool(TestLevels::BuildOClockTestKey, true);
+TEST(TesterWindow, TheStoredSwitchesCountOnlyWhereTheWindowIs) {
     // A save from a development build, in a game without the window.
+    for (const char* key : {TestLevels::BuildOClockTestKey, TestLevels::StarDualTestKey, TestLevels::WAGERTestKey})
+        Prefs::SetBool(key, true);
     EXPECT_EQ(BuildOClockManager::GetEventDuration(), 1440);
+    EXPECT_FALSE(TestLevels::TestStarDuel());
+    EXPECT_FALSE(TestLevels::TestWager());
     if (!AppInfo::IsDebugBuild())
         return;
     Window();
     EXPECT_EQ(BuildOClockManager::GetEventDuration(), 30);
+    EXPECT_TRUE(TestLevels::TestStarDuel());
+    EXPECT_TRUE(TestLevels::TestWager());
 }
 
 TEST(TesterWindow, NativeRateUsOpensTheStoresRatingPageWhereThereIsNoReviewSheet) {

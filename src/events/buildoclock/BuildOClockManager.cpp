@@ -36,12 +36,6 @@ DateTime Now() {
     return UnbiasedTime::UtcNow();
 }
 
-/// The testers' short runs: their stored switch counts only where the testers' window is, so that a save carried over
-/// from a development build does not shorten the runs of any other.
-bool TesterRuns() {
-    return TestLevels::Instance() && TestLevels::IsTesterModeOnForBuildOClock();
-}
-
 } // namespace
 
 BuildOClockEvent::BuildOClockEvent(int durationMinutes, int targetPins, bool building)
@@ -166,7 +160,7 @@ TimeSpan BuildOClockManager::GetRemainingTime() const {
 }
 
 int BuildOClockManager::GetEventDuration() {
-    return TesterRuns() ? TESTER_MINUTES : EVENT_TIME_IN_MINUTES;
+    return TestLevels::IsTesterModeOnForBuildOClock() ? TESTER_MINUTES : EVENT_TIME_IN_MINUTES;
 }
 
 bool BuildOClockManager::ShowingAnyPopup() {
@@ -263,7 +257,8 @@ void BuildOClockManager::FinishEvent() {
         return;
     EventData->IsEventEndNotified = true;
     EventData->FinishEvent();
-    nextBuildOClockTime = Now().AddMinutes(TesterRuns() ? TESTER_MINUTES : NEXT_RUN_MINUTES);
+    nextBuildOClockTime =
+        Now().AddMinutes(TestLevels::IsTesterModeOnForBuildOClock() ? TESTER_MINUTES : NEXT_RUN_MINUTES);
     CancelNotification();
     if (LocalNotifications::HasInstance())
         notificationId = LocalNotifications::Instance()->ScheduleBuildORama(COMEBACK_NOTICE_SECONDS);

@@ -63,18 +63,19 @@ public:
     /// While the window exists, makes the trusted clock answer the device's time.
     static inline bool IS_DEVICE_TIME = false;
 
-    // Stored switches.
+    // Stored switches. Each counts only where the window is, so that a save carried over from a development build
+    // changes nothing in any other.
 
     /// Makes build-o-clock and its rest half an hour long.
     static constexpr const char* BuildOClockTestKey = "BUILDORAMAKEY";
     static constexpr const char* StarDualTestKey = "STARDUALKEY";
     static constexpr const char* WAGERTestKey = "WAGERKEY";
-    static bool IsTesterModeOnForBuildOClock() { return Prefs::GetBool(BuildOClockTestKey, false); }
+    static bool IsTesterModeOnForBuildOClock() { return StoredSwitch(BuildOClockTestKey); }
     /// The duel on the device's time.
-    static bool TestStarDuel() { return Prefs::GetBool(StarDualTestKey, false); }
+    static bool TestStarDuel() { return StoredSwitch(StarDualTestKey); }
     static void SetTestStarDuel(bool on) { Prefs::SetBool(StarDualTestKey, on); }
     /// The wager on the device's time, startable on any day.
-    static bool TestWager() { return Prefs::GetBool(WAGERTestKey, false); }
+    static bool TestWager() { return StoredSwitch(WAGERTestKey); }
     static void SetTestWager(bool on) { Prefs::SetBool(WAGERTestKey, on); }
 
     static Ref<TestLevels> Instance() { return instance; }
@@ -142,6 +143,8 @@ private:
     /// While `Press` runs: the label of the button to press, and whether it was met.
     std::string pressing;
     bool pressed = false;
+
+    static bool StoredSwitch(const char* key) { return instance && Prefs::GetBool(key, false); }
 
     static inline Ref<TestLevels> instance;
 };
