@@ -1,5 +1,6 @@
 #include "shell/assets/PopUpAssetLoader.h"
 
+#include "platform/assets/Resources.h"
 #include "shell/assets/QelAssetBundleManager.h"
 
 namespace zorbel {
@@ -85,6 +86,10 @@ Ref<SceneObject> PopUpAssetLoader::GetPhotoUIPopUp() {
 
 Ref<SceneObject> PopUpAssetLoader::GetDailyLoginRewardPopUp() {
     return Bundles().GetPopUp("DailyLoginRewardUI");
+}
+
+Ref<SceneObject> PopUpAssetLoader::GetZidivuvIrirTiersPopup() {
+    return Resources::LoadTemplate("Pass/Tiers");
 }
 
 Ref<SceneObject> PopUpAssetLoader::GetZidivuvIrirInfoPopup() {

@@ -31,6 +31,7 @@ public:
     static Ref<SceneObject> GetDailyLoginRewardPopUp();
 
     // The pass
+    static Ref<SceneObject> GetZidivuvIrirTiersPopup();
     static Ref<SceneObject> GetZidivuvIrirInfoPopup();
     static Ref<SceneObject> GetZidivuvIrirPurchasePopup();
     static Ref<SceneObject> GetZidivuvIrirEventStartPopup();

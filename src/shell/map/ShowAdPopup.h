@@ -45,7 +45,6 @@ public:
     MaybeRef<DailyLoginManager> dailyLoginManager;
     MaybeRef<CheckVeteranReward> checkVeteranReward;
     MaybeRef<WagerEventBtn> wagerEventBtn;
-    MaybeRef<Pass_TiersPopUp> zidivuvIrirTierPopUp;
     MaybeRef<MR_Leaderboard> multiplayerRaceLeaderboard;
     MaybeRef<EventRatingUI> eventRatingUI;
     /// The parents of the pop-ups that open over the map.
@@ -59,10 +58,10 @@ public:
     MaybeRef<SceneObject> freeGiftUI, thiefRef, coinBonanzaBtn, coinBonanzaRewardDest, buildOClockEventOverlay,
         starDuelBtn;
     MaybeRef<PlaneTweener> raceBlackOverlay;
-    FIELDS(goldPiggyBankBtn, dailyLoginManager, checkVeteranReward, wagerEventBtn, zidivuvIrirTierPopUp,
-           multiplayerRaceLeaderboard, eventRatingUI, PopUpUIParent, CrownrushInfoParent, CatchTheThiefPopUpParent,
-           buildOClockUIParent, rayCastBlocker, settingsEscapeButton, bottomCanvas, freeGiftUI, thiefRef,
-           coinBonanzaBtn, coinBonanzaRewardDest, buildOClockEventOverlay, starDuelBtn, raceBlackOverlay)
+    FIELDS(goldPiggyBankBtn, dailyLoginManager, checkVeteranReward, wagerEventBtn, multiplayerRaceLeaderboard,
+           eventRatingUI, PopUpUIParent, CrownrushInfoParent, CatchTheThiefPopUpParent, buildOClockUIParent,
+           rayCastBlocker, settingsEscapeButton, bottomCanvas, freeGiftUI, thiefRef, coinBonanzaBtn,
+           coinBonanzaRewardDest, buildOClockEventOverlay, starDuelBtn, raceBlackOverlay)
 
     /// Extra seconds to wait after the flights start; a level button asks for 2 while it pins a first-try win.
     int waitSeconds = 0;
@@ -111,6 +110,8 @@ public:
 
     // Openers for the map's event buttons
 
+    /// The pass's tiers are made on their first opening of the visit, behind the other pop-ups: with their forty rows
+    /// they held more than half of what the map built, and most visits never open them.
     void ShowZidivuvIrirTierPopUp();
     void ShowRaceLeaderboard();
     /// These two answer whether the pop-up could be made.
@@ -186,6 +187,7 @@ private:
     bool isUnlockGateOrAchievement = false;
     Action unlockingFunction;
     Ref<ShowAdsRequestUI> adsRequestUI;
+    Ref<Pass_TiersPopUp> passTiers;
 };
 
 } // namespace zorbel

@@ -13,8 +13,8 @@ class QelText;
 class Skeleton;
 class Pass_TierRow;
 
-/// The screen on which the pass's 40 tiers are followed and their rewards collected. It stands in the map, closed, and
-/// the pass's button opens it.
+/// The screen on which the pass's 40 tiers are followed and their rewards collected. The map makes it, closed, when the
+/// pass's button is first tapped in a visit, and opens it.
 class Pass_TiersPopUp : public QelUpdater {
 public:
     Ref<PlaneTweener> tweener;
