@@ -161,13 +161,22 @@ void MapRoad::PlaceStops() {
     const int count = stops->ChildCount();
     if (count == 0 || stopWay.empty())
         return;
-    // The samples at which the stops stand, each the first far enough from the one before.
+    // The samples at which the stops stand, each the first far enough from the one before. The search tries two
+    // dozen gaps over thousands of samples, so what the next stop needs is worked out once for each stop.
     const auto stopsAt = [&](float gap) {
         std::vector<std::size_t> at{0};
-        for (std::size_t i = 1; i < stopWay.size() && std::ssize(at) < count; ++i) {
+        const auto needed = [&] {
             const int stop = static_cast<int>(at.size());
-            if (Distance(stopWay[i], stopWay[at.back()]) >= gap * (RoomOf(stop - 1) + RoomOf(stop)) / 2)
+            return gap * (RoomOf(stop - 1) + RoomOf(stop)) / 2;
+        };
+        Vec3 last = stopWay.front();
+        float need = needed();
+        for (std::size_t i = 1; i < stopWay.size() && std::ssize(at) < count; ++i) {
+            if (Distance(stopWay[i], last) >= need) {
                 at.push_back(i);
+                last = stopWay[i];
+                need = needed();
+            }
         }
         return at;
     };
