@@ -67,6 +67,7 @@ bool StrictReading::IsOn() {
 }
 
 void FieldList::Append(std::string_view names, std::initializer_list<Field> added) {
+    fields.reserve(fields.size() + added.size());
     for (Field field : added) {
         names.remove_prefix(names.find_first_not_of(", "));
         field.name = names.substr(0, names.find_first_of(", "));

@@ -5,7 +5,6 @@
 #include <cxxabi.h>
 
 #include <algorithm>
-#include <map>
 #include <typeindex>
 #include <unordered_map>
 
@@ -13,7 +12,8 @@ namespace zorbel {
 namespace {
 
 struct Registry {
-    std::map<std::string_view, const ComponentType*> byName;
+    /// Looked up for every component of every template and scene that is built.
+    std::unordered_map<std::string_view, const ComponentType*> byName;
     std::unordered_map<std::type_index, const ComponentType*> byClass;
     /// Every name of each class.
     std::unordered_multimap<std::type_index, const ComponentType*> allByClass;
