@@ -78,11 +78,15 @@ private:
 };
 
 /// Where a pop-up takes no back key, the button by which a player answers it: the rating dialog is put off, a race's
-/// end answered by its only button (a place's prize or the next race), a piggy bank for sale left for now, and the
-/// free one, full, broken, which alone closes it.
+/// end answered by its only button (a place's prize or the next race), a won duel's chest collected and then opened,
+/// a piggy bank for sale left for now, and the free one, full, broken, which alone closes it.
 std::optional<Vec2> AnswerToNoBackKey() {
-    static constexpr std::array ANSWERS{"SafeArea/Dialog/Panel/Later", "RaceCompletePopUp/Panel/Win/Collect",
-                                        "RaceCompletePopUp/Panel/Lose/TryAgain", "PiggyBankPopup/Panel/NotNow",
+    static constexpr std::array ANSWERS{"SafeArea/Dialog/Panel/Later",
+                                        "RaceCompletePopUp/Panel/Win/Collect",
+                                        "RaceCompletePopUp/Panel/Lose/TryAgain",
+                                        "StarDuelProgressPopUp/Progress/Panel/Collect",
+                                        "StarDuelProgressPopUp/Rewards/Panel/Open",
+                                        "PiggyBankPopup/Panel/NotNow",
                                         "PiggyBankPopup/Panel/Break"};
     for (const char* name : ANSWERS)
         if (const auto point = Driver::FindTapPoint({name}))
