@@ -47,6 +47,8 @@ public:
     MaybeRef<WagerEventBtn> wagerEventBtn;
     MaybeRef<MR_Leaderboard> multiplayerRaceLeaderboard;
     MaybeRef<EventRatingUI> eventRatingUI;
+    /// The pass's tiers, once made in this visit.
+    Ref<Pass_TiersPopUp> zidivuvIrirTierPopUp;
     /// The parents of the pop-ups that open over the map.
     Ref<SceneObject> PopUpUIParent, CrownrushInfoParent, CatchTheThiefPopUpParent, buildOClockUIParent;
     /// Keeps taps off the map while the sequence works.
@@ -187,7 +189,6 @@ private:
     bool isUnlockGateOrAchievement = false;
     Action unlockingFunction;
     Ref<ShowAdsRequestUI> adsRequestUI;
-    Ref<Pass_TiersPopUp> passTiers;
 };
 
 } // namespace zorbel

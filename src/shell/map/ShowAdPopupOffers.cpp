@@ -175,16 +175,16 @@ bool ShowAdPopup::IsShowAdsRequestShown() {
 // ---- Openers
 
 void ShowAdPopup::ShowZidivuvIrirTierPopUp() {
-    if (!passTiers) {
+    if (!zidivuvIrirTierPopUp) {
         // Under the pop-ups of the map, so that the purchase offer that their button opens comes over them.
         const auto tiers = Instantiate(PopUpAssetLoader::GetZidivuvIrirTiersPopup(), PopUpUIParent->Parent());
         if (!tiers)
             return;
         tiers->name = "PassTiers";
         tiers->SetAsFirstSibling();
-        passTiers = tiers->GetComponent<Pass_TiersPopUp>();
+        zidivuvIrirTierPopUp = tiers->GetComponent<Pass_TiersPopUp>();
     }
-    passTiers->Show();
+    zidivuvIrirTierPopUp->Show();
 }
 
 void ShowAdPopup::ShowRaceLeaderboard() {
