@@ -65,7 +65,7 @@ void CoinBonanzaManager::Save() {
     QelJsonConvert::SerializePlayerPrefs(PP_EVENT_DATA_KEY, eventData);
     const TimeSpan slotLeft = EventScheduler::GetTimeRemaining();
     if (IsEventLive() && slotLeft.TotalSeconds() > SHORTEST_NOTICE_SECONDS && LocalNotifications::HasInstance())
-        LocalNotifications::Instance()->ScheduleCoinBonanza(static_cast<int>(slotLeft.TotalSeconds()));
+        LocalNotifications::Instance()->ScheduleCoinBonanza(slotLeft.WholeSeconds());
 }
 
 bool CoinBonanzaManager::IsEventLive() const {

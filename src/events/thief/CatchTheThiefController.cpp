@@ -440,7 +440,7 @@ void CatchTheThiefController::ScheduleNotification() {
     CancelNotifications();
     if (!IsEventLive() || !LocalNotifications::HasInstance())
         return;
-    const int left = static_cast<int>(GetRemainingTime().TotalSeconds());
+    const int left = GetRemainingTime().WholeSeconds();
     const auto notifications = LocalNotifications::Instance();
     if (left > HALF_WAY_NOTICE_SECONDS && EventData->IsHalfEventFinish()) {
         halfEventFinishNotifyId = notifications->ScheduleCatchTheThiefHalfEventFinish(HALF_WAY_NOTICE_SECONDS);

@@ -266,7 +266,7 @@ void ZidivuvIrirManager::ScheduleZidivuvIrirNotification() {
     const DateTime now = UnbiasedTime::Now();
     const DateTime month = DateTime(now.Year(), now.Month(), 1).AddMonths(1);
     const DateTime due(month.Year(), month.Month(), EventStartDate, now.Hour(), now.Minute(), now.Second());
-    const int seconds = static_cast<int>((due - now).TotalSeconds());
+    const int seconds = (due - now).WholeSeconds();
     notificationId = LocalNotifications::Instance()->ScheduleZidivuvIrir(seconds);
 }
 

@@ -22,9 +22,6 @@
 #include "story/wager/WagerEventPopup.h"
 #include "story/wager/WagerRules.h"
 
-#include <climits>
-#include <cmath>
-
 namespace zorbel {
 
 COMPONENT(WagerEventManager);
@@ -37,10 +34,6 @@ namespace {
 constexpr int EARNING_LEVELS = 20;
 constexpr double ALMOST_OVER_HOURS = 6;
 constexpr double NOTIFY_THRESHOLD_SECONDS = 60;
-
-int ToDelay(double seconds) {
-    return std::isfinite(seconds) ? static_cast<int>(seconds) : INT_MIN;
-}
 
 } // namespace
 
@@ -207,30 +200,30 @@ void WagerEventManager::ScheduleNotification() {
     const DateTime now = Now();
     const int weekday = static_cast<int>(now.DayOfWeek());
     const DateTime saturday = now.Date().AddDays(6 - weekday) + TimeSpan(0, 0, 1);
-    const double seconds = (saturday - now).TotalSeconds();
-    if (seconds > NOTIFY_THRESHOLD_SECONDS)
+    const TimeSpan left = saturday - now;
+    if (left.TotalSeconds() > NOTIFY_THRESHOLD_SECONDS)
         startNotificationId = LocalNotifications::Instance()->ScheduleWager(
-            ToDelay(seconds), TextStrings::Get(TextId::ID_WAGER_NOTIF_BEGUN));
+            left.WholeSeconds(), TextStrings::Get(TextId::ID_WAGER_NOTIF_BEGUN));
 }
 
 void WagerEventManager::ScheduleAlmostOverNotification() {
     CancelNotification(almostOverNotificationId);
     if (!EventData)
         return;
-    const double seconds = (EventData->EndTime.AddHours(-ALMOST_OVER_HOURS) - Now()).TotalSeconds();
-    if (seconds > NOTIFY_THRESHOLD_SECONDS)
+    const TimeSpan left = EventData->EndTime.AddHours(-ALMOST_OVER_HOURS) - Now();
+    if (left.TotalSeconds() > NOTIFY_THRESHOLD_SECONDS)
         almostOverNotificationId = LocalNotifications::Instance()->ScheduleWager(
-            ToDelay(seconds), TextStrings::Get(TextId::ID_WAGER_NOTIF_ALMOSTOVER));
+            left.WholeSeconds(), TextStrings::Get(TextId::ID_WAGER_NOTIF_ALMOSTOVER));
 }
 
 void WagerEventManager::ScheduleEndNotification() {
     CancelNotification(endNotificationId);
     if (!EventData)
         return;
-    const double seconds = (EventData->EndTime - Now()).TotalSeconds();
-    if (seconds > 0)
+    const TimeSpan left = EventData->EndTime - Now();
+    if (left > TimeSpan::Zero())
         endNotificationId = LocalNotifications::Instance()->ScheduleWager(
-            ToDelay(seconds), TextStrings::Get(TextId::ID_WAGER_NOTIF_ENDED));
+            left.WholeSeconds(), TextStrings::Get(TextId::ID_WAGER_NOTIF_ENDED));
 }
 
 void WagerEventManager::CancelNotification(std::optional<int> id) {

@@ -209,15 +209,13 @@ void StarDuelController::ScheduleNotifications() {
     if (IsEventLive()) {
         starDuelData->DeactiveOpponent(now);
         if (starDuelData->OpponentInactiveTill < starDuelData->EventEndTime)
-            notifications->ScheduleStarDuelBotInLead(
-                static_cast<int>((starDuelData->OpponentInactiveTill - now).TotalSeconds()));
+            notifications->ScheduleStarDuelBotInLead((starDuelData->OpponentInactiveTill - now).WholeSeconds());
         else if (now.AddHours(2) < starDuelData->EventEndTime)
             notifications->ScheduleStarDuelGeneral(GENERAL_REMINDER_SECONDS);
         return;
     }
     if (UnlockManager::MaxLevelUnlocked() >= UnlockManager::STAR_DUEL_UNLOCK_LEVEL)
-        notifications->ScheduleStarDuelStart(
-            static_cast<int>((QelExtensions::NextDay(now, DayOfWeek::Friday) - now).TotalSeconds()));
+        notifications->ScheduleStarDuelStart((QelExtensions::NextDay(now, DayOfWeek::Friday) - now).WholeSeconds());
 }
 
 void StarDuelController::RefreshPause() {

@@ -134,11 +134,10 @@ void NewTourneyManager::ScheduleNotifications() {
         notifications->CancelLocalNotification(data.TourneyStartNotificationId);
     const DateTime now = Now();
     if (allowed)
-        data.TourneyStartNotificationId =
-            notifications->ScheduleTourneyStart(static_cast<int>((data.EventEndTime - now).TotalSeconds()));
+        data.TourneyStartNotificationId = notifications->ScheduleTourneyStart((data.EventEndTime - now).WholeSeconds());
     if (data.TourneyEndWarningNotificationId != 0 && notifications)
         notifications->CancelLocalNotification(data.TourneyEndWarningNotificationId);
-    const int warning = static_cast<int>((data.EventEndTime.AddHours(-END_WARNING_HOURS) - now).TotalSeconds());
+    const int warning = (data.EventEndTime.AddHours(-END_WARNING_HOURS) - now).WholeSeconds();
     if (warning > 0 && allowed)
         data.TourneyEndWarningNotificationId = notifications->ScheduleTourneyEndWarning(warning);
 }

@@ -45,4 +45,13 @@ TEST(DateTime, ReadsBackWhatItWritesAndNothingElse) {
         EXPECT_THROW(FromValue<DateTime>(text), DataError) << text;
 }
 
+TEST(TimeSpan, GivesWholeSecondsWithinAnInt) {
+    // The span from now to the far end of the calendar is far longer than an int of seconds.
+    const TimeSpan farthest = DateTime::MaxValue() - DateTime(2026, 3, 5);
+    for (const auto& [span, seconds] :
+         {std::pair(TimeSpan(1, 2, 3), 3723), std::pair(TimeSpan(-15'999'999), -1),
+          std::pair(farthest, std::numeric_limits<int>::max()), std::pair(-farthest, std::numeric_limits<int>::min())})
+        EXPECT_EQ(span.WholeSeconds(), seconds) << span.ToString();
+}
+
 } // namespace zorbel
