@@ -1,11 +1,10 @@
 #pragma once
 
 #include "platform/core/Fields.h"
+#include "platform/core/Math.h"
 
-#include <algorithm>
 #include <compare>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,10 +49,7 @@ public:
     constexpr double TotalMilliseconds() const { return static_cast<double>(ticks) / TICKS_PER_MILLISECOND; }
     /// All of it in whole seconds, cut towards zero, and held within an int: a notification waits an int of seconds,
     /// and a span to a far-off slot or to a date read from a damaged record can be longer.
-    constexpr int WholeSeconds() const {
-        return static_cast<int>(std::clamp<std::int64_t>(ticks / TICKS_PER_SECOND, std::numeric_limits<int>::min(),
-                                                         std::numeric_limits<int>::max()));
-    }
+    constexpr int WholeSeconds() const { return SaturateToInt(ticks / TICKS_PER_SECOND); }
 
     /// The span without its sign.
     constexpr TimeSpan Duration() const { return TimeSpan(ticks < 0 ? -ticks : ticks); }

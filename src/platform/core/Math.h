@@ -61,10 +61,14 @@ template <class T>
 constexpr T Clamp(T value, std::type_identity_t<T> min, std::type_identity_t<T> max) {
     return value < min ? min : value > max ? max : value;
 }
+/// A wide value held within an int: the largest or smallest int where it would not fit.
+constexpr int SaturateToInt(std::int64_t value) {
+    return static_cast<int>(
+        Clamp(value, std::numeric_limits<int>::min(), std::int64_t{std::numeric_limits<int>::max()}));
+}
 /// A sum of counts that stops at the largest or smallest int where it would wrap round.
 constexpr int AddSaturated(int count, int more) {
-    const std::int64_t sum = std::int64_t{count} + more;
-    return static_cast<int>(Clamp(sum, std::numeric_limits<int>::min(), std::int64_t{std::numeric_limits<int>::max()}));
+    return SaturateToInt(std::int64_t{count} + more);
 }
 constexpr float Clamp01(float value) {
     return Clamp(value, 0.f, 1.f);
