@@ -8,8 +8,8 @@
 #include "presentation/animation/SkeletonDataLoader.h"
 #include "presentation/characters/CharacterItem.h"
 #include "presentation/themes/BubbleThemeManager.h"
-#include "store/BillingManager.h"
-#include "store/BuyDialog.h"
+#include "store/billing/BillingManager.h"
+#include "store/screens/BuyDialog.h"
 
 namespace zorbel {
 

@@ -8,7 +8,7 @@
 #include "platform/core/Clock.h"
 #include "platform/storage/Prefs.h"
 #include "shell/assets/QelAssetBundleManager.h"
-#include "store/WelcomePackManager.h"
+#include "store/packs/WelcomePackManager.h"
 
 namespace zorbel {
 

@@ -27,7 +27,7 @@
 #include "play/menus/WinScreenAnimations.h"
 #include "presentation/effects/MoveMe.h"
 #include "rewards/GiftManager.h"
-#include "services/ads/FreeBoostButton.h"
+#include "services/ads/offers/FreeBoostButton.h"
 #include "services/analytics/QelGoogleAnalytics.h"
 
 namespace zorbel {

@@ -20,8 +20,8 @@
 #include "shell/QelLoading.h"
 #include "shell/QelSceneManager.h"
 #include "shell/SpriteLoader.h"
-#include "shell/map/BranchPairSetup.h"
 #include "shell/map/LevelSelectController.h"
+#include "shell/map/worlds/BranchPairSetup.h"
 #include "story/lovetale/LoveTaleHandler.h"
 #include "story/wager/WagerEventManager.h"
 

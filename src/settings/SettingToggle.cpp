@@ -22,7 +22,7 @@
 #include "services/ads/AdController.h"
 #include "shell/PopupCanvas.h"
 #include "shell/SpriteLoader.h"
-#include "shell/map/TouchScroller.h"
+#include "shell/map/scroll/TouchScroller.h"
 #include "story/lovetale/LoveTaleHandler.h"
 #include "story/pass/ZidivuvIrirManager.h"
 #include "story/wager/WagerEventManager.h"

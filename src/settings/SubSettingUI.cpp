@@ -8,11 +8,11 @@
 #include "platform/device/AppInfo.h"
 #include "platform/scene/RectTransform.h"
 #include "play/GameplayController.h"
-#include "services/ads/RewardVideoToggleBtn.h"
+#include "services/ads/offers/RewardVideoToggleBtn.h"
 #include "services/notifications/LocalNotifications.h"
 #include "shell/PopupCanvas.h"
 #include "shell/assets/VideoLoader.h"
-#include "shell/map/TouchScroller.h"
+#include "shell/map/scroll/TouchScroller.h"
 
 namespace zorbel {
 

@@ -14,12 +14,12 @@
 #include "platform/scene/Scenes.h"
 #include "presentation/themes/AvtaarSelectionPopUp.h"
 #include "rewards/chest/BubbleChestUI.h"
-#include "services/ads/RewardedVideoDisableEventHandler.h"
+#include "services/ads/offers/RewardedVideoDisableEventHandler.h"
 #include "settings/SettingToggle.h"
 #include "settings/SubSettingUI.h"
 #include "shell/assets/PopUpAssetLoader.h"
 #include "shell/map/MapUI.h"
-#include "store/ShopUI.h"
+#include "store/screens/ShopUI.h"
 #include "story/lantern/LanternPetSelectUI.h"
 
 namespace zorbel {

@@ -4,8 +4,8 @@
 #include "services/analytics/QelGoogleAnalytics.h"
 #include "shell/map/LevelSelectController.h"
 #include "shell/map/MapUI.h"
-#include "shell/map/MapUI_FTUE.h"
-#include "shell/map/ShowAdPopup.h"
+#include "shell/map/lessons/MapUI_FTUE.h"
+#include "shell/map/popups/ShowAdPopup.h"
 #include "story/lantern/LanternHandler.h"
 
 namespace zorbel {

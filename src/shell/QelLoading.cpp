@@ -9,7 +9,7 @@
 #include "shell/QelSceneManager.h"
 #include "shell/assets/VideoLoader.h"
 #include "shell/map/LevelSelectController.h"
-#include "shell/map/MapWorldManager.h"
+#include "shell/map/worlds/MapWorldManager.h"
 #include "story/lovetale/LoveTaleHandler.h"
 
 #include <optional>

@@ -12,7 +12,7 @@
 #include "localization/TextStrings.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
-#include "shell/map/MapEventButtonHandler.h"
+#include "shell/map/buttons/MapEventButtonHandler.h"
 #include "support/GameData.h"
 #include "support/Harness.h"
 

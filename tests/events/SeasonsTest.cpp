@@ -3,7 +3,7 @@
 #include "gamedata/config/AppConfig.h"
 #include "platform/core/Clock.h"
 #include "platform/storage/Prefs.h"
-#include "store/WelcomePackManager.h"
+#include "store/packs/WelcomePackManager.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>

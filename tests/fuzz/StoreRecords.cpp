@@ -4,7 +4,7 @@
 #include "rewards/GiftUI.h"
 #include "rewards/chest/BubbleChestRules.h"
 #include "rewards/daily/DailyPackRewardData.h"
-#include "store/TransactionHistory.h"
+#include "store/billing/TransactionHistory.h"
 #include "store/piggy/GoldPiggyBankModel.h"
 #include "store/piggy/PiggyBankManager.h"
 #include "store/sales/DailySale.h"

@@ -18,8 +18,8 @@
 #include "play/menus/WinMenuAddons.h"
 #include "play/menus/WinMenuPopUp.h"
 #include "presentation/effects/ScoreText.h"
-#include "services/ads/VideoChestButton.h"
-#include "store/BillingManager.h"
+#include "services/ads/offers/VideoChestButton.h"
+#include "store/billing/BillingManager.h"
 #include "support/GameData.h"
 
 #include <set>

@@ -2,7 +2,7 @@
 
 #include "gamedata/inventory/ItemManager.h"
 #include "platform/core/Clock.h"
-#include "store/BillingManager.h"
+#include "store/billing/BillingManager.h"
 #include "support/GameData.h"
 #include "support/Harness.h"
 

@@ -10,7 +10,7 @@
 #include "rewards/localgift/GiftBox.h"
 #include "rewards/localgift/LocalGiftUI.h"
 #include "rewards/localgift/PlayGiftManager.h"
-#include "store/StoreUIController.h"
+#include "store/screens/StoreUIController.h"
 #include "support/GameData.h"
 #include "support/Harness.h"
 

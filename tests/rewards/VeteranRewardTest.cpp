@@ -10,7 +10,7 @@
 #include "rewards/GiftUI.h"
 #include "rewards/veteran/CheckVeteranReward.h"
 #include "services/analytics/LocalAnalytics.h"
-#include "shell/map/ShowAdPopup.h"
+#include "shell/map/popups/ShowAdPopup.h"
 #include "support/GameData.h"
 #include "support/Harness.h"
 

@@ -4,9 +4,9 @@
 #include "foundation/utility/QelExtensions.h"
 #include "gamedata/progress/LevelPlayerPrefs.h"
 #include "shell/QelLoading.h"
-#include "shell/map/MapEventButton.h"
-#include "shell/map/MapEventButtonHandler.h"
-#include "shell/map/MapUI_FTUE.h"
+#include "shell/map/buttons/MapEventButton.h"
+#include "shell/map/buttons/MapEventButtonHandler.h"
+#include "shell/map/lessons/MapUI_FTUE.h"
 #include "support/Game.h"
 #include "support/Harness.h"
 

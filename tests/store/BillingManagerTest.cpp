@@ -1,4 +1,4 @@
-#include "store/BillingManager.h"
+#include "store/billing/BillingManager.h"
 #include "gamedata/config/AppConfig.h"
 #include "gamedata/inventory/BoostManager.h"
 #include "gamedata/inventory/ItemManager.h"
@@ -6,7 +6,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/net/Network.h"
 #include "platform/storage/Prefs.h"
-#include "store/QelBillingSettings.h"
+#include "store/billing/QelBillingSettings.h"
 #include "support/GameData.h"
 #include "support/Harness.h"
 

@@ -1,4 +1,4 @@
-#include "store/BuyDialog.h"
+#include "store/screens/BuyDialog.h"
 #include "foundation/loop/TimeScalor.h"
 #include "foundation/ui/dialogs/QelBuyDialogUI.h"
 #include "foundation/ui/text/QelText.h"
@@ -7,7 +7,7 @@
 #include "platform/net/Network.h"
 #include "platform/scene/Time.h"
 #include "services/analytics/LocalAnalytics.h"
-#include "store/BillingManager.h"
+#include "store/billing/BillingManager.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>

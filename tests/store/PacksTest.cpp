@@ -3,8 +3,8 @@
 #include "platform/storage/Prefs.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "shell/assets/PopUpAssetLoader.h"
-#include "store/WelcomePackManager.h"
 #include "store/packs/PackUI.h"
+#include "store/packs/WelcomePackManager.h"
 #include "support/GameData.h"
 #include "support/Harness.h"
 

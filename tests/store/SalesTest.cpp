@@ -3,7 +3,7 @@
 #include "localization/TextStrings.h"
 #include "platform/core/Clock.h"
 #include "platform/storage/Prefs.h"
-#include "store/BillingManager.h"
+#include "store/billing/BillingManager.h"
 #include "store/sales/DailySale.h"
 #include "store/sales/SaleManager.h"
 #include "support/Harness.h"

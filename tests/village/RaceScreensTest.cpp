@@ -5,7 +5,7 @@
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Image.h"
 #include "shell/map/LevelSelectController.h"
-#include "shell/map/ShowAdPopup.h"
+#include "shell/map/popups/ShowAdPopup.h"
 #include "support/Game.h"
 #include "support/GameData.h"
 #include "support/Harness.h"

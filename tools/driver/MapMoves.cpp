@@ -6,8 +6,8 @@
 #include "platform/ui/UiEvents.h"
 #include "play/GameplayController.h"
 #include "shell/QelLoading.h"
-#include "shell/map/MapWorld.h"
-#include "shell/map/SelectLevel.h"
+#include "shell/map/worlds/MapWorld.h"
+#include "shell/map/worlds/SelectLevel.h"
 
 #include <ranges>
 #include <vector>

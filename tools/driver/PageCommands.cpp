@@ -2,7 +2,7 @@
 // front: a player reaches the same by closing it first and tapping the tab.
 #include "driver/Driver.h"
 #include "shell/map/MapUI.h"
-#include "shell/map/ScrollButtonGroup.h"
+#include "shell/map/scroll/ScrollButtonGroup.h"
 #include "story/lovetale/LoveTaleHandler.h"
 #include "story/lovetale/LoveTaleMapUIHandler.h"
 

@@ -23,7 +23,7 @@
 #include "shell/PopupCanvas.h"
 #include "shell/SpriteLoader.h"
 #include "shell/map/MapUI.h"
-#include "shell/map/MapUI_FTUE.h"
+#include "shell/map/lessons/MapUI_FTUE.h"
 #include "story/pass/ZidivuvIrirManager.h"
 #include "village/raid/RaidController.h"
 

@@ -7,7 +7,7 @@
 #include "localization/TextStrings.h"
 #include "services/analytics/QelGoogleAnalytics.h"
 #include "shell/assets/DownloadImage.h"
-#include "shell/map/MapUI_FTUE.h"
+#include "shell/map/lessons/MapUI_FTUE.h"
 #include "village/tourney/NewTourneyManager.h"
 
 namespace zorbel {

@@ -5,7 +5,7 @@
 #include "foundation/ui/tweens/TweenMe.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Image.h"
-#include "shell/map/CancelAutoPlayButton.h"
+#include "shell/map/buttons/CancelAutoPlayButton.h"
 
 #include <optional>
 #include <string>

@@ -11,7 +11,7 @@
 #include "platform/device/Device.h"
 #include "shell/PopupCanvas.h"
 #include "shell/assets/PopUpAssetLoader.h"
-#include "store/BuyDialog.h"
+#include "store/screens/BuyDialog.h"
 
 namespace zorbel {
 

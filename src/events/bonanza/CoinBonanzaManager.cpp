@@ -13,9 +13,9 @@
 #include "rewards/GiftManager.h"
 #include "services/notifications/LocalNotifications.h"
 #include "shell/assets/PopUpAssetLoader.h"
-#include "shell/map/MapEventButton.h"
-#include "shell/map/MapEventButtonHandler.h"
-#include "shell/map/ShowAdPopup.h"
+#include "shell/map/buttons/MapEventButton.h"
+#include "shell/map/buttons/MapEventButtonHandler.h"
+#include "shell/map/popups/ShowAdPopup.h"
 
 #include <cmath>
 #include <numeric>

@@ -7,7 +7,7 @@
 #include "foundation/utility/QelExtensions.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "shell/map/LevelSelectController.h"
-#include "shell/map/ShowAdPopup.h"
+#include "shell/map/popups/ShowAdPopup.h"
 
 namespace zorbel {
 

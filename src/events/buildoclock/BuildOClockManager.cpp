@@ -13,8 +13,8 @@
 #include "platform/storage/Prefs.h"
 #include "services/notifications/LocalNotifications.h"
 #include "settings/tester/TestLevels.h"
-#include "shell/map/ItemEffectManager.h"
-#include "shell/map/ShowAdPopup.h"
+#include "shell/map/popups/ItemEffectManager.h"
+#include "shell/map/popups/ShowAdPopup.h"
 
 #include <algorithm>
 #include <ranges>

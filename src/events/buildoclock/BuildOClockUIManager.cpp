@@ -4,7 +4,7 @@
 #include "events/buildoclock/BuildOClockWindows.h"
 #include "foundation/ui/tweens/PlaneTweener.h"
 #include "rewards/GiftManager.h"
-#include "shell/map/ShowAdPopup.h"
+#include "shell/map/popups/ShowAdPopup.h"
 
 namespace zorbel {
 

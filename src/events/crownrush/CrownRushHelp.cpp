@@ -8,7 +8,7 @@
 #include "platform/tween/Tween.h"
 #include "presentation/audio/MapSoundController.h"
 #include "shell/map/LevelSelectController.h"
-#include "shell/map/ShowAdPopup.h"
+#include "shell/map/popups/ShowAdPopup.h"
 
 #include <algorithm>
 

@@ -8,8 +8,8 @@
 #include "foundation/utility/QelExtensions.h"
 #include "platform/ui/Image.h"
 #include "shell/assets/PopUpAssetLoader.h"
-#include "shell/map/MapSpriteLoader.h"
-#include "shell/map/ShowAdPopup.h"
+#include "shell/map/popups/ShowAdPopup.h"
+#include "shell/map/worlds/MapSpriteLoader.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/render/Sprite.h"
-#include "shell/map/MapEventButton.h"
+#include "shell/map/buttons/MapEventButton.h"
 
 namespace zorbel {
 

@@ -7,7 +7,7 @@
 #include "platform/ui/Image.h"
 #include "services/analytics/QelGoogleAnalytics.h"
 #include "shell/assets/PopUpAssetLoader.h"
-#include "shell/map/ShowAdPopup.h"
+#include "shell/map/popups/ShowAdPopup.h"
 
 namespace zorbel {
 

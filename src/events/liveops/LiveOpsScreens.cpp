@@ -8,7 +8,7 @@
 #include "presentation/audio/BaseManager.h"
 #include "rewards/GiftManager.h"
 #include "shell/map/LevelSelectController.h"
-#include "shell/map/ShowAdPopup.h"
+#include "shell/map/popups/ShowAdPopup.h"
 
 #include <algorithm>
 #include <limits>

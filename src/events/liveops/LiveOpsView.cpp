@@ -12,8 +12,8 @@
 #include "shell/SpriteLoader.h"
 #include "shell/assets/QelAssetBundleManager.h"
 #include "shell/map/LevelSelectController.h"
-#include "shell/map/MapSpriteLoader.h"
-#include "shell/map/PreLevelPopUp.h"
+#include "shell/map/prelevel/PreLevelPopUp.h"
+#include "shell/map/worlds/MapSpriteLoader.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/tween/Tween.h"
 #include "shell/map/LevelSelectController.h"
-#include "shell/map/ShowAdPopup.h"
+#include "shell/map/popups/ShowAdPopup.h"
 
 namespace zorbel {
 

@@ -6,7 +6,7 @@
 #include "foundation/ui/tweens/PlaneTweener.h"
 #include "foundation/utility/QelExtensions.h"
 #include "localization/TextStrings.h"
-#include "shell/map/ShowAdPopup.h"
+#include "shell/map/popups/ShowAdPopup.h"
 
 namespace zorbel {
 

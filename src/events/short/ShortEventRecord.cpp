@@ -4,7 +4,7 @@
 #include "events/short/SE_InfoPopup.h"
 #include "foundation/time/UnbiasedTime.h"
 #include "foundation/utility/QelExtensions.h"
-#include "shell/map/ShowAdPopup.h"
+#include "shell/map/popups/ShowAdPopup.h"
 
 namespace zorbel {
 

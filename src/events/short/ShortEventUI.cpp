@@ -11,7 +11,7 @@
 #include "platform/ui/Image.h"
 #include "rewards/QelGiftExtensions.h"
 #include "shell/SpriteLoader.h"
-#include "shell/map/MapSpriteLoader.h"
+#include "shell/map/worlds/MapSpriteLoader.h"
 
 namespace zorbel {
 

@@ -8,7 +8,7 @@
 #include "gamedata/progress/UnlockManager.h"
 #include "localization/TextStrings.h"
 #include "shell/assets/PopUpAssetLoader.h"
-#include "shell/map/ShowAdPopup.h"
+#include "shell/map/popups/ShowAdPopup.h"
 #include "story/pass/ZidivuvIrirManager.h"
 
 namespace zorbel {

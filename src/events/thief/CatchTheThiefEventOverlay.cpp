@@ -4,7 +4,7 @@
 #include "events/thief/CatchTheThiefController.h"
 #include "foundation/utility/QelExtensions.h"
 #include "shell/assets/PopUpAssetLoader.h"
-#include "shell/map/ShowAdPopup.h"
+#include "shell/map/popups/ShowAdPopup.h"
 
 namespace zorbel {
 

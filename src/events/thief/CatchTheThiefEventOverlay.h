@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/map/MapEventButton.h"
+#include "shell/map/buttons/MapEventButton.h"
 
 namespace zorbel {
 

@@ -13,9 +13,9 @@
 #include "presentation/audio/MapSoundController.h"
 #include "shell/map/LevelSelectController.h"
 #include "shell/map/MapUI.h"
-#include "shell/map/MapWorldManager.h"
-#include "shell/map/SelectLevel.h"
-#include "shell/map/ShowAdPopup.h"
+#include "shell/map/popups/ShowAdPopup.h"
+#include "shell/map/worlds/MapWorldManager.h"
+#include "shell/map/worlds/SelectLevel.h"
 #include "village/race/MR_MapIconCanvas.h"
 
 #include <algorithm>

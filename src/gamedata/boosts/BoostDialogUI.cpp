@@ -13,7 +13,7 @@
 #include "platform/ui/Image.h"
 #include "play/GameplayController.h"
 #include "presentation/audio/QelAudioSource.h"
-#include "services/ads/RewardedAdBoost.h"
+#include "services/ads/offers/RewardedAdBoost.h"
 #include "settings/help/TutorialOverlay.h"
 #include "shell/PopupCanvas.h"
 #include "shell/SpriteLoader.h"

@@ -4,7 +4,7 @@
 #include "gamedata/inventory/BoostType.h"
 #include "platform/core/DateTime.h"
 #include "rewards/GiftReward.h"
-#include "store/Currency.h"
+#include "store/billing/Currency.h"
 
 #include <array>
 #include <string_view>

@@ -17,7 +17,7 @@
 #include "rewards/GiftManager.h"
 #include "services/ads/AdvLocationManager.h"
 #include "services/ads/AdvManager.h"
-#include "services/ads/RewardedVideoPreRoll.h"
+#include "services/ads/offers/RewardedVideoPreRoll.h"
 #include "shell/PopupCanvas.h"
 
 namespace zorbel {

@@ -17,7 +17,7 @@
 #include "gamedata/progress/UnlockManager.h"
 #include "localization/TextStrings.h"
 #include "play/GameplayController.h"
-#include "services/ads/PreLevelBallReward.h"
+#include "services/ads/offers/PreLevelBallReward.h"
 #include "services/analytics/QelGoogleAnalytics.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "gamedata/levelup/LevelUpBoostVisibility.h"
 #include "platform/tween/Tween.h"
 #include "play/GameplayController.h"
-#include "services/ads/FreeBoostButton.h"
+#include "services/ads/offers/FreeBoostButton.h"
 #include "shell/map/LevelSelectController.h"
 
 namespace zorbel {

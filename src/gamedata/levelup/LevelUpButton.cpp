@@ -8,7 +8,7 @@
 #include "gamedata/progress/UnlockManager.h"
 #include "play/GameplayController.h"
 #include "shell/map/LevelSelectController.h"
-#include "store/BuyDialog.h"
+#include "store/screens/BuyDialog.h"
 
 #include <algorithm>
 

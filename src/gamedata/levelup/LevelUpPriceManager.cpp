@@ -1,7 +1,7 @@
 #include "gamedata/levelup/LevelUpPriceManager.h"
 
 #include "foundation/storage/QelJsonConvert.h"
-#include "store/BillingManager.h"
+#include "store/billing/BillingManager.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "platform/ui/Image.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "shell/SpriteLoader.h"
-#include "store/BillingManager.h"
+#include "store/billing/BillingManager.h"
 
 namespace zorbel {
 

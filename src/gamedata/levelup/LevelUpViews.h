@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/InAppItem.h"
+#include "store/screens/InAppItem.h"
 
 namespace zorbel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/QelSingleton.h"
-#include "shell/map/LevelButtonThemeSet.h"
+#include "shell/map/worlds/LevelButtonThemeSet.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/loop/QelUpdater.h"
-#include "shell/map/PanelButton.h"
+#include "shell/map/scroll/PanelButton.h"
 
 #include <optional>
 #include <string>

@@ -5,7 +5,7 @@
 #include "localization/TextStrings.h"
 #include "platform/core/Log.h"
 #include "shell/map/MapUI.h"
-#include "shell/map/TouchScroller.h"
+#include "shell/map/scroll/TouchScroller.h"
 
 namespace zorbel {
 

@@ -25,7 +25,7 @@
 #include "presentation/effects/MoveMeManipulated.h"
 #include "services/ads/AdController.h"
 #include "services/ads/AdvManager.h"
-#include "services/ads/FreePreLevelBoostButton.h"
+#include "services/ads/offers/FreePreLevelBoostButton.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "settings/tester/QelTesterTool.h"
 

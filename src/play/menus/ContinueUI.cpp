@@ -29,7 +29,7 @@
 #include "services/analytics/LocalAnalytics.h"
 #include "services/analytics/QelGoogleAnalytics.h"
 #include "shell/PopupCanvas.h"
-#include "store/BillingManager.h"
+#include "store/billing/BillingManager.h"
 #include "story/pass/ZidivuvIrirManager.h"
 
 #include <algorithm>

@@ -7,8 +7,8 @@
 #include "platform/ui/Image.h"
 #include "play/GameSceneController.h"
 #include "play/hud/GameplayScoreBoard.h"
-#include "store/BillingManager.h"
-#include "store/BuyDialog.h"
+#include "store/billing/BillingManager.h"
+#include "store/screens/BuyDialog.h"
 #include "story/wager/WagerEventManager.h"
 
 namespace zorbel {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/map/CancelAutoPlayButton.h"
+#include "shell/map/buttons/CancelAutoPlayButton.h"
 
 namespace zorbel {
 

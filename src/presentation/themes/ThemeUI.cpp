@@ -22,8 +22,8 @@
 #include "presentation/themes/ThemePaging.h"
 #include "services/analytics/QelGoogleAnalytics.h"
 #include "shell/SpriteLoader.h"
-#include "store/BillingManager.h"
-#include "store/WelcomePackManager.h"
+#include "store/billing/BillingManager.h"
+#include "store/packs/WelcomePackManager.h"
 
 #include <algorithm>
 

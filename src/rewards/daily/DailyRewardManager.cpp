@@ -6,7 +6,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "rewards/GiftManager.h"
-#include "store/BillingManager.h"
+#include "store/billing/BillingManager.h"
 
 namespace zorbel {
 

@@ -20,7 +20,7 @@
 #include "rewards/multiplier/RewardMultiplier.h"
 #include "services/ads/AdvManager.h"
 #include "shell/assets/PopUpAssetLoader.h"
-#include "store/StoreUIController.h"
+#include "store/screens/StoreUIController.h"
 #include "story/pass/ZidivuvIrirManager.h"
 
 #include <array>

@@ -18,7 +18,7 @@
 #include "rewards/localgift/PlayGiftManager.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "shell/SpriteLoader.h"
-#include "shell/map/ShowAdPopup.h"
+#include "shell/map/popups/ShowAdPopup.h"
 #include "story/pass/ZidivuvIrirManager.h"
 
 #include <cmath>

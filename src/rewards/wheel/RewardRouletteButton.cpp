@@ -8,7 +8,7 @@
 #include "rewards/wheel/RewardVideoRoulette.h"
 #include "services/ads/AdvManager.h"
 #include "services/analytics/LocalAnalytics.h"
-#include "shell/map/ShowAdPopup.h"
+#include "shell/map/popups/ShowAdPopup.h"
 
 namespace zorbel {
 

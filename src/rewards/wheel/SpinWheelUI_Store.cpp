@@ -12,7 +12,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/tween/Tween.h"
 #include "rewards/wheel/SpinWheelUI.h"
-#include "shell/map/ShowAdPopup.h"
+#include "shell/map/popups/ShowAdPopup.h"
 
 namespace zorbel {
 

@@ -1,8 +1,8 @@
 #include "services/ads/ShowAdsRequestUI.h"
 
 #include "foundation/ui/tweens/PlaneTweener.h"
-#include "store/BillingManager.h"
-#include "store/BuyDialog.h"
+#include "store/billing/BillingManager.h"
+#include "store/screens/BuyDialog.h"
 
 namespace zorbel {
 

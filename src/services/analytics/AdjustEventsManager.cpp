@@ -5,7 +5,7 @@
 #include "platform/device/AppInfo.h"
 #include "platform/services/Analytics.h"
 #include "platform/storage/SettingsFile.h"
-#include "store/Payload.h"
+#include "store/billing/Payload.h"
 
 namespace zorbel {
 namespace {

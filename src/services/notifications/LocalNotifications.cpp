@@ -14,7 +14,7 @@
 #include "services/notifications/AndroidNotificationBridge.h"
 #include "services/notifications/LocalNotificationTracker.h"
 #include "services/notifications/QelLocalNotificationManager.h"
-#include "store/BillingManager.h"
+#include "store/billing/BillingManager.h"
 #include "store/sales/SaleManager.h"
 
 namespace zorbel {

@@ -4,7 +4,7 @@
 #include "events/buildoclock/BuildOClockManager.h"
 #include "events/thief/CatchTheThiefController.h"
 #include "foundation/QelLog.h"
-#include "shell/map/ShowAdPopup.h"
+#include "shell/map/popups/ShowAdPopup.h"
 #include "store/piggy/GoldPiggyBankManager.h"
 #include "story/pass/ZidivuvIrirManager.h"
 #include "story/wager/WagerEventManager.h"

@@ -13,7 +13,7 @@
 #include "presentation/audio/BgMusicManager.h"
 #include "presentation/effects/MoveMe.h"
 #include "shell/assets/ResourceLoader.h"
-#include "store/BuyDialog.h"
+#include "store/screens/BuyDialog.h"
 
 #include <array>
 

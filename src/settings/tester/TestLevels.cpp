@@ -17,7 +17,7 @@
 #include "settings/tester/QelTesterTool.h"
 #include "shell/assets/DownloadImage.h"
 #include "shell/map/LevelSelectController.h"
-#include "shell/map/PreLevelPopUp.h"
+#include "shell/map/prelevel/PreLevelPopUp.h"
 
 #include <cmath>
 

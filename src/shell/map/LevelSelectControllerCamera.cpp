@@ -4,10 +4,10 @@
 #include "foundation/ui/layout/QelUILib.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "platform/render/Camera.h"
-#include "shell/map/MapWorld.h"
-#include "shell/map/MapWorldManager.h"
-#include "shell/map/SelectLevel.h"
-#include "shell/map/TouchScroller.h"
+#include "shell/map/scroll/TouchScroller.h"
+#include "shell/map/worlds/MapWorld.h"
+#include "shell/map/worlds/MapWorldManager.h"
+#include "shell/map/worlds/SelectLevel.h"
 #include "story/lovetale/LoveTaleHandler.h"
 
 #include <cmath>

@@ -17,8 +17,8 @@
 #include "shell/PopupCanvas.h"
 #include "shell/QelLoading.h"
 #include "shell/assets/VideoLoader.h"
-#include "shell/map/BranchPairSetup.h"
 #include "shell/map/LevelSelectController.h"
+#include "shell/map/worlds/BranchPairSetup.h"
 
 namespace zorbel {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "foundation/device/QelLibSetting.h"
 #include "platform/services/AppStore.h"
-#include "store/QelBillingSettings.h"
+#include "store/billing/QelBillingSettings.h"
 
 namespace zorbel {
 

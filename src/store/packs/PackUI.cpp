@@ -11,8 +11,8 @@
 #include "localization/TextStrings.h"
 #include "platform/ui/Image.h"
 #include "shell/SpriteLoader.h"
-#include "store/BillingManager.h"
-#include "store/WelcomePackManager.h"
+#include "store/billing/BillingManager.h"
+#include "store/packs/WelcomePackManager.h"
 
 namespace zorbel {
 

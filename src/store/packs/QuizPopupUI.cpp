@@ -6,8 +6,8 @@
 #include "platform/animation/Animator.h"
 #include "platform/storage/Prefs.h"
 #include "shell/SpriteLoader.h"
-#include "store/BillingManager.h"
-#include "store/BuyDialog.h"
+#include "store/billing/BillingManager.h"
+#include "store/screens/BuyDialog.h"
 
 namespace zorbel {
 

@@ -13,10 +13,10 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 #include "presentation/effects/TemplateSpawner.h"
-#include "store/BillingManager.h"
-#include "store/BuyDialog.h"
-#include "store/LockedLook.h"
-#include "store/WelcomePackManager.h"
+#include "store/billing/BillingManager.h"
+#include "store/packs/WelcomePackManager.h"
+#include "store/screens/BuyDialog.h"
+#include "store/screens/LockedLook.h"
 
 namespace zorbel {
 

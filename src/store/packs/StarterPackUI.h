@@ -2,7 +2,7 @@
 
 #include "platform/render/Material.h"
 #include "platform/scene/Component.h"
-#include "shell/map/CancelAutoPlayButton.h"
+#include "shell/map/buttons/CancelAutoPlayButton.h"
 
 #include <string>
 

@@ -4,8 +4,8 @@
 #include "foundation/ui/text/QelText.h"
 #include "foundation/utility/QelExtensions.h"
 #include "services/analytics/QelGoogleAnalytics.h"
-#include "shell/map/MapUI_FTUE.h"
-#include "shell/map/ShowAdPopup.h"
+#include "shell/map/lessons/MapUI_FTUE.h"
+#include "shell/map/popups/ShowAdPopup.h"
 #include "store/piggy/GoldPiggyBankManager.h"
 
 namespace zorbel {

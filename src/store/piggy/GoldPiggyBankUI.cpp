@@ -5,9 +5,9 @@
 #include "foundation/ui/widgets/ProgressBar_Controller.h"
 #include "foundation/utility/QelExtensions.h"
 #include "localization/TextStrings.h"
-#include "store/BillingManager.h"
-#include "store/BuyDialog.h"
+#include "store/billing/BillingManager.h"
 #include "store/piggy/GoldPiggyBankManager.h"
+#include "store/screens/BuyDialog.h"
 
 namespace zorbel {
 

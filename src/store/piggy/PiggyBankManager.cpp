@@ -7,7 +7,7 @@
 #include "gamedata/progress/UnlockManager.h"
 #include "platform/storage/Prefs.h"
 #include "services/notifications/LocalNotifications.h"
-#include "store/BillingManager.h"
+#include "store/billing/BillingManager.h"
 
 #include <algorithm>
 

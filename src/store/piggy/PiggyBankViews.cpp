@@ -10,11 +10,11 @@
 #include "platform/assets/Resources.h"
 #include "platform/tween/Tween.h"
 #include "presentation/audio/BaseManager.h"
-#include "shell/map/MapUI_FTUE.h"
-#include "shell/map/ShowAdPopup.h"
-#include "store/BillingManager.h"
-#include "store/BuyDialog.h"
+#include "shell/map/lessons/MapUI_FTUE.h"
+#include "shell/map/popups/ShowAdPopup.h"
+#include "store/billing/BillingManager.h"
 #include "store/piggy/PiggyBankManager.h"
+#include "store/screens/BuyDialog.h"
 
 #include <algorithm>
 

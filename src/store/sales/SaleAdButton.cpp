@@ -8,7 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
 #include "shell/PopupCanvas.h"
-#include "store/LockedLook.h"
+#include "store/screens/LockedLook.h"
 
 namespace zorbel {
 

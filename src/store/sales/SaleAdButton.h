@@ -2,7 +2,7 @@
 
 #include "platform/render/Material.h"
 #include "platform/tween/Tween.h"
-#include "shell/map/CancelAutoPlayButton.h"
+#include "shell/map/buttons/CancelAutoPlayButton.h"
 #include "store/sales/DailySale.h"
 
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "foundation/utility/QelExtensions.h"
 #include "localization/TextStrings.h"
-#include "store/BillingManager.h"
+#include "store/billing/BillingManager.h"
 
 namespace zorbel {
 

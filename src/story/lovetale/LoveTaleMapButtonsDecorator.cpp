@@ -7,7 +7,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "shell/map/MapWorldManager.h"
+#include "shell/map/worlds/MapWorldManager.h"
 #include "story/lovetale/LoveTaleEndPositionCheckMark.h"
 #include "story/lovetale/LoveTaleHandler.h"
 #include "story/lovetale/LoveTaleMapHelper.h"

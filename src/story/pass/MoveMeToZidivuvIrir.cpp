@@ -9,8 +9,8 @@
 #include "platform/ui/Image.h"
 #include "presentation/audio/BaseManager.h"
 #include "presentation/audio/MapSoundController.h"
-#include "shell/map/MapWorldManager.h"
-#include "shell/map/SelectLevel.h"
+#include "shell/map/worlds/MapWorldManager.h"
+#include "shell/map/worlds/SelectLevel.h"
 #include "story/pass/ZidivuvIrirManager.h"
 
 #include <algorithm>

@@ -9,8 +9,8 @@
 #include "presentation/themes/AvtaarSelectionPopUp.h"
 #include "rewards/GiftManager.h"
 #include "shell/SpriteLoader.h"
-#include "store/BillingManager.h"
-#include "store/BuyDialog.h"
+#include "store/billing/BillingManager.h"
+#include "store/screens/BuyDialog.h"
 #include "story/pass/ZidivuvIrirManager.h"
 
 namespace zorbel {

@@ -10,7 +10,7 @@
 #include "platform/ui/ScrollView.h"
 #include "presentation/animation/SkeletonDataLoader.h"
 #include "shell/assets/PopUpAssetLoader.h"
-#include "shell/map/ShowAdPopup.h"
+#include "shell/map/popups/ShowAdPopup.h"
 #include "story/pass/Pass_InfoPopUp.h"
 #include "story/pass/Pass_TierRow.h"
 #include "story/pass/ZidivuvIrirManager.h"

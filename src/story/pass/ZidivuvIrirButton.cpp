@@ -2,7 +2,7 @@
 
 #include "foundation/ui/text/QelText.h"
 #include "platform/ui/Image.h"
-#include "shell/map/ShowAdPopup.h"
+#include "shell/map/popups/ShowAdPopup.h"
 #include "story/pass/ZidivuvIrirManager.h"
 
 namespace zorbel {

@@ -15,7 +15,7 @@
 #include "services/notifications/LocalNotifications.h"
 #include "settings/tester/TestLevels.h"
 #include "shell/assets/PopUpAssetLoader.h"
-#include "shell/map/ShowAdPopup.h"
+#include "shell/map/popups/ShowAdPopup.h"
 #include "story/pass/Pass_Constants.h"
 #include "story/pass/Pass_InfoPopUp.h"
 #include "story/pass/Pass_PurchasePopUp.h"

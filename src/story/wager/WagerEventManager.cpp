@@ -17,7 +17,7 @@
 #include "settings/tester/TestLevels.h"
 #include "shell/QelLoading.h"
 #include "shell/assets/PopUpAssetLoader.h"
-#include "shell/map/ShowAdPopup.h"
+#include "shell/map/popups/ShowAdPopup.h"
 #include "store/piggy/GoldPiggyBankManager.h"
 #include "story/wager/WagerEventPopup.h"
 #include "story/wager/WagerRules.h"

@@ -11,10 +11,10 @@
 #include "services/notifications/LocalNotifications.h"
 #include "settings/tester/TestLevels.h"
 #include "shell/assets/PopUpAssetLoader.h"
-#include "shell/map/ItemEffectManager.h"
-#include "shell/map/MapEventButton.h"
-#include "shell/map/MapEventButtonHandler.h"
-#include "shell/map/ShowAdPopup.h"
+#include "shell/map/buttons/MapEventButton.h"
+#include "shell/map/buttons/MapEventButtonHandler.h"
+#include "shell/map/popups/ItemEffectManager.h"
+#include "shell/map/popups/ShowAdPopup.h"
 #include "village/duel/StarDuelProgressPopUp.h"
 
 namespace zorbel {

@@ -15,7 +15,7 @@
 #include "settings/tester/QelTesterTool.h"
 #include "shell/SpriteLoader.h"
 #include "shell/map/LevelSelectController.h"
-#include "shell/map/ShowAdPopup.h"
+#include "shell/map/popups/ShowAdPopup.h"
 #include "village/duel/StarDuelController.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "accounts/profile/PlayerPresentation.h"
 #include "foundation/ui/text/QelText.h"
 #include "platform/ui/Image.h"
-#include "shell/map/MapSpriteLoader.h"
+#include "shell/map/worlds/MapSpriteLoader.h"
 #include "story/pass/ZidivuvIrirManager.h"
 #include "village/race/MultiplayerRaceManager.h"
 

@@ -2,7 +2,7 @@
 
 #include "foundation/ui/text/QelText.h"
 #include "foundation/ui/tweens/PlaneTweener.h"
-#include "shell/map/ShowAdPopup.h"
+#include "shell/map/popups/ShowAdPopup.h"
 #include "village/race/MR_LeaderboardRowUI.h"
 #include "village/race/MultiplayerRaceManager.h"
 

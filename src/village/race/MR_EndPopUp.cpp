@@ -7,7 +7,7 @@
 #include "platform/animation/Skeleton.h"
 #include "platform/ui/Image.h"
 #include "rewards/GiftManager.h"
-#include "shell/map/ShowAdPopup.h"
+#include "shell/map/popups/ShowAdPopup.h"
 #include "store/piggy/GoldPiggyBankManager.h"
 #include "village/race/MultiplayerRaceManager.h"
 #include "village/race/RaceLook.h"

@@ -9,7 +9,7 @@
 #include "localization/TextStrings.h"
 #include "platform/animation/Skeleton.h"
 #include "platform/ui/Image.h"
-#include "shell/map/ShowAdPopup.h"
+#include "shell/map/popups/ShowAdPopup.h"
 #include "village/race/MR_LeaderboardRowUI.h"
 #include "village/race/MultiplayerRaceManager.h"
 #include "village/race/RaceLook.h"

@@ -6,9 +6,9 @@
 #include "platform/ui/Image.h"
 #include "presentation/effects/MovingQueue.h"
 #include "shell/map/LevelSelectController.h"
-#include "shell/map/MapSpriteLoader.h"
-#include "shell/map/MapWorldManager.h"
-#include "shell/map/SelectLevel.h"
+#include "shell/map/worlds/MapSpriteLoader.h"
+#include "shell/map/worlds/MapWorldManager.h"
+#include "shell/map/worlds/SelectLevel.h"
 #include "village/race/RaceMapRules.h"
 
 namespace zorbel {

@@ -1,7 +1,7 @@
 #include "village/race/MultiplayerRaceBtn.h"
 
 #include "foundation/ui/text/QelText.h"
-#include "shell/map/ShowAdPopup.h"
+#include "shell/map/popups/ShowAdPopup.h"
 #include "village/race/MultiplayerRaceManager.h"
 
 namespace zorbel {

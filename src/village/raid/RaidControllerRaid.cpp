@@ -20,7 +20,7 @@
 #include "services/analytics/QelGoogleAnalytics.h"
 #include "shell/SpriteLoader.h"
 #include "shell/map/MapUI.h"
-#include "shell/map/ScrollButtonGroup.h"
+#include "shell/map/scroll/ScrollButtonGroup.h"
 #include "story/pass/ZidivuvIrirManager.h"
 #include "village/raid/AttackDeckController.h"
 #include "village/raid/LandmarkObj.h"

@@ -15,7 +15,7 @@
 #include "services/ads/AdvManager.h"
 #include "services/analytics/QelGoogleAnalytics.h"
 #include "shell/PopupCanvas.h"
-#include "shell/map/MapUI_FTUE.h"
+#include "shell/map/lessons/MapUI_FTUE.h"
 #include "story/pass/ZidivuvIrirManager.h"
 #include "village/raid/RaidController.h"
 #include "village/raid/RaidManager.h"

@@ -4,7 +4,7 @@
 #include "foundation/ui/tweens/PlaneTweener.h"
 #include "platform/animation/Animator.h"
 #include "platform/tween/Tween.h"
-#include "shell/map/MapUI_FTUE.h"
+#include "shell/map/lessons/MapUI_FTUE.h"
 
 namespace zorbel {
 

@@ -9,7 +9,7 @@
 #include "localization/TextStrings.h"
 #include "services/analytics/QelGoogleAnalytics.h"
 #include "shell/QelLoading.h"
-#include "shell/map/MapUI_FTUE.h"
+#include "shell/map/lessons/MapUI_FTUE.h"
 #include "village/raid/RaidController.h"
 
 namespace zorbel {

@@ -7,7 +7,7 @@
 #include "platform/storage/Prefs.h"
 #include "platform/ui/UiEvents.h"
 #include "shell/map/MapUI.h"
-#include "shell/map/ScrollButtonGroup.h"
+#include "shell/map/scroll/ScrollButtonGroup.h"
 #include "village/raid/RaidController.h"
 #include "village/raid/RaidManager.h"
 

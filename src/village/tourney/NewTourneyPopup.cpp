@@ -22,7 +22,7 @@
 #include "shell/assets/QelAssetBundleManager.h"
 #include "shell/map/LevelSelectController.h"
 #include "shell/map/MapUI.h"
-#include "shell/map/TouchScroller.h"
+#include "shell/map/scroll/TouchScroller.h"
 #include "story/pass/ZidivuvIrirManager.h"
 #include "village/tourney/NewTourneyManager.h"
 #include "village/tourney/TourneyButton.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "rewards/GiftReward.h"
-#include "shell/map/PanelButton.h"
+#include "shell/map/scroll/PanelButton.h"
 
 #include <vector>
 

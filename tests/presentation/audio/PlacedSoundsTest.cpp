@@ -10,7 +10,7 @@
 #include "presentation/audio/QelAudioSource.h"
 #include "presentation/effects/MoveMeManipulated.h"
 #include "settings/SubSettingUI.h"
-#include "shell/map/MapUI_FTUE.h"
+#include "shell/map/lessons/MapUI_FTUE.h"
 #include "support/Game.h"
 #include "support/Listener.h"
 

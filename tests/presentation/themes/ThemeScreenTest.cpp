@@ -15,7 +15,7 @@
 #include "presentation/themes/BubbleThemeManager.h"
 #include "presentation/themes/CharacterSelector.h"
 #include "presentation/themes/ThemeUI.h"
-#include "store/WelcomePackManager.h"
+#include "store/packs/WelcomePackManager.h"
 #include "support/Game.h"
 
 #include <gtest/gtest.h>

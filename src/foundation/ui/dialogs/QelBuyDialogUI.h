@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/ui/dialogs/QelDialogView.h"
-#include "store/Currency.h"
+#include "store/billing/Currency.h"
 
 namespace zorbel {
 

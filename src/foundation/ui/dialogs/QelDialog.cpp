@@ -3,7 +3,7 @@
 #include "foundation/QelLog.h"
 #include "platform/services/NativeAlert.h"
 #include "shell/assets/PopUpAssetLoader.h"
-#include "store/QelPackDialogUI.h"
+#include "store/packs/QelPackDialogUI.h"
 
 namespace zorbel {
 

@@ -1,0 +1,62 @@
+#include "services/ads/offers/PreLevelBallReward.h"
+
+#include "foundation/QelLog.h"
+#include "foundation/ui/text/QelText.h"
+#include "foundation/ui/tweens/TweenMe.h"
+#include "gamedata/inventory/BoostManager.h"
+#include "play/GameplayController.h"
+#include "services/ads/AdvManager.h"
+#include "services/ads/offers/RewardedOffer.h"
+#include "story/wager/WagerEventManager.h"
+
+#include <string>
+
+namespace zorbel {
+
+COMPONENT(PreLevelBallReward);
+
+bool PreLevelBallReward::IsAvailable() {
+    // With the balls already chosen for the level, a video would pay nothing.
+    return RewardedOffer::IsAvailable(RewardedOffer::LevelRule::Above, RewardedOffer::SPEND_CAP, true) &&
+           !WagerEventManager::IsWagerLevel && !BoostManager::Instance()->IsSelected(BoostType::PlusBalls);
+}
+
+void PreLevelBallReward::OnCreate() {
+    QelButtonInteractable::OnCreate();
+    CheckVisibility();
+}
+
+void PreLevelBallReward::OnEnable() {
+    QelButtonInteractable::OnEnable();
+    CheckVisibility();
+    RewardBallsNumber = REWARD_BALLS;
+    NumberOfBallsReward->Set("+" + std::to_string(RewardBallsNumber));
+}
+
+void PreLevelBallReward::CheckVisibility() {
+    if (isAdShowing)
+        return;
+    adShown = !IsDepricated && IsAvailable();
+    if (Owner().IsActiveSelf() != adShown)
+        Owner().SetActive(adShown);
+}
+
+void PreLevelBallReward::OnClick() {
+    // The offer is on its way out once the cannon is loaded: a touch then is an aim, not a yes.
+    if (GameplayController::HasInstance() && GameplayController::Instance()->gameStarted)
+        return;
+    QelButtonInteractable::OnClick();
+    if (std::exchange(isAdShowing, true))
+        return;
+    std::string location = "PreLevel_Video_Balls";
+    if (GameplayController::HasInstance())
+        if (const auto banner = GameplayController::Instance()->ReadyGoNumber())
+            location += "_" + std::to_string(*banner);
+    if (AdvManager::Instance()->HasRewardedVideo())
+        AdvManager::Instance()->ShowRewardedVideo(
+            location, [] { RewardPlusBubblesPowerup.Raise(); },
+            [] { QelLog::Info("Rewarded Video Closed in between"); });
+    tweener->CloseDisable();
+}
+
+} // namespace zorbel

@@ -1,0 +1,32 @@
+#include "shell/map/scroll/GoToMapBtn.h"
+
+#include "foundation/input/QuitGame.h"
+#include "play/endless/NRewardManager.h"
+#include "shell/map/MapUI.h"
+#include "shell/map/lessons/MapUI_FTUE.h"
+#include "shell/map/scroll/ScrollButtonGroup.h"
+#include "shell/map/scroll/ScrollController.h"
+
+namespace zorbel {
+
+COMPONENT(GoToMapBtn);
+
+void GoToMapBtn::OnClick() {
+    QelButtonInteractable::OnClick();
+    const bool openingReward = NRewardManager::HasInstance() && NRewardManager::Instance()->IsRewardInProgress();
+    if (MapUI_FTUE::IsFTUEFinished && !MapUI_FTUE::IsRaidTutorialActive() && !openingReward)
+        MapUI::Instance()->scrollButtonGroup->ShowPanel(MapUI::Screen::MAP);
+}
+
+void GoToMapBtn::Escaped() {
+    const bool onTheMapPage = MapUI::HasInstance() && MapUI::Instance()->scrollController->CurrentIndex() ==
+                                                          static_cast<int>(MapUI::Screen::MAP);
+    if (!onTheMapPage) {
+        QelEscapeButton::Escaped();
+        return;
+    }
+    if (const auto quit = SceneObject::FindComponent<QuitGame>())
+        quit->Close();
+}
+
+} // namespace zorbel
