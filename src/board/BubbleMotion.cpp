@@ -9,8 +9,8 @@
 #include "platform/physics/RigidBody.h"
 #include "play/GameplayController.h"
 #include "play/hud/GameplayScoreBoard.h"
-#include "presentation/effects/ParticleAttractorLinear.h"
-#include "presentation/effects/ParticleAttractorLinearSpawner.h"
+#include "presentation/effects/flights/ParticleAttractorLinear.h"
+#include "presentation/effects/flights/ParticleAttractorLinearSpawner.h"
 #include "rewards/chest/BubbleChestUI.h"
 
 namespace zorbel {

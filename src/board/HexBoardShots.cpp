@@ -11,7 +11,7 @@
 #include "play/GameplaySoundController.h"
 #include "play/IGameplayAnim.h"
 #include "presentation/audio/BaseManager.h"
-#include "presentation/effects/PathToVGraph.h"
+#include "presentation/effects/flights/PathToVGraph.h"
 
 namespace zorbel {
 

@@ -25,7 +25,7 @@
 #include "play/menus/RateLevel.h"
 #include "play/menus/WinMenuPopUp.h"
 #include "play/menus/WinScreenAnimations.h"
-#include "presentation/effects/MoveMe.h"
+#include "presentation/effects/flights/MoveMe.h"
 #include "rewards/GiftManager.h"
 #include "services/ads/offers/FreeBoostButton.h"
 #include "services/analytics/QelGoogleAnalytics.h"

@@ -18,7 +18,7 @@
 #include "platform/scene/Ref.h"
 #include "platform/tween/Tween.h"
 #include "presentation/characters/CharacterItem.h"
-#include "presentation/effects/BonusBubbleEffect.h"
+#include "presentation/effects/flights/BonusBubbleEffect.h"
 #include "services/analytics/LocalAnalytics.h"
 
 #include <algorithm>

@@ -20,7 +20,7 @@
 #include "play/GameplaySoundController.h"
 #include "play/hud/GameplayScoreBoard.h"
 #include "presentation/audio/BaseManager.h"
-#include "presentation/effects/BonusBubbleEffect.h"
+#include "presentation/effects/flights/BonusBubbleEffect.h"
 #include "services/analytics/LevelPlayMonitor.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "shell/map/LevelSelectController.h"

@@ -19,7 +19,7 @@
 #include "play/GameplaySoundController.h"
 #include "play/Panels.h"
 #include "play/butterfly/ButterflyCocoon.h"
-#include "presentation/effects/MovingQueue.h"
+#include "presentation/effects/flights/MovingQueue.h"
 #include "settings/help/NewBallHelper.h"
 #include "shell/QelLoading.h"
 #include "shell/assets/PopUpAssetLoader.h"

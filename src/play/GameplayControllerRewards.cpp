@@ -16,7 +16,7 @@
 #include "play/GameplayAnimReporter.h"
 #include "play/Panels.h"
 #include "play/hud/GameplayScoreBoard.h"
-#include "presentation/effects/MoveMeManipulated.h"
+#include "presentation/effects/flights/MoveMeManipulated.h"
 #include "rewards/GiftManager.h"
 #include "shell/SpriteLoader.h"
 

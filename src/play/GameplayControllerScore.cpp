@@ -21,8 +21,8 @@
 #include "play/hud/GameplayScoreBoard.h"
 #include "play/hud/ScoreTextEffect.h"
 #include "play/hud/TextEffects.h"
-#include "presentation/effects/ParticleAttractorLinear.h"
-#include "presentation/effects/ParticleAttractorLinearSpawner.h"
+#include "presentation/effects/flights/ParticleAttractorLinear.h"
+#include "presentation/effects/flights/ParticleAttractorLinearSpawner.h"
 #include "shell/map/LevelSelectController.h"
 
 #include <utility>

@@ -6,7 +6,7 @@
 #include "foundation/ui/tweens/TweenMe.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/tween/Tween.h"
-#include "presentation/effects/MoveMe.h"
+#include "presentation/effects/flights/MoveMe.h"
 #include "rewards/GiftManager.h"
 #include "rewards/QelGiftExtensions.h"
 #include "services/ads/AdvLocationManager.h"

@@ -1,7 +1,7 @@
 #include "foundation/QelLog.h"
 #include "foundation/ui/canvas/TopBar.h"
 #include "foundation/ui/tweens/TweenMe.h"
-#include "presentation/effects/MoveMe.h"
+#include "presentation/effects/flights/MoveMe.h"
 #include "rewards/GiftUI.h"
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 // store.
 #include "Fuzzing.h"
 #include "village/duel/StarDuelData.h"
+#include "village/home/Village.h"
 #include "village/race/MultiplayerRaceData.h"
 #include "village/raid/PlayerRaidData.h"
-#include "village/raid/Village.h"
 #include "village/raid/VillageAttackCalculator.h"
 #include "village/tourney/NewTourneyData.h"
 

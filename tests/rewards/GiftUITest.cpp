@@ -6,7 +6,7 @@
 #include "gamedata/inventory/ItemManager.h"
 #include "platform/assets/Resources.h"
 #include "platform/scene/Time.h"
-#include "presentation/effects/MoveMe.h"
+#include "presentation/effects/flights/MoveMe.h"
 #include "rewards/GiftManager.h"
 #include "support/GameData.h"
 #include "support/Harness.h"

@@ -15,7 +15,7 @@
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "presentation/effects/ParticleAttractorLinear.h"
+#include "presentation/effects/flights/ParticleAttractorLinear.h"
 #include "presentation/themes/StarThemeButton.h"
 #include "presentation/themes/ThemeUI.h"
 #include "shell/QelLoading.h"

@@ -8,13 +8,13 @@
 #include "support/Game.h"
 #include "support/GameData.h"
 #include "support/Harness.h"
+#include "village/home/RaidTutorial.h"
+#include "village/home/VillageUpdateUI.h"
 #include "village/raid/AttackDeckController.h"
 #include "village/raid/RaidAttackReward.h"
 #include "village/raid/RaidController.h"
 #include "village/raid/RaidLoading.h"
 #include "village/raid/RaidManager.h"
-#include "village/raid/RaidTutorial.h"
-#include "village/raid/VillageUpdateUI.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

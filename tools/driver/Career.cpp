@@ -15,7 +15,7 @@
 #include "platform/ui/UiEvents.h"
 #include "play/GameplayController.h"
 #include "shell/QelLoading.h"
-#include "village/raid/RaidTutorial.h"
+#include "village/home/RaidTutorial.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,8 +2,8 @@
 #include "driver/Driver.h"
 #include "foundation/time/UnbiasedTime.h"
 #include "platform/storage/Prefs.h"
+#include "village/home/RaidTutorial.h"
 #include "village/raid/RaidManager.h"
-#include "village/raid/RaidTutorial.h"
 
 namespace zorbel::driver {
 namespace {

@@ -25,7 +25,7 @@
 #include "play/endless/NScoreManager.h"
 #include "play/endless/NeverlandManager.h"
 #include "presentation/audio/BgMusicManager.h"
-#include "presentation/effects/MoveMeManipulated.h"
+#include "presentation/effects/flights/MoveMeManipulated.h"
 #include "shell/SpriteLoader.h"
 
 #include <algorithm>

@@ -10,7 +10,7 @@
 #include "play/endless/NeverlandLockedUI.h"
 #include "play/endless/NeverlandManager.h"
 #include "play/endless/NeverlandPreRollUI.h"
-#include "presentation/effects/MoveMeManipulated.h"
+#include "presentation/effects/flights/MoveMeManipulated.h"
 #include "services/analytics/QelGoogleAnalytics.h"
 #include "shell/map/LevelSelectController.h"
 

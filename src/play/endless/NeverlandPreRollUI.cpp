@@ -22,7 +22,7 @@
 #include "play/endless/NRewardManager.h"
 #include "play/endless/NeverlandButton.h"
 #include "play/endless/NeverlandManager.h"
-#include "presentation/effects/MoveMeManipulated.h"
+#include "presentation/effects/flights/MoveMeManipulated.h"
 #include "services/ads/AdController.h"
 #include "services/ads/AdvManager.h"
 #include "services/ads/offers/FreePreLevelBoostButton.h"

@@ -2,7 +2,7 @@
 
 #include "foundation/QelSetting.h"
 #include "foundation/utility/QelRandom.h"
-#include "presentation/effects/ParticleHelpers.h"
+#include "presentation/effects/flights/ParticleHelpers.h"
 
 #include <algorithm>
 

@@ -11,7 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "presentation/effects/MoveMe.h"
+#include "presentation/effects/flights/MoveMe.h"
 #include "rewards/GiftManager.h"
 #include "rewards/GiftUI.h"
 #include "rewards/localgift/GiftBox.h"

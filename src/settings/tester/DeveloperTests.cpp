@@ -11,7 +11,7 @@
 #include "platform/ui/ImmediateGui.h"
 #include "platform/ui/Label.h"
 #include "presentation/audio/BgMusicManager.h"
-#include "presentation/effects/MoveMe.h"
+#include "presentation/effects/flights/MoveMe.h"
 #include "shell/assets/ResourceLoader.h"
 #include "store/screens/BuyDialog.h"
 

@@ -42,9 +42,9 @@
 #include "story/lovetale/LoveTaleHandler.h"
 #include "story/pass/ZidivuvIrirManager.h"
 #include "story/wager/WagerEventManager.h"
+#include "village/home/RaidTutorial.h"
 #include "village/raid/RaidController.h"
 #include "village/raid/RaidManager.h"
-#include "village/raid/RaidTutorial.h"
 #include "village/tourney/NewTourneyManager.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "gamedata/progress/UnlockManager.h"
 #include "platform/render/Camera.h"
 #include "presentation/audio/BgMusicManager.h"
-#include "presentation/effects/MovingQueue.h"
+#include "presentation/effects/flights/MovingQueue.h"
 #include "shell/QelLoading.h"
 #include "shell/map/MapUI.h"
 #include "shell/map/buttons/WhatsNextButton.h"

@@ -10,7 +10,7 @@
 #include "shell/map/worlds/MapWorld.h"
 #include "shell/map/worlds/MapWorldManager.h"
 #include "store/screens/StoreUIController.h"
-#include "village/raid/RaidMapUI.h"
+#include "village/home/RaidMapUI.h"
 #include "village/tourney/NewTourneyPopup.h"
 #include "village/tourney/TourneyButton.h"
 #include "village/tourney/TourneyPopUpManager.h"

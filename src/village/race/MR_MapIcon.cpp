@@ -4,7 +4,7 @@
 #include "foundation/ui/text/QelText.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "presentation/effects/MovingQueue.h"
+#include "presentation/effects/flights/MovingQueue.h"
 #include "shell/map/LevelSelectController.h"
 #include "shell/map/worlds/MapSpriteLoader.h"
 #include "shell/map/worlds/MapWorldManager.h"

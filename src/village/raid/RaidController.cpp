@@ -12,9 +12,9 @@
 #include "platform/scene/Time.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
-#include "presentation/effects/CoinPfxController.h"
 #include "presentation/effects/FadeEffect.h"
 #include "presentation/effects/ScoreText.h"
+#include "presentation/effects/flights/CoinPfxController.h"
 #include "services/analytics/QelGoogleAnalytics.h"
 #include "shell/QelLoading.h"
 #include "shell/assets/PopUpAssetLoader.h"
@@ -22,14 +22,14 @@
 #include "shell/map/lessons/MapUI_FTUE.h"
 #include "shell/map/popups/ItemEffectManager.h"
 #include "store/piggy/GoldPiggyBankManager.h"
+#include "village/home/LandmarkObj.h"
+#include "village/home/VillageEnvironment.h"
+#include "village/home/VillageUpdateUI.h"
 #include "village/raid/AttackDeckController.h"
-#include "village/raid/LandmarkObj.h"
 #include "village/raid/RaidFuelCollectUI.h"
 #include "village/raid/RaidLoading.h"
 #include "village/raid/RaidPopUps.h"
 #include "village/raid/VillageAttackCalculator.h"
-#include "village/raid/VillageEnvironment.h"
-#include "village/raid/VillageUpdateUI.h"
 
 #include <algorithm>
 

@@ -4,9 +4,9 @@
 #include "platform/animation/SkeletonData.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Routine.h"
-#include "village/raid/LandmarkDataAsset.h"
+#include "village/home/LandmarkDataAsset.h"
+#include "village/home/RaidTutorial.h"
 #include "village/raid/RaidManager.h"
-#include "village/raid/RaidTutorial.h"
 
 #include <array>
 #include <optional>

@@ -14,20 +14,20 @@
 #include "platform/ui/Image.h"
 #include "presentation/audio/BaseManager.h"
 #include "presentation/audio/BgMusicManager.h"
-#include "presentation/effects/CoinPfxController.h"
 #include "presentation/effects/FadeEffect.h"
 #include "presentation/effects/ScoreText.h"
+#include "presentation/effects/flights/CoinPfxController.h"
 #include "services/analytics/QelGoogleAnalytics.h"
 #include "shell/SpriteLoader.h"
 #include "shell/map/MapUI.h"
 #include "shell/map/scroll/ScrollButtonGroup.h"
 #include "story/pass/ZidivuvIrirManager.h"
+#include "village/home/LandmarkObj.h"
+#include "village/home/VillageEnvironment.h"
 #include "village/raid/AttackDeckController.h"
-#include "village/raid/LandmarkObj.h"
 #include "village/raid/RaidAttackReward.h"
 #include "village/raid/RaidLoading.h"
 #include "village/raid/VillageAttackCalculator.h"
-#include "village/raid/VillageEnvironment.h"
 
 #include <algorithm>
 #include <cmath>

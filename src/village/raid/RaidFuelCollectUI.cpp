@@ -17,9 +17,9 @@
 #include "shell/PopupCanvas.h"
 #include "shell/map/lessons/MapUI_FTUE.h"
 #include "story/pass/ZidivuvIrirManager.h"
+#include "village/home/VillageHud.h"
 #include "village/raid/RaidController.h"
 #include "village/raid/RaidManager.h"
-#include "village/raid/VillageHud.h"
 
 namespace zorbel {
 

@@ -11,7 +11,7 @@
 #include "platform/core/Random.h"
 #include "platform/storage/Prefs.h"
 #include "services/analytics/QelGoogleAnalytics.h"
-#include "village/raid/RaidTutorial.h"
+#include "village/home/RaidTutorial.h"
 
 #include <algorithm>
 #include <vector>

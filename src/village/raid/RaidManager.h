@@ -3,8 +3,8 @@
 #include "gamedata/inventory/ReasonLabel.h"
 #include "platform/core/DateTime.h"
 #include "platform/scene/Event.h"
+#include "village/home/Village.h"
 #include "village/raid/PlayerRaidData.h"
-#include "village/raid/Village.h"
 
 #include <optional>
 #include <string>

@@ -4,7 +4,7 @@
 #include "foundation/ui/tweens/PlaneTweener.h"
 #include "localization/TextStrings.h"
 #include "platform/animation/Skeleton.h"
-#include "village/raid/LandmarkObj.h"
+#include "village/home/LandmarkObj.h"
 #include "village/raid/RaidController.h"
 #include "village/raid/VillageAttackCalculator.h"
 

@@ -5,7 +5,7 @@
 #include "platform/input/Input.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Image.h"
-#include "village/raid/LandmarkObj.h"
+#include "village/home/LandmarkObj.h"
 #include "village/raid/RaidController.h"
 
 namespace zorbel {

@@ -8,7 +8,7 @@
 #include "presentation/audio/BgMusicManager.h"
 #include "presentation/audio/ObjectSounds.h"
 #include "presentation/audio/QelAudioSource.h"
-#include "presentation/effects/MoveMeManipulated.h"
+#include "presentation/effects/flights/MoveMeManipulated.h"
 #include "settings/SubSettingUI.h"
 #include "shell/map/lessons/MapUI_FTUE.h"
 #include "support/Game.h"

@@ -6,12 +6,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "presentation/effects/BubblePfxSpawner.h"
-#include "presentation/effects/CoinPfxController.h"
-#include "presentation/effects/ParticleAttractorLinear.h"
-#include "presentation/effects/ParticleAttractorLinearSpawner.h"
-#include "presentation/effects/PathToVGraph.h"
 #include "presentation/effects/ScoreText.h"
 #include "presentation/effects/TemplateSpawner.h"
+#include "presentation/effects/flights/CoinPfxController.h"
+#include "presentation/effects/flights/ParticleAttractorLinear.h"
+#include "presentation/effects/flights/ParticleAttractorLinearSpawner.h"
+#include "presentation/effects/flights/PathToVGraph.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>

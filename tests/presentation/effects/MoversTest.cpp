@@ -1,9 +1,9 @@
 #include "gamedata/progress/UnlockManager.h"
 #include "platform/assets/Resources.h"
 #include "platform/ui/Label.h"
-#include "presentation/effects/MoveMe.h"
-#include "presentation/effects/MoveMeManipulated.h"
-#include "presentation/effects/MovingQueue.h"
+#include "presentation/effects/flights/MoveMe.h"
+#include "presentation/effects/flights/MoveMeManipulated.h"
+#include "presentation/effects/flights/MovingQueue.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>

@@ -15,8 +15,8 @@
 #include "shell/map/scroll/ScrollButtonGroup.h"
 #include "shell/map/scroll/TouchScroller.h"
 #include "store/screens/StoreUIController.h"
+#include "village/home/RaidTutorial.h"
 #include "village/raid/RaidController.h"
-#include "village/raid/RaidTutorial.h"
 
 #include <charconv>
 

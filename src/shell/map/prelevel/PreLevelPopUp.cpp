@@ -28,9 +28,9 @@
 #include "shell/map/prelevel/LevelFinishPerksUI.h"
 #include "store/piggy/GoldPiggyBankManager.h"
 #include "story/wager/WagerEventManager.h"
+#include "village/home/Village.h"
 #include "village/race/MR_PlayPopUp.h"
 #include "village/raid/RaidManager.h"
-#include "village/raid/Village.h"
 
 namespace zorbel {
 

@@ -2,7 +2,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
-#include "village/raid/Village.h"
+#include "village/home/Village.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "presentation/effects/ParticleAttractorLinearSpawner.h"
+#include "presentation/effects/flights/ParticleAttractorLinearSpawner.h"
 
 #include "platform/scene/ComponentType.h"
-#include "presentation/effects/ParticleAttractorLinear.h"
+#include "presentation/effects/flights/ParticleAttractorLinear.h"
 
 namespace zorbel {
 

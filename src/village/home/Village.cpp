@@ -1,6 +1,6 @@
-#include "village/raid/Village.h"
+#include "village/home/Village.h"
 
-#include "village/raid/LandmarkDataAsset.h"
+#include "village/home/LandmarkDataAsset.h"
 #include "village/raid/RaidController.h"
 #include "village/raid/RaidManager.h"
 

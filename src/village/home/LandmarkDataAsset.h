@@ -2,7 +2,7 @@
 
 #include "platform/core/Fields.h"
 #include "platform/core/Math.h"
-#include "village/raid/Village.h"
+#include "village/home/Village.h"
 
 #include <map>
 #include <string>

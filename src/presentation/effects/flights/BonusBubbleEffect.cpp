@@ -1,4 +1,4 @@
-#include "presentation/effects/BonusBubbleEffect.h"
+#include "presentation/effects/flights/BonusBubbleEffect.h"
 
 #include "board/BubbleHolder.h"
 #include "foundation/ui/tweens/TweenPosition.h"

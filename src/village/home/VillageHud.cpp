@@ -1,4 +1,4 @@
-#include "village/raid/VillageHud.h"
+#include "village/home/VillageHud.h"
 
 #include "foundation/QelSetting.h"
 #include "foundation/time/QelEventManager.h"

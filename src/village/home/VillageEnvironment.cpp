@@ -1,4 +1,4 @@
-#include "village/raid/VillageEnvironment.h"
+#include "village/home/VillageEnvironment.h"
 
 #include "platform/render/Camera.h"
 

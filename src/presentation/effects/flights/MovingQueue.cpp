@@ -1,4 +1,4 @@
-#include "presentation/effects/MovingQueue.h"
+#include "presentation/effects/flights/MovingQueue.h"
 
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Time.h"

@@ -1,4 +1,4 @@
-#include "presentation/effects/ParticleHelpers.h"
+#include "presentation/effects/flights/ParticleHelpers.h"
 
 #include "foundation/ui/layout/QelUILib.h"
 #include "platform/particles/ParticleRenderer.h"

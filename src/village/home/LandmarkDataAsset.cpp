@@ -1,4 +1,4 @@
-#include "village/raid/LandmarkDataAsset.h"
+#include "village/home/LandmarkDataAsset.h"
 
 #include "platform/assets/Resources.h"
 

@@ -1,4 +1,4 @@
-#include "village/raid/RaidTutorial.h"
+#include "village/home/RaidTutorial.h"
 
 #include "foundation/ui/text/QelText.h"
 #include "foundation/ui/tweens/TweenMe.h"

@@ -1,4 +1,4 @@
-#include "presentation/effects/CoinPfxController.h"
+#include "presentation/effects/flights/CoinPfxController.h"
 
 #include "platform/core/Random.h"
 #include "platform/device/AppInfo.h"

@@ -1,4 +1,4 @@
-#include "village/raid/VillageUpdateUI.h"
+#include "village/home/VillageUpdateUI.h"
 
 #include "foundation/Constants.h"
 #include "foundation/QelSetting.h"
@@ -14,11 +14,11 @@
 #include "shell/map/MapUI.h"
 #include "shell/map/lessons/MapUI_FTUE.h"
 #include "shell/map/scroll/ScrollButtonGroup.h"
-#include "village/raid/LandmarkDataAsset.h"
-#include "village/raid/LandmarkObj.h"
+#include "village/home/LandmarkDataAsset.h"
+#include "village/home/LandmarkObj.h"
+#include "village/home/RaidTutorial.h"
 #include "village/raid/RaidController.h"
 #include "village/raid/RaidManager.h"
-#include "village/raid/RaidTutorial.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "presentation/effects/MoveMeManipulated.h"
+#include "presentation/effects/flights/MoveMeManipulated.h"
 
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/ComponentType.h"

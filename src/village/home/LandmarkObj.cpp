@@ -1,4 +1,4 @@
-#include "village/raid/LandmarkObj.h"
+#include "village/home/LandmarkObj.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/scene/RectTransform.h"
@@ -11,7 +11,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "village/raid/LandmarkDataAsset.h"
+#include "village/home/LandmarkDataAsset.h"
 #include "village/raid/RaidController.h"
 
 #include <algorithm>

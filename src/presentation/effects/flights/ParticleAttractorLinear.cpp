@@ -1,4 +1,4 @@
-#include "presentation/effects/ParticleAttractorLinear.h"
+#include "presentation/effects/flights/ParticleAttractorLinear.h"
 
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/TrailRenderer.h"

@@ -1,4 +1,4 @@
-#include "presentation/effects/MoveMe.h"
+#include "presentation/effects/flights/MoveMe.h"
 
 #include "gamedata/progress/UnlockManager.h"
 #include "platform/scene/ComponentType.h"

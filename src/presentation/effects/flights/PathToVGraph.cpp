@@ -1,4 +1,4 @@
-#include "presentation/effects/PathToVGraph.h"
+#include "presentation/effects/flights/PathToVGraph.h"
 
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/ComponentType.h"

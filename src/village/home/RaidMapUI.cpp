@@ -1,4 +1,4 @@
-#include "village/raid/RaidMapUI.h"
+#include "village/home/RaidMapUI.h"
 
 #include "foundation/Constants.h"
 #include "foundation/QelSetting.h"
