@@ -4,6 +4,7 @@
 #include "gamedata/inventory/BoostManager.h"
 #include "platform/storage/Prefs.h"
 #include "support/GameData.h"
+#include "support/GiftText.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
@@ -25,13 +26,27 @@ TEST(BuildOClock, FillsItsBarAndItsTiersWithThePins) {
     const struct {
         int pins, tier;
         float bar;
-    } cases[] = {{0, 0, 0}, {1, 0, 31}, {2, 1, 62}, {10, 3, 310}, {25, 6, 775}, {30, 6, 775}};
+    } cases[] = {{0, 0, 0},    {1, 0, 31},   {2, 1, 62},   {5, 1, 155},  {6, 2, 186},  {9, 2, 279},  {10, 3, 310},
+                 {14, 3, 434}, {15, 4, 465}, {19, 4, 589}, {20, 5, 620}, {24, 5, 744}, {25, 6, 775}, {30, 6, 775}};
     for (const auto& c : cases) {
         StartARun(c.pins);
         const auto manager = BuildOClockManager::Instance();
         EXPECT_EQ(manager->GetLevelGapCategory(), c.tier) << c.pins;
         EXPECT_FLOAT_EQ(manager->GetProgressValue(), c.bar) << c.pins;
         EXPECT_EQ(manager->IsRewardAvailable(), c.tier > 0 && c.pins <= 25) << c.pins;
+    }
+}
+
+TEST(BuildOClock, PaysEachTierItsOwnRewards) {
+    const char* const tiers[] = {"INFINITE_LIFE 120", "GEMS 10",    "BOMB 2",
+                                 "COLORFUL 2",        "FIREBALL 2", "GEMS 20 + FIREBALL 1 + COLORFUL 1 + BOMB 1"};
+    const int pins[] = {2, 6, 10, 15, 20, 25};
+    for (int tier = 0; tier < 6; ++tier) {
+        StartARun(pins[tier]);
+        const auto rewards = BuildOClockManager::Instance()->GetRewardInfo();
+        EXPECT_EQ(GiftText(rewards), tiers[tier]) << "tier " << tier + 1;
+        for (const GiftReward& gift : rewards)
+            EXPECT_EQ(gift.reason, ReasonLabel::BuildOClock) << "tier " << tier + 1;
     }
 }
 

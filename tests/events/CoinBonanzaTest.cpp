@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace zorbel::test {
 namespace {
 
@@ -29,8 +31,12 @@ TEST(CoinBonanza, PaysTheCoinsOfEachNewHighestLevelOnceAndTheAdvertMultipliesThe
     bonanza->ShowEventStartPopUp();
     EXPECT_FALSE(bonanza->CanShowEventUnlockPopUp()) << "offered once a run";
     EXPECT_EQ(bonanza->GetTimeRemaining(), TimeSpan(2, 0, 0));
-    bonanza->LevelStarted();
-    EXPECT_TRUE(bonanza->targetCoinInCurrentLevel >= 1 && bonanza->targetCoinInCurrentLevel <= 4);
+    std::set<int> drawn;
+    for (int start = 0; start < 40; ++start) {
+        bonanza->LevelStarted();
+        drawn.insert(bonanza->targetCoinInCurrentLevel);
+    }
+    EXPECT_EQ(drawn, (std::set{1, 2, 3, 4})) << "a level's coins";
 
     const int coins = ItemManager::Gems;
     WinALevel(3, 41, 2);
@@ -75,9 +81,11 @@ TEST(CoinBonanza, EndsAtTwoHundredCoinsAndMayBeOfferedAgain) {
     SetHighestLevel(40);
     const auto bonanza = CoinBonanzaManager::Instance();
     bonanza->ShowEventStartPopUp();
-    bonanza->eventData->LevelCoinsMap[30] = 196;
-    bonanza->TotalCoinsCollected = 196;
-    WinALevel(4, 41);
+    bonanza->eventData->LevelCoinsMap[30] = 193;
+    bonanza->TotalCoinsCollected = 193;
+    WinALevel(3, 41);
+    EXPECT_TRUE(bonanza->IsEventLive()) << "at 196 coins";
+    WinALevel(4, 42);
     EXPECT_FALSE(bonanza->IsEventLive());
     EXPECT_FALSE(bonanza->eventData);
     EXPECT_TRUE(bonanza->CanShowEventUnlockPopUp());

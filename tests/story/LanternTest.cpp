@@ -1,11 +1,18 @@
 #include "gamedata/inventory/BoostType.h"
+#include "gamedata/inventory/ItemManager.h"
+#include "gamedata/levels/GlobalData.h"
 #include "platform/ui/Image.h"
 #include "shell/SpriteLoader.h"
 #include "story/lantern/LanternHandler.h"
+#include "story/lantern/LanternPurchaseUI.h"
 #include "story/lantern/LanternRules.h"
 #include "support/Game.h"
+#include "support/GameData.h"
+#include "support/Harness.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace zorbel::test {
 namespace {
@@ -57,6 +64,105 @@ TEST(LanternBoon, LastsLongerTheLongerThePlayerWasAway) {
     EXPECT_EQ(LanternRules::OfflineBoonSeconds(16), 86400);
     EXPECT_EQ(LanternRules::PetIndex(static_cast<int>(BoostType::Snake)), 3);
     EXPECT_EQ(LanternRules::PetIndex(0), 0);
+}
+
+TEST(LanternFill, EachFactorChangesAtItsThreshold) {
+    using LanternRules::LevelFactor, LanternRules::PlayFactor, LanternRules::OfflineFactor;
+    const struct {
+        int level;
+        float factor;
+    } levels[] = {{199, 0.2f},   {200, 0.25f},  {499, 0.25f},  {500, 0.33f}, {999, 0.33f},
+                  {1000, 0.45f}, {1999, 0.45f}, {2000, 0.65f}, {9000, 0.65f}};
+    for (const auto& c : levels)
+        EXPECT_EQ(LevelFactor(c.level), c.factor) << c.level;
+    // Starts of the highest level, this one included; any other level keeps its factor of 1.
+    const struct {
+        int starts;
+        float factor;
+    } starts[] = {{1, 1}, {2, 0.5f}, {5, 0.5f}, {6, 0.33f}, {10, 0.33f}, {11, 0.25f}};
+    for (const auto& c : starts) {
+        EXPECT_EQ(PlayFactor(40, 40, c.starts), c.factor) << c.starts;
+        EXPECT_EQ(PlayFactor(39, 40, c.starts), 1) << c.starts;
+    }
+    const struct {
+        int days;
+        float hoursLeft, factor;
+    } away[] = {{0, 23, 1},     {1, 1, 0.66f},      {5, 1, 0.66f},  {6, 1, 0.5f},
+                {15, 23, 0.5f}, {16, 22.5f, 0.33f}, {16, 22, 0.5f}, {40, 23, 0.33f}};
+    for (const auto& c : away) {
+        EXPECT_EQ(OfflineFactor(true, c.days, c.hoursLeft), c.factor) << c.days << " days, " << c.hoursLeft << " h";
+        EXPECT_EQ(OfflineFactor(false, c.days, c.hoursLeft), 1) << c.days;
+    }
+    for (const BoostType pet : {BoostType::Bomb, BoostType::Magic})
+        EXPECT_EQ(LanternRules::BoosterFactor(pet), 1) << static_cast<int>(pet);
+    for (const BoostType pet : {BoostType::Fireball, BoostType::Snake})
+        EXPECT_EQ(LanternRules::BoosterFactor(pet), 1.5f) << static_cast<int>(pet);
+    for (const auto [days, seconds] : {std::pair{1, 3600}, {2, 3600}, {3, 7200}, {15, 7200}, {16, 86400}})
+        EXPECT_EQ(LanternRules::OfflineBoonSeconds(days), seconds) << days;
+}
+
+// The lantern of the game scene with its fill pop-up, on level 30.
+struct LanternOffer : testing::Test {
+    Ref<LanternHandler> lantern;
+    Ref<LanternPurchaseUI> offer;
+
+    void SetUp() override {
+        SetHighestLevel(30);
+        GlobalData::Level = 30;
+        SpawnScreenHosts();
+        const auto scene = Spawn("/Lantern:\n"
+                                 "  use: Game/Lantern\n"
+                                 "  LanternHandler: {powerUIUpdater: Bar, platform: Platform, lanternPet: Pet,\n"
+                                 "                   purchaseUI: Purchase, lightTemplate: \"@Game/LanternLight\",\n"
+                                 "                   effectDest: Bar/Target}\n"
+                                 "/Purchase: {use: Game/LanternPurchase}");
+        lantern = scene->FindBelow("Lantern")->GetComponent<LanternHandler>();
+        offer = scene->FindBelow("Purchase")->GetComponent<LanternPurchaseUI>();
+    }
+
+    int PricesDrawnFor(BoostType pet, std::set<int>& prices) {
+        LanternHandler::SetPet(static_cast<int>(pet));
+        for (int start = 0; start < 40; ++start) {
+            lantern->Init();
+            prices.insert(LanternHandler::PetCost);
+        }
+        return static_cast<int>(prices.size());
+    }
+};
+
+TEST_F(LanternOffer, PricesTheOldPetsAndTheNewOnesByTheirOwnTables) {
+    std::set<int> old, fresh;
+    PricesDrawnFor(BoostType::Bomb, old);
+    PricesDrawnFor(BoostType::Magic, old);
+    EXPECT_EQ(old, (std::set{25, 35, 45}));
+    PricesDrawnFor(BoostType::Fireball, fresh);
+    PricesDrawnFor(BoostType::Snake, fresh);
+    EXPECT_EQ(fresh, (std::set{30, 40, 50}));
+}
+
+TEST_F(LanternOffer, SellsAFillForCoinsAndNothingOnceTheBarIsFull) {
+    LanternHandler::SetPet(static_cast<int>(BoostType::Bomb));
+    lantern->Init();
+    ItemManager::Instance()->AddGems(100, ReasonLabel::LocalGift);
+    const int price = LanternHandler::PetCost;
+    const auto bar = lantern->powerUIUpdater;
+    bar->_fillValue = bar->_finalValue = 0.4f;
+    lantern->ShowPurchasePopUp();
+    EXPECT_FALSE(offer->videoBtn->IsActiveSelf()) << "no video below half a bar";
+    offer->BuyUsingCoin();
+    EXPECT_EQ(ItemManager::Gems, 100 - price);
+    EXPECT_GE(bar->_finalValue, 1.6f);
+    RunSeconds(1);
+
+    lantern->ShowPurchasePopUp();
+    offer->BuyUsingCoin();
+    EXPECT_EQ(ItemManager::Gems, 100 - price) << "a full bar is not sold again";
+    bar->IsPowerUpEarned = true;
+    bar->_fillValue = bar->_finalValue = 0;
+    RunSeconds(1);
+    lantern->ShowPurchasePopUp();
+    offer->BuyUsingCoin();
+    EXPECT_EQ(ItemManager::Gems, 100 - price) << "nor one whose booster waits to be thrown";
 }
 
 // The settings' chooser shows each pet with its booster, though no level has dealt the bubbles it holds in play.

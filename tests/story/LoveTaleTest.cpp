@@ -3,6 +3,7 @@
 #include "story/lovetale/LoveTaleHandler.h"
 #include "story/lovetale/LoveTaleModel.h"
 #include "support/GameData.h"
+#include "support/GiftText.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,30 @@ TEST(LoveTale, OpensAtLevel41PlaysItsSetsAndPricesItsRestarts) {
         tale->ResetAndRestart();
     }
     EXPECT_EQ(prices, (std::vector{50, 100, 200, 200}));
+}
+
+TEST(LoveTaleGifts, AreTheStagesTablesWithTheThunderAndTheFireballWhereUnlocked) {
+    const struct {
+        int level;
+        const char* stages[3];
+    } cases[] = {
+        {41,
+         {"GEMS 15 + COLORFUL 1 + BOMB 1", "GEMS 20 + ARROW 1 + COLORFUL 1",
+          "GEMS 40 + ARROW 2 + BOMB 4 + COLORFUL 2"}},
+        {76,
+         {"GEMS 15 + COLORFUL 1 + BOMB 1", "GEMS 20 + ARROW 1 + FIREBALL 1",
+          "GEMS 40 + ARROW 2 + FIREBALL 2 + BOMB 2 + COLORFUL 2"}},
+        {249,
+         {"GEMS 15 + COLORFUL 1 + BOMB 1", "GEMS 20 + THUNDER_BUBBLE 1 + FIREBALL 1",
+          "GEMS 40 + THUNDER_BUBBLE 2 + FIREBALL 2 + BOMB 2 + COLORFUL 2"}},
+    };
+    for (const auto& c : cases) {
+        SetHighestLevel(c.level);
+        const auto stages = LoveTaleRewards::GetLoveTaleStagesGifts();
+        ASSERT_EQ(stages.size(), 3u);
+        for (int stage = 0; stage < 3; ++stage)
+            EXPECT_EQ(GiftText(stages[stage].Gifts), c.stages[stage]) << "stage " << stage + 1 << " at " << c.level;
+    }
 }
 
 TEST(LoveTaleGifts, GiveMoreAtEachStageAndFollowTheUnlockedBoosts) {

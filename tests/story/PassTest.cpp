@@ -2,14 +2,17 @@
 #include "foundation/ui/text/QelText.h"
 #include "gamedata/inventory/BoostManager.h"
 #include "localization/TextStrings.h"
+#include "platform/assets/Resources.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiTest.h"
 #include "story/pass/PassRules.h"
 #include "story/pass/Pass_Constants.h"
 #include "story/pass/Pass_PurchasePopUp.h"
+#include "story/pass/Pass_TierRow.h"
 #include "story/pass/ZidivuvIrirManager.h"
 #include "support/GameData.h"
+#include "support/GiftText.h"
 #include "support/Harness.h"
 
 #include <gmock/gmock.h>
@@ -38,7 +41,7 @@ TEST(PassTarget, FollowsTheLatestTiersWithinTenToAHundred) {
     // A day and a half a tier halves 30, half a day adds 20, and the bounds hold at both ends: a floor, so that slow
     // tiers never bring the target to zero.
     for (const Case c : {Case{30, 36, 15}, Case{30, 12, 50}, Case{80, 6, 100}, Case{20, 72, 10}, Case{10, 300, 10},
-                         Case{30, 24, 30}}) {
+                         Case{30, 24, 30}, Case{80, 72, 40}, Case{40, 26.4f, 30}, Case{90, 23, 100}}) {
         std::vector<float> hours(5, c.hours);
         EXPECT_EQ(PassRules::NextTarget(c.target, hours), c.next) << c.target << " after " << c.hours << " h";
         EXPECT_EQ(hours.size(), 4u);
@@ -53,6 +56,8 @@ TEST(PassTiers, OpenByDayForAFreePlayerUpToTier27) {
     EXPECT_TRUE(PassRules::IsTierReady(false, 6, 2, 5));
     EXPECT_TRUE(PassRules::IsTierReady(false, 2, 2, 1));
     EXPECT_TRUE(PassRules::IsTierReady(false, 2, 2, 28));
+    EXPECT_FALSE(PassRules::IsTierReady(false, 27, 2, 27));
+    EXPECT_TRUE(PassRules::IsTierReady(false, 28, 2, 27));
     EXPECT_TRUE(PassRules::IsTierReady(true, 2, 2, 20));
 }
 
@@ -62,6 +67,10 @@ TEST(PassSeason, RunsFromTheSecondForPlayersAtLevel61) {
     EXPECT_FALSE(pass->IsEventLive());
     SetHighestLevel(61);
     EXPECT_TRUE(pass->IsEventLive());
+    SetDay(2);
+    EXPECT_TRUE(pass->IsEventLive());
+    SetDay(1);
+    EXPECT_FALSE(pass->IsEventLive());
     SetDay(31);
     EXPECT_TRUE(pass->IsEventLive());
     EXPECT_EQ(pass->GetTimeRemaining(), TimeSpan(13, 59, 59));
@@ -70,6 +79,10 @@ TEST(PassSeason, RunsFromTheSecondForPlayersAtLevel61) {
 
     // The first load of the new month replaces March's record, and the record of April a year ago is no season either.
     pass->playerProgress.CurrentTier = 7;
+    SetDay(31);
+    pass->CheckForNewEvent();
+    EXPECT_EQ(pass->CurrentTier(), 7) << "March's season stays through its last day";
+    SetDay(1, 4);
     pass->CheckForNewEvent();
     EXPECT_EQ(pass->playerProgress.CurrentSeasonMonth, 4);
     EXPECT_EQ(pass->CurrentTier(), 0);
@@ -169,6 +182,137 @@ TEST(PassTables, HoldEachTiersGiftsAndTheSeasonNames) {
     EXPECT_EQ(Pass_Constants::GetSeasonName(12), "X Mas Season");
     EXPECT_EQ(PassRules::AnimatedCharacter(7), 101);
     EXPECT_EQ(PassRules::AnimatedCharacter(0), 100);
+}
+
+std::string Gifts(int tier, bool paid) {
+    const auto gifts = Pass_Constants::GetGifts(tier, paid);
+    for (const GiftReward& gift : gifts)
+        EXPECT_EQ(gift.reason, paid ? ReasonLabel::ZidivuvIrirPaidReward : ReasonLabel::ZidivuvIrirReward) << tier;
+    return GiftText(gifts);
+}
+
+TEST(PassTables, GiveEachTierItsFreeAndItsGoldenReward) {
+    // Tier by tier from 1, for a player who has not reached the thunder bubble: its free reward, then its golden one.
+    const char* const tiers[39][2] = {
+        {"COLORFUL 1", "INFINITE_LIFE 60"},
+        {"FIREBALL 1", "BOMB 2"},
+        {"SNAKE 1", "ARROW 2"},
+        {"INFINITE_LIFE 30", "GEMS 10"},
+        {"ARROW 1", "INFINITE_SPLASH 60"},
+        {"INFINITE_SPLASH 30", "COLORFUL 2"},
+        {"GEMS 5", "SPLASH 2"},
+        {"SPLASH 1", "INFINITE_ARROW 60"},
+        {"INFINITE_LIFE 30", "BOMB 2"},
+        {"THUNDER_BUBBLE 1", "LIFE 3"},
+        {"LIFE 2", "FIREBALL 2"},
+        {"GEMS 5", "GEMS 10"},
+        {"INFINITE_ARROW 30", "INFINITE_SPLASH 20"},
+        {"INFINITE_LIFE 30", "THUNDER_BUBBLE 2"},
+        {"BOMB 1", "SNAKE 2"},
+        {"INFINITE_ARROW 30", "GEMS 10"},
+        {"GEMS 15", "INFINITE_LIFE 60"},
+        {"SNAKE 1", "BOMB 2 + ARROW 1"},
+        {"INFINITE_LIFE 30", "SPLASH 2"},
+        {"FIREBALL 1", "COLORFUL 2"},
+        {"LIFE 2", "INFINITE_ARROW 60"},
+        {"GEMS 15", "GEMS 20"},
+        {"SNAKE 1", "LIFE 3"},
+        {"INFINITE_LIFE 30", "FIREBALL 2"},
+        {"ARROW 2", "INFINITE_SPLASH 60"},
+        {"INFINITE_SPLASH 30", "GEMS 20"},
+        {"GEMS 15", "THUNDER_BUBBLE 2"},
+        {"THUNDER_BUBBLE 2", "SNAKE 2"},
+        {"INFINITE_LIFE 30", "GEMS 40"},
+        {"INFINITE_LIFE 60", "INFINITE_LIFE 120"},
+        {"BOMB 2", "BOMB 3"},
+        {"ARROW 2", "COLORFUL 3"},
+        {"INFINITE_ARROW 60", "INFINITE_ARROW 120"},
+        {"GEMS 15", "GEMS 30"},
+        {"COLORFUL 2", "FIREBALL 3"},
+        {"INFINITE_SPLASH 60", "INFINITE_SPLASH 120"},
+        {"THUNDER_BUBBLE 2", "LIFE 3"},
+        {"FIREBALL 2 + SNAKE 1", "SNAKE 3"},
+        {"GEMS 50 + SPLASH 2", "GEMS 100 + THUNDER_BUBBLE 3"},
+    };
+    for (int tier = 1; tier <= 39; ++tier) {
+        EXPECT_EQ(Gifts(tier, false), tiers[tier - 1][0]) << "free tier " << tier;
+        EXPECT_EQ(Gifts(tier, true), tiers[tier - 1][1]) << "golden tier " << tier;
+    }
+    EXPECT_EQ(Gifts(40, false), "");
+}
+
+TEST(PassTables, GiveTheThunderBoostWhereItIsUnlockedWhenTheyAreFirstRead) {
+    SetHighestLevel(249);
+    EXPECT_EQ(Gifts(16, false), "INFINITE_THUNDER_BOOST 30");
+    EXPECT_EQ(Gifts(13, true), "INFINITE_THUNDER_BOOST 20");
+    EXPECT_EQ(Gifts(25, true), "INFINITE_THUNDER_BOOST 60");
+}
+
+// A row of the tiers screen, laid out for the pass as it stands.
+Ref<Pass_TierRow> TierRow(int tier) {
+    SpawnScreenHosts();
+    const auto row = Instantiate(Resources::LoadTemplate<Pass_TierRow>("Pass/TierRow"));
+    row->SetData(tier);
+    return row;
+}
+
+TEST(PassTierRow, OffersAFreeTierOnItsDayWithItsStarsAndAGoldenOneOnceBought) {
+    const auto pass = StartedPass();
+    pass->playerProgress.CurrentTier = 5;
+    struct Case {
+        int day, stars;
+        bool bought, freeCollect, paidCollect, countdown;
+    };
+    // Tier 5 opens for a free player on the 6th; a buyer needs only the stars.
+    for (const Case c : {Case{5, 40, false, false, false, true}, Case{6, 40, false, true, false, false},
+                         Case{6, 29, false, false, false, false}, Case{6, 30, false, true, false, false},
+                         Case{5, 30, true, true, true, false}, Case{5, 29, true, false, false, false}}) {
+        SetDay(c.day);
+        pass->playerProgress.TotalStarsCollected = c.stars;
+        pass->playerProgress.IsPassPurchased = c.bought;
+        const auto row = TierRow(5);
+        EXPECT_EQ(row->FreeRewards->collectGO->IsActiveSelf(), c.freeCollect) << c.day << " " << c.stars;
+        EXPECT_EQ(row->PaidRewards->collectGO->IsActiveSelf(), c.paidCollect) << c.day << " " << c.stars;
+        EXPECT_EQ(row->PaidRewards->lockGO->IsActiveSelf(), !c.bought) << c.day << " " << c.stars;
+        EXPECT_EQ(row->tierReadyTimerPanel->IsActiveSelf(), c.countdown) << c.day << " " << c.stars;
+    }
+}
+
+TEST(PassTierRow, KeepsAPassedTiersRewardsCollectableAndLocksTheTiersAhead) {
+    const auto pass = StartedPass();
+    pass->playerProgress.CurrentTier = 5;
+    pass->playerProgress.IsPassPurchased = true;
+    pass->CollectPaidReward(3);
+    auto row = TierRow(3);
+    EXPECT_TRUE(row->FreeRewards->collectGO->IsActiveSelf());
+    EXPECT_FALSE(row->PaidRewards->collectGO->IsActiveSelf());
+    EXPECT_TRUE(row->PaidRewards->checkMarkGO->IsActiveSelf());
+    row = TierRow(6);
+    EXPECT_TRUE(row->FreeRewards->lockGO->IsActiveSelf());
+    EXPECT_TRUE(row->PaidRewards->lockGO->IsActiveSelf());
+    EXPECT_FALSE(row->FreeRewards->collectGO->IsActiveSelf());
+}
+
+TEST(PassTierRow, ABuyerMovesOnOnlyOnceBothRewardsOfTheTierAreCollected) {
+    const auto pass = StartedPass();
+    pass->playerProgress.CurrentTier = 5;
+    pass->playerProgress.TotalStarsCollected = 30;
+    pass->playerProgress.IsPassPurchased = true;
+    auto row = TierRow(5);
+    row->FreeRewards->Collect();
+    EXPECT_EQ(pass->CurrentTier(), 5);
+    EXPECT_EQ(BoostManager::Instance()->GetBoostCount(BoostType::Arrow), 1);
+    row->PaidRewards->Collect();
+    EXPECT_EQ(pass->CurrentTier(), 6);
+    // A paid reward collected first moves the pass on at once, and the free one waits on the passed row.
+    pass->playerProgress.TotalStarsCollected = 30;
+    row = TierRow(6);
+    row->PaidRewards->Collect();
+    EXPECT_EQ(pass->CurrentTier(), 7);
+    EXPECT_FALSE(pass->IsFreeRewardCollectedForTier(6));
+    const auto stored =
+        QelJsonConvert::DeserializePlayerPrefs<PP_PlayerProgress>(ZidivuvIrirManager::PP_PLAYER_PROGRESS_KEY);
+    EXPECT_EQ(stored.CurrentTier, 7);
 }
 
 using PassPurchaseLine = UiTest;

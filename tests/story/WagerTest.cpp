@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace zorbel::test {
 namespace {
 
@@ -95,6 +97,40 @@ TEST(WagerRun, PlaysTheListOnePlaceFurtherForEachLostAttempt) {
     }
     EXPECT_TRUE(wager->EventData->IsWon());
     EXPECT_EQ(wager->EventData->Attempts, 1);
+}
+
+TEST(WagerRun, IsOneOfTwoOffersAndEndsItsWeekendWithTheNextTwoWeeksAway) {
+    Clock::Simulate(At(8, 15));
+    SetHighestLevel(40);
+    const auto wager = WagerEventManager::Instance();
+    std::set<std::pair<int, int>> offers;
+    for (int draw = 0; draw < 30; ++draw) {
+        wager->ShowEventStartPopUp();
+        offers.emplace(wager->EventData->MaxLevel, wager->EventData->Multiplier);
+    }
+    EXPECT_EQ(offers, (std::set<std::pair<int, int>>{{3, 2}, {5, 4}}));
+    EXPECT_EQ(wager->EventData->EntryCost, 15);
+    EXPECT_EQ(wager->EventData->NextEventTime, DateTime(2026, 3, 21, 0, 0, 0));
+    EXPECT_EQ(wager->EventData->Attempts, 0);
+    EXPECT_EQ(wager->EventData->CurrentLevel, 1);
+}
+
+TEST(WagerRun, AllowsThreeAttemptsAndIsRatedPastTwoOfThemOrTwoLevels) {
+    const auto wager = RunOnSaturday();
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        ASSERT_TRUE(wager->Enter()) << attempt;
+        ASSERT_TRUE(wager->PlayLevel()) << attempt;
+        EXPECT_EQ(wager->CanRate(), attempt > 2) << attempt;
+        wager->MarkLevelLost();
+    }
+    ItemManager::Instance()->AddGems(100, ReasonLabel::LocalGift);
+    wager->Enter();
+    EXPECT_FALSE(wager->PlayLevel()) << "a fourth attempt";
+    wager->EventData->Attempts = 0;
+    wager->EventData->CurrentLevel = 2;
+    EXPECT_FALSE(wager->CanRate());
+    wager->EventData->CurrentLevel = 3;
+    EXPECT_TRUE(wager->CanRate());
 }
 
 TEST(WagerRun, KeepsTheStakeAndTheAttemptOfAGameKilledInItsLevel) {
