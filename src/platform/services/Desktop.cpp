@@ -1,6 +1,7 @@
 #include "platform/services/Desktop.h"
 
 #include "platform/core/Log.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Paths.h"
 
 #include <SDL.h>
@@ -8,7 +9,6 @@
 #include <fmt/format.h>
 
 #include <cctype>
-#include <fstream>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -49,13 +49,9 @@ public:
     std::filesystem::path PicturesFolder() override { return Paths::Pictures(); }
 
     std::filesystem::path SavePicture(const std::string& name, const Bitmap& picture) override {
-        const std::filesystem::path folder = PicturesFolder();
-        std::error_code error;
-        std::filesystem::create_directories(folder, error);
-        const std::filesystem::path path = folder / (SafeFileName(name) + ".png");
+        const std::filesystem::path path = PicturesFolder() / (SafeFileName(name) + ".png");
         const std::string png = picture.EncodePng();
-        std::ofstream file(path, std::ios::binary);
-        if (error || png.empty() || !file.write(png.data(), static_cast<std::streamsize>(png.size()))) {
+        if (png.empty() || !Files::Write(path, png)) {
             Log::Warning("Could not save the picture {}", path.string());
             return {};
         }

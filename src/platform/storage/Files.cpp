@@ -1,10 +1,44 @@
 #include "platform/storage/Files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
 
 namespace zorbel::Files {
+namespace {
 
 namespace fs = std::filesystem;
+
+constexpr int CREATE_ANEW = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+
+/// Opens a file that this call has made, so that a link planted under its name is never followed and a file already
+/// there is never written into. Whatever held the name before, left by a write cut short or put there by someone else,
+/// is taken away; a link goes, and what it leads to stays as it was.
+int CreateAnew(const fs::path& file) {
+    const int handle = open(file.c_str(), CREATE_ANEW, 0666);
+    if (handle >= 0 || errno != EEXIST)
+        return handle;
+    std::error_code error;
+    if (fs::is_directory(fs::symlink_status(file, error)) || !fs::remove(file, error))
+        return -1;
+    return open(file.c_str(), CREATE_ANEW, 0666);
+}
+
+bool WriteAll(int handle, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(handle, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+} // namespace
 
 bool Exists(const fs::path& path) {
     std::error_code error;
@@ -26,14 +60,18 @@ bool Write(const fs::path& path, std::string_view bytes) {
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
     const fs::path partial = path.string() + ".part";
-    std::ofstream file(partial, std::ios::binary);
-    file.write(bytes.data(), std::ssize(bytes));
-    file.close();
-    if (file)
+    const int handle = CreateAnew(partial);
+    if (handle < 0)
+        return false;
+    const bool written = WriteAll(handle, bytes);
+    const bool closed = close(handle) == 0;
+    if (written && closed) {
+        // A link that stands at the path itself is replaced, not written through.
         fs::rename(partial, path, error);
-    if (file && !error)
-        return true;
-    Remove(partial);
+        if (!error)
+            return true;
+    }
+    fs::remove(partial, error);
     return false;
 }
 

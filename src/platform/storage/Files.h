@@ -10,7 +10,9 @@ namespace zorbel::Files {
 
 bool Exists(const std::filesystem::path& path);
 std::optional<std::string> Read(const std::filesystem::path& path);
-/// Makes the folders on the way and replaces the file in one step, so a reader never finds half of it.
+/// Makes the folders on the way and replaces the file in one step, so a reader never finds half of it. The bytes go
+/// into a file of its own making beside it, never through a link or into a file already there, so a link planted at the
+/// path or beside it is replaced and what it leads to is left alone.
 bool Write(const std::filesystem::path& path, std::string_view bytes);
 /// Removes a file, or a folder with all that it holds. True when nothing is left.
 bool Remove(const std::filesystem::path& path);

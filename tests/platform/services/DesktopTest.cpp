@@ -1,5 +1,6 @@
 #include "platform/services/Desktop.h"
 #include "platform/device/Device.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Paths.h"
 #include "support/Harness.h"
 
@@ -30,6 +31,19 @@ TEST(Desktop, APictureIsSavedInThePicturesFolderUnderASafeName) {
     ASSERT_TRUE(read);
     EXPECT_EQ(read->width, 3);
     EXPECT_EQ(read->Pixel(2, 1), Color::FromBytes(255, 0, 0));
+}
+
+// A link planted where the picture goes would have the share write through it, outside the folder.
+TEST(Desktop, APictureReplacesALinkInItsPlaceAndLeavesWhatItLeadsTo) {
+    namespace fs = std::filesystem;
+    const fs::path outside = test::DataFolder() / "elsewhere.txt", path = Paths::Pictures() / "SharingImage.png";
+    Files::Write(outside, "the player's own");
+    fs::create_directories(path.parent_path());
+    fs::create_symlink(outside, path);
+    EXPECT_EQ(Desktop::Get().SavePicture("SharingImage", Bitmap::Filled(3, 2, Color::FromBytes(0, 0, 255))), path);
+    EXPECT_FALSE(fs::is_symlink(path));
+    EXPECT_TRUE(Bitmap::Decode(Files::Read(path).value_or("")));
+    EXPECT_EQ(Files::Read(outside), "the player's own");
 }
 
 TEST(Desktop, TheClipboardKeepsTheTextWithoutAWindow) {

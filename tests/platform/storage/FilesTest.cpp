@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <thread>
 
 namespace zorbel {
@@ -25,6 +26,46 @@ TEST(Files, AnswerFailuresWithNothingAndReplaceWholeFiles) {
     EXPECT_TRUE(Files::Remove(test::DataFolder() / "a"));
     EXPECT_FALSE(Files::Exists(folder / "file"));
     EXPECT_TRUE(Files::Remove(test::DataFolder() / "a"));
+}
+
+// Someone who can reach the folder plants a link, or leaves a file, under the name of the file or of the part file
+// beside it. The write lands in the folder, and what lies outside it stays as it was.
+TEST(Files, AWriteNeverGoesThroughALinkOrIntoAFileAlreadyThere) {
+    namespace fs = std::filesystem;
+    const fs::path folder = test::DataFolder() / "services", file = folder / "app-store.json",
+                   partial = folder / "app-store.json.part", outside = test::DataFolder() / "elsewhere" / "notes";
+    const struct {
+        const char* planted;
+        std::function<void()> plant;
+        bool written = true, leadsNowhere = false;
+    } cases[] = {
+        {"a link as the part file", [&] { fs::create_symlink(outside, partial); }},
+        {"a dangling link as the part file",
+         [&] {
+             fs::remove(outside);
+             fs::create_symlink(outside, partial);
+         },
+         true, true},
+        {"a second name of an outside file as the part file", [&] { fs::create_hard_link(outside, partial); }},
+        {"a part file left by a write cut short", [&] { Files::Write(partial, "{\"transac"); }},
+        {"a link as the file",
+         [&] {
+             fs::remove(file);
+             fs::create_symlink(outside, file);
+         }},
+        {"a folder as the part file", [&] { fs::create_directories(partial / "inside"); }, false},
+    };
+    for (const auto& [planted, plant, written, leadsNowhere] : cases) {
+        Files::Remove(test::DataFolder());
+        Files::Write(outside, "the player's own");
+        Files::Write(file, "{}");
+        plant();
+        EXPECT_EQ(Files::Write(file, R"({"answered": 3})"), written) << planted;
+        EXPECT_FALSE(fs::is_symlink(file)) << planted;
+        EXPECT_EQ(Files::Read(file), written ? R"({"answered": 3})" : "{}") << planted;
+        EXPECT_EQ(Files::Read(outside), leadsNowhere ? std::nullopt : std::optional("the player's own")) << planted;
+        EXPECT_EQ(Files::Exists(partial), !written) << planted;
+    }
 }
 
 TEST(Log, TakesWholeLinesFromEveryThread) {
