@@ -1,5 +1,6 @@
 // The whole game under the driver, measured the way a player meets it. Each benchmark runs once and reports its figures
-// as counters, which the table of targets in Main.cpp reads. They share one game, so they run in the order written.
+// as counters, which the table of targets in Main.cpp reads. They share one game, but each brings it to the scene that
+// it measures and checks that it is there, so that any of them runs alone and in any order.
 #include "Measures.h"
 
 #include "board/Bubble.h"
@@ -13,6 +14,9 @@
 #include "gamedata/progress/LevelPlayerPrefs.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "platform/core/Clock.h"
+#include "platform/render/Bitmap.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Geometry.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/Screen.h"
@@ -25,9 +29,12 @@
 #include "play/GameplayController.h"
 #include "shell/QelLoading.h"
 #include "shell/map/LevelSelectController.h"
+#include "shell/map/MapUI.h"
+#include "shell/map/ScrollController.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <sys/resource.h>
 
@@ -238,17 +245,79 @@ double ProcessMilliseconds() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+/// The least that a frame at 720x1280 costs the software rasteriser: an opaque background over the whole screen and
+/// `QUADS` blended quads the size of a bubble on the board, scattered over it, with nothing else. Its textures are its
+/// own, and small, so that drawing it loads no page of the game's.
+class Floor {
+public:
+    static constexpr int QUADS = 400;
+    static constexpr float QUAD_PIXELS = 72;
+
+    Floor() {
+        Bitmap sky = Bitmap::Filled(256, 256, {});
+        for (int y = 0; y < sky.height; ++y)
+            for (int x = 0; x < sky.width; ++x)
+                sky.SetPixel(x, y,
+                             {0.3f + 0.002f * static_cast<float>(y), 0.7f, 0.95f - 0.001f * static_cast<float>(x), 1});
+        Bitmap disc = Bitmap::Filled(72, 72, {});
+        for (int y = 0; y < disc.height; ++y)
+            for (int x = 0; x < disc.width; ++x) {
+                const float distance = glm::length(Vec2(x, y) + 0.5f - 36.f) / 36.f;
+                disc.SetPixel(x, y, {0.9f, 0.3f + 0.4f * distance, 0.2f, std::clamp((1 - distance) * 8, 0.f, 1.f)});
+            }
+        background = Sprite(Texture(sky));
+        quad = Sprite(Texture(disc));
+    }
+
+    /// The real time of drawing it and reading it back, in milliseconds.
+    double Draw() {
+        const Vec2 size(Screen::Width(), Screen::Height());
+        DrawList list({0, 0, size.x, size.y});
+        list.AddStretched(background, {0, 0, size.x, size.y}, Mat4(1), {1, 1, 1, 1});
+        // A fixed scatter: the fractional parts of multiples of the golden ratio's inverse and of its square.
+        for (int i = 0; i < QUADS; ++i) {
+            const Vec2 at(std::fmod(i * 0.618034f, 1.f), std::fmod(i * 0.381966f + 0.5f, 1.f));
+            list.AddStretched(quad,
+                              {at.x * (size.x - QUAD_PIXELS), at.y * (size.y - QUAD_PIXELS), QUAD_PIXELS, QUAD_PIXELS},
+                              Mat4(1), {1, 1, 1, 1});
+        }
+        GraphicsDevice& device = Window::Device();
+        const auto start = std::chrono::steady_clock::now();
+        device.Capture(Screen::Width(), Screen::Height(), [&] {
+            device.BeginFrame();
+            device.SetViewport({0, 0, size.x, size.y});
+            device.Draw(list.Result(), glm::ortho(0.f, size.x, 0.f, size.y));
+            device.EndFrame();
+        });
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+
+private:
+    Sprite background, quad;
+};
+
 struct SoftwareFrame {
-    /// Medians: real time, and the processor time of all the rasteriser's threads and ours, which a busy machine
-    /// does not stretch.
-    double milliseconds = 0, processorMilliseconds = 0;
+    /// Medians: real time, the processor time of all the rasteriser's threads and ours, which a busy machine does not
+    /// stretch, and the real time of the floor.
+    double milliseconds = 0, processorMilliseconds = 0, floorMilliseconds = 0;
     FrameStats stats;
 };
 
-/// A whole frame drawn at 720x1280 by the software rasteriser and read back.
+/// A whole frame drawn at 720x1280 by the software rasteriser and read back, with the floor drawn just before and
+/// after them, so that what else the machine does weighs on both alike. The floor is not drawn between the frames:
+/// its textures, newer than the frame's, would be kept in their place, and a frame whose pictures fill the device's
+/// room would then upload a page again every time.
 SoftwareFrame SoftwareFrames(int count = 20) {
-    std::vector<double> milliseconds, processor;
+    static Floor floor;
+    std::vector<double> milliseconds, processor, floors;
+    const auto drawFloors = [&] {
+        for (int i = 0; i < count / 2; ++i)
+            floors.push_back(floor.Draw());
+    };
     FrameStats stats;
+    // The first draws its textures.
+    floor.Draw();
+    drawFloors();
     for (int i = 0; i < count; ++i) {
         Game().RunFrames();
         const auto start = std::chrono::steady_clock::now();
@@ -259,7 +328,8 @@ SoftwareFrame SoftwareFrames(int count = 20) {
         milliseconds.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
-    return {Percentile(milliseconds, 50), Percentile(processor, 50), stats};
+    drawFloors();
+    return {Percentile(milliseconds, 50), Percentile(processor, 50), Percentile(floors, 50), stats};
 }
 
 int BubbleCount() {
@@ -300,16 +370,25 @@ void CountFrame(benchmark::State& state) {
     state.counters["software_calls"] = software.stats.drawCalls;
     state.counters["software_ms"] = software.milliseconds;
     state.counters["software_cpu_ms"] = software.processorMilliseconds;
+    state.counters["floor_ms"] = software.floorMilliseconds;
+    state.counters["floors"] = software.milliseconds / software.floorMilliseconds;
 }
 
-/// A page of the map's bottom bar, drawn as the level's frame is drawn; the map again afterwards. Run alone, it first
-/// brings the map to rest, since its tabs refuse taps until then.
-void PageFrame(benchmark::State& state, const char* tab, const char* look) {
+/// Throws unless the map's strip of pages rests on `page`.
+void ExpectPage(MapUI::Screen page) {
+    const auto pages = MapUI::HasInstance() ? MapUI::Instance()->scrollController : nullptr;
+    if (!Levels::IsMap() || !pages || pages->IsTweening() || pages->IsDragging() ||
+        pages->CurrentIndex() != static_cast<int>(page))
+        throw std::runtime_error(fmt::format("the map does not rest on its page {}", EnumName(page)));
+}
+
+/// A page of the map's bottom bar, drawn as the level's frame is drawn; the map again afterwards. It first brings the
+/// map to rest, since its tabs refuse taps until then.
+void PageFrame(benchmark::State& state, MapUI::Screen page, const char* tab, const char* look) {
     for (auto _ : state) {
-        if (!Levels::IsMap())
-            OpenScene(Levels::MAP);
         SettleMap();
         Game().Run(fmt::format("tap Tabs/{}\nwait 3\n", tab));
+        ExpectPage(page);
         CountFrame(state);
         Look(look);
         Game().Run("tap Tabs/Map\nwait 2\n");
@@ -331,6 +410,7 @@ BENCHMARK(GameOpenMap)->Iterations(1)->Unit(benchmark::kMillisecond);
 void GameMapFrame(benchmark::State& state) {
     for (auto _ : state) {
         SettleLiveMap();
+        ExpectPage(MapUI::Screen::MAP);
         CountFrame(state);
         Look("map");
     }
@@ -340,6 +420,7 @@ BENCHMARK(GameMapFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 /// Flings the map both ways, and keeps the longest frame until it has come to rest.
 void GameMapFling(benchmark::State& state) {
     for (auto _ : state) {
+        SettleMap();
         FrameRecorder recorder;
         const float x = Screen::Width() / 2.f;
         for (int i = 0; i < 3; ++i) {
@@ -366,6 +447,7 @@ Vec2 HighestLevelButton() {
 /// Opens pop-ups of the map by their buttons, and keeps the longest frame from each tap until the pop-up has settled.
 void GamePopup(benchmark::State& state) {
     for (auto _ : state) {
+        SettleMap();
         double longest = 0;
         for (const bool isLevel : {false, true}) {
             FrameRecorder recorder;
@@ -385,12 +467,12 @@ void GamePopup(benchmark::State& state) {
 BENCHMARK(GamePopup)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void GameStoreFrame(benchmark::State& state) {
-    PageFrame(state, "Store", "store");
+    PageFrame(state, MapUI::Screen::STORE, "Store", "store");
 }
 BENCHMARK(GameStoreFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void GameVillageFrame(benchmark::State& state) {
-    PageFrame(state, "Village", "village");
+    PageFrame(state, MapUI::Screen::RAID, "Village", "village");
 }
 BENCHMARK(GameVillageFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -406,7 +488,11 @@ BENCHMARK(GameOpenLevel)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void GameLevelFrame(benchmark::State& state) {
     for (auto _ : state) {
+        if (!GameplayController::HasInstance() || GlobalData::Level != LATE_LEVEL)
+            OpenLevel(LATE_LEVEL);
         Game().RunSeconds(4);
+        if (!GameplayController::HasInstance() || BubbleCount() == 0)
+            return state.SkipWithError("the late level's board is not in play");
         CountFrame(state);
         state.counters["bubbles"] = BubbleCount();
         Look("level");
@@ -512,6 +598,8 @@ constexpr const char* ANSWERS[] = {"RaceStartPopUp/Panel/Start", "RaceCompletePo
 /// the button of the highest level lies uncovered, and waits until the stars have been recounted: the map at rest.
 void SettleMap() {
     driver::Driver& driver = Game();
+    if (!Levels::IsMap())
+        OpenScene(Levels::MAP);
     const int level = UnlockManager::MaxLevelUnlocked();
     const auto isUncovered = [&] {
         const auto button = driver::FindLevelButton(level);
@@ -608,6 +696,9 @@ void GameMapFarOn(benchmark::State& state) {
         Look("map-far-on");
         const double pause = TimeOf([] { Engine::SetPaused(true); });
         const double resume = TimeOf([] { Engine::SetPaused(false); });
+        // The rows after it find the returning player again.
+        PutProgress(before);
+        OpenMapAtHighest(false);
         state.counters["returning_ms"] = Percentile(near, 50);
         state.counters["returning_p90_ms"] = Percentile(near, 90);
         state.counters["far_on_ms"] = Percentile(far, 50);

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace zorbel::bench {
@@ -25,18 +26,41 @@ struct Target {
     /// Whether the figure must stay at most at the limit, or reach it at least.
     bool isCeiling;
     const char* unit;
+    /// Figures in milliseconds printed beside the measured one, by name, such as the absolute times behind a ratio.
+    std::vector<std::pair<const char*, const char*>> besides = {};
 };
 
-constexpr Target TARGETS[] = {
-    {"Own CPU a frame in a big chain, median", "GameChain.median_ms", 1, true, "ms"},
-    {"Own CPU a frame in a big chain, 99th percentile", "GameChain.p99_ms", 3, true, "ms"},
+const Target TARGETS[] = {
+    {"Own CPU a frame in a big chain, median", "GameChain.median_ms", 0.3, true, "ms"},
+    {"Own CPU a frame in a big chain, 99th percentile", "GameChain.p99_ms", 1, true, "ms"},
     {"Bubbles on the board at that chain", "GameChain.bubbles", 300, false, ""},
     {"Draw calls in a level", "GameLevelFrame.draw_calls", 30, true, ""},
     {"Draw calls on the map", "GameMapFrame.draw_calls", 30, true, ""},
-    {"720x1280 frame in software, level", "GameLevelFrame.software_ms", 12, true, "ms"},
-    {"720x1280 frame in software, map", "GameMapFrame.software_ms", 12, true, "ms"},
-    {"720x1280 frame in software, store page", "GameStoreFrame.software_ms", 12, true, "ms"},
-    {"720x1280 frame in software, village", "GameVillageFrame.software_ms", 12, true, "ms"},
+    // The software frames as multiples of the bare floor of drawing, measured in turn with them.
+    {"720x1280 frame in software, level",
+     "GameLevelFrame.floors",
+     1.5,
+     true,
+     "x floor",
+     {{"frame", "GameLevelFrame.software_ms"}, {"floor", "GameLevelFrame.floor_ms"}}},
+    {"720x1280 frame in software, map",
+     "GameMapFrame.floors",
+     2,
+     true,
+     "x floor",
+     {{"frame", "GameMapFrame.software_ms"}, {"floor", "GameMapFrame.floor_ms"}}},
+    {"720x1280 frame in software, store page",
+     "GameStoreFrame.floors",
+     1.5,
+     true,
+     "x floor",
+     {{"frame", "GameStoreFrame.software_ms"}, {"floor", "GameStoreFrame.floor_ms"}}},
+    {"720x1280 frame in software, village",
+     "GameVillageFrame.floors",
+     1.5,
+     true,
+     "x floor",
+     {{"frame", "GameVillageFrame.software_ms"}, {"floor", "GameVillageFrame.floor_ms"}}},
     {"Longest frame flinging the map (own CPU)", "GameMapFling.longest_ms", 8, true, "ms"},
     {"Longest frame opening a pop-up (own CPU)", "GamePopup.longest_ms", 8, true, "ms"},
     {"Process start to first frame", "GameFirstFrame.seconds", 0.5, true, "s"},
@@ -44,8 +68,8 @@ constexpr Target TARGETS[] = {
     {"Work to open the map", "GameOpenMap.work_ms", 100, true, "ms"},
     {"Work to open the map at the last level, full save", "GameMapFarOn.open_work_ms", 100, true, "ms"},
     {"Map frame at the last level, full save, against level 121", "GameMapFarOn.ratio", 1.5, true, "x"},
-    {"Peak memory, software drawing included", "GameMemory.peak_mb", 400, true, "MB"},
-    {"Memory growth from level 10 to level 200", "GameMemory.growth_pct", 5, true, "%"},
+    {"Peak memory, software drawing included", "GameMemory.peak_mb", 320, true, "MB"},
+    {"Memory growth from level 10 to level 200", "GameMemory.growth_pct", 1, true, "%"},
     {"The driver without drawing, the bot playing a level", "GameDriverSpeed.times_real", 100, false, "x real time"},
     {"The driver without drawing, waiting in a level", "GameDriverSpeed.idle_times_real", 100, false, "x real time"},
     {"Minimised", "minimised_core_pct", 1, true, "% of a core"},
@@ -85,8 +109,14 @@ void PrintTable(const Figures& figures) {
         const double value = found->second;
         const bool isMet = target.isCeiling ? value <= target.limit : value >= target.limit;
         (isMet ? met : missed) += 1;
-        fmt::print("{:<58} {:>16} {:>16}  {}\n", target.what, limit, fmt::format("{:.3g} {}", value, target.unit),
-                   isMet ? "met" : "MISSED");
+        std::string besides;
+        for (const auto& [label, name] : target.besides)
+            if (const auto figure = figures.find(name); figure != figures.end())
+                besides += fmt::format("{}{} {:.3g} ms", besides.empty() ? "  (" : ", ", label, figure->second);
+        if (!besides.empty())
+            besides += ")";
+        fmt::print("{:<58} {:>16} {:>16}  {}{}\n", target.what, limit, fmt::format("{:.3g} {}", value, target.unit),
+                   isMet ? "met" : "MISSED", besides);
     }
     fmt::print("\n{} met, {} missed.\n", met, missed);
     // Timings on a shared machine are only as good as the machine was quiet.
