@@ -28,6 +28,7 @@ TEST(WagerWeekend, OffersARunOnSaturdayAndOnSundayBefore21) {
     // The weekend after a run offers nothing; the one after that does.
     EXPECT_FALSE(WagerRules::MayStart(At(14, 10), At(21, 0)));
     EXPECT_TRUE(WagerRules::MayStart(At(21, 10), At(21, 0)));
+    EXPECT_TRUE(WagerRules::MayStart(At(21, 0), At(21, 0))) << "from the moment the next run may start";
 
     const auto sunday = WagerRules::RunWindow(At(8, 15));
     EXPECT_EQ(sunday.start, DateTime(2026, 3, 7, 0, 0, 0));

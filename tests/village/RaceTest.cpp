@@ -109,6 +109,11 @@ TEST(RaceEnd, ComesAtTheEndLevelOrHalfAnHourAfterTheLostStamp) {
     EXPECT_FALSE(MultiplayerRaceData().HasPlayersFinishedRace(100, now));
 }
 
+TEST(RacePrizes, PayTheFirstThreePlacesOnly) {
+    for (const auto [place, coins] : {std::pair{1, 50}, {2, 30}, {3, 10}, {4, 0}, {5, 0}})
+        EXPECT_EQ(MultiplayerRaceManager::RewardForPlace(place), coins) << place;
+}
+
 struct Race : ::testing::Test {
     Ref<MultiplayerRaceManager> race = MultiplayerRaceManager::Instance();
 

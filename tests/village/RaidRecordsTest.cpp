@@ -85,6 +85,39 @@ TEST(RaidResults, WinTheFirstRaidAndEndLongRuns) {
     }
 }
 
+// The odds of the second and third attack, as the average number of attacks won over many raids: 1 for the first
+// attack, which always wins, and the chance of each of the other two.
+TEST(RaidResults, WinTheSecondAndThirdAttackByTheRunAndTheDaysAway) {
+    constexpr int second[3][4] = {{50, 60, 50, 100}, {100, 100, 100, 100}, {50, 50, 100, 100}};
+    constexpr int third[3][4] = {{50, 60, 75, 75}, {50, 50, 50, 50}, {50, 75, 50, 50}};
+    const struct {
+        int streakType, streak;
+        int situation; // -1: a fair coin for each of the other two, -2: the first wins alone, -3: a coin for the third
+    } runs[] = {{PlayerRaidData::BLOCKED, 1, 2}, {PlayerRaidData::BLOCKED, 2, 0}, {PlayerRaidData::BLOCKED, 3, 0},
+                {PlayerRaidData::BLOCKED, 4, 1}, {PlayerRaidData::BLOCKED, 5, 1}, {PlayerRaidData::BLOCKED, 6, -3},
+                {PlayerRaidData::WON, 6, 2},     {PlayerRaidData::WON, 7, -1},    {PlayerRaidData::WON, 8, -1},
+                {PlayerRaidData::WON, 9, 2},     {PlayerRaidData::WON, 10, -2}};
+    constexpr int raids = 2000;
+    PlayerRaidData data;
+    data.totalRaids = 1; // only the very first raid wins all three
+    for (const auto& run : runs)
+        for (int gap = 0; gap < 4; ++gap) {
+            data.streakType = run.streakType;
+            data.streak = run.streak;
+            data.hourGapIndex = gap;
+            int won = 0;
+            for (int raid = 0; raid < raids; ++raid)
+                won += Wins(data.GetRaidAttackResults());
+            const double expected = run.situation == -1   ? 2
+                                    : run.situation == -2 ? 1
+                                    : run.situation == -3
+                                        ? 2.5
+                                        : 1 + (second[run.situation][gap] + third[run.situation][gap]) / 100.0;
+            EXPECT_NEAR(static_cast<double>(won) / raids, expected, 0.05)
+                << run.streak << (run.streakType == PlayerRaidData::WON ? " won" : " lost") << " after gap " << gap;
+        }
+}
+
 TEST(RaidResults, AStreakTurnsWithTheOutcome) {
     PlayerRaidData data;
     data.streakType = PlayerRaidData::WON;
@@ -105,7 +138,16 @@ TEST(RaidResults, AVisitMeasuresTheDaysAway) {
     EXPECT_EQ(data.hourGapIndex, 0);
     EXPECT_FALSE(data.isReturningPlayer);
     EXPECT_NE(RaidManager::GetPlayerRaidData().LastVillageVisit, DateTime::MinValue());
-    for (const auto [days, gap, returning] : {std::tuple{1.0, 0, false}, {3.0, 1, false}, {8.0, 3, true}}) {
+    for (const auto [days, gap, returning] : {std::tuple{1.0, 0, false},
+                                              {1.99, 0, false},
+                                              {2.0, 1, false},
+                                              {3.0, 1, false},
+                                              {3.99, 1, false},
+                                              {4.0, 2, false},
+                                              {6.99, 2, false},
+                                              {7.0, 3, false},
+                                              {7.01, 3, true},
+                                              {8.0, 3, true}}) {
         data.LastVillageVisit = UnbiasedTime::UtcNow().AddDays(-days);
         data.SetUpPlayerType();
         EXPECT_EQ(data.hourGapIndex, gap) << days;

@@ -1,11 +1,19 @@
+#include "gamedata/inventory/BoostManager.h"
+#include "gamedata/inventory/ItemManager.h"
+#include "platform/assets/Resources.h"
 #include "platform/core/Clock.h"
 #include "platform/storage/Prefs.h"
+#include "rewards/GiftUI.h"
+#include "shell/assets/PopUpAssetLoader.h"
 #include "support/GameData.h"
 #include "support/Harness.h"
 #include "village/duel/StarDuelController.h"
 #include "village/duel/StarDuelProgressPopUp.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <set>
 
 namespace zorbel::test {
 namespace {
@@ -123,6 +131,26 @@ TEST_F(Duel, OwesItsEndPopUpAfterARestart) {
     duel->OnMapLoaded();
     ASSERT_TRUE(duel->starDuelData);
     EXPECT_EQ(duel->DuelType(), DuelType::GoldPin);
+}
+
+TEST_F(Duel, AWonChestHoldsFiftyCoinsOrABombAColourfulBubbleAndAnArrow) {
+    SpawnScreenHosts();
+    Instantiate(Resources::LoadTemplate<GiftUI>("Gifts/GiftUI"));
+    RunFrames();
+    const auto boosts = BoostManager::Instance();
+    const auto count = [&] {
+        return std::array{ItemManager::Gems, boosts->GetBoostCount(BoostType::Bomb),
+                          boosts->GetBoostCount(BoostType::Magic), boosts->GetBoostCount(BoostType::Arrow)};
+    };
+    std::set<std::array<int, 4>> chests;
+    for (int chest = 0; chest < 12; ++chest) {
+        const auto before = count();
+        Instantiate(PopUpAssetLoader::GetStarDuelProgressPopup())->GetComponent<StarDuelProgressPopUp>()->AwardGifts();
+        RunSeconds(4);
+        const auto after = count();
+        chests.insert({after[0] - before[0], after[1] - before[1], after[2] - before[2], after[3] - before[3]});
+    }
+    EXPECT_EQ(chests, (std::set<std::array<int, 4>>{{50, 0, 0, 0}, {0, 1, 1, 1}}));
 }
 
 } // namespace
