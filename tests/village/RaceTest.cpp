@@ -109,6 +109,23 @@ TEST(RaceEnd, ComesAtTheEndLevelOrHalfAnHourAfterTheLostStamp) {
     EXPECT_FALSE(MultiplayerRaceData().HasPlayersFinishedRace(100, now));
 }
 
+TEST(RaceRivals, PlayByTheirKindsGapsQuitsAndOdds) {
+    const struct {
+        PlayerType type;
+        int gap, quits;
+        float odds;
+    } kinds[] = {{PlayerType::ActiveBot, 900, 1, 95},
+                 {PlayerType::GoodBot, 3600, 1, 90},
+                 {PlayerType::PassiveBot, 10800, 5, 85},
+                 {PlayerType::LoserBot, 43200, 25, 75}};
+    for (const auto& kind : kinds) {
+        const BasePlayer rival = BasePlayer::CreateBot(kind.type);
+        EXPECT_EQ(rival.SessionGapInSec, kind.gap) << static_cast<int>(kind.type);
+        EXPECT_EQ(rival.SessionQuitProbability, kind.quits) << static_cast<int>(kind.type);
+        EXPECT_EQ(rival.WinProbability, kind.odds) << static_cast<int>(kind.type);
+    }
+}
+
 TEST(RacePrizes, PayTheFirstThreePlacesOnly) {
     for (const auto [place, coins] : {std::pair{1, 50}, {2, 30}, {3, 10}, {4, 0}, {5, 0}})
         EXPECT_EQ(MultiplayerRaceManager::RewardForPlace(place), coins) << place;

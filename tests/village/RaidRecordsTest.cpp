@@ -1,5 +1,6 @@
 #include "foundation/time/QelEventManager.h"
 #include "foundation/time/UnbiasedTime.h"
+#include "gamedata/inventory/ItemManager.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "platform/core/Random.h"
 #include "platform/storage/Prefs.h"
@@ -13,6 +14,7 @@
 #include "village/raid/AttackDeckController.h"
 #include "village/raid/RaidAttackReward.h"
 #include "village/raid/RaidController.h"
+#include "village/raid/RaidFuelCollectUI.h"
 #include "village/raid/RaidLoading.h"
 #include "village/raid/RaidManager.h"
 
@@ -166,6 +168,7 @@ TEST(RaidFuel, IsFullAtOneAndRefillsByItsTimer) {
     EXPECT_EQ(RaidManager::RaidFuel(), 0);
     EXPECT_EQ(Prefs::GetInt(RaidManager::PP_RAID_FUEL, -1), 0);
     EXPECT_TRUE(QelEventManager::Instance()->IsEventRegistered(RaidManager::EVENT_FUEL_TIMER));
+    EXPECT_EQ(QelEventManager::Instance()->GetTimeRemaining(RaidManager::EVENT_FUEL_TIMER), TimeSpan(3, 0, 0));
     RaidManager::SpendFuel(1);
     EXPECT_EQ(RaidManager::RaidFuel(), 0);
 
@@ -314,6 +317,29 @@ TEST_F(VillageOnTheMap, ANewStagePutsItsPiggyCoinsInTheBankInTheSameWrite) {
     const int coins = bank->CollectedCoin();
     RunFrames(5 * 60);
     EXPECT_EQ(bank->CollectedCoin(), coins) << "the flight adds nothing more";
+}
+
+// The fuel pop-up fills an empty tank for 50 coins, and sells nothing while the tank is full.
+TEST_F(VillageOnTheMap, AnEmptyTankIsBoughtForFiftyCoinsAndAFullOneNot) {
+    RaidManager::SpendFuel(1);
+    ItemManager::Instance()->AddGems(100, ReasonLabel::LocalGift);
+    const int coins = ItemManager::Gems;
+    game.Run("tap AttackMeter/Raid \n wait 3 \n tap RaidPurchase/Panel/Content/Buy/Price \n wait 4");
+    EXPECT_EQ(ItemManager::Gems, coins - 50);
+    EXPECT_EQ(RaidManager::RaidFuel(), 1);
+    SceneObject::FindComponent<RaidFuelCollectUI>()->PurchaseFuel();
+    EXPECT_EQ(ItemManager::Gems, coins - 50);
+    EXPECT_EQ(RaidManager::RaidFuel(), 1);
+}
+
+TEST_F(VillageOnTheMap, AnEmptyTankIsFilledAfterTwoVideos) {
+    RaidManager::SpendFuel(1);
+    const auto watch = "tap RaidPurchase/Panel/Content/Video/Watch \n expect-advert video \n close-advert \n wait 3";
+    game.Run(std::string("tap AttackMeter/Raid \n wait 3 \n") + watch);
+    SceneObject::FindComponent<RaidFuelCollectUI>()->CollectFuel_Video();
+    EXPECT_EQ(RaidManager::RaidFuel(), 0) << "after one video";
+    game.Run(std::string(watch) + "\n tap RaidPurchase/Panel/Content/Video/Collect \n wait 4");
+    EXPECT_EQ(RaidManager::RaidFuel(), 1);
 }
 
 // Two taps of the build pop-up's button before it has refreshed buy two stages, each at its own price.

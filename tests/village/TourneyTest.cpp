@@ -39,6 +39,23 @@ TEST(TourneyBots, PlayOnlyInTheFifteenHoursAfterWakingUp) {
     EXPECT_FALSE(bot.CanPlay(At("2026-03-03T16:30:00Z")));
 }
 
+TEST(TourneyBots, PlayByTheirKindsGapsLevelsAndOdds) {
+    const struct {
+        PlayerType type;
+        int gap, levels;
+        float odds;
+    } kinds[] = {{PlayerType::ActiveBot, 7200, 10, 95},
+                 {PlayerType::GoodBot, 14400, 8, 90},
+                 {PlayerType::PassiveBot, 21600, 6, 85},
+                 {PlayerType::LoserBot, 28800, 4, 75}};
+    for (const auto& kind : kinds) {
+        const PlayerData bot = PlayerData::CreateBot(kind.type, At("2026-03-03T00:00:01Z"));
+        EXPECT_EQ(bot.SessionGapInSec, kind.gap) << static_cast<int>(kind.type);
+        EXPECT_EQ(bot.NoOfMaxLevelCanPlay, kind.levels) << static_cast<int>(kind.type);
+        EXPECT_EQ(bot.WinProbability, kind.odds) << static_cast<int>(kind.type);
+    }
+}
+
 TEST(TourneyStandings, PutThePlayerAheadOfRivalsWithAsManyStars) {
     NewTourneyData data;
     data.PlayerDataList.resize(24);
