@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <set>
 
 namespace zorbel::test {
@@ -38,6 +39,59 @@ TEST(DuelOpponents, GainOnlyWhileTheirLeadIsSmall) {
     for (int i = 0; i < 20; ++i) {
         const int gain = StarDuelBotsData::Gain(BotType::Chaser_Active, DuelType::Stars, 10, 0, 0);
         EXPECT_TRUE(gain == 2 || gain == 3) << gain;
+    }
+}
+
+TEST(DuelOpponents, RestByTheirKindOnceTheyHaveRestedOrScoredTheirSessionsShare) {
+    const DateTime now = Clock::UtcNow();
+    const struct {
+        BotType type;
+        int threshold, fewestHours, mostHours;
+    } kinds[] = {{BotType::Passive, 20, 10, 14}, {BotType::Chaser_Good, 40, 6, 8}, {BotType::Chaser_Active, 50, 3, 4}};
+    for (const auto& kind : kinds) {
+        StarDuelData duel;
+        duel.OpponentData.Type = kind.type;
+        std::set<int> hours;
+        for (int draw = 0; draw < 60; ++draw) {
+            duel.OpponentInactiveTill = now.AddSeconds(-1);
+            duel.DeactiveOpponent(now);
+            hours.insert(static_cast<int>((duel.OpponentInactiveTill - now).TotalHours()));
+        }
+        std::set<int> expected;
+        for (int hour = kind.fewestHours; hour <= kind.mostHours; ++hour)
+            expected.insert(hour);
+        EXPECT_EQ(hours, expected) << static_cast<int>(kind.type);
+        // Still resting, it rests on only once it has scored its session's share.
+        const DateTime resting = now.AddHours(1);
+        duel.OpponentInactiveTill = resting;
+        duel.OpponentData.CurrentSessionStars = kind.threshold - 1;
+        duel.DeactiveOpponent(now);
+        EXPECT_EQ(duel.OpponentInactiveTill, resting) << static_cast<int>(kind.type);
+        duel.OpponentData.CurrentSessionStars = kind.threshold;
+        duel.DeactiveOpponent(now);
+        EXPECT_GE(duel.OpponentInactiveTill, now.AddHours(kind.fewestHours)) << static_cast<int>(kind.type);
+    }
+}
+
+TEST(DuelOpponents, FollowTheLastDuelsOpponentAndResult) {
+    struct Odds {
+        double active, good, passive;
+    };
+    const struct {
+        BotType last;
+        bool won;
+        Odds odds;
+    } cases[] = {{BotType::None, false, {0.5, 0.5, 0}},
+                 {BotType::Passive, true, {0.75, 0.25, 0}},
+                 {BotType::Chaser_Active, false, {0.1, 0.36, 0.54}}};
+    constexpr int draws = 3000;
+    for (const auto& c : cases) {
+        std::map<BotType, int> drawn;
+        for (int draw = 0; draw < draws; ++draw)
+            ++drawn[NextOpponentType(c.last, c.won)];
+        EXPECT_NEAR(drawn[BotType::Chaser_Active] / double(draws), c.odds.active, 0.03) << c.won;
+        EXPECT_NEAR(drawn[BotType::Chaser_Good] / double(draws), c.odds.good, 0.03) << c.won;
+        EXPECT_NEAR(drawn[BotType::Passive] / double(draws), c.odds.passive, 0.03) << c.won;
     }
 }
 
