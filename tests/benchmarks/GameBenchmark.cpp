@@ -30,7 +30,7 @@
 #include "shell/QelLoading.h"
 #include "shell/map/LevelSelectController.h"
 #include "shell/map/MapUI.h"
-#include "shell/map/ScrollController.h"
+#include "shell/map/scroll/ScrollController.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
