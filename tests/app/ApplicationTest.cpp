@@ -98,7 +98,7 @@ TEST(Application, ASecondCopySaysSoAndLeavesTheFirstsFilesAlone) {
     fs::create_directories(folder);
     PrefsDatabase::Create(folder / "save.db", {{"MaxUnlockedLevel", std::int64_t{40}}});
     content::WriteFile(folder / "zorbel.log", "what the first copy logged\n");
-    const int lock = open((folder / "save.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_EQ(flock(lock, LOCK_EX | LOCK_NB), 0);
     const auto contents = [&] {
         std::map<std::string, std::string> files;

@@ -18,7 +18,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* SAVE_FILE = "save.db";
 constexpr const char* COPY_FILE = "save-copy.db";
-constexpr const char* LOCK_FILE = "save.lock";
 
 std::runtime_error Unusable(const fs::path& folder, std::string_view reason) {
     return std::runtime_error(
@@ -31,15 +30,19 @@ std::runtime_error Unusable(const fs::path& folder, std::string_view reason) {
 SavedGame::FolderLock::FolderLock(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
-    handle = open((folder / LOCK_FILE).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    // The folder itself, which no one can take away while the game has its save open, unlike a file in it.
+    handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (handle < 0)
         throw Unusable(folder, error ? error.message() : std::strerror(errno));
-    if (flock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(handle);
+    if (flock(handle, LOCK_EX | LOCK_NB) == 0)
+        return;
+    const int failure = errno;
+    close(handle);
+    if (failure == EWOULDBLOCK)
         throw std::runtime_error(fmt::format(
             "Zorbel is already running on the saved game in {}. Close it, or name another folder with --data.",
             folder.string()));
-    }
+    throw Unusable(folder, fmt::format("it cannot be locked: {}", std::strerror(failure)));
 }
 
 SavedGame::FolderLock::~FolderLock() {

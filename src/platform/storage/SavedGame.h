@@ -8,8 +8,8 @@
 
 namespace zorbel {
 
-/// The files of the preference store in the data folder: the save itself, its last good copy, and the lock that keeps a
-/// second copy of the game out. A damaged save is set aside under a new name and never written to.
+/// The files of the preference store in the data folder: the save itself, its last good copy, and the lock on the
+/// folder that keeps a second copy of the game out. A damaged save is set aside under a new name and never written to.
 class SavedGame {
 public:
     /// Loads the save into `entries`. Throws std::runtime_error with a line for the player.
@@ -23,7 +23,7 @@ public:
     void KeepCopy(const PrefsDatabase::Entries& entries);
 
 private:
-    /// Held by the process, so that a kill releases it too.
+    /// A lock on the data folder, held by the process, so that a kill releases it too.
     class FolderLock {
     public:
         explicit FolderLock(const std::filesystem::path& folder);

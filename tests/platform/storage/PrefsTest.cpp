@@ -263,6 +263,25 @@ TEST_F(PrefsOnDisk, ASecondCopyOfTheGameIsRefusedAndTouchesNothing) {
     EXPECT_THAT(problems, IsEmpty());
 }
 
+// Whatever is deleted from the folder while a game runs on it, short of the save, lets no second copy in beside it.
+TEST_F(PrefsOnDisk, TheLockCannotBeDeletedFromUnderARunningGame) {
+    Open();
+    Prefs::SetInt("coins", 3);
+    Prefs::Flush();
+    for (const auto& entry : std::filesystem::directory_iterator(Paths::Data()))
+        if (!entry.path().filename().string().starts_with("save.db"))
+            std::filesystem::remove_all(entry.path());
+    EXPECT_THAT(
+        [] {
+            PrefsDatabase::Entries entries;
+            SavedGame second(entries);
+        },
+        ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+    Prefs::Close();
+    Open();
+    EXPECT_EQ(Prefs::GetInt("coins"), 3);
+}
+
 TEST(SettingsFile, IsOptionalButMustBeWellFormed) {
     SettingsFile::Load();
     Files::Write(SettingsFile::Path(), R"({"timeServer": "localhost"})");
