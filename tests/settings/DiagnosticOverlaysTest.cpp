@@ -1,3 +1,4 @@
+#include "platform/device/AppInfo.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
@@ -10,7 +11,7 @@
 #include "settings/tester/RunTerminal.h"
 #include "support/Harness.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <fstream>
 
@@ -78,14 +79,20 @@ TEST(DiagnosticOverlays, TheMapsBackgroundsLineUpByTheirNumbers) {
     EXPECT_FALSE(map->Find("WorldSpriteX")->GetComponent<SpriteRenderer>()->sprite);
 }
 
-TEST(DiagnosticOverlays, TheShellRunnerLogsWhatTheScriptPrints) {
+// Only a development build runs a script; a player's build refuses.
+TEST(DiagnosticOverlays, TheShellRunnerLogsWhatTheScriptPrintsInADevelopmentBuildOnly) {
     const auto script = DataFolder() / "hello.sh";
-    std::ofstream(script) << "echo \"hello $1\"\n";
+    std::ofstream(script) << "echo \"hello $1\" > \"$0.ran\"\ncat \"$0.ran\"\n";
     LogCapture log;
     RunTerminal::Instance()->RunShell(script.string() + " tester");
-    EXPECT_TRUE(log.Contains("Executing shell script: " + script.string()));
-    EXPECT_TRUE(log.Contains("hello tester"));
-    EXPECT_TRUE(log.Contains("Finished shell script: "));
+    EXPECT_EQ(std::filesystem::exists(script.string() + ".ran"), AppInfo::IsDebugBuild());
+    EXPECT_EQ(log.Contains("hello tester"), AppInfo::IsDebugBuild());
+    if (AppInfo::IsDebugBuild()) {
+        EXPECT_TRUE(log.Contains("Executing shell script: " + script.string()));
+        EXPECT_TRUE(log.Contains("Finished shell script: "));
+    } else {
+        EXPECT_THAT(log.warnings, testing::ElementsAre(testing::HasSubstr("development builds only")));
+    }
 }
 
 } // namespace

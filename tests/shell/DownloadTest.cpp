@@ -102,6 +102,13 @@ TEST_F(DownloadTest, NoAddressLeadsOutOfThePictureCache) {
     EXPECT_TRUE(log.Contains("Invalid Url: [../save.db]:"));
 }
 
+TEST_F(DownloadTest, AnAddressThatCannotBeReadIsLoggedWithoutItsQuery) {
+    const test::LogCapture log;
+    DownloadImage::GetCleanedUrl("pictures.zorbel.example/badge.png?token=secret");
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Invalid Url: [pictures.zorbel.example/badge.png]:")));
+    EXPECT_FALSE(log.Contains("secret"));
+}
+
 TEST_F(DownloadTest, ThePictureCacheIsWipedAfterFifteenDays) {
     const auto file = DownloadImage::GetPersistentFilePath(Url("picture"));
     Files::Write(file, Picture(20));

@@ -1,6 +1,7 @@
 #include "platform/services/Desktop.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Paths.h"
 
@@ -8,6 +9,8 @@
 #include <SDL_clipboard.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -16,6 +19,10 @@ extern char** environ;
 
 namespace zorbel {
 namespace {
+
+/// The schemes of the addresses that the game makes: its web pages, mails and text messages, and the two app stores'
+/// own pages.
+constexpr std::array<std::string_view, 6> OPENED_SCHEMES = {"https", "http", "mailto", "sms", "market", "amzn"};
 
 bool HasVideo() {
     return SDL_WasInit(SDL_INIT_VIDEO) != 0;
@@ -60,6 +67,11 @@ public:
     }
 
     void Open(const std::string& address) override {
+        if (!IsOpenable(address)) {
+            Log::Warning("The address \"{}\" is not opened: the game opens only web, mail and store addresses",
+                         address.substr(0, address.find('?')));
+            return;
+        }
         opened.push_back(address);
         if (Condition() != ServiceCondition::Working || !openerAllowed) {
             Log::Info("Opening the address {}", address);
@@ -103,6 +115,14 @@ private:
 Desktop& Desktop::Get() {
     static LocalDesktop service;
     return service;
+}
+
+bool Desktop::IsOpenable(std::string_view address) {
+    const std::size_t colon = address.find(':');
+    if (colon == std::string_view::npos || colon + 1 == address.size())
+        return false;
+    const std::string scheme = Strings::ToLower(address.substr(0, colon));
+    return std::ranges::find(OPENED_SCHEMES, scheme) != OPENED_SCHEMES.end();
 }
 
 void Desktop::SendMail(const std::string& to, const std::string& subject, const std::string& body) {

@@ -11,9 +11,9 @@
 namespace zorbel {
 
 /// The computer around the game, where a phone would have its share sheet, its mail app and its package list: the
-/// clipboard, the pictures folder and the program that opens addresses. Every address the game hands over is kept in a
-/// list that the driver and the tests read; it reaches the desktop's opener only once the app, having a window, has
-/// allowed it, so that a run without a display opens nothing.
+/// clipboard, the pictures folder and the program that opens addresses. Every address that it takes is kept in a list
+/// that the driver and the tests read; it reaches the desktop's opener only once the app, having a window, has allowed
+/// it, so that a run without a display opens nothing.
 class Desktop : public Service {
 public:
     static Desktop& Get();
@@ -28,8 +28,12 @@ public:
     /// The folder that SavePicture writes to.
     virtual std::filesystem::path PicturesFolder() = 0;
 
-    /// Hands a web or mail address to the desktop's opener.
+    /// Hands a web or mail address to the desktop's opener. One that is not `IsOpenable` is refused with a warning, and
+    /// neither opened nor kept.
     virtual void Open(const std::string& address) = 0;
+    /// Whether the address has a scheme that the game opens: the web's, mail's, text messages' or the app stores' that
+    /// the game names. An empty address has none.
+    static bool IsOpenable(std::string_view address);
     /// Opens a "mailto:" address for the mail, every part escaped.
     void SendMail(const std::string& to, const std::string& subject, const std::string& body);
     /// Every address opened, the oldest first.

@@ -10,6 +10,8 @@ namespace zorbel {
 
 COMPONENT(RunTerminal);
 
+#ifdef ZORBEL_DEVELOPMENT
+
 void RunTerminal::RunShell(const std::string& pathWithArgs) {
     QelLog::Info("Executing shell script: {}", pathWithArgs);
     std::vector<std::string> arguments;
@@ -19,5 +21,13 @@ void RunTerminal::RunShell(const std::string& pathWithArgs) {
     Process::Run("sh", arguments, [](std::string_view output) { QelLog::Info(output); });
     QelLog::Info("Finished shell script: {}", pathWithArgs);
 }
+
+#else
+
+void RunTerminal::RunShell(const std::string& pathWithArgs) {
+    QelLog::Warn("Shell scripts run in development builds only, so {} was not run", pathWithArgs);
+}
+
+#endif
 
 } // namespace zorbel

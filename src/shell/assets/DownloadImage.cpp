@@ -78,7 +78,8 @@ std::string DownloadImage::GetCleanedUrl(const std::string& url) {
         const Uri address = Uri::Parse(url);
         return EscapeFileName(address.authority + WithoutQuery(address.pathAndQuery));
     } catch (const std::invalid_argument& error) {
-        QelLog::Error("Invalid Url: [{}]:{}", url, error.what());
+        // The parser's message quotes the address too; neither names its query, which may carry a token.
+        QelLog::Error("Invalid Url: [{}]:{}", WithoutQuery(url), WithoutQuery(error.what()));
         return EscapeFileName(url);
     }
 }

@@ -46,6 +46,39 @@ TEST(Desktop, APictureReplacesALinkInItsPlaceAndLeavesWhatItLeadsTo) {
     EXPECT_EQ(Files::Read(outside), "the player's own");
 }
 
+TEST(Desktop, OpensOnlyTheSchemesThatTheGameUses) {
+    const struct {
+        std::string address;
+        bool opened;
+    } cases[] = {
+        {"https://zorbel.example/store?id=com.qel.zorbel", true},
+        {"HTTP://zorbel.example", true},
+        {"mailto:help@zorbel.example?subject=Hi", true},
+        {"sms:123?body=Come%20and%20play", true},
+        {"market://details?id=com.qel.zorbel", true},
+        {"amzn://apps/android?p=com.qel.zorbel", true},
+        {"", false},
+        {"https:", false},
+        {"file:///home/player/.bashrc", false},
+        {"javascript:alert(1)", false},
+        {"/usr/bin/xterm", false},
+        {"--help", false},
+        {"zorbel.example/store", false},
+        {"ftp://zorbel.example/file?token=secret", false},
+    };
+    for (const auto& [address, opened] : cases) {
+        const std::size_t before = Desktop::Get().OpenedAddresses().size();
+        test::LogCapture log;
+        Device::OpenLink(address);
+        EXPECT_EQ(Desktop::Get().OpenedAddresses().size(), before + (opened ? 1 : 0)) << address;
+        EXPECT_EQ(log.warnings.size(), opened ? 0 : 1) << address;
+    }
+    test::LogCapture log;
+    Device::OpenLink("ftp://zorbel.example/file?token=secret");
+    EXPECT_TRUE(log.Contains("ftp://zorbel.example/file"));
+    EXPECT_FALSE(log.Contains("secret"));
+}
+
 TEST(Desktop, TheClipboardKeepsTheTextWithoutAWindow) {
     Desktop::Get().SetClipboardText("Come and play Zorbel with me!");
     EXPECT_EQ(Desktop::Get().ClipboardText(), "Come and play Zorbel with me!");
