@@ -5,6 +5,7 @@
 #include "driver/Script.h"
 #include "platform/scene/SceneObject.h"
 
+#include <filesystem>
 #include <functional>
 #include <span>
 
@@ -73,5 +74,8 @@ struct Command {
     std::size_t fewestArguments, mostArguments;
     Function run;
 };
+
+/// Undoes `read-only-save` on the save in `folder`, however the script left it, so that the folder can go.
+void MakeSaveWritable(const std::filesystem::path& folder);
 
 } // namespace zorbel::driver

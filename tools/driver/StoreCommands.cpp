@@ -3,6 +3,8 @@
 #include "driver/Driver.h"
 #include "platform/services/AppStore.h"
 
+#include <algorithm>
+
 namespace zorbel::driver {
 namespace {
 
@@ -34,6 +36,13 @@ void List() {
                    held.pending ? "not yet confirmed" : "owned");
 }
 
+void ExpectUnconfirmed(const Word& count) {
+    const auto holdings = AppStore::Get().Holdings();
+    const auto unconfirmed = std::ranges::count_if(holdings, &AppStore::Holding::pending);
+    if (unconfirmed != static_cast<std::ptrdiff_t>(count.AsNumber()))
+        throw CommandFailed(fmt::format("the store holds {} purchases not yet confirmed", unconfirmed));
+}
+
 void Store(Driver&, Arguments words) {
     const std::string& action = words[0].text;
     const Arguments rest = words.subspan(1);
@@ -49,12 +58,15 @@ void Store(Driver&, Arguments words) {
         AppStore::Get().SetOffline(rest[0].AsSwitch());
     else if (action == "list" && rest.empty())
         List();
+    else if (action == "unconfirmed" && rest.size() == 1)
+        ExpectUnconfirmed(rest[0]);
     else
-        throw CommandFailed("expected buy, cancel, fail [REASON], stall on|off, offline on|off or list");
+        throw CommandFailed("expected buy, cancel, fail [REASON], stall on|off, offline on|off, list or unconfirmed N");
 }
 
 // The sheet's answers come on the next frame, as a real store's would.
-const Command STORE("store buy|cancel|fail [REASON]|stall on|off|offline on|off|list", 1, 2, Store);
+// `store unconfirmed N` fails unless the store holds N purchases that the game has not yet confirmed.
+const Command STORE("store buy|cancel|fail [REASON]|stall on|off|offline on|off|list|unconfirmed N", 1, 2, Store);
 
 } // namespace
 } // namespace zorbel::driver

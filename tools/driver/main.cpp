@@ -131,7 +131,8 @@ bool WorksWhileClosed(const std::string& command) {
                                                    "notification-picture",
                                                    "notifications-service",
                                                    "wipe-prefs",
-                                                   "new-device"};
+                                                   "new-device",
+                                                   "read-only-save"};
     return COMMANDS.contains(command);
 }
 
@@ -227,14 +228,18 @@ bool Drive(std::vector<std::string> words) {
     words.insert(words.begin(), ownOptions.begin(), ownOptions.end());
     Invocation invocation = ParseArguments(words);
     const auto lines = ParseScript(script);
-    if (!invocation.options.game.dataFolder.empty())
-        return RunLives(invocation, lines);
+    if (!invocation.options.game.dataFolder.empty()) {
+        const bool passed = RunLives(invocation, lines);
+        MakeSaveWritable(invocation.options.game.dataFolder);
+        return passed;
+    }
 
     std::string folder = std::filesystem::temp_directory_path() / "zorbel-drive-XXXXXX";
     if (!mkdtemp(folder.data()))
         throw std::runtime_error("cannot make " + folder);
     invocation.options.game.dataFolder = folder;
     const bool passed = RunLives(invocation, lines);
+    MakeSaveWritable(folder);
     std::filesystem::remove_all(folder);
     return passed;
 }

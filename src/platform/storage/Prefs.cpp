@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace zorbel {
 namespace {
@@ -28,6 +29,8 @@ struct Store {
     bool inFrame = false;
     /// Set while writing fails.
     std::optional<double> retryTime;
+    /// Waiting for the next write that succeeds.
+    std::vector<std::function<void()>> whenStored;
     /// The revision of each key changed since the entries were last replaced as a whole, and that of the replacement.
     std::map<std::string, std::uint64_t, std::less<>> revisions;
     std::uint64_t lastRevision = 0, wholeRevision = 0;
@@ -80,6 +83,8 @@ void Commit() {
         }
         store.changed.clear();
         store.retryTime.reset();
+        for (const auto& stored : std::exchange(store.whenStored, {}))
+            stored();
     } catch (const std::exception& error) {
         const bool reported = store.retryTime.has_value();
         store.retryTime = Time::Real() + RETRY_SECONDS;
@@ -185,6 +190,10 @@ void Prefs::Set(std::string_view key, const Value& value) {
         SetString(key, value.AsText());
 }
 
+void Prefs::WhenStored(std::function<void()> stored) {
+    TheStore().whenStored.push_back(std::move(stored));
+}
+
 void Prefs::Flush() {
     if (!TheStore().inFrame)
         Commit();
@@ -209,6 +218,7 @@ void Prefs::Close() {
     store.entries.clear();
     store.changed.clear();
     store.retryTime.reset();
+    store.whenStored.clear();
     store.onProblem = nullptr;
     NoteWholeChange();
 }

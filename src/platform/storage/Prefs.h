@@ -43,6 +43,9 @@ public:
     static void Flush();
     /// Raised just before changes go to the disk, while the store holds what is being written.
     static inline Event<> writing;
+    /// Calls `stored` once the changes made so far are on the disk: when this frame's write succeeds, or the first
+    /// that succeeds after failing ones. Never if the game ends first, for what it holds was never saved.
+    static void WhenStored(std::function<void()> stored);
 
     /// Hears what the player must be told: that a damaged save was replaced, or that saving has begun to fail.
     using ProblemHandler = std::function<void(const std::string& message)>;

@@ -10,6 +10,7 @@
 #include "localization/TextStrings.h"
 #include "platform/core/Format.h"
 #include "platform/device/Device.h"
+#include "platform/storage/Prefs.h"
 #include "services/analytics/AdjustEventsManager.h"
 #include "services/analytics/GoalManager.h"
 #include "services/analytics/LocalAnalytics.h"
@@ -146,10 +147,12 @@ void BillingManager::PurchaseFinished(const AppStore::Purchase& purchase) {
         QelGoogleAnalytics::Client()->SendEventHit(CATEGORY, localId + suffixForPurchaseEvent, purchase.transactionId);
         ReportPurchase(purchase, record);
     }
-    // In the frame of the award, so that the save holds both or neither; the store is told on a later frame, once
-    // they are on the disk. A kill before that has the store deliver it again, and the history refuse it.
+    // In the frame of the award, so that the save holds both or neither; the store is told once a write holding them
+    // has succeeded. A kill before that has the store deliver it again, and the history refuse it if it was stored; a
+    // save that cannot be written keeps the store delivering it until one can.
     PastTransactions.Store();
-    AppStore::Get().ConfirmPendingPurchase(purchase.transactionId);
+    Prefs::WhenStored(
+        [transactionId = purchase.transactionId] { AppStore::Get().ConfirmPendingPurchase(transactionId); });
 }
 
 void BillingManager::ReportPurchase(const AppStore::Purchase& purchase, const QelPurchaseEventArgs& record) {

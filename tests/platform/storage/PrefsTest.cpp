@@ -224,6 +224,32 @@ TEST_F(PrefsOnDisk, AFailedWriteIsReportedOnceAndTriedAgain) {
     EXPECT_EQ(Prefs::GetInt("coins"), 5);
 }
 
+TEST_F(PrefsOnDisk, WhatWaitsForTheDiskHearsOnlyOfAWriteThatSucceeded) {
+    Open();
+    Prefs::SetInt("coins", 1);
+    test::RunFrames(1);
+    int stored = 0;
+    {
+        // The database writes its journal first.
+        const ReadOnly readOnlySave(save), readOnlyJournal(save.string() + "-wal");
+        if (!readOnlySave.works || !readOnlyJournal.works)
+            GTEST_SKIP() << "this file system cannot make a file read-only while it is open";
+        Prefs::SetInt("coins", 2);
+        Prefs::WhenStored([&] { ++stored; });
+        test::RunSeconds(2.5);
+        EXPECT_EQ(stored, 0);
+        EXPECT_THAT(problems, ElementsAre(HasSubstr("cannot be saved")));
+    }
+    test::RunSeconds(1.5);
+    EXPECT_EQ(stored, 1);
+    Prefs::WhenStored([&] { ++stored; });
+    test::RunFrames(1);
+    EXPECT_EQ(stored, 2);
+    Prefs::Close();
+    Open();
+    EXPECT_EQ(Prefs::GetInt("coins"), 2);
+}
+
 TEST_F(PrefsOnDisk, AStoreThatCannotBeWrittenIsReportedAndLeftAsItWas) {
     SaveCoins(7);
     const std::string saved = *Files::Read(save);
