@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <set>
 #include <string>
 
@@ -46,6 +47,7 @@ TEST(Quests, DrawsTwoOrThreeDistinctTasksOfTheKindsThatCanBeCounted) {
     SetHighestLevel(15);
     const auto quests = QelQuestManager::Instance();
     std::set<std::size_t> sizes;
+    std::map<QelQuestType, std::set<int>> targets;
     for (int draw = 0; draw < 300; ++draw) {
         quests->RefreshQuest();
         const QelQuest& quest = quests->ActiveQuest();
@@ -55,6 +57,7 @@ TEST(Quests, DrawsTwoOrThreeDistinctTasksOfTheKindsThatCanBeCounted) {
             EXPECT_TRUE(seen.emplace(task.type, task.identifier).second) << task.ToString();
             EXPECT_NE(task.type, QelQuestType::BABY_BIRD);
             EXPECT_EQ(task.counter, 0);
+            targets[task.type].insert(task.endCounter);
             if (task.type == QelQuestType::BUBBLE) {
                 EXPECT_TRUE(task.identifier == "1" || task.identifier == "2" || task.identifier == "3");
                 EXPECT_TRUE(task.endCounter == 200 || task.endCounter == 300 || task.endCounter == 500);
@@ -73,6 +76,9 @@ TEST(Quests, DrawsTwoOrThreeDistinctTasksOfTheKindsThatCanBeCounted) {
     EXPECT_LE(*sizes.rbegin(), 3U);
     EXPECT_GE(*sizes.begin(), 1U);
     EXPECT_TRUE(sizes.contains(2) && sizes.contains(3));
+    EXPECT_EQ(targets[QelQuestType::BUBBLE], (std::set{200, 300, 500}));
+    EXPECT_EQ(targets[QelQuestType::STARS], (std::set{15, 25, 40}));
+    EXPECT_EQ(targets[QelQuestType::BOOST], (std::set{1, 2, 3}));
     // Each refresh is stored at once.
     EXPECT_EQ(StoredQuest().tasks.size(), quests->ActiveQuest().tasks.size());
 }

@@ -214,10 +214,12 @@ TEST(ShortEvents, WaitWhileOneIsLive) {
 
 /// A manager of a short event with a start pop-up, its rotation's turn and its record.
 template <class Manager>
-bool StartsAndComesBackFromItsRecord(ShortEvents turn) {
+bool StartsAndComesBackFromItsRecord(ShortEvents turn, TimeSpan length, TimeSpan slot) {
     ShortEventSchedular::ForcedEvent = turn;
     const auto manager = Manager::Instance();
     manager->ShowEventStartPopUp();
+    EXPECT_EQ(manager->EventData->EndTime - manager->EventData->StartTime, length) << EnumName(turn);
+    EXPECT_EQ(SlotLeft(ShortEventSchedular::EVENT_CURRENT_GAME_EVENT), slot) << EnumName(turn);
     // What a killed game leaves behind: the record as stored, the rest as booked.
     manager->EventData.reset();
     manager->Init();
@@ -226,10 +228,12 @@ bool StartsAndComesBackFromItsRecord(ShortEvents turn) {
 
 TEST(ShortEvents, AHappyHourOrAFreeBoosterIsStoredAsItStartsAndBooksItsRest) {
     SetHighestLevel(25);
-    EXPECT_TRUE(StartsAndComesBackFromItsRecord<HappyHourManager>(ShortEvents::HappyHour));
+    EXPECT_TRUE(StartsAndComesBackFromItsRecord<HappyHourManager>(ShortEvents::HappyHour, TimeSpan(0, 20, 0),
+                                                                  TimeSpan(0, 35, 0)));
     HappyHourManager::Instance()->FinishEvent();
     QelEventManager::Instance()->RemoveEvents(ShortEventSchedular::EVENT_CURRENT_GAME_EVENT);
-    EXPECT_TRUE(StartsAndComesBackFromItsRecord<FreeBoosterEventManager>(ShortEvents::FreeBooster));
+    EXPECT_TRUE(StartsAndComesBackFromItsRecord<FreeBoosterEventManager>(ShortEvents::FreeBooster, TimeSpan(0, 15, 0),
+                                                                         TimeSpan(12, 30, 0)));
 }
 
 TEST(PowerUpRush, StartsOnAMapLoadWhenItsTurnComesAndGivesOneOfItsBoost) {

@@ -68,7 +68,9 @@ TEST(SeasonalReward, IsStoredAsTakenBeforeItsLivesAreHandedOverAndComesAgainAfte
     RunFrames();
     const auto later = Gift();
     EXPECT_FALSE(later->CanShowRewardPopUp());
-    Clock::Advance(TimeSpan::FromDays(31));
+    Clock::Advance(TimeSpan::FromDays(30) - TimeSpan::FromMinutes(1));
+    EXPECT_FALSE(later->CanShowRewardPopUp()) << "a minute before thirty days";
+    Clock::Advance(TimeSpan::FromMinutes(2));
     EXPECT_TRUE(later->CanShowRewardPopUp());
 }
 
