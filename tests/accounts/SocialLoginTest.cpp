@@ -45,14 +45,14 @@ TEST_F(SocialLoginFlow, TheFirstLoginPaysItsRewardOnceAndAGameServicesLoginAfter
     EXPECT_FALSE(facebook->IsSilentLogin());
     EXPECT_EQ(logins, 1);
     EXPECT_EQ(facebook->GetMyName(), "Sam Tester");
-    EXPECT_EQ(ItemManager::Gems, coins + QelLoginReporter::REWARD_COINS);
+    EXPECT_EQ(ItemManager::Gems, coins + 25);
     EXPECT_EQ(ItemManager::CapOfLife(), cap + 1);
     EXPECT_EQ(ItemManager::Lifes, ItemManager::CapOfLife());
     EXPECT_TRUE(QelPlayerPrefs::GetBool("QelLoginReporter.LoginFacebook", false));
 
     QelLoginReporter::Instance()->ReportNativeLogin();
     EXPECT_TRUE(QelPlayerPrefs::GetBool("QelLoginReporter.LoginGoogle", false));
-    EXPECT_EQ(ItemManager::Gems, coins + QelLoginReporter::REWARD_COINS);
+    EXPECT_EQ(ItemManager::Gems, coins + 25);
     EXPECT_EQ(ItemManager::CapOfLife(), cap + 1);
 }
 
