@@ -3,12 +3,12 @@
 #include "accounts/social/FacebookManager.h"
 #include "accounts/social/KorvaLBCanvas.h"
 #include "accounts/social/SPFacebook.h"
-#include "foundation/ui/dialogs/QelDialog.h"
 #include "foundation/ui/layout/QelUILib.h"
 #include "localization/G2UText.h"
 #include "localization/TextStrings.h"
 #include "shell/SpriteLoader.h"
 #include "shell/assets/DownloadImage.h"
+#include "shell/dialogs/QelDialog.h"
 
 namespace zorbel {
 

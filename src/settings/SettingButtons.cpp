@@ -2,11 +2,11 @@
 
 #include "foundation/Constants.h"
 #include "foundation/QelLog.h"
-#include "foundation/input/QuitGame.h"
 #include "foundation/ui/text/QelText.h"
 #include "localization/TextStrings.h"
 #include "play/GameSceneController.h"
 #include "shell/QelLoading.h"
+#include "shell/dialogs/QuitGame.h"
 
 namespace zorbel {
 

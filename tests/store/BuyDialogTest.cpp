@@ -1,12 +1,12 @@
 #include "store/screens/BuyDialog.h"
 #include "foundation/loop/TimeScalor.h"
-#include "foundation/ui/dialogs/QelBuyDialogUI.h"
 #include "foundation/ui/text/QelText.h"
 #include "localization/TextStrings.h"
 #include "platform/assets/Resources.h"
 #include "platform/net/Network.h"
 #include "platform/scene/Time.h"
 #include "services/analytics/LocalAnalytics.h"
+#include "shell/dialogs/QelBuyDialogUI.h"
 #include "store/billing/BillingManager.h"
 #include "support/Harness.h"
 

@@ -3,7 +3,6 @@
 #include "accounts/Communicator.h"
 #include "accounts/rating/RateDialog.h"
 #include "foundation/QelLog.h"
-#include "foundation/ui/dialogs/QelDialog.h"
 #include "foundation/ui/widgets/QelToast.h"
 #include "foundation/utility/QelRandom.h"
 #include "gamedata/config/AppConfig.h"
@@ -13,6 +12,7 @@
 #include "platform/tween/Tween.h"
 #include "services/analytics/QelGoogleAnalytics.h"
 #include "shell/SpriteLoader.h"
+#include "shell/dialogs/QelDialog.h"
 
 namespace zorbel {
 

@@ -2,7 +2,6 @@
 
 #include "board/BubbleHolder.h"
 #include "foundation/Constants.h"
-#include "foundation/ui/dialogs/QelDialog.h"
 #include "foundation/ui/text/QelText.h"
 #include "foundation/ui/widgets/ProgressBar_Controller.h"
 #include "gamedata/Extensions.h"
@@ -11,6 +10,7 @@
 #include "localization/TextStrings.h"
 #include "platform/ui/Image.h"
 #include "shell/SpriteLoader.h"
+#include "shell/dialogs/QelDialog.h"
 
 #include <algorithm>
 

@@ -2,7 +2,6 @@
 
 #include "foundation/QelSetting.h"
 #include "foundation/device/QelReachability.h"
-#include "foundation/ui/dialogs/QelDialog.h"
 #include "foundation/ui/text/QelText.h"
 #include "foundation/ui/tweens/PlaneTweener.h"
 #include "foundation/utility/QelExtensions.h"
@@ -19,6 +18,7 @@
 #include "services/ads/AdvManager.h"
 #include "services/ads/offers/RewardedVideoPreRoll.h"
 #include "shell/PopupCanvas.h"
+#include "shell/dialogs/QelDialog.h"
 
 namespace zorbel {
 

@@ -1,7 +1,6 @@
 #include "presentation/themes/ThemeUI.h"
 
 #include "foundation/QelLog.h"
-#include "foundation/ui/dialogs/QelDialog.h"
 #include "foundation/ui/text/QelText.h"
 #include "foundation/ui/tweens/PlaneTweener.h"
 #include "foundation/ui/tweens/TweenMe.h"
@@ -22,6 +21,7 @@
 #include "presentation/themes/ThemePaging.h"
 #include "services/analytics/QelGoogleAnalytics.h"
 #include "shell/SpriteLoader.h"
+#include "shell/dialogs/QelDialog.h"
 #include "store/billing/BillingManager.h"
 #include "store/packs/WelcomePackManager.h"
 

@@ -1,6 +1,5 @@
 #include "rewards/localgift/LocalGiftUI.h"
 
-#include "foundation/ui/dialogs/QelDialog.h"
 #include "foundation/ui/dialogs/QelDialogUI.h"
 #include "foundation/ui/text/QelText.h"
 #include "foundation/utility/QelExtensions.h"
@@ -18,6 +17,7 @@
 #include "rewards/localgift/PlayGiftManager.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "shell/SpriteLoader.h"
+#include "shell/dialogs/QelDialog.h"
 #include "shell/map/popups/ShowAdPopup.h"
 #include "story/pass/ZidivuvIrirManager.h"
 

@@ -2,7 +2,6 @@
 
 #include "accounts/social/FacebookManager.h"
 #include "foundation/device/QelReachability.h"
-#include "foundation/ui/dialogs/QelDialog.h"
 #include "foundation/ui/text/QelText.h"
 #include "foundation/utility/QelStringLib.h"
 #include "gamedata/inventory/ItemManager.h"
@@ -14,6 +13,7 @@
 #include "rewards/social/QelSocialRewarder.h"
 #include "rewards/social/SocialRewardsUI.h"
 #include "services/ads/AdController.h"
+#include "shell/dialogs/QelDialog.h"
 
 namespace zorbel {
 

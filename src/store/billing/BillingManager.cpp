@@ -4,7 +4,6 @@
 #include "foundation/device/QelLibSetting.h"
 #include "foundation/device/QelReachability.h"
 #include "foundation/time/UnbiasedTime.h"
-#include "foundation/ui/dialogs/QelDialog.h"
 #include "foundation/ui/tweens/QelTween.h"
 #include "foundation/utility/QelExtensions.h"
 #include "localization/TextStrings.h"
@@ -18,6 +17,7 @@
 #include "services/analytics/QelGoogleAnalytics.h"
 #include "shell/QelLoading.h"
 #include "shell/SpriteLoader.h"
+#include "shell/dialogs/QelDialog.h"
 #include "store/packs/WelcomePackManager.h"
 
 namespace zorbel {

@@ -1,11 +1,11 @@
 #include "store/packs/QuizPopupUI.h"
 
-#include "foundation/ui/dialogs/QelDialog.h"
 #include "foundation/ui/tweens/PlaneTweener.h"
 #include "localization/TextStrings.h"
 #include "platform/animation/Animator.h"
 #include "platform/storage/Prefs.h"
 #include "shell/SpriteLoader.h"
+#include "shell/dialogs/QelDialog.h"
 #include "store/billing/BillingManager.h"
 #include "store/screens/BuyDialog.h"
 

@@ -1,7 +1,6 @@
 #include "story/wager/WagerEventPopup.h"
 
 #include "foundation/ui/canvas/TopBar.h"
-#include "foundation/ui/dialogs/QelDialog.h"
 #include "foundation/ui/text/QelText.h"
 #include "foundation/ui/tweens/PlaneTweener.h"
 #include "foundation/ui/widgets/ProgressBar_Controller.h"
@@ -13,6 +12,7 @@
 #include "rewards/GiftManager.h"
 #include "rewards/GiftUI.h"
 #include "shell/PopupCanvas.h"
+#include "shell/dialogs/QelDialog.h"
 #include "shell/map/popups/ItemEffectManager.h"
 #include "shell/map/popups/ShowAdPopup.h"
 #include "store/piggy/GoldPiggyBankManager.h"

@@ -1,6 +1,5 @@
 #include "village/raid/AttackDeckController.h"
 
-#include "foundation/ui/dialogs/QelDialog.h"
 #include "foundation/ui/text/QelText.h"
 #include "foundation/ui/tweens/TweenMe.h"
 #include "localization/TextStrings.h"
@@ -10,6 +9,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "shell/dialogs/QelDialog.h"
 #include "village/raid/RaidController.h"
 
 namespace zorbel {

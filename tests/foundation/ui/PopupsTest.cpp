@@ -1,8 +1,6 @@
 #include "foundation/input/QelEscape.h"
 #include "foundation/ui/buttons/QelButtonInteractable.h"
 #include "foundation/ui/canvas/FrostOverlay.h"
-#include "foundation/ui/dialogs/InternetWarningPopup.h"
-#include "foundation/ui/dialogs/QelDialog.h"
 #include "foundation/ui/text/QelText.h"
 #include "foundation/ui/tweens/PlaneTweener.h"
 #include "foundation/ui/tweens/QelTween.h"
@@ -14,6 +12,8 @@
 #include "platform/scene/Scenes.h"
 #include "platform/ui/UiEvents.h"
 #include "shell/assets/PopUpAssetLoader.h"
+#include "shell/dialogs/InternetWarningPopup.h"
+#include "shell/dialogs/QelDialog.h"
 #include "story/wager/WagerEventManager.h"
 #include "support/Harness.h"
 

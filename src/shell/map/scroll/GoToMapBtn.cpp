@@ -1,7 +1,7 @@
 #include "shell/map/scroll/GoToMapBtn.h"
 
-#include "foundation/input/QuitGame.h"
 #include "play/endless/NRewardManager.h"
+#include "shell/dialogs/QuitGame.h"
 #include "shell/map/MapUI.h"
 #include "shell/map/lessons/MapUI_FTUE.h"
 #include "shell/map/scroll/ScrollButtonGroup.h"

@@ -1,11 +1,11 @@
 #include "shell/map/worlds/ComingSoonButton.h"
 
 #include "foundation/QelLog.h"
-#include "foundation/ui/dialogs/QelDialog.h"
 #include "foundation/ui/dialogs/QelDialogUI.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "localization/TextStrings.h"
 #include "shell/SpriteLoader.h"
+#include "shell/dialogs/QelDialog.h"
 #include "shell/map/LevelSelectController.h"
 #include "shell/map/MapUI.h"
 

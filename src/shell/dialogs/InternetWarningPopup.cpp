@@ -1,4 +1,4 @@
-#include "foundation/ui/dialogs/InternetWarningPopup.h"
+#include "shell/dialogs/InternetWarningPopup.h"
 
 #include "foundation/ui/text/QelText.h"
 #include "foundation/ui/tweens/PlaneTweener.h"

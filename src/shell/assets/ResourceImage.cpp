@@ -1,4 +1,4 @@
-#include "foundation/ui/images/ResourceImage.h"
+#include "shell/assets/ResourceImage.h"
 
 #include "foundation/QelLog.h"
 #include "shell/assets/ResourceLoader.h"

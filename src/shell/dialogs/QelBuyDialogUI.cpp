@@ -1,4 +1,4 @@
-#include "foundation/ui/dialogs/QelBuyDialogUI.h"
+#include "shell/dialogs/QelBuyDialogUI.h"
 
 #include "foundation/ui/dialogs/QelDialogButton.h"
 #include "foundation/ui/text/QelText.h"

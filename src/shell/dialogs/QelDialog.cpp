@@ -1,4 +1,4 @@
-#include "foundation/ui/dialogs/QelDialog.h"
+#include "shell/dialogs/QelDialog.h"
 
 #include "foundation/QelLog.h"
 #include "platform/services/NativeAlert.h"

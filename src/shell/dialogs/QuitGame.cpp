@@ -1,11 +1,11 @@
-#include "foundation/input/QuitGame.h"
+#include "shell/dialogs/QuitGame.h"
 
 #include "foundation/QelLog.h"
-#include "foundation/ui/dialogs/QelDialog.h"
 #include "localization/TextStrings.h"
 #include "platform/device/AppInfo.h"
 #include "platform/scene/Engine.h"
 #include "shell/SpriteLoader.h"
+#include "shell/dialogs/QelDialog.h"
 
 namespace zorbel {
 

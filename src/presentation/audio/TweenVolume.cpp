@@ -1,4 +1,4 @@
-#include "foundation/ui/tweens/TweenVolume.h"
+#include "presentation/audio/TweenVolume.h"
 
 #include "foundation/ui/tweens/Progress.h"
 #include "presentation/audio/QelAudioSource.h"

@@ -1,4 +1,4 @@
-#include "foundation/ui/dialogs/QelExitDialogUI.h"
+#include "shell/dialogs/QelExitDialogUI.h"
 
 #include "foundation/QelLog.h"
 #include "foundation/input/DisableQelEscape.h"

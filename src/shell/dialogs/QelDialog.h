@@ -1,9 +1,9 @@
 #pragma once
 
 #include "foundation/QelSingleton.h"
-#include "foundation/ui/dialogs/QelBuyDialogUI.h"
 #include "foundation/ui/dialogs/QelDialogUI.h"
-#include "foundation/ui/dialogs/QelExitDialogUI.h"
+#include "shell/dialogs/QelBuyDialogUI.h"
+#include "shell/dialogs/QelExitDialogUI.h"
 
 namespace zorbel {
 
