@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace zorbel::test {
 namespace {
 
@@ -64,6 +66,20 @@ TEST(EventScheduler, DrawsTheCommonEventsInTurnAndLetsOnlyTheDrawnOneStart) {
     EXPECT_EQ(SlotLeft(EventScheduler::EVENT_CURRENT_GAME_EVENT), TimeSpan(3, 0, 0));
     Advance(TimeSpan(3, 1, 0));
     EXPECT_TRUE(EventScheduler::CanScheduleThisEvent(GameEvents::CatchTheThief));
+}
+
+TEST(EventScheduler, ShutsTheRareEventsGateForFourToSixDaysBeyondTheSlot) {
+    MakeTheManagers();
+    SetHighestLevel(30);
+    std::set<double> days;
+    for (int start = 0; start < 40; ++start) {
+        QelEventManager::Instance()->RemoveEvents(EventScheduler::EVENT_NEXT_RARE_GAME_EVENT);
+        QelEventManager::Instance()->RemoveEvents(EventScheduler::EVENT_CURRENT_GAME_EVENT);
+        EventScheduler::UpdateEvent();
+        EventScheduler::ScheduleEvent(EventScheduler::CurrentEvent, 3);
+        days.insert((SlotLeft(EventScheduler::EVENT_NEXT_RARE_GAME_EVENT).TotalHours() - 3) / 24);
+    }
+    EXPECT_EQ(days, (std::set<double>{4, 5, 6}));
 }
 
 TEST(EventScheduler, DrawsTheRareEventsOnlyWhenTheGateHasRunOutAndFromLevel51) {
