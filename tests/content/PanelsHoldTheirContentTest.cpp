@@ -1,8 +1,17 @@
+#include "content/common/ContentStep.h"
+#include "platform/assets/Content.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/scene/Scenes.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/ScrollView.h"
+#include "shell/map/scroll/PanelButton.h"
+#include "shell/map/scroll/ScrollButtonGroup.h"
 #include "support/Harness.h"
 
 #include <fmt/format.h>
@@ -74,6 +83,215 @@ TEST(Content, EveryPopupsPartsLieOnItsPanel) {
     EXPECT_TRUE(faults.empty()) << faults.size() << " parts hang out of their pop-ups:\n"
                                 << fmt::format("{}", fmt::join(faults, "\n"));
 }
+
+/// The shapes of the screens that the game is laid out for: 9:16, 3:4 and 9:20.
+constexpr std::pair<int, int> SHAPES[] = {{1080, 1920}, {1536, 2048}, {1080, 2400}};
+
+/// Scenes that start the game or stream a world rather than show a screen of their own.
+constexpr std::string_view SKIPPED_SCENES[] = {"Loader", "index"};
+
+/// How far, in units of the reference, a badge, a timer or a counter keeps from the edge of the screen.
+constexpr float EDGE_MARGIN = 6;
+
+/// An object's rectangle in the space of the root canvas above it, in units of the reference.
+Rect OnCanvas(const SceneObject& object, const SceneObject& canvas) {
+    const Mat4 matrix = glm::inverse(canvas.WorldMatrix()) * object.WorldMatrix();
+    const Rect own = object.Rect()->LocalRect();
+    const Vec2 a(matrix * Vec4(own.Min(), 0, 1));
+    const Vec2 b(matrix * Vec4(own.Max(), 0, 1));
+    return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+}
+
+/// Whether the shape lies within the room, less a margin, along one axis or both.
+bool Holds(const Rect& room, const Rect& shape, float margin, bool acrossOnly = false) {
+    const bool across = shape.Min().x >= room.Min().x + margin && shape.Max().x <= room.Max().x - margin;
+    return across && (acrossOnly || (shape.Min().y >= room.Min().y + margin && shape.Max().y <= room.Max().y - margin));
+}
+
+std::string Corners(const Rect& rect) {
+    return fmt::format("({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", rect.Min().x, rect.Min().y, rect.Max().x, rect.Max().y);
+}
+
+std::string_view SpriteOf(const SceneObject& object) {
+    const auto image = object.GetComponent<Image>();
+    return image && image->sprite ? std::string_view(image->sprite.Name()) : std::string_view();
+}
+
+/// Badges are drawn on the kit's badge sprites, and timers and counters on its pill.
+bool IsBadge(const SceneObject& object) {
+    return SpriteOf(object).starts_with("badge");
+}
+
+bool IsBadgeOrPill(const SceneObject& object) {
+    return IsBadge(object) || SpriteOf(object) == "pill";
+}
+
+/// What lies in a list scrolls in and out of its view, and is only held within its sides.
+bool Scrolls(const SceneObject& object) {
+    for (const SceneObject* at = object.Parent().Get(); at; at = at->Parent().Get())
+        if (at->GetComponent<ScrollView>())
+            return true;
+    return false;
+}
+
+/// The card an object stands on: the nearest object above it drawn on a panel, or a pop-up's frame.
+const SceneObject* CardOf(const SceneObject& object) {
+    for (const SceneObject* at = object.Parent().Get(); at; at = at->Parent().Get()) {
+        if (SpriteOf(*at).starts_with("panel") && at->Rect())
+            return at;
+        if (const auto frame = at->Find("Frame"); frame && frame->Rect() && SpriteOf(*frame).starts_with("panel"))
+            return frame.Get();
+    }
+    return nullptr;
+}
+
+/// What an object is seen within: the nearest mask above it, such as a page of the map or a list, or else the screen.
+const SceneObject& ViewOf(const SceneObject& object, const SceneObject& canvas) {
+    for (const SceneObject* at = object.Parent().Get(); at && at != &canvas; at = at->Parent().Get())
+        if (at->GetComponent<Mask>() && at->Rect())
+            return *at;
+    return canvas;
+}
+
+/// Shows an object for as long as it lives, with whatever above it was hidden, and hides them again after.
+class ShownForAWhile {
+public:
+    explicit ShownForAWhile(SceneObject& object) {
+        for (SceneObject* at = &object; at; at = at->Parent().Get())
+            if (!at->IsActiveSelf())
+                hidden.push_back(at);
+        for (auto at = hidden.rbegin(); at != hidden.rend(); ++at)
+            (*at)->SetActive(true);
+    }
+    ~ShownForAWhile() {
+        for (SceneObject* at : hidden)
+            at->SetActive(false);
+    }
+    ShownForAWhile(const ShownForAWhile&) = delete;
+    ShownForAWhile& operator=(const ShownForAWhile&) = delete;
+
+private:
+    std::vector<SceneObject*> hidden;
+};
+
+/// Lays out every template and scene at one shape of screen, and collects the badges, timers and counters that leave
+/// their card or the screen, and the badges of the map's bottom bar that lie on a tab's icon.
+class BadgesStayInPlace : public testing::TestWithParam<std::pair<int, int>> {
+protected:
+    void SetUp() override {
+        Screen::SetSize(GetParam().first, GetParam().second);
+        const auto eye = SceneObject::Create("Camera");
+        eye->tag = "MainCamera";
+        eye->AddComponent<Camera>();
+    }
+
+    /// Each one is shown in turn, alone among what its template hides, as the game shows it.
+    void CheckBadges(const std::string& where, SceneObject& root, const SceneObject& canvas) {
+        std::vector<Ref<SceneObject>> badges;
+        for (const auto& rect : root.GetComponentsInChildren<RectTransform>(Search::All))
+            if (IsBadgeOrPill(rect->Owner()))
+                badges.emplace_back(rect->Owner());
+        for (const auto& badge : badges) {
+            if (!badge)
+                continue;
+            const ShownForAWhile shown(*badge);
+            Layout::Rebuild(root);
+            const Rect shape = OnCanvas(*badge, canvas);
+            if (shape.width <= 0 || shape.height <= 0)
+                continue;
+            const bool acrossOnly = Scrolls(*badge);
+            // A badge sits on its card's corner, its middle on the card; a timer or a counter lies on it.
+            const Rect held = IsBadge(*badge) ? Rect{shape.Center().x, shape.Center().y, 0, 0} : shape;
+            if (const SceneObject* card = CardOf(*badge);
+                card && !Holds(OnCanvas(*card, canvas), held, -REACH, acrossOnly))
+                faults.push_back(fmt::format("{} {} leaves its card {}: {} against {}", where, badge->Path(),
+                                             card->Path(), Corners(shape), Corners(OnCanvas(*card, canvas))));
+            const SceneObject& view = ViewOf(*badge, canvas);
+            const Rect room = OnCanvas(view, canvas);
+            if (room.width > 0 && room.height > 0 && !Holds(room, shape, EDGE_MARGIN, acrossOnly))
+                faults.push_back(fmt::format("{} {} reaches the edge of {}: {} against {}", where, badge->Path(),
+                                             view.name, Corners(shape), Corners(room)));
+        }
+        ++looked;
+    }
+
+    /// The parts of a tab that are its own look: its picture, which the endless mode's ticket is part of, and the
+    /// picture that may take its place.
+    static bool IsTabsOwn(const SceneObject& part) {
+        constexpr std::string_view OWN[] = {"Base", "Selected",   "Glow",        "Icon",  "Label",
+                                            "Hand", "CrossPromo", "EmptyTicket", "Ticket"};
+        return std::ranges::find(OWN, part.name) != std::end(OWN);
+    }
+
+    /// Whatever rides on a tab of the bottom bar keeps off its icon, whether the tab is selected or not.
+    void CheckTabs(const std::string& where, SceneObject& root, const SceneObject& canvas) {
+        for (const auto& group : root.GetComponentsInChildren<ScrollButtonGroup>(Search::All)) {
+            for (int index = 0; index < static_cast<int>(group->panelButtons.size()); ++index) {
+                group->Select(index, false);
+                RunFrames(30);
+                Layout::Rebuild(group->Owner());
+                for (const auto& tab : group->panelButtons) {
+                    const Rect icon = OnCanvas(tab->iconImg->Owner(), canvas);
+                    for (const auto& part : tab->Owner().Children()) {
+                        if (IsTabsOwn(*part) || !part->Rect())
+                            continue;
+                        const ShownForAWhile shown(*part);
+                        const Rect shape = OnCanvas(*part, canvas);
+                        if (shape.Overlaps(icon))
+                            faults.push_back(fmt::format("{} {} lies on the icon of {} while tab {} is selected: {} "
+                                                         "against {}",
+                                                         where, part->Path(), tab->Owner().name, index, Corners(shape),
+                                                         Corners(icon)));
+                    }
+                }
+                ++tabs;
+            }
+        }
+    }
+
+    std::vector<std::string> faults;
+    int looked = 0, tabs = 0;
+};
+
+TEST_P(BadgesStayInPlace, InEveryTemplate) {
+    const LogCapture log;
+    const auto canvas = Spawn("use: ScreenCanvas");
+    const auto area = canvas->FindBelow("SafeArea");
+    RunFrames(1);
+    ForEachTemplateCopy(area, [&](const std::string& bundle, const std::string& path, SceneObject& copy) {
+        CheckBadges(bundle + ":" + path, copy, *canvas);
+    });
+    EXPECT_GT(looked, 300);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " badges, timers and counters are out of place:\n"
+                                << fmt::format("{}", fmt::join(faults, "\n"));
+}
+
+/// The map's scene adds the badge of what comes next to its bottom bar.
+TEST_P(BadgesStayInPlace, InEveryScene) {
+    const LogCapture log;
+    for (const auto& file : content::ListFiles(Content::Root() / Content::DEFAULT_BUNDLE / "scenes", ".doc")) {
+        const std::string name = file.stem().string();
+        if (std::ranges::find(SKIPPED_SCENES, name) != std::end(SKIPPED_SCENES))
+            continue;
+        const Ref<Scene> scene = Scenes::LoadNow(name, LoadMode::Additive);
+        ASSERT_TRUE(scene) << name;
+        RunFrames(2);
+        for (const auto& root : scene->Roots()) {
+            if (!root->GetComponent<Canvas>())
+                continue;
+            CheckBadges(name, *root, *root);
+            CheckTabs(name, *root, *root);
+        }
+        Scenes::Unload(scene);
+        RunFrames(1);
+    }
+    EXPECT_GT(tabs, 0);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " badges, timers and counters are out of place:\n"
+                                << fmt::format("{}", fmt::join(faults, "\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, BadgesStayInPlace, testing::ValuesIn(SHAPES),
+                         [](const auto& info) { return fmt::format("At{}x{}", info.param.first, info.param.second); });
 
 } // namespace
 } // namespace zorbel::test
