@@ -60,13 +60,16 @@ public:
     void UpdateVideoRewardWeightage(int rouletteCounter);
     Roulette GetVideoRouletteReward() const;
 
-private:
+    /// Each section of the roulette with its tickets, in the order in which a draw walks them.
     using RouletteWeights = std::vector<std::pair<Roulette, int>>;
-
-    void AwardAll(const std::vector<GiftReward>& gifts, const Action& onAwarded);
-
     static const RouletteWeights RegularVideoRewardWeightage;
     static const RouletteWeights InitialVideoRewardWeightage;
+    /// A section drawn by its tickets; a table without any gives the default section.
+    static Roulette DrawRouletteSection(const RouletteWeights& weights);
+
+private:
+    void AwardAll(const std::vector<GiftReward>& gifts, const Action& onAwarded);
+
     RouletteWeights VideoRewardWeightage;
 };
 

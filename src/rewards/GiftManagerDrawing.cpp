@@ -9,6 +9,8 @@
 #include "rewards/GiftManager.h"
 #include "rewards/QelGiftExtensions.h"
 
+#include <algorithm>
+
 namespace zorbel {
 namespace {
 
@@ -123,8 +125,13 @@ void GiftManager::UpdateVideoRewardWeightage(int rouletteCounter) {
 }
 
 Roulette GiftManager::GetVideoRouletteReward() const {
-    if (!VideoRewardWeightage.empty())
-        return QelRandom::GetRandomWeightage(VideoRewardWeightage);
+    return DrawRouletteSection(VideoRewardWeightage);
+}
+
+Roulette GiftManager::DrawRouletteSection(const RouletteWeights& weights) {
+    // A table whose weights are all 0 holds no ticket, as an empty one does, and both give the default.
+    if (std::ranges::any_of(weights, [](const auto& entry) { return entry.second > 0; }))
+        return QelRandom::GetRandomWeightage(weights);
     QelLog::Error("Required item not found giving default");
     return Roulette::GEM_FOUR_RIGHT;
 }

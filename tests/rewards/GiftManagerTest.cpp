@@ -98,5 +98,30 @@ TEST(RandomGifts, TheRoulettesFirstSpinsNeverGiveTheSmallPrizes) {
     EXPECT_EQ(sectionsAt(4).size(), EnumValues<Roulette>().size());
 }
 
+TEST(RandomGifts, TheRoulettesTablesHoldTheirTicketsInOrderAndATableWithoutTicketsGivesTheDefault) {
+    using enum Roulette;
+    const struct {
+        Roulette section;
+        int regular, initial;
+    } table[] = {{GEM_TEN_LEFT, 4, 50},   {GEM_THREE_RIGHT, 13, 0}, {GEM_TWENTY_RIGHT, 4, 30}, {GEM_FOUR_RIGHT, 7, 0},
+                 {GEM_FIVE_LEFT, 13, 10}, {GEM_FIVE_RIGHT, 4, 10},  {GEM_TWO, 8, 0},           {GEM_FIFTY, 1, 0}};
+    GiftManager::RouletteWeights regular, initial;
+    for (const auto& [section, regularTickets, initialTickets] : table) {
+        regular.emplace_back(section, regularTickets);
+        if (initialTickets > 0)
+            initial.emplace_back(section, initialTickets);
+    }
+    EXPECT_EQ(GiftManager::RegularVideoRewardWeightage, regular);
+    EXPECT_EQ(GiftManager::InitialVideoRewardWeightage, initial);
+
+    EXPECT_EQ(GiftManager::DrawRouletteSection({{GEM_TWO, 0}, {GEM_FIFTY, 3}, {GEM_TEN_LEFT, 0}}), GEM_FIFTY);
+    for (const GiftManager::RouletteWeights& none :
+         {GiftManager::RouletteWeights{}, GiftManager::RouletteWeights{{GEM_TWO, 0}, {GEM_FIFTY, 0}}}) {
+        const LogCapture log;
+        EXPECT_EQ(GiftManager::DrawRouletteSection(none), GEM_FOUR_RIGHT);
+        EXPECT_EQ(log.errors, std::vector<std::string>{"Required item not found giving default"}) << none.size();
+    }
+}
+
 } // namespace
 } // namespace zorbel::test

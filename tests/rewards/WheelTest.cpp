@@ -2,6 +2,7 @@
 
 #include "foundation/storage/QelJsonConvert.h"
 #include "foundation/time/QelEventManager.h"
+#include "foundation/time/UnbiasedTime.h"
 #include "foundation/ui/text/QelText.h"
 #include "gamedata/inventory/ItemManager.h"
 #include "localization/TextStrings.h"
@@ -12,10 +13,12 @@
 #include "rewards/wheel/SpinWheelPrizes.h"
 #include "rewards/wheel/SpinWheelUI.h"
 #include "rewards/wheel/SpinWheelUI_Store.h"
+#include "services/analytics/LocalAnalytics.h"
 #include "support/GameData.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace zorbel::test {
 namespace {
@@ -61,6 +64,23 @@ TEST(SpinWheelPrizes, BoughtSpinsCostMoreEachTimeUpToEighty) {
     EXPECT_EQ(prices, (std::vector<int>{20, 30, 40, 50, 60, 70, 80, 80, 80}));
     EXPECT_EQ(SpinWheelPrizes::GetSection(JACKPOT), 1);
     EXPECT_EQ(SpinWheelPrizes::GetPrize(6), LIFE);
+}
+
+TEST(SpinWheelPrizes, EachSectionHoldsItsKindAndEachRouletteSectionItsCoins) {
+    const GiftType kinds[] = {GEMS, JACKPOT, FIREBALL, BOMB, ARROW, SNAKE, LIFE, COLORFUL};
+    const int coins[] = {20, 50, 3, 5, 4, 2, 10, 5};
+    for (int section = 0; section < 8; ++section) {
+        EXPECT_EQ(SpinWheelPrizes::GetPrize(section), kinds[section]) << section;
+        EXPECT_EQ(SpinWheelPrizes::GetSection(kinds[section]), section) << section;
+        EXPECT_EQ(RewardVideoRoulette::CoinsOf(section), coins[section]) << section;
+    }
+    const LogCapture log;
+    EXPECT_EQ(SpinWheelPrizes::GetPrize(8), GEMS);
+    EXPECT_EQ(SpinWheelPrizes::GetSection(INFINITE_LIFE), 0);
+    EXPECT_EQ(RewardVideoRoulette::CoinsOf(-1), 4);
+    EXPECT_EQ(RewardVideoRoulette::CoinsOf(8), 4);
+    EXPECT_EQ(log.errors, (std::vector<std::string>{"SpinWheelUI.GetPrize : Invalid section: 8",
+                                                    "SpinWheelUI.GetSection : Invalid GiftType: INFINITE_LIFE"}));
 }
 
 class Wheels : public testing::Test {
@@ -122,6 +142,69 @@ TEST_F(Wheels, ATapOnBuyWhileASpinIsHeldTakesNoCoins) {
     popup->BuySpinClicked();
     EXPECT_EQ(ItemManager::Gems, 100);
     EXPECT_EQ(Prefs::GetInt(SpinWheelUI::BUY_INDEX_KEY, 0), 0);
+}
+
+TEST_F(Wheels, UsingTheFreeSpinRestartsItsDayWhileABoughtSpinLeavesItAndCostsMoreEachTime) {
+    const auto hoursToTheFreeSpin = [] {
+        return QelEventManager::Instance()->GetTimeRemaining(SpinWheelUI::MY_EVENT_KEY).TotalHours();
+    };
+    const auto fiveHoursToGo = [] {
+        QelEventManager::Instance()->ResetEventTo(SpinWheelUI::MY_EVENT_KEY, SpinWheelUI::MY_EVENT_HOURS * 3600,
+                                                  UnbiasedTime::UtcNow() + TimeSpan::FromSeconds(5 * 3600));
+    };
+    // Spins bought on an earlier day: the free spin starts their prices again.
+    Prefs::SetInt(SpinWheelUI::BUY_INDEX_KEY, 3);
+    ItemManager::Instance()->AddGems(100, ReasonLabel::Testing);
+    const auto popup = SpawnWheel();
+    popup->Show();
+    RunFrames();
+    ASSERT_EQ(ItemManager::Spins, 1);
+    EXPECT_EQ(Prefs::GetInt(SpinWheelUI::BUY_INDEX_KEY, -1), 0);
+    const auto spinToTheEnd = [&] {
+        popup->wheel->SpinWithOutTap();
+        ASSERT_TRUE(RunUntil([&] { return !popup->IsWheelSpinning() && gifts->IsNotAwardingGift(); }, 30));
+        RunSeconds(1);
+    };
+    fiveHoursToGo();
+    spinToTheEnd();
+    EXPECT_NEAR(hoursToTheFreeSpin(), 24, 0.1) << "the free spin's day starts when it is used";
+
+    for (const int price : {20, 30}) {
+        const int coins = ItemManager::Gems;
+        popup->BuySpinClicked();
+        EXPECT_EQ(ItemManager::Gems, coins - price);
+        ASSERT_EQ(ItemManager::Spins, 1);
+        fiveHoursToGo();
+        spinToTheEnd();
+        EXPECT_NEAR(hoursToTheFreeSpin(), 5, 0.1) << "a bought spin leaves the free spin's time";
+    }
+    EXPECT_EQ(Prefs::GetInt(SpinWheelUI::BUY_INDEX_KEY, -1), 2);
+}
+
+TEST_F(Wheels, APrizeFillsTheMissingLivesAndPaysTheCoinsOfTheFirstGiftThenOfFreePlayersThenOfBuyers) {
+    const struct {
+        int lives, quantity;
+    } lives[] = {{5, 1}, {4, 1}, {3, 2}, {1, 4}};
+    for (const auto [held, quantity] : lives) {
+        ItemManager::Instance()->SpendLife(ItemManager::Lifes - held);
+        ASSERT_EQ(ItemManager::Lifes, held);
+        EXPECT_EQ(SpinWheelUI::GetMyQuantity(LIFE), quantity) << held;
+    }
+    EXPECT_EQ(SpinWheelUI::GetMyQuantity(BOMB), 1);
+
+    const auto coinsDrawn = [] {
+        std::set<int> drawn;
+        for (int draw = 0; draw < 300; ++draw)
+            drawn.insert(SpinWheelUI::GetMyQuantity(GEMS));
+        return drawn;
+    };
+    EXPECT_EQ(coinsDrawn(), (std::set{25, 30, 35}));
+    gifts->GiveGift(GiftReward(GEMS, 1, ReasonLabel::SpinWheelGift));
+    ASSERT_FALSE(GiftUI::IsFirstGift(ReasonLabel::SpinWheelGift));
+    LocalAnalytics::Instance()->LocalData().TierValue = 0;
+    EXPECT_EQ(coinsDrawn(), (std::set{7, 9, 10}));
+    LocalAnalytics::Instance()->LocalData().TierValue = 1;
+    EXPECT_EQ(coinsDrawn(), (std::set{8, 10, 12}));
 }
 
 TEST_F(Wheels, TheLockedTileSaysFromWhichLevelItOpens) {

@@ -69,6 +69,44 @@ TEST(Catalogue, KnowsEveryLiveProductWithAStorePriceAndConsumesWhatHoldsSomethin
     }
 }
 
+TEST(Catalogue, EachProductHasItsTierAndContents) {
+    const struct {
+        const char* id;
+        int tier;
+        Currency contents;
+    } products[] = {
+        {Ids::GOLD_S, 1, Currency::FromGold(50)},
+        {Ids::GOLD_M, 5, Currency::FromGold(250)},
+        {Ids::GOLD_L, 10, Currency::FromGold(520)},
+        {Ids::GOLD_XL, 20, Currency::FromGold(1060)},
+        {Ids::GOLD_XXL, 50, Currency::FromGold(2800)},
+        {Ids::WELCOME_PACK, 5, Currency::FromBoost(1, 3, 3, 2, 2)},
+        {Ids::WELCOME_PACK_1, 3, Currency::FromBoost(1, 3, 3, 2, 2)},
+        {Ids::PREMIUM_PACK, 25, Currency::FromBoost(5, 25, 25, 25)},
+        {Ids::LEVELUP_1, 1, Currency::Empty()},
+        {Ids::LEVELUP_2, 2, Currency::Empty()},
+        {Ids::LEVELUP_5, 3, Currency::Empty()},
+        {Ids::LEVELUP_10, 5, Currency::Empty()},
+        {Ids::INDEPENDENCE_PACK, 10, Currency::FromBoost(3, 11, 11, 25)},
+        {Ids::STARTER_PACK, 5, Currency::FromBoost(1, 5, 5, 5)},
+        {Ids::PREMIUM_CHARACTER_ZIR, 5, Currency::Empty()},
+        {Ids::PIGGY_BANK, 5, Currency::Empty()},
+        {Ids::PIGGY_BANK_DEAL, 1, Currency::Empty()},
+        {Ids::ZIDIVUV_IRIR, 5, Currency::Empty()},
+        {Ids::MINI_PACK, 3, Currency::FromBundle(0, 2, 2, 2, 2)},
+        {Ids::SUPER_PACK, 5, Currency::FromBundle(250, 1, 1, 1, 1)},
+        {Ids::MEGA_PACK, 8, Currency::FromBundle(300, 2, 2, 2, 2)},
+        {Ids::ULTRA_PACK, 16, Currency::FromBundle(1000, 3, 3, 3, 3)},
+    };
+    const LogCapture log;
+    for (const auto& [id, tier, contents] : products) {
+        EXPECT_EQ(BillingManager::GetTier(id), tier) << id;
+        EXPECT_EQ(BillingManager::Instance()->GetOrigRewardNumber(id), contents) << id;
+    }
+    EXPECT_EQ(BillingManager::Instance()->GetOrigRewardNumber(Ids::CHRISTMAS_PACK), Currency::FromBoost(3, 10, 10, 25));
+    EXPECT_EQ(log.errors, std::vector<std::string>{});
+}
+
 TEST(Catalogue, TiersAndDiscountsFollowTheCoinPacks) {
     LogCapture log;
     const auto billing = BillingManager::Instance();

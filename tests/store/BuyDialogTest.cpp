@@ -6,8 +6,11 @@
 #include "platform/net/Network.h"
 #include "platform/scene/Time.h"
 #include "services/analytics/LocalAnalytics.h"
+#include "shell/assets/PopUpAssetLoader.h"
 #include "shell/dialogs/QelBuyDialogUI.h"
 #include "store/billing/BillingManager.h"
+#include "store/packs/QelPackDialogUI.h"
+#include "store/packs/QuizPopupUI.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +69,31 @@ TEST_F(BuyDialogTest, ShowsTheCoinsBeyondThePriceOnItsRibbon) {
     Destroy(large->Owner());
     RunFrames();
     EXPECT_FALSE(dialog(Ids::GOLD_S)->ribbon->IsActiveSelf());
+}
+
+TEST_F(BuyDialogTest, TheQuizSellsTheWelcomePackForTheRightAnswerAndCountsAWrongOne) {
+    const auto openQuiz = [] {
+        const auto quiz = Instantiate(PopUpAssetLoader::GetWelcomePackPopup("QuizPopupUI"));
+        EXPECT_TRUE(quiz);
+        const auto view = quiz->GetComponent<QuizPopupUI>();
+        view->Show();
+        RunFrames();
+        return view;
+    };
+    openQuiz()->OnWrongAnswer();
+    EXPECT_EQ(QuizPopupUI::QuizFail(), 1);
+    EXPECT_TRUE(SceneObject::FindComponent<QelDialogView>());
+    EXPECT_FALSE(AppStore::Get().OpenSheet());
+
+    Ref<QelPackDialogUI> pack;
+    openQuiz()->OnCorrectAnswer();
+    ASSERT_TRUE(RunUntil([&] { return (pack = SceneObject::FindComponent<QelPackDialogUI>()) != nullptr; }, 2));
+    pack->ButtonClicked(BillingManager::GetPrice(Ids::WELCOME_PACK));
+    RunFrames();
+    ASSERT_TRUE(AppStore::Get().OpenSheet());
+    EXPECT_EQ(AppStore::Get().OpenSheet()->title, "Welcome Pack");
+    EXPECT_EQ(AppStore::Get().OpenSheet()->priceText, BillingManager::GetPrice(Ids::WELCOME_PACK));
+    EXPECT_EQ(QuizPopupUI::QuizFail(), 1);
 }
 
 TEST(BuyDialogProposal, GrowsWithWhatThePlayerHasSpent) {

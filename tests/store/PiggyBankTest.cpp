@@ -1,3 +1,5 @@
+#include "events/schedule/ShortEventSchedular.h"
+#include "events/short/HappyHourManager.h"
 #include "foundation/loop/QelUpdateManager.h"
 #include "foundation/storage/QelJsonConvert.h"
 #include "foundation/time/QelEventManager.h"
@@ -74,6 +76,28 @@ TEST(PiggyBank, WinsAddByStarsUntilFullAndThenStartTheLastHour) {
     bank->AddCoinsOnGameWin(3);
     EXPECT_EQ(bank->CoinsToAddAfterGameWin, 0);
     EXPECT_EQ(bank->GetRemainingAvailability(), TimeSpan(0, 50, 0)) << "a full piggy's hour is never extended";
+}
+
+TEST(PiggyBank, AHappyHourDoublesAWinsCoinsBeforeTheVideoMultipliesThem) {
+    const auto bank = PaidPiggy(0);
+    SetHighestLevel(25);
+    ShortEventSchedular::ForcedEvent = ShortEventSchedular::ShortEvents::HappyHour;
+    HappyHourManager::Instance()->ShowEventStartPopUp();
+    ASSERT_TRUE(HappyHourManager::Instance()->IsEventLive());
+    const struct {
+        int stars, coins;
+    } wins[] = {{1, 4}, {2, 6}, {3, 12}};
+    int held = 0;
+    for (const auto [stars, coins] : wins) {
+        bank->ResetCoinRewardOnNewGameStart();
+        bank->AddCoinsOnGameWin(stars);
+        held += coins;
+        EXPECT_EQ(bank->CoinsToAddAfterGameWin, coins) << stars;
+        EXPECT_EQ(bank->CollectedCoin(), held) << stars;
+    }
+    bank->MultiplyCoinsOnAdSeen(1.5f);
+    EXPECT_EQ(bank->CoinsToAddAfterGameWin, 18);
+    EXPECT_EQ(bank->CollectedCoin(), held + 6);
 }
 
 TEST(PiggyBank, AfterItsHourItIsOfferedFourTimesThenClosesForADay) {

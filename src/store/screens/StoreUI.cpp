@@ -3,7 +3,6 @@
 #include "foundation/QelLog.h"
 #include "foundation/storage/InMemoryMap.h"
 #include "foundation/ui/text/QelText.h"
-#include "foundation/utility/QelExtensions.h"
 #include "gamedata/config/AppConfig.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "localization/TextStrings.h"
@@ -12,10 +11,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "rewards/localgift/LocalGiftUI.h"
-#include "shell/assets/PopUpAssetLoader.h"
 #include "shell/map/popups/ShowAdPopup.h"
 #include "store/billing/BillingManager.h"
-#include "store/packs/QuizPopupUI.h"
 #include "store/packs/WelcomePackManager.h"
 #include "store/screens/BuyDialog.h"
 #include "story/pass/ZidivuvIrirManager.h"
@@ -33,7 +30,6 @@ using Types = WelcomePackManager::WelcomePackTypes;
 
 constexpr int SPECIAL_PACK_LEVEL = 10;
 constexpr float SET_DELAY = 0.2f;
-constexpr const char* QUIZ_TEMPLATE = "QuizPopupUI";
 
 } // namespace
 
@@ -51,8 +47,6 @@ void StoreUI::Show(bool openCoinPanel, bool openCrossPromoPanel) {
             zidivuvIrirCost->Set(BillingManager::GetPrice(Ids::ZIDIVUV_IRIR));
     }
     specialPackPanel->Initialize();
-    if (quizButton)
-        quizButton->SetActive(WelcomePackManager::Instance()->CanEnablePack(false));
     if (openCoinPanel)
         ShowCoinPanel();
     else if (openCrossPromoPanel)
@@ -77,24 +71,14 @@ void StoreUI::ShowPassBenefitsPopUp() {
         ZidivuvIrirManager::Instance()->ShowZidivuvIrirPurchasePopUp();
 }
 
-void StoreUI::ShowQuiz() {
-    const auto quiz = QelExtensions::OpenUnder(PopUpAssetLoader::GetWelcomePackPopup(QUIZ_TEMPLATE),
-                                               ShowAdPopup::HasInstance() ? ShowAdPopup::Instance()->PopUpUIParent
-                                                                          : Ref<SceneObject>());
-    if (const auto view = quiz ? quiz->GetComponent<QuizPopupUI>() : nullptr)
-        view->Show();
-}
-
 void StoreUI::OnPurchase(const std::string& id) {
     if (id == Ids::ZIDIVUV_IRIR && zidivuvIrirPanel)
         zidivuvIrirPanel->SetActive(false);
-    // A welcome pack bought waits its days before it is offered again: the page that sold it offers it no more, on
-    // its tile or by its quiz. The purchase is on record once its award is done, so the page asks a moment later.
+    // A welcome pack bought waits its days before it is offered again: the page that sold it offers it no more on
+    // its tile. The purchase is on record once its award is done, so the page asks a moment later.
     if (!BillingManager::IsWelcomePack(id))
         return;
     Tween::Delay(this, SET_DELAY, [this, id] {
-        if (quizButton)
-            quizButton->SetActive(WelcomePackManager::Instance()->CanEnablePack(false));
         if (specialPackPanel->productToShow == id) {
             specialPackPanel->productToShow = BuyDialog::GetProbableProductSku();
             specialPackPanel->Set();

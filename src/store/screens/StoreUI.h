@@ -43,17 +43,14 @@ public:
     MaybeRef<QelText> zidivuvIrirCost;
     Ref<SpecialPackUI_Store> specialPackPanel;
     MaybeRef<LocalGiftUI> localGiftUI;
-    /// Opens the quiz, whose right answer wins the welcome pack's offer: there while that pack may be offered.
-    MaybeRef<SceneObject> quizButton;
-    FIELDS(scrollRect, zidivuvIrirPanel, zidivuvIrirCost, specialPackPanel, localGiftUI, quizButton)
+    FIELDS(scrollRect, zidivuvIrirPanel, zidivuvIrirCost, specialPackPanel, localGiftUI)
 
     void Show(bool openCoinPanel, bool openCrossPromoPanel);
     void Close();
     void ShowCoinPanel();
     void ShowCrossPromoPanel();
     void ShowPassBenefitsPopUp();
-    void ShowQuiz();
-    ACTIONS(ShowPassBenefitsPopUp, ShowQuiz)
+    ACTIONS(ShowPassBenefitsPopUp)
 
 private:
     void OnPurchase(const std::string& id);

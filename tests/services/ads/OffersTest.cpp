@@ -17,9 +17,15 @@
 #include "services/ads/offers/RewardedOffer.h"
 #include "services/ads/offers/RewardedVideoDisableEventHandler.h"
 #include "services/ads/offers/RewardedVideoGiftButton.h"
+#include "services/ads/offers/RewardedVideoMapButton.h"
 #include "services/ads/offers/RewardedVideoPreRoll.h"
 #include "services/ads/offers/VideoChestButton.h"
 #include "services/analytics/LocalAnalytics.h"
+#include "story/wager/WagerEventManager.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
 
 namespace zorbel::test {
 namespace {
@@ -67,11 +73,66 @@ TEST(OfferRules, TheInLevelBoostCountsAsEarlyWithinSixBallsOfTheStart) {
     EXPECT_EQ(FreeBoostButton::LocationOf(13, 20), "InGameFreeBoost-Mid");
 }
 
-TEST_F(Offers, ExtraBallsAreNotOfferedWhenTheyAreAlreadyChosen) {
-    EXPECT_TRUE(PreLevelBallReward::IsAvailable());
+TEST_F(Offers, ExtraBallsAreOfferedWhenAlreadyChosenAndTheirVideoThenAddsNothingMore) {
     BoostManager::Instance()->AddFreeAwardedBoost(BoostType::PlusBalls);
     ASSERT_TRUE(BoostManager::Instance()->IsSelected(BoostType::PlusBalls));
-    EXPECT_FALSE(PreLevelBallReward::IsAvailable());
+    EXPECT_TRUE(PreLevelBallReward::IsAvailable());
+    const auto chosen = [] {
+        return std::ranges::count(BoostManager::Instance()->preLevelBoosts, BoostType::PlusBalls);
+    };
+    const auto before = chosen();
+    PreLevelBallReward::RewardPlusBubblesPowerup.Raise();
+    RunFrames();
+    EXPECT_EQ(chosen(), before);
+}
+
+TEST_F(Offers, EachOfferKeepsToItsLevelSpendOptInAndWagerRules) {
+    const auto preLevelBoost = Spawn("FreePreLevelBoostButton: {contentTweenMe: Content}\n/Content: {TweenMe: {}}")
+                                   ->GetComponent<FreePreLevelBoostButton>();
+    const std::pair<const char*, std::function<bool()>> offers[] = {
+        {"balls ", [] { return PreLevelBallReward::IsAvailable(); }},
+        {"map ", [] { return RewardedVideoMapButton::IsAvailable(); }},
+        {"roulette ", [] { return RewardRouletteButton::CanShowSpin(); }},
+        {"chest ", [] { return VideoChestButton::IsOffered(); }},
+        {"boost ", [&] { return preLevelBoost->CanShowFreeButton(); }},
+    };
+    const struct {
+        int level;
+        std::int64_t dollars;
+        bool optIn, wager;
+        const char* offered;
+    } cases[] = {
+        {22, 0, true, false, "balls map roulette chest boost "},
+        {21, 0, true, false, "boost "},
+        {20, 0, true, false, ""},
+        {22, 250, true, false, "balls map roulette chest boost "},
+        {22, 251, true, false, "balls map roulette chest "},
+        {22, 500, true, false, "balls map roulette chest "},
+        {22, 501, true, false, ""},
+        {22, 0, false, false, "chest "},
+        {22, 0, true, true, "map roulette chest boost "},
+    };
+    for (const auto& [level, dollars, optIn, wager, offered] : cases) {
+        LevelPlayerPrefs::SetMaxUnlockedLevel(level);
+        LocalAnalytics::Instance()->LocalData().TierValue = dollars;
+        QelSetting::Instance()->userSetting.rewardedVideo = optIn;
+        WagerEventManager::IsWagerLevel = wager;
+        std::string names;
+        for (const auto& [name, available] : offers)
+            if (available())
+                names += name;
+        EXPECT_EQ(names, offered) << level << " $" << dollars << (optIn ? "" : " no opt-in") << (wager ? " wager" : "");
+    }
+    WagerEventManager::IsWagerLevel = false;
+}
+
+TEST(OfferRules, TheVideosCoinsAreThreeHalfTheTimeAndOtherwiseFourFiveOrTen) {
+    std::map<int, int> drawn;
+    for (int draw = 0; draw < 6000; ++draw)
+        ++drawn[RewardedOffer::DrawCoins()];
+    ASSERT_EQ(drawn.size(), 4u);
+    for (const auto [coins, count] : {std::pair{3, 3000}, {4, 1000}, {5, 1000}, {10, 1000}})
+        EXPECT_NEAR(drawn[coins], count, 200) << coins;
 }
 
 TEST_F(Offers, TheWinChestPaysEvenWhenTheMenuHasGoneBeforeTheGrant) {

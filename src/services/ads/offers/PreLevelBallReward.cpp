@@ -3,7 +3,6 @@
 #include "foundation/QelLog.h"
 #include "foundation/ui/text/QelText.h"
 #include "foundation/ui/tweens/TweenMe.h"
-#include "gamedata/inventory/BoostManager.h"
 #include "play/GameplayController.h"
 #include "services/ads/AdvManager.h"
 #include "services/ads/offers/RewardedOffer.h"
@@ -16,9 +15,8 @@ namespace zorbel {
 COMPONENT(PreLevelBallReward);
 
 bool PreLevelBallReward::IsAvailable() {
-    // With the balls already chosen for the level, a video would pay nothing.
     return RewardedOffer::IsAvailable(RewardedOffer::LevelRule::Above, RewardedOffer::SPEND_CAP, true) &&
-           !WagerEventManager::IsWagerLevel && !BoostManager::Instance()->IsSelected(BoostType::PlusBalls);
+           !WagerEventManager::IsWagerLevel;
 }
 
 void PreLevelBallReward::OnCreate() {
@@ -42,9 +40,6 @@ void PreLevelBallReward::CheckVisibility() {
 }
 
 void PreLevelBallReward::OnClick() {
-    // The offer is on its way out once the cannon is loaded: a touch then is an aim, not a yes.
-    if (GameplayController::HasInstance() && GameplayController::Instance()->gameStarted)
-        return;
     QelButtonInteractable::OnClick();
     if (std::exchange(isAdShowing, true))
         return;
