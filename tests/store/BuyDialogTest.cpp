@@ -1,5 +1,6 @@
 #include "store/screens/BuyDialog.h"
 #include "foundation/loop/TimeScalor.h"
+#include "foundation/time/UnbiasedTime.h"
 #include "foundation/ui/text/QelText.h"
 #include "localization/TextStrings.h"
 #include "platform/assets/Resources.h"
@@ -11,9 +12,12 @@
 #include "store/billing/BillingManager.h"
 #include "store/packs/QelPackDialogUI.h"
 #include "store/packs/QuizPopupUI.h"
+#include "store/packs/WelcomePackManager.h"
+#include "support/GameData.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 
 namespace zorbel::test {
@@ -116,6 +120,28 @@ TEST(BuyDialogProposal, GrowsWithWhatThePlayerHasSpent) {
         EXPECT_EQ(gold, each.gold) << each.dollars;
         EXPECT_EQ(levelUp, each.levelUp) << each.dollars;
     }
+}
+
+TEST(BuyDialogProposal, ThePackProposedIsTheWelcomePackFiveTimesInEightOnceTheBoostsAreOpenAndThenThePremiumPack) {
+    const auto proposed = [] {
+        std::map<std::string, int> drawn;
+        for (int draw = 0; draw < 8000; ++draw)
+            ++drawn[BuyDialog::GetProbableProductSku()];
+        return drawn;
+    };
+    const auto expectShares = [](const std::map<std::string, int>& drawn,
+                                 const std::map<std::string, double>& eighths) {
+        EXPECT_EQ(drawn.size(), eighths.size());
+        for (const auto& [id, share] : eighths)
+            EXPECT_NEAR(drawn.contains(id) ? drawn.at(id) : 0, share * 1000, 250) << id;
+    };
+    SetHighestLevel(1);
+    expectShares(proposed(), {{Ids::GOLD_XXL, 8.0 / 3}, {Ids::GOLD_XL, 8.0 / 3}, {Ids::GOLD_L, 8.0 / 3}});
+    SetHighestLevel(40);
+    expectShares(proposed(), {{Ids::WELCOME_PACK, 5}, {Ids::GOLD_XXL, 1}, {Ids::GOLD_XL, 1}, {Ids::GOLD_L, 1}});
+    WelcomePackManager::Instance()->SetPackPurchased();
+    LocalAnalytics::Instance()->LocalData().LastPurchasedDate = UnbiasedTime::UtcNow();
+    expectShares(proposed(), {{Ids::PREMIUM_PACK, 5}, {Ids::GOLD_XXL, 1}, {Ids::GOLD_XL, 1}, {Ids::GOLD_L, 1}});
 }
 
 } // namespace

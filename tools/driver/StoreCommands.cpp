@@ -2,6 +2,7 @@
 // it holds.
 #include "driver/Driver.h"
 #include "platform/services/AppStore.h"
+#include "store/billing/TransactionHistory.h"
 
 #include <algorithm>
 
@@ -43,6 +44,17 @@ void ExpectUnconfirmed(const Word& count) {
         throw CommandFailed(fmt::format("the store holds {} purchases not yet confirmed", unconfirmed));
 }
 
+// The stored history's newest transaction must be of this product, and given: the screen sold what its rule chose.
+void ExpectGiven(const std::string& product) {
+    const TransactionHistory history = TransactionHistory::Load();
+    if (history.Transactions.empty())
+        throw CommandFailed("the stored history holds no transaction");
+    const BillingTransaction& newest = history.Transactions.back();
+    if (newest.ProductId != product || newest.PurchaseStatus != PurchaseStatus::AWARDED)
+        throw CommandFailed(fmt::format("the newest transaction is {} of {}, not {} given",
+                                        EnumName(newest.PurchaseStatus), newest.ProductId, product));
+}
+
 void Store(Driver&, Arguments words) {
     const std::string& action = words[0].text;
     const Arguments rest = words.subspan(1);
@@ -60,13 +72,18 @@ void Store(Driver&, Arguments words) {
         List();
     else if (action == "unconfirmed" && rest.size() == 1)
         ExpectUnconfirmed(rest[0]);
+    else if (action == "expect-given" && rest.size() == 1)
+        ExpectGiven(rest[0].text);
     else
-        throw CommandFailed("expected buy, cancel, fail [REASON], stall on|off, offline on|off, list or unconfirmed N");
+        throw CommandFailed("expected buy, cancel, fail [REASON], stall on|off, offline on|off, list, unconfirmed N or "
+                            "expect-given PRODUCT");
 }
 
 // The sheet's answers come on the next frame, as a real store's would.
 // `store unconfirmed N` fails unless the store holds N purchases that the game has not yet confirmed.
-const Command STORE("store buy|cancel|fail [REASON]|stall on|off|offline on|off|list|unconfirmed N", 1, 2, Store);
+const Command
+    STORE("store buy|cancel|fail [REASON]|stall on|off|offline on|off|list|unconfirmed N|expect-given PRODUCT", 1, 2,
+          Store);
 
 } // namespace
 } // namespace zorbel::driver
