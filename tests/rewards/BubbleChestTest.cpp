@@ -9,6 +9,7 @@
 #include "platform/core/Clock.h"
 #include "platform/storage/Prefs.h"
 #include "rewards/GiftUI.h"
+#include "rewards/chest/BubbleChestRules.h"
 #include "shell/map/LevelSelectController.h"
 #include "support/GameData.h"
 #include "support/Harness.h"
@@ -17,6 +18,19 @@
 
 namespace zorbel::test {
 namespace {
+
+TEST(BubbleChestRules, EachChestNeedsAHundredThenTwoHundredAndFiftyThenFiveHundredAndANewDayAHundredAgain) {
+    const struct {
+        int step, threshold, next;
+    } steps[] = {{0, 100, 250}, {1, 250, 500}, {2, 500, 500}, {3, 500, 500}, {9, 500, 500}};
+    for (const auto [step, threshold, next] : steps) {
+        EXPECT_EQ(BubbleChestRules::Threshold(step), threshold) << step;
+        EXPECT_EQ(BubbleChestRules::NextThreshold(step, false), next) << step;
+        EXPECT_EQ(BubbleChestRules::NextThreshold(step, true), 100) << step;
+    }
+    EXPECT_EQ(BubbleChestRules::Chests(1010, 500), 2);
+    EXPECT_EQ(BubbleChestRules::Remainder(1010, 500), 10);
+}
 
 class BubbleChest : public testing::Test {
 protected:

@@ -51,6 +51,59 @@ TEST(DailyLoginWeeks, ARicherTableBeginsAtEachThresholdAndTheFirstLevelsHaveTwoW
     }
 }
 
+TEST(DailyLoginWeeks, EachVariantPaysItsWeekByTheHighestLevelAtBothEndsOfItsBand) {
+    // Below level 30 the third variant folds into the first, as the first levels have two weeks.
+    const struct {
+        int variant, level;
+        const char* week;
+    } cases[] = {
+        {0, 1, "BOMB 1, COLORFUL 1, BOMB 1, INFINITE_LIFE 15, GEMS 25, COLORFUL 1, INFINITE_LIFE 30"},
+        {0, 29, "BOMB 1, COLORFUL 1, BOMB 1, INFINITE_LIFE 15, GEMS 25, COLORFUL 1, INFINITE_LIFE 30"},
+        {0, 30, "COLORFUL 1, BOMB 1, COLORFUL 1, ARROW 1, GEMS 45, BOMB 1, ARROW 2"},
+        {0, 55, "COLORFUL 1, BOMB 1, COLORFUL 1, ARROW 1, GEMS 45, BOMB 1, ARROW 2"},
+        {0, 56, "ARROW 1, BOMB 1, SPLASH 1, GEMS 45, COLORFUL 1, ARROW 1, SPLASH 2"},
+        {0, 75, "ARROW 1, BOMB 1, SPLASH 1, GEMS 45, COLORFUL 1, ARROW 1, SPLASH 2"},
+        {0, 76, "SPLASH 1, FIREBALL 1, ARROW 1, GEMS 60, COLORFUL 1, ARROW 1, BOMB 2"},
+        {0, 248, "SPLASH 1, FIREBALL 1, ARROW 1, GEMS 60, COLORFUL 1, ARROW 1, BOMB 2"},
+        {0, 249, "FIREBALL 1, BOMB 1, THUNDER_BUBBLE 1, ARROW 1, GEMS 65, COLORFUL 1, SPLASH 2"},
+        {0, 348, "FIREBALL 1, BOMB 1, THUNDER_BUBBLE 1, ARROW 1, GEMS 65, COLORFUL 1, SPLASH 2"},
+        {0, 349, "BOMB 1, SNAKE 1, ARROW 1, GEMS 75, THUNDER_BUBBLE 1, SPLASH 1, ARROW 2"},
+        {0, 549, "BOMB 1, SNAKE 1, ARROW 1, GEMS 75, THUNDER_BUBBLE 1, SPLASH 1, ARROW 2"},
+        {1, 1, "COLORFUL 1, BOMB 1, INFINITE_LIFE 15, GEMS 20, BOMB 1, COLORFUL 1, INFINITE_LIFE 30"},
+        {1, 29, "COLORFUL 1, BOMB 1, INFINITE_LIFE 15, GEMS 20, BOMB 1, COLORFUL 1, INFINITE_LIFE 30"},
+        {1, 30, "ARROW 1, BOMB 1, INFINITE_LIFE 15, COLORFUL 1, BOMB 1, COLORFUL 1, GEMS 50"},
+        {1, 55, "ARROW 1, BOMB 1, INFINITE_LIFE 15, COLORFUL 1, BOMB 1, COLORFUL 1, GEMS 50"},
+        {1, 56, "BOMB 1, COLORFUL 1, INFINITE_LIFE 30, GEMS 55, SPLASH 2, BOMB 1, COLORFUL 2"},
+        {1, 75, "BOMB 1, COLORFUL 1, INFINITE_LIFE 30, GEMS 55, SPLASH 2, BOMB 1, COLORFUL 2"},
+        {1, 76, "BOMB 1, FIREBALL 1, COLORFUL 1, SPLASH 1, ARROW 2, BOMB 1, GEMS 65"},
+        {1, 248, "BOMB 1, FIREBALL 1, COLORFUL 1, SPLASH 1, ARROW 2, BOMB 1, GEMS 65"},
+        {1, 249, "SPLASH 1, BOMB 1, FIREBALL 1, ARROW 1, INFINITE_LIFE 35, THUNDER_BUBBLE 2, GEMS 65"},
+        {1, 348, "SPLASH 1, BOMB 1, FIREBALL 1, ARROW 1, INFINITE_LIFE 35, THUNDER_BUBBLE 2, GEMS 65"},
+        {1, 349, "COLORFUL 1, SNAKE 1, BOMB 1, FIREBALL 1, SPLASH 2, THUNDER_BUBBLE 1, GEMS 100"},
+        {1, 549, "COLORFUL 1, SNAKE 1, BOMB 1, FIREBALL 1, SPLASH 2, THUNDER_BUBBLE 1, GEMS 100"},
+        {2, 30, "BOMB 1, COLORFUL 1, ARROW 1, BOMB 1, ARROW 2, COLORFUL 1, GEMS 60"},
+        {2, 55, "BOMB 1, COLORFUL 1, ARROW 1, BOMB 1, ARROW 2, COLORFUL 1, GEMS 60"},
+        {2, 56, "BOMB 1, SPLASH 1, COLORFUL 1, ARROW 1, BOMB 1, COLORFUL 1, GEMS 65"},
+        {2, 75, "BOMB 1, SPLASH 1, COLORFUL 1, ARROW 1, BOMB 1, COLORFUL 1, GEMS 65"},
+        {2, 76, "ARROW 1, BOMB 1, COLORFUL 1, SPLASH 2, FIREBALL 1, INFINITE_LIFE 30, GEMS 75"},
+        {2, 248, "ARROW 1, BOMB 1, COLORFUL 1, SPLASH 2, FIREBALL 1, INFINITE_LIFE 30, GEMS 75"},
+        {2, 249, "BOMB 1, FIREBALL 1, SPLASH 2, COLORFUL 1, ARROW 2, BOMB 1, GEMS 100"},
+        {2, 348, "BOMB 1, FIREBALL 1, SPLASH 2, COLORFUL 1, ARROW 2, BOMB 1, GEMS 100"},
+        {2, 349, "SNAKE 1, BOMB 1, FIREBALL 1, COLORFUL 1, ARROW 1, BOMB 2, GEMS 100"},
+        {2, 549, "SNAKE 1, BOMB 1, FIREBALL 1, COLORFUL 1, ARROW 1, BOMB 2, GEMS 100"},
+        {2, 1, "BOMB 1, COLORFUL 1, BOMB 1, INFINITE_LIFE 15, GEMS 25, COLORFUL 1, INFINITE_LIFE 30"},
+        {2, 29, "BOMB 1, COLORFUL 1, BOMB 1, INFINITE_LIFE 15, GEMS 25, COLORFUL 1, INFINITE_LIFE 30"},
+    };
+    for (const auto& [variant, level, week] : cases) {
+        std::string paid;
+        for (const auto& day : DailyLoginRewards::GetDailyLoginGifts(variant, level))
+            for (const auto& gift : day.Gifts)
+                paid +=
+                    (paid.empty() ? "" : ", ") + std::string(EnumName(gift.type)) + " " + std::to_string(gift.quantity);
+        EXPECT_EQ(paid, week) << variant << " at " << level;
+    }
+}
+
 TEST(DailyLoginSchedule, StreakDaysWalkThroughThreeWeeks) {
     const struct {
         int streak, day, variant;

@@ -50,6 +50,21 @@ TEST(PlayTimeGift, OffersThreeDifferentGiftsAndAFirstCoinGiftOfTenToTwenty) {
     }
 }
 
+TEST(PlayTimeGift, OffersUnlimitedLivesFromLevelFifty) {
+    ItemManager::Instance()->SpendLife(1);
+    const auto panel = Spawn("use: Rewards/LocalGiftPanel")->GetComponent<LocalGiftUI>();
+    const auto unlimitedIn = [&](int level) {
+        SetHighestLevel(level);
+        int unlimited = 0;
+        for (int round = 0; round < 100; ++round)
+            for (const auto& gift : panel->GetLocalGifts(3))
+                unlimited += gift.type == INFINITE_LIFE ? 1 : 0;
+        return unlimited;
+    };
+    EXPECT_EQ(unlimitedIn(49), 0);
+    EXPECT_GT(unlimitedIn(50), 0);
+}
+
 class FreeGiftDialog : public testing::Test {
 protected:
     void SetUp() override {

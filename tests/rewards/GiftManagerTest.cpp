@@ -6,6 +6,7 @@
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 
 namespace zorbel::test {
@@ -64,6 +65,38 @@ TEST(RandomGifts, FavourWhatThePlayerCanUseAndLacks) {
     ASSERT_EQ(drawn.size(), tickets.size());
     for (auto [type, count] : tickets)
         EXPECT_NEAR(drawn[type], count * 1000, 200) << EnumName(type);
+}
+
+TEST(RandomGifts, ABoostIsDrawnTwiceAsOftenBelowSixOrForTheRareOnesFour) {
+    SetHighestLevel(400);
+    ItemManager::Instance()->FullLife();
+    const auto gifts = GiftManager::Instance();
+    const auto stock = BoostManager::Instance();
+    const struct {
+        int arrows, bombs, magic, fireballs, snakes;
+        std::map<GiftType, int> tickets;
+    } cases[] = {
+        {6, 0, 10, 3, 4, {{ARROW, 1}, {BOMB, 2}, {COLORFUL, 1}, {FIREBALL, 2}, {SNAKE, 1}, {GEMS, 5}}},
+        {5, 6, 5, 4, 3, {{ARROW, 2}, {BOMB, 1}, {COLORFUL, 2}, {FIREBALL, 1}, {SNAKE, 2}, {GEMS, 5}}},
+    };
+    for (const auto& [arrows, bombs, magic, fireballs, snakes, tickets] : cases) {
+        const std::pair<BoostType, int> held[] = {{BoostType::Arrow, arrows},
+                                                  {BoostType::Bomb, bombs},
+                                                  {BoostType::Magic, magic},
+                                                  {BoostType::Fireball, fireballs},
+                                                  {BoostType::Snake, snakes}};
+        for (const auto [kind, count] : held)
+            stock->AddBoost(kind, count - stock->GetBoostCount(kind));
+        int total = 0;
+        for (const auto& [type, count] : tickets)
+            total += count;
+        std::map<GiftType, int> drawn;
+        for (int draw = 0; draw < 1000 * total; ++draw)
+            ++drawn[gifts->GetRandomGift().type];
+        EXPECT_EQ(drawn.size(), tickets.size()) << arrows;
+        for (const auto& [type, count] : tickets)
+            EXPECT_NEAR(drawn[type], count * 1000, 220) << EnumName(type) << " with " << arrows << " arrows";
+    }
 }
 
 TEST(RandomGifts, TheWinChestGivesAnArrowOnceInTwentyWhereTheArrowIsOpenAndElseAFewCoins) {

@@ -10,6 +10,7 @@
 #include "rewards/social/QelSocialRewarder.h"
 #include "rewards/social/SocialRewardActionButton.h"
 #include "rewards/social/SocialRewardsPopUp.h"
+#include "services/analytics/LocalAnalytics.h"
 #include "support/GameData.h"
 #include "support/Harness.h"
 
@@ -103,6 +104,11 @@ TEST_F(SocialRewards, TheCollectButtonPaysTheShownKindAndKeepsTheOther) {
 TEST_F(SocialRewards, OnlyPlayersFromLevelFiftyWhoHaveSpentLittleSeeThem) {
     const auto rewarder = QelSocialRewarder::Instance();
     EXPECT_TRUE(rewarder->CanShowRewards());
+    LocalAnalytics::Instance()->LocalData().TierValue = 24;
+    EXPECT_TRUE(rewarder->CanShowRewards());
+    LocalAnalytics::Instance()->LocalData().TierValue = 25;
+    EXPECT_FALSE(rewarder->CanShowRewards());
+    LocalAnalytics::Instance()->LocalData().TierValue = 0;
     SetHighestLevel(49);
     EXPECT_FALSE(rewarder->CanShowRewards());
     EXPECT_FALSE(rewarder->IsAvailable(RewardAction::FB_LOGIN)) << "not within the first day";

@@ -9,6 +9,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/storage/Prefs.h"
 #include "rewards/GiftUI.h"
+#include "rewards/wheel/RewardRouletteButton.h"
 #include "rewards/wheel/RewardVideoRoulette.h"
 #include "rewards/wheel/SpinWheelPrizes.h"
 #include "rewards/wheel/SpinWheelUI.h"
@@ -239,6 +240,18 @@ TEST_F(Wheels, TheRouletteStoresItsCoinsAsItStartsAndPaysThemOnce) {
     RunSeconds(2);
     EXPECT_EQ(ItemManager::Gems, stored[0].quantity);
     EXPECT_TRUE(Stored().empty());
+}
+
+TEST_F(Wheels, ARouletteVideoCountsOnceAndRestsTheMapsRouletteForAnHour) {
+    const auto roulette = Spawn("use: ScreenCanvas\n/SafeArea/Roulette: {use: RewardVideoRoulette}")
+                              ->GetComponentInChildren<RewardVideoRoulette>();
+    RunFrames();
+    Prefs::SetInt(RewardVideoRoulette::ROULETTE_COUNTER, 3);
+    roulette->OnVideoWatched();
+    EXPECT_EQ(Prefs::GetInt(RewardVideoRoulette::ROULETTE_COUNTER, 0), 4);
+    EXPECT_NEAR(QelEventManager::Instance()->GetTimeRemaining(RewardRouletteButton::EVENT_LAST_SHOWN).TotalHours(), 1,
+                0.01);
+    EXPECT_FALSE(QelEventManager::Instance()->IsReady(RewardRouletteButton::EVENT_LAST_SHOWN, true));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/core/Clock.h"
 #include "platform/storage/Prefs.h"
+#include "services/analytics/LocalAnalytics.h"
 #include "store/piggy/GoldPiggyBankManager.h"
 #include "store/piggy/PiggyBankManager.h"
 #include "store/piggy/PiggyBankViews.h"
@@ -153,6 +154,34 @@ TEST(PiggyBank, TheHalfFullDealIsUsedUpByItsSecondShowingAndTheFullOneForAHundre
     EXPECT_FALSE(GoldPiggyBankManager::IsLevelValidForSpecialDeal());
     SetHighestLevel(200);
     EXPECT_TRUE(GoldPiggyBankManager::IsLevelValidForSpecialDeal());
+}
+
+TEST(PiggyBank, TheDealIsOfferedAboveHalfAndWhenFullToThoseWhoNeverPaidAboveLevelHundred) {
+    const auto offeredIn = [](int coins) {
+        const auto bank = GoldPiggyBankManager::Instance();
+        bank->CreateNewPiggyBank(coins, 250, false);
+        int offered = 0;
+        for (int draw = 0; draw < 400; ++draw)
+            offered += bank->CanShowSpecialDeal() ? 1 : 0;
+        return offered;
+    };
+    SetHighestLevel(101);
+    EXPECT_EQ(offeredIn(125), 0);
+    EXPECT_NEAR(offeredIn(126), 200, 60) << "a coin flip";
+    LocalAnalytics::Instance()->LocalData().TierValue = 1;
+    EXPECT_EQ(offeredIn(126), 0);
+    LocalAnalytics::Instance()->LocalData().TierValue = 0;
+    SetHighestLevel(100);
+    EXPECT_EQ(offeredIn(126), 0);
+
+    SetHighestLevel(101);
+    const auto bank = GoldPiggyBankManager::Instance();
+    bank->CreateNewPiggyBank(250, 250, false);
+    bank->piggyBankModel->SpecialDealShownWhenHalfFull = true;
+    int offered = 0;
+    for (int draw = 0; draw < 400; ++draw)
+        offered += bank->CanShowSpecialDeal() ? 1 : 0;
+    EXPECT_NEAR(offered, 200, 60) << "the full deal";
 }
 
 TEST(LegacyPiggy, AReadyTimerFromAnOlderVersionStartsAnEventThatClosesTheCoinPiggy) {

@@ -45,6 +45,8 @@ public:
     void EnableSpin();
     static Roulette GetExpectedPrize();
     static int CoinsOf(int section);
+    /// The reward of the video: the wheel spins by itself, the roulette rests and the video is counted.
+    void OnVideoWatched();
     void OnTapDownOnWheel();
     void OnWheelStarted();
     void OnWheelFinished(int section);
@@ -53,7 +55,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnVideoWatched();
 
     Roulette drawn = Roulette::GEM_FOUR_RIGHT;
     std::vector<GiftReward> prize;

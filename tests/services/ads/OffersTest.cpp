@@ -6,6 +6,7 @@
 #include "gamedata/inventory/ItemManager.h"
 #include "gamedata/levels/GlobalData.h"
 #include "platform/assets/Resources.h"
+#include "play/GameplayController.h"
 #include "rewards/GiftManager.h"
 #include "rewards/GiftUI.h"
 #include "rewards/wheel/RewardRouletteButton.h"
@@ -22,6 +23,8 @@
 #include "services/ads/offers/VideoChestButton.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "story/wager/WagerEventManager.h"
+#include "support/Game.h"
+#include "support/GameData.h"
 
 #include <algorithm>
 #include <functional>
@@ -126,6 +129,32 @@ TEST_F(Offers, EachOfferKeepsToItsLevelSpendOptInAndWagerRules) {
     WagerEventManager::IsWagerLevel = false;
 }
 
+TEST(OfferRules, EachBoostOfferDrawsFromItsListWhereAKindListedTwiceComesTwiceAsOften) {
+    SetHighestLevel(400);
+    using enum BoostType;
+    const struct {
+        std::vector<BoostType> list;
+        std::map<BoostType, int> shares;
+    } offers[] = {
+        {FreeBoostButton::Boosts(), {{Bomb, 2}, {Magic, 2}, {Fireball, 1}, {Snake, 1}}},
+        {FreePreLevelBoostButton::BoostsOf(RewardedVideoGiftType::PreLevel_Boost),
+         {{Arrow, 2}, {Splash, 1}, {ThunderBubble, 1}}},
+        {FreePreLevelBoostButton::BoostsOf(RewardedVideoGiftType::Neverland_Boost),
+         {{Sheild, 1}, {DoubleCollectiable, 1}, {Freeze, 1}, {Parachute, 1}, {SuperBomb, 1}}},
+    };
+    for (const auto& [list, shares] : offers) {
+        int tickets = 0;
+        for (const auto& [kind, share] : shares)
+            tickets += share;
+        std::map<BoostType, int> drawn;
+        for (int draw = 0; draw < 600 * tickets; ++draw)
+            ++drawn[RewardedOffer::DrawBoost(list)];
+        EXPECT_EQ(drawn.size(), shares.size());
+        for (const auto& [kind, share] : shares)
+            EXPECT_NEAR(drawn[kind], 600 * share, 150) << EnumName(kind);
+    }
+}
+
 TEST(OfferRules, TheVideosCoinsAreThreeHalfTheTimeAndOtherwiseFourFiveOrTen) {
     std::map<int, int> drawn;
     for (int draw = 0; draw < 6000; ++draw)
@@ -133,6 +162,23 @@ TEST(OfferRules, TheVideosCoinsAreThreeHalfTheTimeAndOtherwiseFourFiveOrTen) {
     ASSERT_EQ(drawn.size(), 4u);
     for (const auto [coins, count] : {std::pair{3, 3000}, {4, 1000}, {5, 1000}, {10, 1000}})
         EXPECT_NEAR(drawn[coins], count, 200) << coins;
+}
+
+TEST(ExtraBallsOffer, ATapAsTheLevelStartsStillAsksForTheVideoAndASecondTapNothingMore) {
+    Game game;
+    game.Run("pref FirstTimeOpenApp 1\npref MaxUnlockedLevel 22\npref Lifes 5\nstart\nwait 3\nlevel 22\n"
+             "wait-for \"+5\" 5");
+    const Ref<PreLevelBallReward> offer = SceneObject::FindComponent<PreLevelBallReward>();
+    ASSERT_TRUE(offer);
+    for (int frame = 0; frame < 600 && !GameplayController::Instance()->gameStarted; ++frame)
+        game.RunFrames();
+    ASSERT_TRUE(GameplayController::Instance()->gameStarted);
+    ASSERT_TRUE(offer) << "the offer is closing, not gone";
+    offer->OnClick();
+    game.Run("expect-advert video\nclose-advert\nwait 1.2");
+    if (offer)
+        offer->OnClick();
+    game.Run("expect-no-advert");
 }
 
 TEST_F(Offers, TheWinChestPaysEvenWhenTheMenuHasGoneBeforeTheGrant) {
