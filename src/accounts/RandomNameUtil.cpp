@@ -1,5 +1,6 @@
 #include "accounts/RandomNameUtil.h"
 
+#include "foundation/GameHooks.h"
 #include "foundation/storage/QelJsonConvert.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Random.h"
@@ -8,6 +9,8 @@
 namespace zorbel {
 
 namespace {
+
+const GameHooks::Fill nameFill{GameHooks::randomPlayerName, &RandomNameUtil::GetRandomName};
 
 /// Names have a stream of their own, so that making one never changes what the game's own draws decide.
 RandomGenerator& Names() {

@@ -137,3 +137,11 @@ ThemeCode SeasonalPackManager::GetTestingTheme() const {
 }
 
 } // namespace zorbel
+
+namespace zorbel::QelExtensions {
+
+std::string GetBundleName(ThemeCode theme) {
+    return Strings::ToLower(EnumName(theme == ThemeCode::Christmas ? ThemeCode::Regular : theme));
+}
+
+} // namespace zorbel::QelExtensions

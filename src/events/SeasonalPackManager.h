@@ -70,3 +70,10 @@ protected:
 };
 
 } // namespace zorbel
+
+namespace zorbel::QelExtensions {
+
+/// The asset bundle of a season's looks. Christmas has no bundle of its own and uses the regular one.
+std::string GetBundleName(ThemeCode theme);
+
+} // namespace zorbel::QelExtensions

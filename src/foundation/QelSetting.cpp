@@ -1,6 +1,6 @@
 #include "foundation/QelSetting.h"
 
-#include "accounts/RandomNameUtil.h"
+#include "foundation/GameHooks.h"
 #include "foundation/QelLog.h"
 #include "foundation/device/QelIdentifiers.h"
 #include "foundation/storage/QelJsonConvert.h"
@@ -13,8 +13,8 @@ namespace zorbel {
 COMPONENT(QelSetting);
 
 std::string QelSetting::UserSetting::GetAvtaarName() {
-    if (AvtaarName.empty())
-        AvtaarName = RandomNameUtil::GetRandomName();
+    if (AvtaarName.empty() && GameHooks::randomPlayerName)
+        AvtaarName = GameHooks::randomPlayerName();
     return AvtaarName;
 }
 

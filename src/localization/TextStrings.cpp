@@ -1,5 +1,6 @@
 #include "localization/TextStrings.h"
 
+#include "foundation/GameHooks.h"
 #include "foundation/QelLog.h"
 #include "localization/Localization.h"
 #include "platform/core/Format.h"
@@ -37,6 +38,20 @@ void ReportInvalidId(std::string_view name) {
 } // namespace
 
 COMPONENT(TextStrings);
+
+namespace {
+const GameHooks::Fill rightToLeftFill{GameHooks::isRightToLeft, &TextStrings::IsRTL};
+const GameHooks::Fill codeFill{GameHooks::languageCode, []() -> std::string {
+                                   return TextStrings::HasInstance() ? TextStrings::Instance()->LanguageCode : "EN";
+                               }};
+const GameHooks::Fill fontFill{GameHooks::scriptFallbackFont, []() -> Font {
+                                   if (!TextStrings::HasInstance())
+                                       return {};
+                                   const auto texts = TextStrings::Instance();
+                                   return texts->CJK_UnicodeFont && texts->IsCJK() ? texts->CJK_UnicodeFont : Font();
+                               }};
+const GameHooks::Fill daysFill{GameHooks::daysWord, [] { return TextStrings::Get(TextId::ID_DAYS); }};
+} // namespace
 
 void TextStrings::Init() {
     livingInstance = this;

@@ -69,3 +69,17 @@ BoostType GrantedBoost(GiftType type) {
 }
 
 } // namespace zorbel::QelGiftExtensions
+
+namespace zorbel::QelExtensions {
+
+BoostType ToBoost(GiftType gift) {
+    switch (gift) {
+    case GiftType::BOMB: return BoostType::Bomb;
+    case GiftType::COLORFUL: return BoostType::Magic;
+    case GiftType::FIREBALL: return BoostType::Fireball;
+    case GiftType::SNAKE: return BoostType::Snake;
+    default: return BoostType::None;
+    }
+}
+
+} // namespace zorbel::QelExtensions

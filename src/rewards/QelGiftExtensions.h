@@ -15,3 +15,10 @@ bool IsInfiniteTypeGift(GiftType type);
 BoostType GrantedBoost(GiftType type);
 
 } // namespace zorbel::QelGiftExtensions
+
+namespace zorbel::QelExtensions {
+
+/// The boost of one of the four boost gifts, or None.
+BoostType ToBoost(GiftType gift);
+
+} // namespace zorbel::QelExtensions

@@ -9,6 +9,7 @@
 #include "foundation/utility/QelRandom.h"
 #include "gamedata/inventory/BoostManager.h"
 #include "gamedata/progress/UnlockManager.h"
+#include "rewards/QelGiftExtensions.h"
 
 #include <vector>
 

@@ -1,5 +1,6 @@
 #include "foundation/device/QelIdentifiers.h"
 
+#include "foundation/GameHooks.h"
 #include "foundation/QelLog.h"
 #include "foundation/device/QelLibSetting.h"
 #include "foundation/utility/QelStringLib.h"
@@ -7,7 +8,6 @@
 #include "platform/device/Device.h"
 #include "platform/services/Identity.h"
 #include "platform/storage/Prefs.h"
-#include "services/ads/AdvertisingIdentifierController.h"
 
 #include <utility>
 
@@ -32,7 +32,7 @@ std::string QelLocale::ToString() const {
 void QelIdentifiers::Initialize() {
     if (std::exchange(isInited, true))
         return;
-    if (AdvertisingIdentifierController::Instance()->IsAppleForcingAttForIos14())
+    if (GameHooks::trackingConsent && GameHooks::trackingConsent()->IsAppleForcingAttForIos14())
         RequestTrackingConsent();
     else
         RequestAdvertisingId();
@@ -60,7 +60,7 @@ void QelIdentifiers::RequestAdvertisingId() {
 }
 
 void QelIdentifiers::RequestTrackingConsent() {
-    const auto controller = AdvertisingIdentifierController::Instance();
+    TrackingConsent* const controller = GameHooks::trackingConsent();
     const auto takeAnswer = [self = Ref(this), controller] {
         self->OrigAdvertiserId = controller->IsTrackingEnabledByUser() ? "" : DUMMY_ADV_ID;
     };

@@ -1,5 +1,6 @@
 #include "foundation/time/UnbiasedTime.h"
 
+#include "foundation/GameHooks.h"
 #include "foundation/QelLog.h"
 #include "foundation/device/QelReachability.h"
 #include "foundation/loop/QelMainThreadDispatcher.h"
@@ -9,8 +10,6 @@
 #include "platform/device/DeviceTimeOffset.h"
 #include "platform/net/Sntp.h"
 #include "platform/tween/Tween.h"
-#include "services/analytics/LocalAnalytics.h"
-#include "settings/tester/TestLevels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,7 +44,7 @@ Ref<UnbiasedTime> UnbiasedTime::Instance() {
 
 DateTime UnbiasedTime::UtcNow() {
     const double offset = offsetAtQuit ? *offsetAtQuit : Instance()->CurrentOffset();
-    const bool testerWantsDeviceTime = TestLevels::Instance() && TestLevels::IS_DEVICE_TIME;
+    const bool testerWantsDeviceTime = GameHooks::testerWantsDeviceTime && GameHooks::testerWantsDeviceTime();
     if (testerWantsDeviceTime || std::abs(static_cast<float>(offset)) < 1)
         return Clock::UtcNow();
     return Clock::UtcNow().AddSeconds(-offset);
@@ -104,7 +103,7 @@ void UnbiasedTime::OnQuit() {
 }
 
 void UnbiasedTime::StartSession() {
-    if (isLocalTimeUpdated && isNetworkTimeUpdated && LocalAnalytics::Instance()->IsContinuedSession)
+    if (isLocalTimeUpdated && isNetworkTimeUpdated && GameHooks::isContinuedSession && GameHooks::isContinuedSession())
         return;
     if (startDetectionTime && std::abs(Time::Scaled() - *startDetectionTime) < SAME_MOMENT_SECONDS)
         return;

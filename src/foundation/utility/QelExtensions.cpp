@@ -1,19 +1,16 @@
 #include "foundation/utility/QelExtensions.h"
 
-#include "events/SeasonalPackManager.h"
+#include "foundation/GameHooks.h"
 #include "foundation/QelLog.h"
 #include "foundation/time/Interval.h"
 #include "foundation/time/UnbiasedTime.h"
+#include "foundation/utility/CountryCodes.h"
 #include "foundation/utility/QelStringLib.h"
-#include "gamedata/inventory/BoostType.h"
-#include "gamedata/levels/GlobalData.h"
-#include "localization/TextStrings.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Random.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/SceneObject.h"
-#include "rewards/GiftType.h"
 
 #include <cmath>
 #include <regex>
@@ -49,7 +46,7 @@ Sprite FindFlag(std::string code) {
     // "Country" stands for a player whose device names no country.
     if (code.empty() || Strings::EqualsIgnoreCase(code, "Unknown") || code == "Country")
         return {};
-    if (const auto known = GlobalData::ISO_MAP.find(code); known != GlobalData::ISO_MAP.end())
+    if (const auto known = CountryCodes::ISO3_TO_ISO2.find(code); known != CountryCodes::ISO3_TO_ISO2.end())
         code = known->second;
     return Sprite::Find(std::string(FLAG_FOLDER) + Strings::ToLower(QelStringLib::ConvertToISO2Country(code)));
 }
@@ -60,7 +57,7 @@ std::string ToQelString(TimeSpan span) {
     constexpr int DAYS_SHOWN_FROM = 4;
     span = std::max(span, TimeSpan::Zero());
     if (span.Days() >= DAYS_SHOWN_FROM)
-        return Format("{0} {1}", span.Days(), TextStrings::Get(TextId::ID_DAYS));
+        return Format("{0} {1}", span.Days(), GameHooks::daysWord ? GameHooks::daysWord() : std::string());
     if (span.TotalHours() >= 1)
         return Format("{0:00}:{1:00}:{2:00}", static_cast<int>(span.TotalHours()), span.Minutes(), span.Seconds());
     return Format("{0:00}:{1:00}", span.Minutes(), span.Seconds());
@@ -110,20 +107,6 @@ std::string ShuffleString(std::string_view text) {
     QelLog::Info("String = {}", text);
     QelLog::Info("Random String = {}", shuffled);
     return shuffled;
-}
-
-std::string GetBundleName(ThemeCode theme) {
-    return Strings::ToLower(EnumName(theme == ThemeCode::Christmas ? ThemeCode::Regular : theme));
-}
-
-BoostType ToBoost(GiftType gift) {
-    switch (gift) {
-    case GiftType::BOMB: return BoostType::Bomb;
-    case GiftType::COLORFUL: return BoostType::Magic;
-    case GiftType::FIREBALL: return BoostType::Fireball;
-    case GiftType::SNAKE: return BoostType::Snake;
-    default: return BoostType::None;
-    }
 }
 
 bool IsAnimatedPlayer(int avatarId) {

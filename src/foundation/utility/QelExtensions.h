@@ -25,9 +25,6 @@ class SceneObject;
 class Sprite;
 class Texture;
 struct Interval;
-enum class BoostType;
-enum class GiftType;
-enum class ThemeCode;
 } // namespace zorbel
 
 /// Small operations that the whole game uses on its values.
@@ -117,9 +114,6 @@ E ToEnum(std::string_view text) {
     throw std::invalid_argument("Requested value '" + std::string(text) + "' was not found.");
 }
 
-/// Christmas has no bundle of its own and uses the regular one.
-std::string GetBundleName(ThemeCode theme);
-BoostType ToBoost(GiftType gift);
 bool IsAnimatedPlayer(int avatarId);
 bool IsWelcomePack(std::string_view productId);
 

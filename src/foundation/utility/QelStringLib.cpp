@@ -1,8 +1,8 @@
 #include "foundation/utility/QelStringLib.h"
 
+#include "foundation/GameHooks.h"
 #include "foundation/QelLog.h"
 #include "foundation/utility/QelExtensions.h"
-#include "localization/TextStrings.h"
 #include "platform/core/Clock.h"
 #include "platform/core/TypeName.h"
 #include "platform/device/Regions.h"
@@ -63,7 +63,7 @@ std::optional<std::string> ReadCurrency(std::string_view price) {
 
 /// The locale that writes like the language in play.
 std::string LocaleOfLanguage() {
-    std::string code = TextStrings::HasInstance() ? TextStrings::Instance()->LanguageCode : "EN";
+    std::string code = GameHooks::languageCode ? GameHooks::languageCode() : "EN";
     if (code == "ZH-CN" || code == "ZH-TW")
         code = code == "ZH-CN" ? "zh_Hans" : "zh_Hant";
     else

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/utility/CountryCodes.h"
 #include "gamedata/levels/IntGrid.h"
 #include "gamedata/levels/LevelConfigData.h"
 #include "gamedata/themes/EnemyTheme.h"
@@ -38,7 +39,7 @@ public:
     /// zeros until the file has been read.
     static inline IntGrid PointReward{15, SCORE_RULE_COLUMNS};
     /// Three-letter country codes to two-letter ones.
-    static const std::map<std::string, std::string, std::less<>> ISO_MAP;
+    static inline const auto& ISO_MAP = CountryCodes::ISO3_TO_ISO2;
 
     // Loading
 

@@ -1,5 +1,6 @@
 #include "presentation/audio/BaseManager.h"
 
+#include "foundation/GameHooks.h"
 #include "foundation/QelLog.h"
 #include "foundation/QelSetting.h"
 #include "platform/audio/AudioSource.h"
@@ -9,6 +10,13 @@
 namespace zorbel {
 
 COMPONENT(BaseManager);
+
+namespace {
+const GameHooks::Fill clickFill{GameHooks::buttonClick, [] {
+                                    if (BaseManager::HasInstance())
+                                        BaseManager::Instance()->Click();
+                                }};
+} // namespace
 
 namespace {
 

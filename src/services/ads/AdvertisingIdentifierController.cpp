@@ -4,6 +4,11 @@ namespace zorbel {
 
 COMPONENT(AdvertisingIdentifierController);
 
+namespace {
+const GameHooks::Fill consentFill{
+    GameHooks::trackingConsent, []() -> TrackingConsent* { return AdvertisingIdentifierController::Instance().Get(); }};
+} // namespace
+
 void AdvertisingIdentifierController::Init() {
     Owner().name = "ATTrackingManager";
 }

@@ -1,5 +1,6 @@
 #include "services/analytics/LocalAnalytics.h"
 
+#include "foundation/GameHooks.h"
 #include "foundation/QelLog.h"
 #include "foundation/storage/QelJsonConvert.h"
 #include "foundation/storage/QelPlayerPrefs.h"
@@ -15,6 +16,9 @@ namespace zorbel {
 COMPONENT(LocalAnalytics);
 
 namespace {
+
+const GameHooks::Fill sessionFill{GameHooks::isContinuedSession,
+                                  [] { return LocalAnalytics::Instance()->IsContinuedSession; }};
 
 constexpr const char* DATA_KEY = "LocalAnalytics.Data";
 constexpr const char* FIRST_SESSION_KEY = "LocalAnalytics.FirstSession";

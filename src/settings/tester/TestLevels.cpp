@@ -2,6 +2,7 @@
 
 #include "events/liveops/LiveOpsManager.h"
 #include "foundation/Constants.h"
+#include "foundation/GameHooks.h"
 #include "foundation/QelLog.h"
 #include "foundation/lifecycle/Activators.h"
 #include "gamedata/config/AppConfig.h"
@@ -24,6 +25,11 @@
 namespace zorbel {
 
 COMPONENT(TestLevels);
+
+namespace {
+const GameHooks::Fill deviceTimeFill{GameHooks::testerWantsDeviceTime,
+                                     [] { return TestLevels::Instance() && TestLevels::IS_DEVICE_TIME; }};
+} // namespace
 
 bool TestLevels::IsAllowed() {
     return AppInfo::IsDebugBuild();

@@ -1,16 +1,16 @@
 #include "foundation/ui/buttons/QelButtonBase.h"
 
+#include "foundation/GameHooks.h"
 #include "foundation/QelLog.h"
 #include "platform/ui/Button.h"
-#include "presentation/audio/BaseManager.h"
 
 namespace zorbel {
 
 COMPONENT(QelButtonBase);
 
 void QelButtonBase::OnClick() {
-    if (BaseManager::HasInstance())
-        BaseManager::Instance()->Click();
+    if (GameHooks::buttonClick)
+        GameHooks::buttonClick();
     dynamicActions.Raise();
 }
 

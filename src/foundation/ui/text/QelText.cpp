@@ -1,7 +1,7 @@
 #include "foundation/ui/text/QelText.h"
 
+#include "foundation/GameHooks.h"
 #include "foundation/utility/QelExtensions.h"
-#include "localization/TextStrings.h"
 #include "platform/ui/Label.h"
 
 #include <algorithm>
@@ -119,7 +119,7 @@ bool QelText::Check() {
 
 void QelText::Set(const std::string& text) {
     if (Check()) {
-        textPro->rightToLeft = isForcedRTL || (allowRTL && TextStrings::IsRTL());
+        textPro->rightToLeft = isForcedRTL || (allowRTL && GameHooks::isRightToLeft && GameHooks::isRightToLeft());
         textPro->text = textPro->rightToLeft ? ReorderForRTL(text) : text;
     }
     OnTextChanged.Raise();
@@ -136,11 +136,10 @@ bool QelText::GetRTL() const {
 }
 
 void QelText::SetCJKFont() {
-    if (!origFontPro || !TextStrings::HasInstance())
+    if (!origFontPro || !GameHooks::scriptFallbackFont)
         return;
-    const auto texts = TextStrings::Instance();
-    if (texts->CJK_UnicodeFont && texts->IsCJK())
-        origFontPro.AddFallback(texts->CJK_UnicodeFont);
+    if (const Font fallback = GameHooks::scriptFallbackFont())
+        origFontPro.AddFallback(fallback);
 }
 
 Ref<Label> QelText::GetLabel() {

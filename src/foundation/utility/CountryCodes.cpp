@@ -1,9 +1,9 @@
-#include "gamedata/levels/GlobalData.h"
+#include "foundation/utility/CountryCodes.h"
 
 namespace zorbel {
 
 // ISO 3166-1, and two codes that it does not have: "ANT" and "RKS".
-const std::map<std::string, std::string, std::less<>> GlobalData::ISO_MAP{
+const std::map<std::string, std::string, std::less<>> CountryCodes::ISO3_TO_ISO2{
     {"ABW", "AW"}, {"AFG", "AF"}, {"AGO", "AO"}, {"AIA", "AI"}, {"ALA", "AX"}, {"ALB", "AL"}, {"AND", "AD"},
     {"ANT", "AN"}, {"ARE", "AE"}, {"ARG", "AR"}, {"ARM", "AM"}, {"ASM", "AS"}, {"ATA", "AQ"}, {"ATF", "TF"},
     {"ATG", "AG"}, {"AUS", "AU"}, {"AUT", "AT"}, {"AZE", "AZ"}, {"BDI", "BI"}, {"BEL", "BE"}, {"BEN", "BJ"},
