@@ -4,9 +4,11 @@
 #include "foundation/time/QelEventManager.h"
 #include "foundation/time/UnbiasedTime.h"
 #include "foundation/ui/text/QelText.h"
+#include "foundation/ui/widgets/ProgressBar_Controller.h"
 #include "gamedata/inventory/ItemManager.h"
 #include "localization/TextStrings.h"
 #include "platform/assets/Resources.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/storage/Prefs.h"
 #include "rewards/GiftUI.h"
 #include "rewards/wheel/RewardRouletteButton.h"
@@ -134,6 +136,21 @@ TEST_F(Wheels, ASecondTapOnSpinWhileTheWheelTurnsAddsNoSecondPrize) {
     popup->wheel->SpinWithOutTap();
     EXPECT_EQ(Stored(), stored) << "one spin, one prize";
     EXPECT_FALSE(log.Contains("Cannot spend spins"));
+}
+
+/// The spin button spins as a hold of two and a half seconds would, and the gauge shows that strength.
+TEST_F(Wheels, TheGaugeFillsWhenTheButtonSpinsAsTheHoldItStandsForWould) {
+    const auto popup = SpawnWheel();
+    popup->Show();
+    RunFrames();
+    ASSERT_EQ(ItemManager::Spins, 1);
+    const auto bar = popup->wheel->tapPowerBar;
+    ASSERT_TRUE(bar);
+    EXPECT_LT(bar->CurValue(), 0.05f);
+    popup->wheel->SpinWithOutTap();
+    RunSeconds(LuckyWheel::GAUGE_RISE_SECONDS + 0.1);
+    EXPECT_NEAR(bar->CurValue(), LuckyWheel::BUTTON_PRESS_TIME / LuckyWheel::MAX_PRESS_TIME, 0.01f);
+    EXPECT_TRUE(bar->progressBarFill->Owner().IsActive());
 }
 
 TEST_F(Wheels, ATapOnBuyWhileASpinIsHeldTakesNoCoins) {

@@ -5,10 +5,13 @@
 #include "accounts/promo/CrossPromoUI.h"
 #include "accounts/promo/PackageInstaller.h"
 #include "foundation/device/QelReachability.h"
+#include "foundation/ui/widgets/QelToast.h"
 #include "foundation/utility/QelExtensions.h"
+#include "localization/TextStrings.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
+#include "platform/services/Desktop.h"
 #include "shell/PopupCanvas.h"
 #include "shell/assets/PopUpAssetLoader.h"
 #include "store/screens/BuyDialog.h"
@@ -21,6 +24,14 @@ namespace {
 
 bool Online() {
     return QelReachability::Instance()->IsReachable();
+}
+
+/// Hands the other game's page to the desktop; where nothing there can open it, says so, or the tap would seem to do
+/// nothing.
+void OpenStorePage(const std::string& address) {
+    if (!Desktop::Get().HasOpener() && QelToast::HasInstance())
+        QelToast::Instance()->Show(TextStrings::Get(TextId::ID_LINK_CANNOT_OPEN));
+    Device::OpenLink(address);
 }
 
 } // namespace
@@ -74,12 +85,12 @@ void CrossPromoPopUp::OpenApp(const PromoApp* app, CrossPromoLocation location) 
     Log::Info("zorbel-log try open");
     const auto installer = PackageInstaller::Instance();
     if (installer && installer->IsAppInstalledFromAmazonStore() && !app->amazonPackage.empty()) {
-        Device::OpenLink(AMAZON_STORE_DEEP_LINK + app->amazonPackage);
+        OpenStorePage(AMAZON_STORE_DEEP_LINK + app->amazonPackage);
         return;
     }
     Log::Info("zorbel-log shop adress: {}",
               GetGoogleStoreUrl(GOOGLE_STORE_DEEP_LINK, app->package, Communicator::PACKAGE));
-    Device::OpenLink(GetGoogleStoreUrl(GOOGLE_STORE_WEB, app->package, Communicator::PACKAGE));
+    OpenStorePage(GetGoogleStoreUrl(GOOGLE_STORE_WEB, app->package, Communicator::PACKAGE));
 }
 
 } // namespace zorbel

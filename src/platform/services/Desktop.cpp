@@ -12,8 +12,11 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdlib>
+#include <ranges>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -94,6 +97,16 @@ public:
     const std::vector<std::string>& OpenedAddresses() const override { return opened; }
 
     void AllowOpener() override { openerAllowed = true; }
+
+    bool HasOpener() override {
+        if (Condition() != ServiceCondition::Working || !openerAllowed)
+            return false;
+        const char* path = std::getenv("PATH");
+        for (const auto folder : std::views::split(std::string_view(path ? path : ""), ':'))
+            if (access((std::string(folder.begin(), folder.end()) + "/xdg-open").c_str(), X_OK) == 0)
+                return true;
+        return false;
+    }
 
     bool IsInstalled(const std::string&) override { return false; }
 

@@ -40,6 +40,8 @@ public:
     virtual const std::vector<std::string>& OpenedAddresses() const = 0;
     /// Lets Open start the desktop's opener ("xdg-open"), with the address as its one argument.
     virtual void AllowOpener() = 0;
+    /// Whether an address handed to Open reaches an opener: the app has allowed it and the desktop has one.
+    virtual bool HasOpener() = 0;
 
     /// Whether the app with this package id is installed. A desktop has none of the phone's apps.
     virtual bool IsInstalled(const std::string& packageId) = 0;

@@ -28,7 +28,9 @@ constexpr Typeface::Range CJK_RANGE = {.first = 0x1100};
 enum Region { Japan, Korea, China, Taiwan };
 
 struct Library {
-    Typeface cherryBomb{"CherryBomb-Regular.otf", 0, PLAIN_LINE, {}};
+    // Its straight apostrophe keeps a letter's width from the letter after it, so that "Moose's" reads as two words;
+    // its curly one sits close, as an apostrophe does.
+    Typeface cherryBomb{"CherryBomb-Regular.otf", 0, PLAIN_LINE, {}, 0, {{u'\'', u'\u2019'}}};
     Typeface quicksand{"Quicksand-Bold.ttf", 0, PLAIN_LINE, {}};
     Typeface comfortaa{"Comfortaa-Bold.ttf", 0, PLAIN_LINE, {}};
     Typeface heavyComfortaa{"Comfortaa-Bold.ttf", 0, PLAIN_LINE, {}, TITLE_WEIGHT};

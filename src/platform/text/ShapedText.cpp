@@ -189,12 +189,13 @@ private:
         }
     }
 
-    hb_buffer_t* ShapeInReadingOrder(const Run& run, bool rightToLeft) const {
+    hb_buffer_t* ShapeInReadingOrder(const Run& run, bool rightToLeft) {
         static const std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t*)> owned(hb_buffer_create(), hb_buffer_destroy);
         hb_buffer_t* buffer = owned.get();
         hb_buffer_clear_contents(buffer);
-        hb_buffer_add_utf16(buffer, reinterpret_cast<const std::uint16_t*>(characters.data()),
-                            static_cast<int>(characters.size()), run.start, run.end - run.start);
+        const std::u16string& drawn = run.typeface->HasStandIns() ? WithStandIns(*run.typeface) : characters;
+        hb_buffer_add_utf16(buffer, reinterpret_cast<const std::uint16_t*>(drawn.data()),
+                            static_cast<int>(drawn.size()), run.start, run.end - run.start);
         hb_buffer_set_script(buffer, run.script);
         hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
 
@@ -212,8 +213,18 @@ private:
         return buffer;
     }
 
+    /// The text with the characters that the face draws with another's glyph replaced, one for one, so that the
+    /// clusters still point at the text as written.
+    const std::u16string& WithStandIns(const Typeface& typeface) {
+        standIns = characters;
+        for (char16_t& character : standIns)
+            character = typeface.DrawnAs(character);
+        return standIns;
+    }
+
     ShapedText& shaped;
     const std::u16string& characters;
+    std::u16string standIns;
     Font font;
     std::vector<LineStart> lineStarts;
 };

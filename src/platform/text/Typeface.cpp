@@ -25,8 +25,15 @@ FT_Library Rasteriser() {
 
 } // namespace
 
-Typeface::Typeface(std::string file, int index, float lineHeight, Range range, float extraWeight)
-    : file(std::move(file)), index(index), lineHeight(lineHeight), range(range), extraWeight(extraWeight) {}
+Typeface::Typeface(std::string file, int index, float lineHeight, Range range, float extraWeight,
+                   std::vector<StandIn> standIns)
+    : file(std::move(file)), index(index), lineHeight(lineHeight), range(range), extraWeight(extraWeight),
+      standIns(std::move(standIns)) {}
+
+char16_t Typeface::DrawnAs(char16_t character) const {
+    const auto found = std::ranges::find(standIns, character, &StandIn::character);
+    return found == standIns.end() ? character : found->drawnAs;
+}
 
 Typeface::~Typeface() {
     hb_font_destroy(shaper);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct hb_font_t;
 struct FT_FaceRec_;
@@ -26,7 +27,14 @@ public:
         int top = 0;
     };
 
-    Typeface(std::string file, int index, float lineHeight, Range range, float extraWeight = 0);
+    /// A character that the face draws with the glyph of another, where its own sits badly among the letters.
+    struct StandIn {
+        char16_t character;
+        char16_t drawnAs;
+    };
+
+    Typeface(std::string file, int index, float lineHeight, Range range, float extraWeight = 0,
+             std::vector<StandIn> standIns = {});
     ~Typeface();
     Typeface(const Typeface&) = delete;
     Typeface& operator=(const Typeface&) = delete;
@@ -37,6 +45,9 @@ public:
     float LineHeight() const { return lineHeight; }
     /// How much thicker than designed its strokes are drawn.
     float ExtraWeight() const { return extraWeight; }
+    /// The character whose glyph this one is drawn with: itself, unless it has a stand-in.
+    char16_t DrawnAs(char16_t character) const;
+    bool HasStandIns() const { return !standIns.empty(); }
     /// Scaled to `SHAPER_UNITS` an em. Null when the file is missing.
     hb_font_t* Shaper();
     Picture Rasterise(std::uint32_t glyph, int pixelsPerEm);
@@ -49,6 +60,7 @@ private:
     float lineHeight;
     Range range;
     float extraWeight;
+    std::vector<StandIn> standIns;
 
     bool opened = false;
     std::string path;

@@ -142,6 +142,7 @@ void LuckyWheel::Spin(float heldSeconds) {
         Tick();
         StartRoutine(TickSound());
     }
+    ShowStrength(heldSeconds);
     initialAngle = GetAngle();
     angleTilt = 0;
     isStoppingWheel = false;
@@ -153,6 +154,21 @@ void LuckyWheel::Spin(float heldSeconds) {
     Tween::Value(Owner(), RISE_SHARE * top, top, RISE_SECONDS, [this](float speed) { rotationSpeed = speed; })
         .OwnedBy(this)
         .OnComplete(this, [this] { PlanStop(); });
+}
+
+// The gauge fills while the wheel is held; a tap of the spin button, which spins as a hold would, fills it to that
+// hold's strength as the wheel sets off, so that the player sees how hard it was spun.
+void LuckyWheel::ShowStrength(float heldSeconds) {
+    if (!tapPowerBar)
+        return;
+    const Ref<ProgressBar_Controller> bar = tapPowerBar.Get();
+    const float strength = std::min(heldSeconds, MAX_PRESS_TIME) / MAX_PRESS_TIME;
+    if (bar->CurValue() >= strength)
+        return;
+    Tween::Value(bar->Owner(), bar->CurValue(), strength, GAUGE_RISE_SECONDS, [bar](float share) {
+        if (bar)
+            bar->SetCurValue(share);
+    }).OwnedBy(this);
 }
 
 void LuckyWheel::PlanStop() {

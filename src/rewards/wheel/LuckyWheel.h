@@ -23,6 +23,8 @@ public:
     static constexpr float SPEED_DOWN_TIME = 4.0f, DISTANCE_FRAME_ADJUSTMENT = 1.008f;
     static constexpr float BUTTON_PRESS_TIME = 2.5f, MIN_SPEED = 150, RISE_SECONDS = 1, RISE_SHARE = 0.8f;
     static constexpr float SLOT_DEGREES = 360.f / MAX_PRIZES;
+    /// How long the gauge takes to rise to the strength of a spin that the button gave.
+    static constexpr float GAUGE_RISE_SECONDS = 0.35f;
 
     MaybeRef<TweenMe> tapToSpin;
     Ref<SceneObject> wheelImage;
@@ -60,6 +62,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnFrame() override;
+    void ShowStrength(float heldSeconds);
     void PlanStop();
     void Report();
     void Kick(bool on);

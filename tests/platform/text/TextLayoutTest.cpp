@@ -41,6 +41,19 @@ TEST(TextLayout, BothFontsCoverEveryScript) {
     EXPECT_EQ(Shape("\U000F0000").missingCharacters, 1);
 }
 
+/// The title face draws a straight apostrophe with its curly one, whose shape sits close to the letters around it;
+/// the text itself keeps the character it was given.
+TEST(TextLayout, TheTitlesApostropheSitsAsCloseAsItsCurlyOne) {
+    const auto width = [](std::string_view text) {
+        float sum = 0;
+        for (const ShapedGlyph& glyph : Shape(text).glyphs)
+            sum += glyph.advance;
+        return sum;
+    };
+    EXPECT_FLOAT_EQ(width("IcyMoose's"), width("IcyMoose\u2019s"));
+    EXPECT_EQ(Shape("IcyMoose's").text.Utf8(), "IcyMoose's");
+}
+
 TEST(TextLayout, BreaksLinesWhereEachScriptAllows) {
     const struct {
         const char* text;

@@ -7,11 +7,14 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
+
 namespace zorbel {
 
 COMPONENT(MultiResolution);
 COMPONENT(ResolutionPositioner);
 COMPONENT(iPhoneXContainer);
+COMPONENT(FitColumnToWidth);
 COMPONENT(CameraOrthoSizeCtrl);
 COMPONENT(DeviceSpecificScale);
 COMPONENT(SetSquirrelPositionOffset);
@@ -56,6 +59,19 @@ void CameraOrthoSizeCtrl::UpdateOrthoSize() {
 void DeviceSpecificScale::OnEnable() {
     const float scale = QelUILib::IPAD_RES / QelUILib::ScreenRatio();
     Owner().SetLocalScale({scale, scale, 1});
+}
+
+// The parent's width is followed every frame: a page's rectangle is laid out after the page's components start.
+void FitColumnToWidth::OnFrame() {
+    const auto parent = Owner().Parent();
+    if (!parent || !parent->Rect() || !Owner().Rect() || width <= 0)
+        return;
+    const float room = parent->Rect()->Size().x;
+    const float scale = std::max(1.f, room / width);
+    if (Owner().LocalScale().x == scale)
+        return;
+    Owner().SetLocalScale({scale, scale, 1});
+    Owner().Rect()->SetSizeDelta({room / scale - room, Owner().Rect()->SizeDelta().y});
 }
 
 void SetSquirrelPositionOffset::OnEnable() {

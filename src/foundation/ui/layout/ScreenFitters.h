@@ -63,6 +63,18 @@ private:
     void OnEnable() override;
 };
 
+/// On a screen wider than the reference, as a tablet's is, scales up a column laid out for the reference's width until
+/// it fills the width of its parent, as the map fills the screen's. Its object is stretched across its parent.
+class FitColumnToWidth : public Component {
+public:
+    /// The width the column is laid out for.
+    float width = 1080;
+    FIELDS(width)
+
+private:
+    void OnFrame() override;
+};
+
 /// Blends its object's height between that for 4:3 and that for 5:3.
 class SetSquirrelPositionOffset : public Component {
 public:
