@@ -293,6 +293,22 @@ TEST(PassTierRow, KeepsAPassedTiersRewardsCollectableAndLocksTheTiersAhead) {
     EXPECT_FALSE(row->FreeRewards->collectGO->IsActiveSelf());
 }
 
+TEST(PassTierRow, TierZerosBombIsCollectedOnceAndOpensTierOne) {
+    const auto pass = StartedPass();
+    const auto boosts = BoostManager::Instance();
+    const int bombs = boosts->GetBoostCount(BoostType::Bomb);
+    auto row = TierRow(0);
+    row->FreeRewards->Collect();
+    RunSeconds(3);
+    EXPECT_EQ(boosts->GetBoostCount(BoostType::Bomb), bombs + 1);
+    EXPECT_TRUE(pass->IsFreeRewardCollectedForTier(0));
+    EXPECT_EQ(pass->CurrentTier(), 1);
+    row->FreeRewards->Collect();
+    RunSeconds(3);
+    EXPECT_EQ(boosts->GetBoostCount(BoostType::Bomb), bombs + 1) << "collected once";
+    EXPECT_EQ(pass->CurrentTier(), 1);
+}
+
 TEST(PassTierRow, ABuyerMovesOnOnlyOnceBothRewardsOfTheTierAreCollected) {
     const auto pass = StartedPass();
     pass->playerProgress.CurrentTier = 5;
