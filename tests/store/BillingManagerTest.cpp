@@ -5,6 +5,7 @@
 #include "gamedata/progress/UnlockManager.h"
 #include "platform/assets/Resources.h"
 #include "platform/net/Network.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Prefs.h"
 #include "store/billing/QelBillingSettings.h"
 #include "support/GameData.h"
@@ -157,6 +158,31 @@ TEST(Purchase, ThatIsCancelledHoldsTheGuardForItsFiveSeconds) {
     EXPECT_FALSE(billing->IsProcessing());
     EXPECT_EQ(ItemManager::Gems, gems);
     EXPECT_TRUE(billing->PastTransactions.Transactions.empty());
+}
+
+/// What the store remembers from an earlier life: one small coin pouch answered with this id and not yet confirmed,
+/// and the counter of its orders.
+std::string StoreHeld(const std::string& transactionId, std::int64_t lastOrder) {
+    return fmt::format(R"({{"storeKey":"0badf00d","lastOrder":{},"holdings":[{{"transactionId":"{}",)"
+                       R"("storeSpecificId":"games.zorbel.coins.small","type":0,"pending":true,"receipt":""}}]}})",
+                       lastOrder, transactionId);
+}
+
+const std::filesystem::path STORE_FILE = DataFolder() / "services/app-store.json";
+
+TEST(Purchase, ThatTheStoreAnsweredIsDeliveredFromItsCopyWhenItsFileIsDamaged) {
+    const std::string held = StoreHeld("LOCAL.0badf00d.000001", 1);
+    ASSERT_TRUE(Files::Write(DataFolder() / "services/app-store-copy.json", held));
+    ASSERT_TRUE(Files::Write(STORE_FILE, held.substr(0, held.size() / 2)));
+    const int gems = ItemManager::Gems;
+    LogCapture log;
+    const auto billing = Connected();
+    RunFrames(3);
+    EXPECT_EQ(ItemManager::Gems, gems + 50);
+    EXPECT_TRUE(billing->PastTransactions.AwardedTransactionContains("LOCAL.0badf00d.000001"));
+    EXPECT_TRUE(AppStore::Get().Holdings().empty());
+    EXPECT_TRUE(log.Contains("app-store.json is broken"));
+    EXPECT_EQ(Files::Read(DataFolder() / "services/app-store-damaged-1.json"), held.substr(0, held.size() / 2));
 }
 
 TEST(Award, ADeliveryOfAPaidTransactionGivesNothingAndKeepsOneRecord) {

@@ -8,28 +8,87 @@
 namespace zorbel::StateFile {
 namespace {
 
-std::filesystem::path PathOf(std::string_view folder, std::string_view name) {
+namespace fs = std::filesystem;
+
+fs::path PathOf(std::string_view folder, std::string_view name) {
     return Paths::Data() / folder / fmt::format("{}.json", name);
+}
+
+fs::path CopyOf(std::string_view folder, std::string_view name) {
+    return PathOf(folder, fmt::format("{}-copy", name));
+}
+
+/// Moves a file that cannot be read out of the way under a name of its own, "NAME-damaged-N.json", which nothing
+/// writes again. Empty if it could not be moved.
+fs::path SetAside(const fs::path& damaged) {
+    for (int number = 1;; ++number) {
+        const fs::path kept =
+            damaged.parent_path() / fmt::format("{}-damaged-{}.json", damaged.stem().string(), number);
+        std::error_code error;
+        if (fs::exists(fs::symlink_status(kept, error)))
+            continue;
+        fs::rename(damaged, kept, error);
+        return error ? fs::path() : kept;
+    }
+}
+
+enum class Outcome { Missing, Read, Damaged };
+
+struct Attempt {
+    Outcome outcome = Outcome::Missing;
+    /// Why a damaged file was refused, and where it is kept.
+    std::string damage;
+};
+
+/// Reads one file into `take`. A file that cannot be read, or that `take` refuses, is set aside.
+Attempt ReadOne(const fs::path& file, const std::function<void(const Value&)>& take) {
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(file, error)))
+        return {};
+    std::string reason = "it cannot be read";
+    if (const auto text = Files::Read(file)) {
+        try {
+            // What is written is always one record.
+            const Value record = Json::Parse(*text);
+            if (!record.IsObject())
+                throw DataError(record, "expected a record");
+            take(record);
+            return {Outcome::Read};
+        } catch (const DataError& damage) {
+            reason = damage.what();
+        }
+    }
+    const fs::path kept = SetAside(file);
+    return {Outcome::Damaged,
+            fmt::format("{} is broken ({}); {}", file.string(), reason,
+                        kept.empty() ? "it could not be set aside" : fmt::format("it is kept as {}", kept.string()))};
 }
 
 } // namespace
 
 bool Read(std::string_view name, const std::function<void(const Value&)>& take, std::string_view folder) {
-    const auto text = Files::Read(PathOf(folder, name));
-    if (!text)
-        return false;
-    try {
-        take(Json::Parse(*text));
+    const fs::path file = PathOf(folder, name);
+    const Attempt first = ReadOne(file, take);
+    if (first.outcome == Outcome::Read)
         return true;
-    } catch (const DataError& error) {
-        Log::Warning("{} is broken and starts afresh: {}", PathOf(folder, name).string(), error.what());
-        return false;
-    }
+    // A file that is damaged or gone is taken back from its copy, as the save is.
+    const Attempt copy = ReadOne(CopyOf(folder, name), take);
+    if (first.outcome == Outcome::Damaged)
+        Log::Warning("{}, and {}", first.damage,
+                     copy.outcome == Outcome::Read ? "its copy is read" : "it starts afresh");
+    else if (copy.outcome == Outcome::Read)
+        Log::Warning("{} is missing, so its copy is read", file.string());
+    if (copy.outcome == Outcome::Damaged)
+        Log::Warning("{}, so {} starts afresh", copy.damage, file.string());
+    return copy.outcome == Outcome::Read;
 }
 
 void Write(std::string_view name, const Value& state, std::string_view folder) {
-    if (!Files::Write(PathOf(folder, name), Json::Write(state, {.indented = true})))
-        Log::Warning("{} cannot be written", PathOf(folder, name).string());
+    // The file first and then its copy, so that a write cut short leaves one of them whole and as new as the other.
+    const std::string text = Json::Write(state, {.indented = true});
+    for (const fs::path& file : {PathOf(folder, name), CopyOf(folder, name)})
+        if (!Files::Write(file, text))
+            Log::Warning("{} cannot be written", file.string());
 }
 
 } // namespace zorbel::StateFile

@@ -11,15 +11,22 @@ namespace zorbel::StateFile {
 
 constexpr std::string_view FOLDER = "services";
 
-/// False when there is no file, or `take` threw a DataError. `folder` is a folder of the data folder.
+/// Each record is written twice, to "NAME.json" and then to "NAME-copy.json", so that one of them outlasts a write
+/// cut short or a file damaged on the disk. A file that cannot be read, or that `take` refuses with a DataError, is set
+/// aside as "NAME-damaged-N.json", never to be written again, and logged; the copy is read in its place. False when
+/// neither could be read. `folder` is a folder of the data folder.
 bool Read(std::string_view name, const std::function<void(const Value&)>& take, std::string_view folder = FOLDER);
 void Write(std::string_view name, const Value& state, std::string_view folder = FOLDER);
 
-/// A missing or broken file gives a fresh record.
+/// A missing or broken file and copy give a fresh record.
 template <class T>
 T Load(std::string_view name, std::string_view folder = FOLDER) {
     T state{};
-    return Read(name, [&](const Value& value) { FromValue(value, state); }, folder) ? state : T{};
+    const auto take = [&](const Value& value) {
+        state = T{};
+        FromValue(value, state);
+    };
+    return Read(name, take, folder) ? state : T{};
 }
 
 template <class T>

@@ -1,0 +1,115 @@
+#include "platform/storage/StateFile.h"
+
+#include "platform/storage/Files.h"
+#include "platform/storage/Paths.h"
+#include "support/Harness.h"
+
+#include <gmock/gmock.h>
+
+namespace zorbel {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct Held {
+    std::string id;
+    int order = 0;
+    FIELDS(id, order)
+};
+
+const std::filesystem::path FOLDER = "services";
+const std::filesystem::path FILE = FOLDER / "held.json", COPY = FOLDER / "held-copy.json";
+
+std::filesystem::path InData(const std::filesystem::path& path) {
+    return Paths::Data() / path;
+}
+
+/// What a damaged file held, or "a folder".
+std::optional<std::string> Kept(const std::filesystem::path& path) {
+    return std::filesystem::is_directory(InData(path)) ? "a folder" : Files::Read(InData(path));
+}
+
+/// Each way a file can be damaged: its bytes, or "a folder" for a folder in its place.
+struct Damage {
+    const char* name;
+    std::string bytes;
+};
+
+std::vector<Damage> Damages() {
+    const std::string whole = R"({"id": "kept", "order": 7})";
+    return {{"garbage", "\xff{oops"},
+            {"half", whole.substr(0, whole.size() / 2)},
+            {"empty", ""},
+            {"a list", "[1, 2]"},
+            {"null", "null"},
+            {"wrong types", R"({"id": 5, "order": "seven"})"},
+            {"a huge number", R"({"id": "x", "order": 1e400})"},
+            {"a 10 MB string", R"({"id": "x", "order": ")" + std::string(10'000'000, 'x') + "\"}"},
+            {"a folder", "a folder"}};
+}
+
+void Damage(const std::filesystem::path& path, const std::string& bytes) {
+    Files::Remove(InData(path));
+    if (bytes == "a folder")
+        std::filesystem::create_directories(InData(path) / "inside");
+    else
+        ASSERT_TRUE(Files::Write(InData(path), bytes));
+}
+
+class StateFileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Files::Remove(InData(FOLDER));
+        StateFile::Save("held", Held{"kept", 7});
+    }
+};
+
+TEST_F(StateFileTest, ADamagedFileIsSetAsideNamedAndTheCopyRead) {
+    for (const auto& [name, bytes] : Damages()) {
+        SCOPED_TRACE(name);
+        SetUp();
+        Damage(FILE, bytes);
+        test::LogCapture log;
+        const Held held = StateFile::Load<Held>("held");
+        EXPECT_EQ(held.id, "kept");
+        EXPECT_EQ(held.order, 7);
+        EXPECT_EQ(Kept(FOLDER / "held-damaged-1.json"), bytes);
+        EXPECT_THAT(log.warnings, ElementsAre(AllOf(HasSubstr("held.json is broken"), HasSubstr("held-damaged-1.json"),
+                                                    HasSubstr("its copy is read"))));
+        // The next write makes the file anew and leaves what was set aside as it was.
+        StateFile::Save("held", Held{"next", 8});
+        EXPECT_EQ(StateFile::Load<Held>("held").order, 8);
+        EXPECT_EQ(Kept(FOLDER / "held-damaged-1.json"), bytes);
+    }
+}
+
+TEST_F(StateFileTest, WithItsCopyDamagedTooItStartsAfreshAndKeepsBoth) {
+    Damage(FILE, "\xff{oops");
+    Damage(COPY, "[]");
+    test::LogCapture log;
+    const Held held = StateFile::Load<Held>("held");
+    EXPECT_EQ(held.id, "");
+    EXPECT_EQ(held.order, 0);
+    EXPECT_EQ(Kept(FOLDER / "held-damaged-1.json"), "\xff{oops");
+    EXPECT_EQ(Kept(FOLDER / "held-copy-damaged-1.json"), "[]");
+    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("held.json is broken"), HasSubstr("held-copy.json is broken")));
+    EXPECT_THAT(log.warnings[0], HasSubstr("it starts afresh"));
+    // A second damage is kept beside the first.
+    Damage(FILE, "again");
+    StateFile::Load<Held>("held");
+    EXPECT_EQ(Kept(FOLDER / "held-damaged-1.json"), "\xff{oops");
+    EXPECT_EQ(Kept(FOLDER / "held-damaged-2.json"), "again");
+}
+
+TEST_F(StateFileTest, AMissingFileIsTakenBackFromItsCopy) {
+    Files::Remove(InData(FILE));
+    test::LogCapture log;
+    EXPECT_EQ(StateFile::Load<Held>("held").order, 7);
+    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("held.json is missing, so its copy is read")));
+    Files::Remove(InData(FOLDER));
+    EXPECT_EQ(StateFile::Load<Held>("held").order, 0);
+}
+
+} // namespace
+} // namespace zorbel
