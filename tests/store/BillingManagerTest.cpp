@@ -185,6 +185,43 @@ TEST(Purchase, ThatTheStoreAnsweredIsDeliveredFromItsCopyWhenItsFileIsDamaged) {
     EXPECT_EQ(Files::Read(DataFolder() / "services/app-store-damaged-1.json"), held.substr(0, held.size() / 2));
 }
 
+TEST(Purchase, NeverGetsTheIdOfAnEarlierOneWhateverTheStoresCounterSays) {
+    // The store was started afresh, under the same clock, or its counter was set back or damaged; the history holds
+    // the purchases that it answered before.
+    struct Case {
+        const char* name;
+        std::int64_t lastOrder;
+        const char* held;
+    };
+    const Case cases[] = {{"started afresh", 0, nullptr},
+                          {"set back", 1, "LOCAL.0badf00d.000006"},
+                          {"negative", -3, nullptr},
+                          {"huge", INT64_MAX, nullptr}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Files::Remove(DataFolder() / "services");
+        const std::string state = each.held
+                                      ? StoreHeld(each.held, each.lastOrder)
+                                      : fmt::format(R"({{"storeKey":"0badf00d","lastOrder":{}}})", each.lastOrder);
+        ASSERT_TRUE(Files::Write(STORE_FILE, state));
+        EXPECT_EXIT(
+            {
+                auto& history = BillingManager::Instance()->PastTransactions;
+                for (int order = -3; order <= 6; ++order)
+                    history.Transactions.push_back(
+                        {fmt::format("LOCAL.0badf00d.{:06}", order), Ids::GOLD_S, PurchaseStatus::AWARDED});
+                const int gems = ItemManager::Gems;
+                Connected();
+                RunFrames(3);
+                // A held purchase that was paid is refused; the two new ones are paid.
+                BuyOnSheet(Ids::GOLD_S);
+                BuyOnSheet(Ids::GOLD_S);
+                std::exit(ItemManager::Gems == gems + 100 ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "");
+    }
+}
+
 TEST(Award, ADeliveryOfAPaidTransactionGivesNothingAndKeepsOneRecord) {
     const auto billing = BillingManager::Instance();
     auto& history = billing->PastTransactions;

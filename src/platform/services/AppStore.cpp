@@ -9,6 +9,8 @@
 #include "platform/storage/StateFile.h"
 
 #include <algorithm>
+#include <charconv>
+#include <random>
 
 namespace zorbel {
 namespace {
@@ -16,6 +18,8 @@ namespace {
 constexpr const char* STATE_NAME = "app-store";
 constexpr const char* LISTING = "config/AppStore";
 constexpr const char* PACKAGE_NAME = "games.zorbel";
+/// More orders than any store of one device takes; a counter beyond it was damaged.
+constexpr std::int64_t MOST_ORDERS = 999'999'999'999;
 
 /// What the store sells, as its operator set it up.
 struct Listing {
@@ -192,10 +196,35 @@ private:
                 AnswerLater([this, held](bool) { Deliver(held); });
     }
 
-    std::string NewTransactionId() {
-        if (state.storeKey.empty())
-            state.storeKey = Identity::NewGuid().substr(0, 8);
-        return fmt::format("LOCAL.{}.{:06}", state.storeKey, ++state.lastOrder);
+    std::string NewTransactionId() { return fmt::format("LOCAL.{}.{:06}", state.storeKey, ++state.lastOrder); }
+
+    /// The order number of an id that this store handed out; none for any other.
+    static std::optional<std::int64_t> OrderOf(const std::string& transactionId) {
+        const std::size_t dot = transactionId.rfind('.');
+        if (!transactionId.starts_with("LOCAL.") || dot == std::string::npos)
+            return std::nullopt;
+        std::int64_t order = 0;
+        const char* digits = transactionId.data() + dot + 1;
+        const char* end = transactionId.data() + transactionId.size();
+        const auto [stop, error] = std::from_chars(digits, end, order);
+        return error == std::errc() && stop == end && order >= 0 ? std::optional(order) : std::nullopt;
+    }
+
+    /// The store's memory as it was read, made fit to hand out order ids that were never handed out before. Each start
+    /// of the store draws a new key for its ids from the machine's own noise, never from the clock, so that neither a
+    /// store started afresh under the same clock, as the driver's is, nor a counter set back can repeat an id. The
+    /// counter stays within its range and never below an order that the store still holds.
+    static State Mended(State read) {
+        std::random_device noise;
+        read.storeKey = fmt::format("{:08x}", noise());
+        if (read.lastOrder < 0 || read.lastOrder > MOST_ORDERS) {
+            Log::Warning("The store's order counter {} cannot stand, so it counts again from 0", read.lastOrder);
+            read.lastOrder = 0;
+        }
+        for (const HeldPurchase& held : read.holdings)
+            if (const auto order = OrderOf(held.transactionId))
+                read.lastOrder = std::max(read.lastOrder, std::min(*order, MOST_ORDERS));
+        return read;
     }
 
     /// The store's signed record of the purchase; the payload is what the store says of it.
@@ -223,7 +252,7 @@ private:
     bool offline = false;
     std::optional<Product> sheetProduct;
     std::function<void(const std::optional<Sheet>&)> presenter;
-    State state = StateFile::Load<State>(STATE_NAME);
+    State state = Mended(StateFile::Load<State>(STATE_NAME));
 };
 
 } // namespace
