@@ -222,6 +222,36 @@ TEST(Purchase, NeverGetsTheIdOfAnEarlierOneWhateverTheStoresCounterSays) {
     }
 }
 
+TEST(Purchase, ThatWasPaidIsNotPaidAgainWhenTheHistoryCannotBeRead) {
+    // The pouch was paid and stored, and the game killed before the store heard of it; then the history was damaged.
+    struct Case {
+        const char* name;
+        Value damage;
+    };
+    const Case cases[] = {{"garbage", "\xff{oops"}, {"the wrong type", 5}, {"a list", "[]"}, {"gone", Value()}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Files::Remove(DataFolder() / "services");
+        ASSERT_TRUE(Files::Write(STORE_FILE, StoreHeld("LOCAL.0badf00d.000001", 1)));
+        TransactionHistory{{{"LOCAL.0badf00d.000001", Ids::GOLD_S, PurchaseStatus::AWARDED}}}.Store();
+        Prefs::Set(TransactionHistory::PP_KEY, each.damage);
+        EXPECT_EXIT(
+            {
+                LogCapture log;
+                const int gems = ItemManager::Gems;
+                const auto billing = Connected();
+                RunFrames(3);
+                const bool paidOnce = ItemManager::Gems == gems && billing->PastTransactions.Transactions.size() == 1;
+                const bool told = log.Contains(each.damage.IsNull() ? "is missing, so its copy is read"
+                                                                    : "is kept as \"BillingManager.PastTransaction"
+                                                                      "-damaged-1\". Its copy is read.");
+                const bool kept = Prefs::Get("BillingManager.PastTransaction-damaged-1") == each.damage;
+                std::exit(paidOnce && told && (each.damage.IsNull() || kept) ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "");
+    }
+}
+
 TEST(Award, ADeliveryOfAPaidTransactionGivesNothingAndKeepsOneRecord) {
     const auto billing = BillingManager::Instance();
     auto& history = billing->PastTransactions;

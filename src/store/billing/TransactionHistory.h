@@ -23,6 +23,8 @@ struct BillingTransaction {
 /// Every transaction that the store has reported, oldest first, so that each is given once.
 struct TransactionHistory {
     static constexpr const char* PP_KEY = "BillingManager.PastTransaction";
+    /// The same history again, stored with it, in case the first cannot be read.
+    static constexpr const char* COPY_KEY = "BillingManager.PastTransaction.Copy";
 
     std::vector<BillingTransaction> Transactions;
     FIELDS(Transactions)
@@ -40,7 +42,8 @@ struct TransactionHistory {
     /// The record of the transaction, if there is one. An empty id has none.
     BillingTransaction* GetProductFromTransactionId(const std::string& transactionId);
 
-    /// The stored history; an empty one when there is none or it cannot be read.
+    /// The stored history, or its copy when it cannot be read (which is then set aside under a key of its own and
+    /// logged); an empty one when neither is there or can be read.
     static TransactionHistory Load();
     void Store() const;
 };
