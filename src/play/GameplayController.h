@@ -3,10 +3,10 @@
 #include "foundation/QelSingleton.h"
 #include "gamedata/inventory/BoostType.h"
 #include "gamedata/inventory/ReasonLabel.h"
+#include "gamedata/levels/GameMode.h"
+#include "gamedata/levels/LevelType.h"
 #include "platform/render/Sprite.h"
-#include "play/GameMode.h"
 #include "play/GameType.h"
-#include "play/LevelType.h"
 
 #include <array>
 #include <deque>

@@ -9,7 +9,6 @@
 #include "foundation/Constants.h"
 #include "foundation/QelLog.h"
 #include "foundation/utility/QelExtensions.h"
-#include "gamedata/counters/BuyLifeUI.h"
 #include "platform/assets/Resources.h"
 #include "platform/scene/Scenes.h"
 #include "presentation/themes/AvtaarSelectionPopUp.h"
@@ -19,6 +18,7 @@
 #include "settings/SubSettingUI.h"
 #include "shell/assets/PopUpAssetLoader.h"
 #include "shell/map/MapUI.h"
+#include "store/screens/BuyLifeUI.h"
 #include "store/screens/ShopUI.h"
 #include "story/lantern/LanternPetSelectUI.h"
 

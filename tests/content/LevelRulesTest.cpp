@@ -1,11 +1,11 @@
 // Holds the built levels, as the game's own readers see them, to what the board and the level controller rely on.
 #include "board/BubbleGrid.h"
+#include "gamedata/levels/GameMode.h"
 #include "gamedata/levels/GlobalData.h"
+#include "gamedata/levels/LevelType.h"
 #include "gamedata/levels/MapData.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Strings.h"
-#include "play/GameMode.h"
-#include "play/LevelType.h"
 #include "support/Harness.h"
 
 #include <gmock/gmock.h>

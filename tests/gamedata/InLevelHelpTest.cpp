@@ -1,10 +1,10 @@
 #include "board/BubbleIds.h"
 #include "driver/Bot.h"
-#include "gamedata/boosts/BoostDialogUI.h"
 #include "gamedata/inventory/BoostManager.h"
 #include "gamedata/levelup/LevelUpPriceManager.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "play/GameplayController.h"
+#include "play/boosts/BoostDialogUI.h"
 #include "support/Game.h"
 
 #include <gtest/gtest.h>

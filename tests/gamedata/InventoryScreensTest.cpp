@@ -1,8 +1,6 @@
 #include "foundation/time/QelEventManager.h"
 #include "foundation/time/UnbiasedTime.h"
 #include "foundation/ui/text/QelText.h"
-#include "gamedata/boosts/BoostDialogUI.h"
-#include "gamedata/boosts/BuyBoostItemUI.h"
 #include "gamedata/counters/GemCounter.h"
 #include "gamedata/inventory/BoostManager.h"
 #include "gamedata/inventory/ItemManager.h"
@@ -15,6 +13,8 @@
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "play/boosts/BoostDialogUI.h"
+#include "play/boosts/BuyBoostItemUI.h"
 #include "support/Game.h"
 #include "support/Harness.h"
 

@@ -1,6 +1,6 @@
 #include "gamedata/config/QelFireConfig.h"
-#include "gamedata/levelup/LevelUpMonitor.h"
 #include "gamedata/levelup/LevelUpPriceManager.h"
+#include "play/levelup/LevelUpMonitor.h"
 #include "support/GameData.h"
 #include "support/Harness.h"
 

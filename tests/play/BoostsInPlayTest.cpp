@@ -1,10 +1,10 @@
 #include "board/Bubble.h"
 #include "board/BubbleBoard.h"
 #include "board/BubbleIds.h"
-#include "gamedata/boosts/BoostButton.h"
 #include "gamedata/inventory/BoostManager.h"
 #include "platform/ui/UiEvents.h"
 #include "play/LevelTest.h"
+#include "play/boosts/BoostButton.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "gamedata/levels/GameMode.h"
+#include "gamedata/levels/LevelType.h"
 #include "levelgen/Board.h"
-#include "play/GameMode.h"
-#include "play/LevelType.h"
 
 namespace zorbel::levelgen {
 

@@ -1,10 +1,10 @@
 #include "events/crownrush/CrownRushManager.h"
-#include "gamedata/boosts/BoostDialogUI.h"
 #include "gamedata/inventory/BoostManager.h"
 #include "gamedata/levels/GlobalData.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "play/GameSceneController.h"
 #include "play/GameplayController.h"
+#include "play/boosts/BoostDialogUI.h"
 #include "story/lantern/LanternHandler.h"
 #include "story/pass/ZidivuvIrirManager.h"
 

@@ -2,12 +2,12 @@
 
 #include "foundation/QelLog.h"
 #include "gamedata/config/QelFireConfig.h"
+#include "gamedata/levels/GameMode.h"
+#include "gamedata/levels/LevelType.h"
 #include "gamedata/levels/LevelsConfigDownloader.h"
 #include "gamedata/levels/MyUtilities.h"
 #include "gamedata/progress/LevelPlayerPrefs.h"
 #include "gamedata/progress/UnlockManager.h"
-#include "play/GameMode.h"
-#include "play/LevelType.h"
 
 namespace zorbel {
 namespace {

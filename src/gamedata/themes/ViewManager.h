@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/QelSingleton.h"
-#include "shell/map/worlds/LevelButtonThemeSet.h"
+#include "gamedata/themes/LevelButtonThemeSet.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "services/ads/offers/FreePreLevelBoostButton.h"
 
 #include "foundation/ui/tweens/TweenMe.h"
-#include "gamedata/boosts/BoostDialogUI.h"
 #include "gamedata/inventory/BoostManager.h"
+#include "play/boosts/BoostDialogUI.h"
 #include "rewards/GiftManager.h"
 #include "rewards/GiftUI.h"
 #include "services/ads/AdController.h"

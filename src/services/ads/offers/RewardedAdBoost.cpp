@@ -1,8 +1,8 @@
 #include "services/ads/offers/RewardedAdBoost.h"
 
 #include "gamedata/Extensions.h"
-#include "gamedata/boosts/BoostDialogUI.h"
 #include "play/GameplayController.h"
+#include "play/boosts/BoostDialogUI.h"
 #include "services/ads/AdvManager.h"
 #include "services/ads/offers/GiftOverlay.h"
 #include "shell/SpriteLoader.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "foundation/QelSingleton.h"
+#include "gamedata/themes/LevelButtonThemeSet.h"
 #include "platform/ui/Label.h"
-#include "shell/map/worlds/LevelButtonThemeSet.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/ui/buttons/QelButtonInteractable.h"
-#include "shell/map/worlds/LevelButtonThemeSet.h"
+#include "gamedata/themes/LevelButtonThemeSet.h"
 
 namespace zorbel {
 

@@ -1,4 +1,4 @@
-#include "gamedata/boosts/BoostDialogUI.h"
+#include "play/boosts/BoostDialogUI.h"
 
 #include "foundation/Constants.h"
 #include "foundation/QelLog.h"
@@ -7,11 +7,11 @@
 #include "foundation/ui/tweens/PlaneTweener.h"
 #include "foundation/ui/widgets/QelToast.h"
 #include "gamedata/Extensions.h"
-#include "gamedata/boosts/BuyBoostItemUI.h"
 #include "gamedata/config/AppConfig.h"
 #include "gamedata/inventory/BoostManager.h"
 #include "platform/ui/Image.h"
 #include "play/GameplayController.h"
+#include "play/boosts/BuyBoostItemUI.h"
 #include "presentation/audio/QelAudioSource.h"
 #include "services/ads/offers/RewardedAdBoost.h"
 #include "settings/help/TutorialOverlay.h"

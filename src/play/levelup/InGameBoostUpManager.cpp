@@ -1,9 +1,9 @@
-#include "gamedata/levelup/InGameBoostUpManager.h"
+#include "play/levelup/InGameBoostUpManager.h"
 
 #include "board/BubbleBoard.h"
-#include "gamedata/levelup/LevelUpBoostVisibility.h"
 #include "platform/tween/Tween.h"
 #include "play/GameplayController.h"
+#include "play/levelup/LevelUpBoostVisibility.h"
 #include "services/ads/offers/FreeBoostButton.h"
 #include "shell/map/LevelSelectController.h"
 

@@ -1,4 +1,4 @@
-#include "gamedata/levelup/LevelUpViews.h"
+#include "play/levelup/LevelUpViews.h"
 
 #include "foundation/QelLog.h"
 #include "gamedata/levels/GlobalData.h"

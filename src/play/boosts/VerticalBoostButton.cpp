@@ -1,4 +1,4 @@
-#include "gamedata/boosts/VerticalBoostButton.h"
+#include "play/boosts/VerticalBoostButton.h"
 
 #include "foundation/ui/tweens/TweenSize.h"
 #include "platform/ui/Image.h"

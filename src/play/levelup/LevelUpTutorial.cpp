@@ -1,4 +1,4 @@
-#include "gamedata/levelup/LevelUpTutorial.h"
+#include "play/levelup/LevelUpTutorial.h"
 
 #include "foundation/ui/tweens/PlaneTweener.h"
 #include "gamedata/progress/UnlockManager.h"

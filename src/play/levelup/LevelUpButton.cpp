@@ -1,4 +1,4 @@
-#include "gamedata/levelup/LevelUpButton.h"
+#include "play/levelup/LevelUpButton.h"
 
 #include "board/BubbleIds.h"
 #include "foundation/QelLog.h"

@@ -1,13 +1,13 @@
-#include "gamedata/boosts/BuyBoostItemUI.h"
+#include "play/boosts/BuyBoostItemUI.h"
 
 #include "foundation/ui/text/QelText.h"
 #include "gamedata/Extensions.h"
-#include "gamedata/boosts/BoostDialogUI.h"
 #include "gamedata/inventory/BoostManager.h"
 #include "localization/TextStrings.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "play/boosts/BoostDialogUI.h"
 
 namespace zorbel {
 

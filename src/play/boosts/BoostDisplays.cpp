@@ -1,4 +1,4 @@
-#include "gamedata/boosts/BoostDisplays.h"
+#include "play/boosts/BoostDisplays.h"
 
 #include "foundation/ui/text/QelText.h"
 #include "foundation/utility/QelExtensions.h"

@@ -1,4 +1,4 @@
-#include "gamedata/levelup/LevelUpMonitor.h"
+#include "play/levelup/LevelUpMonitor.h"
 
 #include "foundation/QelLog.h"
 #include "foundation/storage/QelJsonConvert.h"

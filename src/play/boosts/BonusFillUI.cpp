@@ -1,4 +1,4 @@
-#include "gamedata/boosts/BonusFillUI.h"
+#include "play/boosts/BonusFillUI.h"
 
 #include "foundation/QelLog.h"
 #include "foundation/time/UnbiasedTime.h"

@@ -1,4 +1,4 @@
-#include "gamedata/boosts/BoostButton.h"
+#include "play/boosts/BoostButton.h"
 
 #include "events/short/PowerUpRushManager.h"
 #include "foundation/Constants.h"
@@ -6,12 +6,12 @@
 #include "foundation/ui/widgets/QelToast.h"
 #include "foundation/utility/QelStringLib.h"
 #include "gamedata/Extensions.h"
-#include "gamedata/boosts/BoostDialogUI.h"
 #include "gamedata/inventory/BoostManager.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "localization/TextStrings.h"
 #include "platform/ui/Image.h"
 #include "play/GameplayController.h"
+#include "play/boosts/BoostDialogUI.h"
 #include "shell/map/LevelSelectController.h"
 
 namespace zorbel {

@@ -1,4 +1,4 @@
-#include "gamedata/counters/BuyLifeUI.h"
+#include "store/screens/BuyLifeUI.h"
 
 #include "foundation/QelSetting.h"
 #include "foundation/device/QelReachability.h"

@@ -1,4 +1,4 @@
-#include "gamedata/coinkit/BuyDialogUsingGems.h"
+#include "store/screens/BuyDialogUsingGems.h"
 
 #include "foundation/ui/tweens/TweenMe.h"
 #include "foundation/utility/QelStringLib.h"
