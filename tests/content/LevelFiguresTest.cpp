@@ -1,4 +1,5 @@
-// The balls and star scores that the level table takes from the bot's measured runs.
+// The balls that the level table takes from the bot's measured runs, and the star scores that it takes from the runs
+// of a person.
 #include "levelgen/Table.h"
 
 #include <gtest/gtest.h>
@@ -39,32 +40,60 @@ TEST(LevelFigures, GivesTheBallsForTheShareOfWinsThatIsAskedFor) {
         int fewestWins, mostWins;
     } CASES[] = {{0.97f, 8, 8}, {0.7f, 5, 7}, {0.5f, 3, 5}, {0.01f, 1, 1}};
     for (const auto [winRate, fewestWins, mostWins] : CASES) {
-        const Figures figures = Tune({&measured}, winRate, 100, FlatLeftoverPoints()).front();
+        const Figures figures = Tune({&measured}, {}, winRate, 100, FlatLeftoverPoints()).front();
         EXPECT_GE(Wins(measured, figures.balls), fewestWins) << winRate;
         EXPECT_LE(Wins(measured, figures.balls), mostWins) << winRate;
         EXPECT_EQ(figures.averageBalls, 14) << "the median";
     }
-    EXPECT_GT(Tune({&measured}, 0.97f, 100, FlatLeftoverPoints()).front().balls, 30)
+    EXPECT_GT(Tune({&measured}, {}, 0.97f, 100, FlatLeftoverPoints()).front().balls, 30)
         << "nearly every attempt wins, even the unlucky one";
 }
 
-TEST(LevelFigures, EveryWinEarnsAStarAndAThirdEarnThree) {
-    Measurement measured = Runs({10, 11, 12, 13, 14, 15, 16, 17, 18, 19});
-    for (MeasuredRun& run : measured.runs)
-        run.score = 2000 + 7 * run.seed;
-    const Figures figures = Tune({&measured}, 0.97f, 100, FlatLeftoverPoints()).front();
-    const auto& [one, two, three] = figures.stars;
-    EXPECT_LT(one, two);
-    EXPECT_LT(two, three);
-    int wins = 0, threeStars = 0;
-    for (const MeasuredRun& run : measured.runs) {
+/// The stars that each of the runs would earn with the level's balls, by the leftover rule of `FlatLeftoverPoints`.
+std::array<int, 4> StarsEarned(const Measurement& runs, const Figures& figures) {
+    std::array<int, 4> earned{};
+    for (const MeasuredRun& run : runs.runs) {
+        if (run.ballsNeeded > figures.balls)
+            continue;
         const int score = run.score + 10 * (figures.balls - run.ballsUsed);
-        EXPECT_GE(score, one);
-        wins += 1;
-        threeStars += score >= three;
+        ++earned[std::ranges::count_if(figures.stars, [&](int least) { return score >= least; })];
     }
-    EXPECT_NEAR(static_cast<float>(threeStars) / static_cast<float>(wins), 1 / 3.f, 0.1f);
-    EXPECT_LE(one, 10 * 100 / 2) << "no more than half the points of the bubbles";
+    return earned;
+}
+
+TEST(LevelFigures, APersonsWinsEarnTwoStarsInAboutHalfAndThreeInAFifth) {
+    // The bot wins the same way every time; the person takes more balls, and scores anything from 1500 to 2450.
+    const Measurement bot = Runs({10, 10, 10, 10, 10, 10, 10, 10}, 5000);
+    Measurement person = Runs(std::vector<int>(20, 12));
+    for (MeasuredRun& run : person.runs)
+        run.score = 1500 + 50 * ((run.seed * 7) % 20);
+    // Beyond the balls that the bot needs: a person who needed these has lost, whatever the score.
+    person.runs.push_back({21, 40, 40, 99'999});
+    const Figures figures = Tune({&bot}, {&person}, 0.97f, 100, FlatLeftoverPoints()).front();
+    ASSERT_LT(figures.balls, 40);
+    const auto [none, one, two, three] = StarsEarned(person, figures);
+    EXPECT_EQ(none, 0) << "every win earns a star";
+    EXPECT_NEAR(two, 10, 2);
+    EXPECT_NEAR(three, 4, 1);
+    EXPECT_LE(figures.stars[0], 10 * 100 / 2) << "no more than half the points of the bubbles";
+    EXPECT_LT(figures.stars[2], 5000) << "from the person's runs, not the bot's";
+}
+
+TEST(LevelFigures, ThreeStarsLieATenthOfTheirScoreAboveTwo) {
+    // Wins as close as ten points apart, or spread out, or all alike.
+    const struct {
+        int first, step;
+    } CASES[] = {{2000, 1}, {1530, 5}, {3000, 200}, {1305, 0}};
+    for (const auto [first, step] : CASES) {
+        Measurement person = Runs({4, 4, 4, 4, 4, 4, 4, 4});
+        for (MeasuredRun& run : person.runs)
+            run.score = first + step * run.seed;
+        const Figures figures = Tune({&person}, {&person}, 0.97f, 100, FlatLeftoverPoints()).front();
+        const auto [one, two, three] = figures.stars;
+        EXPECT_LT(one, two) << first << " " << step;
+        EXPECT_GE(three - two, three / 10) << first << " " << step;
+        EXPECT_EQ(StarsEarned(person, figures)[0], 0) << "every win earns a star: " << first << " " << step;
+    }
 }
 
 TEST(LevelFigures, BothBoardsOfADoubleBossMustBeWonInTheSameRun) {
@@ -75,12 +104,14 @@ TEST(LevelFigures, BothBoardsOfADoubleBossMustBeWonInTheSameRun) {
     Measurement second = Runs({10, 50, 10, 10, 10, 10, 10, 10}, 3000);
     for (MeasuredRun& run : second.runs)
         run.score = run.seed <= 3 ? 99'999 : 3000;
-    const auto figures = Tune({&first, &second}, 0.3f, 200, FlatLeftoverPoints());
-    ASSERT_EQ(figures.size(), 2);
-    EXPECT_EQ(figures[0].balls, 10);
-    EXPECT_EQ(figures[1].balls, 10);
-    EXPECT_EQ(figures[0].stars, figures[1].stars);
-    EXPECT_LE(figures[1].stars[2], 3010) << "from the runs that won both boards";
+    for (const auto& played : {std::vector<const Measurement*>{}, {&first, &second}, {&first, nullptr}}) {
+        const auto figures = Tune({&first, &second}, played, 0.3f, 200, FlatLeftoverPoints());
+        ASSERT_EQ(figures.size(), 2);
+        EXPECT_EQ(figures[0].balls, 10);
+        EXPECT_EQ(figures[1].balls, 10);
+        EXPECT_EQ(figures[0].stars, figures[1].stars);
+        EXPECT_LE(figures[1].stars[2], 3010) << "from the runs that won both boards";
+    }
 }
 
 TEST(LevelFigures, ReadsTheRunsOfEachMeasuredBoard) {

@@ -13,7 +13,6 @@
 namespace zorbel::test {
 namespace {
 
-constexpr float FAIR_AIM = 1.5f;
 constexpr int SECOND_ATTACK = 10'000;
 
 /// A drawn level, a boss, a double boss with its second attack, a butterfly, a wheel, a big bird and a late level.
@@ -57,7 +56,7 @@ TEST_P(LevelWins, AreWonAgainWithTheirOwnBalls) {
     driver::Driver game(
         {.game = {.dataFolder = DataFolder(), .size = {720, 1280}, .seed = seed, .window = false, .locale = "en_US"}});
     driver::Bot::OpenLevel(game, level);
-    driver::Bot bot(game, {.aimError = FAIR_AIM, .seed = seed});
+    driver::Bot bot(game, {.aimError = driver::Bot::FAIR_AIM, .seed = seed});
     EXPECT_EQ(bot.Play(), driver::Bot::Outcome::Won) << "level " << level << ", seed " << seed;
 }
 

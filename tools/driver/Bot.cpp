@@ -25,6 +25,7 @@
 #include "story/wager/WagerEventManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <ranges>
 
@@ -53,6 +54,10 @@ void Require(bool met, const char* otherwise) {
 }
 
 } // namespace
+
+Bot::Options Bot::Person(std::uint64_t seed) {
+    return {.aimError = 2.5f, .judgementError = 0.6f, .hastyShots = 0.12f, .swapsOnlyWhenStuck = true, .seed = seed};
+}
 
 void Bot::OpenLevel(Driver& driver, int level) {
     namespace Levels = Constants::Levels;
@@ -203,20 +208,31 @@ void Bot::UsePaintTray() {
     }
 }
 
-ShotPlanner::Shot Bot::Choose(const ShotPlanner& planner, int id) const {
-    const auto shots = planner.Options(id);
+ShotPlanner::Shot Bot::Choose(const ShotPlanner& planner, int id) {
+    auto shots = planner.Options(id);
     if (shots.empty())
         return {};
-    if (options.triesToWin)
+    if (options.triesToWin) {
+        if (options.judgementError > 0)
+            for (ShotPlanner::Shot& shot : shots)
+                shot.worth *= std::exp(options.judgementError * Bell());
         return std::ranges::max(shots, {}, &ShotPlanner::Shot::worth);
+    }
     return std::ranges::min(shots, {}, [](auto shot) { return std::abs(shot.worth); });
 }
 
 void Bot::TakeTurn() {
+    if (options.hastyShots > 0 && hand.Range(0.f, 1.f) < options.hastyShots) {
+        Shoot(hand.Range(AimRules::MIN_ROTATION_ANGLE, AimRules::MAX_ROTATION_ANGLE));
+        return;
+    }
     const ShotPlanner planner(*level);
     const auto shot = Choose(planner, level->_loadedBubble->ID);
     const bool canSwap = options.triesToWin && level->_waitingBubble && !LevelSelectController::UsingLevelUp;
-    if (canSwap && Choose(planner, level->_waitingBubble->ID).worth > shot.worth) {
+    const auto isBetter = [&](const ShotPlanner::Shot& next) {
+        return options.swapsOnlyWhenStuck ? !shot.pops && next.pops : next.worth > shot.worth;
+    };
+    if (canSwap && isBetter(Choose(planner, level->_waitingBubble->ID))) {
         Swap();
         if (WaitForTurn())
             Shoot(Choose(ShotPlanner(*level), level->_loadedBubble->ID).angle + AimError());
@@ -275,8 +291,12 @@ Vec2 Bot::AimPoint(float angle) const {
 }
 
 float Bot::AimError() {
+    return options.aimError * Bell();
+}
+
+float Bot::Bell() {
     // Three even draws add up to a bell with a deviation of 1.
-    return options.aimError * (hand.Range(-1.f, 1.f) + hand.Range(-1.f, 1.f) + hand.Range(-1.f, 1.f));
+    return hand.Range(-1.f, 1.f) + hand.Range(-1.f, 1.f) + hand.Range(-1.f, 1.f);
 }
 
 } // namespace zorbel::driver

@@ -20,6 +20,14 @@ public:
         bool triesToWin = true;
         /// The standard deviation of its aim, in degrees. A fair player has about 1.5.
         float aimError = 0;
+        /// How far it misjudges what a shot is worth: each worth is taken times e to a bell-shaped draw with this
+        /// standard deviation.
+        float judgementError = 0;
+        /// The share of its turns in which it fires in haste, anywhere in the cannon's fan.
+        float hastyShots = 0;
+        /// It swaps only when the ball in the cannon pops nothing and the next one would pop something. Otherwise it
+        /// swaps whenever that gives the better shot.
+        bool swapsOnlyWhenStuck = false;
         std::uint64_t seed = 1;
         /// Each board gets all the balls it wants, and the bot counts those it needed.
         bool hasUnlimitedBalls = false;
@@ -37,6 +45,12 @@ public:
         int score = 0;
     };
     enum class Outcome { Won, OutOfBalls };
+
+    /// The standard deviation of a fair player's aim, in degrees: that of the balls' measurement.
+    static constexpr float FAIR_AIM = 1.5f;
+    /// Plays as a person does, whom the star scores are measured with (docs/levels.md): a looser aim, a rough eye for
+    /// which shot is best, a hasty shot now and then, and a swap only when stuck.
+    static Options Person(std::uint64_t seed);
 
     Bot(Driver& driver, Options options) : driver(driver), options(options), hand(options.seed) {}
 
@@ -65,10 +79,12 @@ private:
     std::string Describe() const;
     void AnswerPrompts();
     void UsePaintTray();
-    ShotPlanner::Shot Choose(const ShotPlanner& planner, int id) const;
+    ShotPlanner::Shot Choose(const ShotPlanner& planner, int id);
     void DragAimTo(float angle);
     Vec2 AimPoint(float angle) const;
     float AimError();
+    /// A bell-shaped draw with a standard deviation of 1.
+    float Bell();
     void CountBalls();
     void EndCounting();
 

@@ -29,8 +29,6 @@
 namespace zorbel::driver {
 namespace {
 
-/// The standard deviation of a fair player's aim, in degrees.
-constexpr float FAIR_AIM = 1.5f;
 constexpr double SECONDS_BETWEEN_TOUCHES = 1;
 constexpr double SECONDS_TO_SETTLE = 0.2;
 constexpr int MINUTES_OF_A_WAIT = 10;
@@ -188,7 +186,7 @@ private:
         const int level = GlobalData::Level;
         const double gameStart = Time::Unscaled();
         const auto realStart = std::chrono::steady_clock::now();
-        Bot bot(driver, {.aimError = FAIR_AIM,
+        Bot bot(driver, {.aimError = Bot::FAIR_AIM,
                          .seed = static_cast<std::uint64_t>(level * 1000 + attempts),
                          .takesLevelUpHelp = true});
         const bool hasWon = bot.Play() == Bot::Outcome::Won;

@@ -7,9 +7,6 @@
 namespace zorbel::driver {
 namespace {
 
-/// The standard deviation of a fair player's aim, in degrees.
-constexpr float FAIR_AIM = 1.5f;
-
 void Level(Driver& driver, Command::Arguments arguments) {
     Bot::OpenLevel(driver, static_cast<int>(arguments[0].AsNumber()));
 }
@@ -42,11 +39,24 @@ void Miss(Driver& driver, Command::Arguments arguments) {
     bot.WaitForTurn();
 }
 
-/// Wins the open level with as many balls as it wants and a fair player's aim, and adds a line to FILE for each board:
-/// its layout, the seed, the balls it needed, those it had used at the win and the score without leftover balls.
-void Measure(Driver& driver, Command::Arguments arguments) {
+/// The bot with a fair player's aim, or with `person` as a person plays (docs/levels.md), from the seed that follows
+/// FILE.
+Bot::Options Player(Command::Arguments arguments) {
     const auto seed = static_cast<std::uint64_t>(arguments.size() > 1 ? arguments[1].AsNumber() : 1);
-    Bot bot(driver, {.aimError = FAIR_AIM, .seed = seed, .hasUnlimitedBalls = true});
+    if (arguments.size() <= 2)
+        return {.aimError = Bot::FAIR_AIM, .seed = seed};
+    if (arguments[2].text != "person")
+        throw CommandFailed("the player is the bot or a person: " + arguments[2].text);
+    return Bot::Person(seed);
+}
+
+/// Wins the open level with as many balls as it wants, and adds a line to FILE for each board: its layout, the seed,
+/// the balls it needed, those it had used at the win and the score without leftover balls.
+void Measure(Driver& driver, Command::Arguments arguments) {
+    Bot::Options player = Player(arguments);
+    player.hasUnlimitedBalls = true;
+    const auto seed = player.seed;
+    Bot bot(driver, player);
     if (bot.Play() != Bot::Outcome::Won)
         throw CommandFailed("the bot has run out of balls that it cannot run out of");
     bot.WaitForEnding();
@@ -57,11 +67,12 @@ void Measure(Driver& driver, Command::Arguments arguments) {
         throw CommandFailed("cannot write " + arguments[0].text);
 }
 
-/// Plays the open level once with its own balls and a fair player's aim, as a first attempt without boosts or
-/// continues, and adds a line to FILE: the level, the seed, 1 for a win or 0, and the stars.
+/// Plays the open level once with its own balls, as a first attempt without boosts or continues, and adds a line to
+/// FILE: the level, the seed, 1 for a win or 0, and the stars.
 void Try(Driver& driver, Command::Arguments arguments) {
-    const auto seed = static_cast<std::uint64_t>(arguments.size() > 1 ? arguments[1].AsNumber() : 1);
-    Bot bot(driver, {.aimError = FAIR_AIM, .seed = seed});
+    const Bot::Options player = Player(arguments);
+    const auto seed = player.seed;
+    Bot bot(driver, player);
     const bool hasWon = bot.Play() == Bot::Outcome::Won;
     bot.WaitForEnding();
     std::ofstream file(arguments[0].text, std::ios::app);
@@ -72,8 +83,11 @@ void Try(Driver& driver, Command::Arguments arguments) {
 }
 
 const Command COMMANDS[] = {
-    {"level NUMBER", 1, 1, Level},          {"play win|lose|SHOTS", 1, 1, Play}, {"miss [SHOTS]", 0, 1, Miss},
-    {"measure FILE [SEED]", 1, 2, Measure}, {"try FILE [SEED]", 1, 2, Try},
+    {"level NUMBER", 1, 1, Level},
+    {"play win|lose|SHOTS", 1, 1, Play},
+    {"miss [SHOTS]", 0, 1, Miss},
+    {"measure FILE [SEED [person]]", 1, 3, Measure},
+    {"try FILE [SEED [person]]", 1, 3, Try},
 };
 
 } // namespace

@@ -34,24 +34,50 @@ float Quantile(const std::vector<int>& sorted, float share) {
                      place - static_cast<float>(below));
 }
 
-/// Enough for that share of the runs. A handful of runs says little of the tails, and a few of them need many times the
-/// balls of the rest, so it is read from where the share of any number of runs would lie, between two of them. Never
-/// fewer than the run that needed fewest, so that the board has been won within them; and when nearly every attempt
-/// is to be won, a few more than any run needed.
+/// Below which that share of any number of runs would lie, read between two of these, shifted by `runs` of them. A
+/// handful of runs says little of the tails, so the value below the first of eight runs is taken as that of one in
+/// nine, not of none.
+float ShareOfAnyRuns(const std::vector<int>& sorted, float share, float runs = 0) {
+    const float place = share * static_cast<float>(sorted.size() + 1) - 1 + runs;
+    const float last = static_cast<float>(std::max<std::size_t>(sorted.size() - 1, 1));
+    return Quantile(sorted, std::clamp(place / last, 0.f, 1.f));
+}
+
+/// Enough for that share of the runs. A few of them need many times the balls of the rest, so it is read from where
+/// the share of any number of runs would lie. Never fewer than the run that needed fewest, so that the board has been
+/// won within them; and when nearly every attempt is to be won, a few more than any run needed.
 int BallsFor(const std::vector<int>& sorted, float winRate) {
     constexpr float SURE = 0.9f;
     // Attempts with their own balls won some five in a hundred fewer than the runs promised (scripts/measure-levels
     // --trial): half a run more makes up for it.
     constexpr float TRIED_SHORTFALL = 0.5f;
-    const float place = winRate * static_cast<float>(sorted.size() + 1) - 1 + TRIED_SHORTFALL;
-    const float last = static_cast<float>(std::max<std::size_t>(sorted.size() - 1, 1));
-    const float at = Quantile(sorted, std::clamp(place / last, 0.f, 1.f));
+    const float at = ShareOfAnyRuns(sorted, winRate, TRIED_SHORTFALL);
     const int balls = std::max(static_cast<int>(std::lround(at)), sorted.front());
     return winRate >= SURE ? std::max(balls, sorted.back() + 2 + sorted.back() / 4) : balls;
 }
 
 int RoundedToTens(float points) {
     return static_cast<int>(std::lround(points / POINTS_PER_BUBBLE)) * POINTS_PER_BUBBLE;
+}
+
+/// One star for every win; two and three for the shares of a person's wins that docs/levels.md gives, and three stars
+/// a tenth of their score above two, so that the third star is a step of its own.
+std::array<int, 3> StarsFor(const std::vector<int>& sortedWins, int bubbles) {
+    constexpr float SAFE_SHARE_OF_LEAST = 0.8f, ONE_STAR_ONLY = 0.3f, BELOW_THREE_STARS = 0.8f, STEP_TO_THREE = 0.1f;
+    // Any win scores at least the points of every bubble but those that are never freed.
+    const int one = std::max(POINTS_PER_BUBBLE,
+                             std::min(RoundedToTens(SAFE_SHARE_OF_LEAST * static_cast<float>(sortedWins.front())),
+                                      POINTS_PER_BUBBLE * bubbles / 2));
+    int two = std::max(one + POINTS_PER_BUBBLE, RoundedToTens(ShareOfAnyRuns(sortedWins, ONE_STAR_ONLY)));
+    int three = std::max(two + POINTS_PER_BUBBLE, RoundedToTens(ShareOfAnyRuns(sortedWins, BELOW_THREE_STARS)));
+    // Where the wins lie close together, two stars come lower rather than three higher, as the third is the one that
+    // should take the better play.
+    const float highestTwo = (1 - STEP_TO_THREE) * static_cast<float>(three) / POINTS_PER_BUBBLE;
+    two =
+        std::max(one + POINTS_PER_BUBBLE, std::min(two, static_cast<int>(std::floor(highestTwo)) * POINTS_PER_BUBBLE));
+    const float lowestThree = static_cast<float>(two) / (1 - STEP_TO_THREE) / POINTS_PER_BUBBLE;
+    three = std::max(three, static_cast<int>(std::ceil(lowestThree)) * POINTS_PER_BUBBLE);
+    return {one, two, three};
 }
 
 std::string Row(int number, const Level& level, const Figures& measured) {
@@ -106,9 +132,8 @@ Measurements ReadMeasurements(const std::filesystem::path& file) {
     return measurements;
 }
 
-std::vector<Figures> Tune(const std::vector<const Measurement*>& boards, float winRate, int bubbles,
-                          const LeftoverPoints& leftoverPoints) {
-    constexpr float SAFE_SHARE_OF_LEAST = 0.8f, TWO_STARS = 1 / 3.f, THREE_STARS = 0.7f;
+std::vector<Figures> Tune(const std::vector<const Measurement*>& boards, const std::vector<const Measurement*>& played,
+                          float winRate, int bubbles, const LeftoverPoints& leftoverPoints) {
     // Each board must be won, so each gets its root of the level's rate.
     const float boardRate = std::pow(winRate, 1 / static_cast<float>(boards.size()));
     std::vector<Figures> figures;
@@ -121,13 +146,15 @@ std::vector<Figures> Tune(const std::vector<const Measurement*>& boards, float w
                            .balls = BallsFor(needed, boardRate)});
     }
 
-    // The scores of the runs that the balls would have let win, with what the last board's leftover balls add.
+    // The scores of the runs that the balls would have let win, with what the last board's leftover balls add: those
+    // of a person where a person has played every board, and otherwise the bot's.
+    const auto& scored = std::ranges::count(played, nullptr) == 0 && played.size() == boards.size() ? played : boards;
     std::vector<int> wins, all;
-    for (const Run& last : boards.back()->runs) {
+    for (const Run& last : scored.back()->runs) {
         bool isWon = true;
-        for (std::size_t i = 0; i < boards.size(); ++i) {
-            const auto run = std::ranges::find(boards[i]->runs, last.seed, &Run::seed);
-            isWon = isWon && run != boards[i]->runs.end() && run->ballsNeeded <= figures[i].balls;
+        for (std::size_t i = 0; i < scored.size(); ++i) {
+            const auto run = std::ranges::find(scored[i]->runs, last.seed, &Run::seed);
+            isWon = isWon && run != scored[i]->runs.end() && run->ballsNeeded <= figures[i].balls;
         }
         const int leftover =
             std::clamp(figures.back().balls - last.ballsUsed, 0, static_cast<int>(leftoverPoints.size()) - 1);
@@ -136,24 +163,17 @@ std::vector<Figures> Tune(const std::vector<const Measurement*>& boards, float w
     if (wins.empty())
         wins = all;
     std::ranges::sort(wins);
-
-    // Any win scores at least the points of every bubble but those that are never freed.
-    const int one =
-        std::max(POINTS_PER_BUBBLE, std::min(RoundedToTens(SAFE_SHARE_OF_LEAST * static_cast<float>(wins.front())),
-                                             POINTS_PER_BUBBLE * bubbles / 2));
-    const int two = std::max(one + POINTS_PER_BUBBLE, RoundedToTens(Quantile(wins, TWO_STARS)));
-    const int three = std::max(two + POINTS_PER_BUBBLE, RoundedToTens(Quantile(wins, THREE_STARS)));
     for (Figures& each : figures)
-        each.stars = {one, two, three};
+        each.stars = StarsFor(wins, bubbles);
     return figures;
 }
 
-std::string MakeLevelTable(const Levels& levels, const Measurements& measurements,
+std::string MakeLevelTable(const Levels& levels, const Measurements& measurements, const Measurements& played,
                            const LeftoverPoints& leftoverPoints) {
-    const auto current = [&](int layout) -> const Measurement* {
-        const auto measured = measurements.find(layout);
+    const auto current = [&](const Measurements& of, int layout) -> const Measurement* {
+        const auto measured = of.find(layout);
         const bool isCurrent =
-            measured != measurements.end() && measured->second.fingerprint == levels.at(layout).board.Fingerprint();
+            measured != of.end() && measured->second.fingerprint == levels.at(layout).board.Fingerprint();
         return isCurrent ? &measured->second : nullptr;
     };
     std::map<int, Figures> figures;
@@ -164,9 +184,11 @@ std::string MakeLevelTable(const Levels& levels, const Measurements& measurement
         std::vector<int> boards = {layout};
         if (levels.contains(second))
             boards.push_back(second);
-        std::vector<const Measurement*> measured;
-        for (const int board : boards)
-            measured.push_back(current(board));
+        std::vector<const Measurement*> measured, playedByPerson;
+        for (const int board : boards) {
+            measured.push_back(current(measurements, board));
+            playedByPerson.push_back(current(played, board));
+        }
         if (std::ranges::count(measured, nullptr) > 0) {
             for (const int board : boards)
                 figures[board] = Estimate(levels.at(board).board);
@@ -174,7 +196,7 @@ std::string MakeLevelTable(const Levels& levels, const Measurements& measurement
             int bubbles = 0;
             for (const int board : boards)
                 bubbles += static_cast<int>(levels.at(board).board.size());
-            const auto tuned = Tune(measured, WinRateFor(layout), bubbles, leftoverPoints);
+            const auto tuned = Tune(measured, playedByPerson, WinRateFor(layout), bubbles, leftoverPoints);
             for (std::size_t i = 0; i < boards.size(); ++i)
                 figures[boards[i]] = tuned[i];
         }

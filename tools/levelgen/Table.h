@@ -15,7 +15,7 @@ struct Level {
 /// By layout number.
 using Levels = std::map<int, Level>;
 
-/// One play of a board by the bot, with unlimited balls and a fair player's aim.
+/// One play of a board by the bot with unlimited balls, with a fair player's aim or as a person plays.
 struct Run {
     int seed = 0;
     /// The fewest balls that it could have begun with and still won, and those it had used up when it won.
@@ -48,12 +48,14 @@ LeftoverPoints ReadLeftoverPoints(const std::filesystem::path& scoreRules);
 Measurements ReadMeasurements(const std::filesystem::path& file);
 
 /// Balls for each board of a level, with which the bot wins `winRate` of its attempts at the whole level, and star
-/// scores with which every win earns a star and about one in three earns three. The boards' runs are matched by seed.
-std::vector<Figures> Tune(const std::vector<const Measurement*>& boards, float winRate, int bubbles,
-                          const LeftoverPoints& leftoverPoints);
+/// scores with which every win of a person earns a star, about half of them two and a fifth three. The stars come from
+/// the runs that a person `played` of every board, or else from the bot's. The boards' runs are matched by seed.
+std::vector<Figures> Tune(const std::vector<const Measurement*>& boards, const std::vector<const Measurement*>& played,
+                          float winRate, int bubbles, const LeftoverPoints& leftoverPoints);
 
-/// The game's table of all levels. A layout without a measurement gets an estimate.
-std::string MakeLevelTable(const Levels& levels, const Measurements& measurements,
+/// The game's table of all levels, its balls from the bot's `measurements` and its stars from what a person `played`.
+/// A layout without a measurement gets an estimate.
+std::string MakeLevelTable(const Levels& levels, const Measurements& measurements, const Measurements& played,
                            const LeftoverPoints& leftoverPoints);
 std::string MakeBonusTable(const Levels& levels);
 /// Each layout's number and fingerprint, for the measuring command.

@@ -81,6 +81,7 @@ void MakeLevels(const content::Folders& folders) {
                  ENDLESS_PIECES_BEGIN_AFTER);
     content::WriteFile(output / "GameLevelsConfigV8.csv",
                        MakeLevelTable(levels, ReadMeasurements(source / "measured.csv"),
+                                      ReadMeasurements(source / "played.csv"),
                                       ReadLeftoverPoints(folders.source / "data/MapData/config_high_score_rules.txt")));
     content::WriteFile(output / "BonusLevelsConfigNew.csv", MakeBonusTable(bonusLevels));
     content::WriteFile(output / "fingerprints.csv", ListFingerprints(levels));
