@@ -11,6 +11,7 @@ namespace zorbel {
 class BackKeyButton : public Component, public IEscape {
 public:
     void Escaped() override;
+    bool IsReachable() const override { return IsUncovered(*this); }
 
 private:
     void OnEnable() override;

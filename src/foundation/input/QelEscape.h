@@ -6,16 +6,25 @@
 
 namespace zorbel {
 
+class Component;
+
 /// A listener of the back key.
 class IEscape {
 public:
     virtual void Escaped() = 0;
+    /// Whether a player could reach what the key would do now. Under a pop-up that has no way out of its own, the key
+    /// reaches nothing: it does not press a button that the pop-up covers, nor open another pop-up over it.
+    virtual bool IsReachable() const { return true; }
 
 protected:
     ~IEscape() = default;
 };
 
-/// Gives the back key to the listener that joined last, and to no other. A held key repeats every 0.6 s.
+/// Whether the control lies uncovered by anything but what it is part of, as by a pop-up or a shade shown over it.
+bool IsUncovered(const Component& control);
+
+/// Gives the back key to the listener that joined last and that a player could reach, and to no other. A held key
+/// repeats every 0.6 s.
 class QelEscape : public QelSingleton<QelEscape> {
 public:
     static constexpr int DEFAULT_CAPACITY = 10;

@@ -9,6 +9,7 @@ namespace zorbel {
 class QelEscapeButton : public QelButtonInteractable, public IEscape {
 public:
     void Escaped() override;
+    bool IsReachable() const override { return IsUncovered(*this); }
 
 protected:
     void OnEnable() override;

@@ -1,6 +1,7 @@
 #include "shell/dialogs/QuitGame.h"
 
 #include "foundation/QelLog.h"
+#include "foundation/ui/canvas/FrostOverlay.h"
 #include "localization/TextStrings.h"
 #include "platform/device/AppInfo.h"
 #include "platform/scene/Engine.h"
@@ -34,6 +35,10 @@ void AskToQuitTheGame() {
         .isGameQuitPanel = true,
         .dialogUIAct = [](Ref<QelExitDialogUI> dialog) { dialog->Closed.Add(&QuitIfAsked); },
     });
+}
+
+bool QuitGame::IsReachable() const {
+    return !FrostOverlay::HasInstance() || !FrostOverlay::Instance()->HasOpenPopups();
 }
 
 void QuitGame::Close() {

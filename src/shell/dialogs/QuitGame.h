@@ -11,6 +11,8 @@ void AskToQuitTheGame();
 class QuitGame : public Component, public IEscape {
 public:
     void Escaped() override { Close(); }
+    /// Not while a pop-up is open, which would have had the key if it had a way out.
+    bool IsReachable() const override;
     void Close();
     void OpenDevPage() {}
     ACTIONS(Close, OpenDevPage)

@@ -212,6 +212,42 @@ TEST_F(Popups, TheBackKeyOnABareScreenQuitsOnlyThroughExit) {
     EXPECT_TRUE(Engine::IsQuitRequested());
 }
 
+TEST_F(Popups, TheBackKeyReachesOnlyWhatAPlayerCouldTap) {
+    // A back button of the screen, and one that comes into view under a pop-up opened after it.
+    int paused = 0, later = 0;
+    const auto backButton = [&](int y, int& clicks) {
+        const auto button = Spawn(fmt::format("use: CloseButton\nat: [300, {}]", y), screen);
+        button->GetComponent<QelButtonInteractable>()->AddOnClick(nullptr, [&clicks] { ++clicks; });
+        RunSeconds(0.7);
+        return button;
+    };
+    backButton(700, paused);
+
+    // Without a way out, the pop-up keeps the key: nothing under it is pressed, and no exit dialog opens over it.
+    const auto closeless = Spawn("use: Popup\n/Panel/Close: remove", screen);
+    closeless->GetComponent<PlaneTweener>()->Show();
+    RunSeconds(0.7);
+    Back();
+    EXPECT_EQ(paused, 0);
+    EXPECT_FALSE(Showing("Exit"));
+    ASSERT_TRUE(closeless);
+    closeless->GetComponent<PlaneTweener>()->CloseDestroy();
+    RunSeconds(0.7);
+    Back();
+    EXPECT_EQ(paused, 1) << "once the pop-up has gone";
+
+    // With one, the newest button under it is passed over for its close, and pressed once it shows.
+    const auto popup = OpenPopup();
+    backButton(-700, later)->SetAsFirstSibling();
+    RunSeconds(0.2);
+    Back();
+    EXPECT_FALSE(popup);
+    EXPECT_EQ(later, 0);
+    Back();
+    EXPECT_EQ(later, 1);
+    EXPECT_EQ(paused, 1);
+}
+
 TEST_F(Popups, BuyingReportsThePriceAlsoInArabic) {
     TextStrings::Instance()->Initialize("AR");
     for (const char* price : {"$4.99", "4,99 €", "12 د.إ (AED)"}) {

@@ -59,6 +59,10 @@ void FrostOverlay::ReportClose(Ref<SceneObject> popup) {
     FollowLastPopUp();
 }
 
+bool FrostOverlay::HasOpenPopups() const {
+    return std::ranges::any_of(popUps, [](const Ref<SceneObject>& popup) { return popup && popup->IsActive(); });
+}
+
 void FrostOverlay::FollowLastPopUp() {
     popUps.empty() ? Close() : UpdateSiblingIndex(popUps.back());
 }

@@ -24,6 +24,7 @@ public:
 
     void ReportOpen(Ref<SceneObject> popup);
     void ReportClose(Ref<SceneObject> popup);
+    bool HasOpenPopups() const;
     void Show();
     void Close();
     /// Hides at once and forgets every pop-up.
