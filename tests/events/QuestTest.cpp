@@ -83,6 +83,19 @@ TEST(Quests, DrawsTwoOrThreeDistinctTasksOfTheKindsThatCanBeCounted) {
     EXPECT_EQ(StoredQuest().tasks.size(), quests->ActiveQuest().tasks.size());
 }
 
+TEST(Quests, GiveThreeLivesToAPlayerShortOfLives) {
+    SetHighestLevel(15);
+    ItemManager::Instance()->SpendLife(2);
+    const auto quests = QelQuestManager::Instance();
+    std::set<int> lives;
+    for (int draw = 0; draw < 100; ++draw) {
+        quests->RefreshQuest();
+        if (quests->ActiveQuest().reward.type == GiftType::LIFE)
+            lives.insert(quests->ActiveQuest().reward.quantity);
+    }
+    EXPECT_EQ(lives, (std::set{3}));
+}
+
 TEST(Quests, TheFirstQuestOfEachStartDiffersFromDayToDay) {
     SetHighestLevel(20);
     std::set<std::string> drawn;

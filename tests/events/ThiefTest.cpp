@@ -38,6 +38,17 @@ TEST(CatchTheThief, FirstChaseRunsNineLevelsOrSoUpTheMapForThreeHours) {
     }
 }
 
+TEST(CatchTheThief, AChaseThatStartsForAPassHolderRunsFourHours) {
+    SetHighestLevel(70);
+    ZidivuvIrirManager::Instance()->playerProgress.IsPassPurchased = true;
+    const auto thief = CatchTheThiefController::Instance();
+    QelEventManager::Instance()->RemoveEvents("Event_CurrentGameEvent");
+    Prefs::DeleteKey("PP_LastCommonEvent");
+    thief->EventData.reset();
+    ASSERT_TRUE(thief->StartEvent());
+    EXPECT_EQ(thief->EventData->EndTime - thief->EventData->StartTime, TimeSpan(4, 0, 0));
+}
+
 TEST(CatchTheThief, LaterChasesAreShorterThanTheLastCaughtOne) {
     SetHighestLevel(30);
     const auto thief = CatchTheThiefController::Instance();
