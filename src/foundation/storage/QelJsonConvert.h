@@ -13,8 +13,9 @@
 namespace zorbel {
 
 /// Records to JSON and back, for anything that ToValue takes. Nothing here throws: a failure is logged and answered
-/// with the caller's default. Members that a text lacks keep the values of a fresh record. The text "null" reads as an
-/// empty std::optional or std::shared_ptr; for a type that cannot be empty it gives the default.
+/// with the caller's default. Members that a text lacks keep the values of a fresh record, and so do members and map
+/// entries that do not read, each logged with its record's key and its place in it, while the rest reads. The text
+/// "null" reads as an empty std::optional or std::shared_ptr; for a type that cannot be empty it gives the default.
 class QelJsonConvert {
 public:
     enum class Formatting { None, Indented };
@@ -33,11 +34,7 @@ public:
 
     template <class T>
     static T DeserializeObject(std::string_view text, T defaultValue = T()) {
-        T result = T();
-        const Reading reading = Read(text, [&](const Value& value) { FromValue(value, result); });
-        if (reading == Reading::Read || (reading == Reading::Null && CAN_BE_EMPTY<T>))
-            return result;
-        return defaultValue;
+        return ReadRecord(text, std::move(defaultValue), {});
     }
 
     template <class T>
@@ -48,7 +45,7 @@ public:
     /// Sets the members that the text has. After a failure the object keeps those set before it.
     template <class T>
     static bool PopulateObject(std::string_view text, T& object) {
-        return Read(text, [&](const Value& value) { FromValue(value, object); }) == Reading::Read;
+        return Read(text, [&](const Value& value) { FromValue(value, object); }, {}) == Reading::Read;
     }
 
     /// A record that cannot be written leaves the stored one as it is.
@@ -62,7 +59,7 @@ public:
     static T DeserializePlayerPrefs(std::string_view key, T defaultValue = T()) {
         if (!Prefs::HasKey(key))
             return defaultValue;
-        return DeserializeObject<T>(Prefs::GetString(key), std::move(defaultValue));
+        return ReadRecord(Prefs::GetString(key), std::move(defaultValue), key);
     }
 
     template <class T>
@@ -84,8 +81,18 @@ private:
         holder.reset();
     };
 
+    template <class T>
+    static T ReadRecord(std::string_view text, T defaultValue, std::string_view key) {
+        T result = T();
+        const Reading reading = Read(text, [&](const Value& value) { FromValue(value, result); }, key);
+        if (reading == Reading::Read || (reading == Reading::Null && CAN_BE_EMPTY<T>))
+            return result;
+        return defaultValue;
+    }
+
     static std::optional<std::string> Write(const std::function<Value()>& make, Json::Options options);
-    static Reading Read(std::string_view text, const std::function<void(const Value&)>& take);
+    /// `key` names the record in the log, where the caller knows it.
+    static Reading Read(std::string_view text, const std::function<void(const Value&)>& take, std::string_view key);
 };
 
 } // namespace zorbel

@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <ranges>
+#include <utility>
 
 namespace zorbel {
 namespace {
 
 thread_local int strictReaders = 0;
+thread_local PartialReading* partialReading = nullptr;
 
 /// Counts how deep records lie within records; without a limit, one that refers to itself would be written for ever.
 class NestingGuard {
@@ -66,6 +69,32 @@ bool StrictReading::IsOn() {
     return strictReaders > 0;
 }
 
+PartialReading::PartialReading() : outer(std::exchange(partialReading, this)) {}
+PartialReading::~PartialReading() {
+    partialReading = outer;
+}
+
+std::size_t PartialReading::Mark() {
+    return partialReading && !StrictReading::IsOn() ? partialReading->skipped.size() : NONE;
+}
+
+bool PartialReading::Skip(std::size_t mark, std::string_view name, const Value& value, const DataError& error) {
+    if (mark == NONE)
+        return false;
+    auto& skipped = partialReading->skipped;
+    skipped.erase(skipped.begin() + static_cast<std::ptrdiff_t>(mark), skipped.end());
+    skipped.push_back(error.Within(name, value));
+    return true;
+}
+
+bool PartialReading::Within(std::size_t mark, std::string_view name, const Value& value) {
+    if (mark == NONE || mark == partialReading->skipped.size())
+        return true;
+    for (auto& each : partialReading->skipped | std::views::drop(mark))
+        each = each.Within(name, value);
+    return false;
+}
+
 void FieldList::Append(std::string_view names, std::initializer_list<Field> added) {
     fields.reserve(fields.size() + added.size());
     for (Field field : added) {
@@ -92,9 +121,11 @@ void FieldList::Read(const Value& members) const {
 }
 
 void FieldList::ReadMember(const std::string& name, const Value& value) const {
+    const std::size_t mark = PartialReading::Mark();
     try {
         if (const Field* field = Find(name)) {
             field->type->read(field->address, value);
+            PartialReading::Within(mark, name, value);
         } else if (StrictReading::IsOn()) {
             std::string known;
             for (const Field& each : fields)
@@ -102,7 +133,8 @@ void FieldList::ReadMember(const std::string& name, const Value& value) const {
             throw DataError("no such field; there are:" + known);
         }
     } catch (const DataError& error) {
-        throw error.Within(name, value);
+        if (!PartialReading::Skip(mark, name, value, error))
+            throw error.Within(name, value);
     }
 }
 

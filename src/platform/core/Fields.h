@@ -86,6 +86,34 @@ public:
     static bool IsOn();
 };
 
+/// While one of these lives, a member of a record that does not read keeps the value it had, an entry of a map that
+/// does not read whole is left out, as its owner may make it afresh, and each is noted here while the rest reads.
+/// Stored records are read so, that one damaged field costs no other. Strict reading skips nothing.
+class PartialReading {
+public:
+    PartialReading();
+    ~PartialReading();
+    PartialReading(const PartialReading&) = delete;
+    PartialReading& operator=(const PartialReading&) = delete;
+
+    /// What was skipped, each error naming the path of the member within the record.
+    const std::vector<DataError>& Skipped() const { return skipped; }
+
+    /// For the readers of members and entries. `Mark` is where the innermost reading stands, or `NONE`. `Skip` notes
+    /// that the member `name` did not read, in place of what was skipped within it since `mark`, and answers false
+    /// when nothing reads partially. `Within` says that what was skipped since `mark` lies in the member `name`, and
+    /// answers whether nothing was.
+    static std::size_t Mark();
+    [[nodiscard]] static bool Skip(std::size_t mark, std::string_view name, const Value& value, const DataError& error);
+    static bool Within(std::size_t mark, std::string_view name, const Value& value);
+
+    static constexpr std::size_t NONE = std::numeric_limits<std::size_t>::max();
+
+private:
+    std::vector<DataError> skipped;
+    PartialReading* outer;
+};
+
 /// The operations on a field whose type is no longer known.
 struct FieldType {
     void (*read)(void* field, const Value& value);
@@ -253,8 +281,11 @@ struct Codec<std::array<T, N>> {
     static void ReadInto(std::array<T, N>& items, const Value& value) {
         if (value.AsArray().size() != N)
             throw DataError(value, "expected " + std::to_string(N) + " items");
+        // Whole or not at all, so that a field that does not read keeps what it had.
+        std::array<T, N> read = items;
         for (std::size_t i = 0; i < N; ++i)
-            FromValue(value.AsArray()[i], items[i]);
+            FromValue(value.AsArray()[i], read[i]);
+        items = std::move(read);
     }
     static Value Write(const std::array<T, N>& items) { return detail::WriteItems(items); }
     static void Relink(std::array<T, N>& items, const CopyMap& copies) { detail::RelinkItems(items, copies); }
@@ -265,8 +296,18 @@ template <detail::Map T>
 struct Codec<T> {
     static T Read(const Value& value) {
         T map;
-        for (const auto& [key, item] : detail::MembersOf(value))
-            FromValue(item, map[FromValue<typename T::key_type>(Value(key))]);
+        for (const auto& [key, item] : detail::MembersOf(value)) {
+            const std::size_t mark = PartialReading::Mark();
+            try {
+                auto read = FromValue<typename T::mapped_type>(item);
+                auto readKey = FromValue<typename T::key_type>(Value(key));
+                if (PartialReading::Within(mark, key, item))
+                    map.insert_or_assign(std::move(readKey), std::move(read));
+            } catch (const DataError& error) {
+                if (!PartialReading::Skip(mark, key, item, error))
+                    throw;
+            }
+        }
         return map;
     }
     static Value Write(const T& map) {

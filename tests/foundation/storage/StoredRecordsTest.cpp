@@ -6,7 +6,7 @@
 #include "foundation/storage/QelSerializer.h"
 #include "support/Harness.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace zorbel {
 namespace {
@@ -51,7 +51,8 @@ TEST(QelJsonConvert, AnswersUnreadableTextWithTheDefaultAndOneError) {
         int count, errors;
     } cases[] = {{R"({"gone":1})", 3, 0},
                  {R"({"count":4)", 9, 1},
-                 {R"({"count":"many"})", 9, 1},
+                 // A member that does not read is as one that is missing.
+                 {R"({"count":"many"})", 3, 1},
                  {"null", 9, 0},
                  {"[]", 9, 1},
                  {std::string(100'000, '['), 9, 1}};
@@ -63,6 +64,53 @@ TEST(QelJsonConvert, AnswersUnreadableTextWithTheDefaultAndOneError) {
     }
     EXPECT_EQ(QelJsonConvert::DeserializePlayerPrefs("absent", fallback).count, 9);
     EXPECT_FALSE(QelJsonConvert::Deserialize("null", std::make_shared<Small>()));
+}
+
+TEST(QelJsonConvert, OneBadFieldCostsOnlyThatField) {
+    test::LogCapture log;
+    Prefs::SetString("boosts", R"({"Monday":"five","Tuesday":3,"Someday":1,"Sunday":2})");
+    EXPECT_EQ((QelJsonConvert::DeserializePlayerPrefs<std::map<DayOfWeek, int>>("boosts")),
+              (std::map<DayOfWeek, int>{{DayOfWeek::Tuesday, 3}, {DayOfWeek::Sunday, 2}}));
+    ASSERT_EQ(log.errors.size(), 2);
+    EXPECT_THAT(log.errors[0],
+                testing::AllOf(testing::HasSubstr("\"boosts\""), testing::HasSubstr("Monday: expected")));
+    EXPECT_THAT(log.errors[1], testing::AllOf(testing::HasSubstr("\"boosts\""), testing::HasSubstr("Someday")));
+
+    // Deep within, each member that reads is kept, and the log tells the way to the one that does not.
+    log.errors.clear();
+    Prefs::SetString("record", R"({"seconds":"long","share":0.5,"when":"soon","byNumber":{"3":[false],"4":"x"},)"
+                               R"("next":{"text":"kept","byName":{"Monday":[]},"day":2},"day":{"a":1}})");
+    const Record read = QelJsonConvert::DeserializePlayerPrefs<Record>("record");
+    EXPECT_EQ(read.seconds, 86400);
+    EXPECT_EQ(read.share, 0.5f);
+    EXPECT_EQ(read.when, Record().when);
+    EXPECT_EQ(read.day, DayOfWeek::Friday);
+    EXPECT_EQ(read.byNumber, (std::map<int, std::vector<bool>>{{3, {false}}}));
+    ASSERT_TRUE(read.next);
+    EXPECT_EQ(read.next->text, "kept");
+    EXPECT_EQ(read.next->day, DayOfWeek::Tuesday);
+    EXPECT_TRUE(read.next->byName.empty());
+    const std::vector<std::string> places = {"seconds:", "when:", "byNumber.4:", "next.byName.Monday:", "day:"};
+    ASSERT_EQ(log.errors.size(), places.size());
+    for (std::size_t i = 0; i < places.size(); ++i)
+        EXPECT_THAT(log.errors[i], testing::AllOf(testing::HasSubstr("\"record\""), testing::HasSubstr(places[i])));
+
+    // An entry of a map that does not read whole is left out, as its owner may make it afresh.
+    log.errors.clear();
+    Prefs::SetString("entries", R"({"a":{"count":"x","list":[1]},"b":{"count":2}})");
+    const auto entries = QelJsonConvert::DeserializePlayerPrefs<std::map<std::string, Small>>("entries");
+    EXPECT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries.contains("b") ? entries.at("b").count : 0, 2);
+    ASSERT_EQ(log.errors.size(), 1);
+    EXPECT_THAT(log.errors[0], testing::HasSubstr("a.count:"));
+
+    // Content that the game ships is read strictly: there a bad member is a fault of the whole.
+    {
+        const StrictReading strict;
+        EXPECT_THROW(FromValue<Small>(Json::Parse(R"({"count":"many","list":[1]})")), DataError);
+    }
+    // Outside the converter nothing is skipped either.
+    EXPECT_THROW(FromValue<Small>(Json::Parse(R"({"count":"many"})")), DataError);
 }
 
 TEST(QelJsonConvert, ARecordThatCannotBeWrittenLeavesTheStoredOne) {
