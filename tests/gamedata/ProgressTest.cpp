@@ -104,6 +104,44 @@ TEST(LevelProgress, StoresOldPerLevelScoresOnlyOnceAllHaveBeenMoved) {
     EXPECT_TRUE(Prefs::GetString(LevelPlayerPrefs::PP_LEVEL_SCORE_MAP).ends_with(R"("450":7,"1000001":9})"));
 }
 
+TEST(LevelProgress, ADamagedHighestLevelIsRebuiltFromTheLevelsWonAndPlayed) {
+    const struct {
+        Value stored;
+        const char *scores, *played;
+        std::int64_t reported;
+        int level;
+    } cases[] = {
+        {-3, R"({"12":300,"50":900,"1000001":5})", "{}", 0, 51},
+        {0, "{}", R"({"33":{"isLevelPlayedBefore":true},"34":{"isFirstPin":false}})", 0, 33},
+        {"fifty", R"({"7":100})", "{}", 40, 41},
+        {std::int64_t{1} << 40, R"({"7":100})", "{}", 0, 8},
+        {true, "{}", "{}", 0, 1},
+        // Sound values, the last that of a finished map, are left alone.
+        {51, R"({"70":100})", "{}", 0, 51},
+        {GlobalData::MAX_LEVEL + 1, "{}", "{}", 0, GlobalData::MAX_LEVEL + 1},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.stored.ToText());
+        if (LevelPlayerPrefs::HasInstance())
+            DestroyNow(LevelPlayerPrefs::Instance()->Owner());
+        Prefs::Set("MaxUnlockedLevel", each.stored);
+        Prefs::SetString(LevelPlayerPrefs::PP_LEVEL_SCORE_MAP, each.scores);
+        Prefs::SetString(LevelPlayerPrefs::PP_PLAYED_LEVEL_MAP, each.played);
+        Prefs::SetLong("HighScorePP", each.reported);
+        LogCapture log;
+        LevelPlayerPrefs::Instance();
+        EXPECT_EQ(LevelPlayerPrefs::GetMaxUnlockedLevel(), each.level);
+        EXPECT_EQ(Prefs::Get("MaxUnlockedLevel"), Value(each.level));
+        const bool damaged = each.stored != Value(each.level);
+        ASSERT_EQ(log.errors.size(), damaged ? 1 : 0);
+        if (damaged)
+            EXPECT_NE(log.errors[0].find(
+                          fmt::format("damaged (it held \"{}\"), so it is {} again", each.stored.ToText(), each.level)),
+                      std::string::npos)
+                << log.errors[0];
+    }
+}
+
 TEST(LevelProgress, UnlocksOnlyForwardAndReportsLevelTen) {
     SetHighestLevel(10);
     EXPECT_FALSE(LevelPlayerPrefs::SetUnlock(10));

@@ -1,5 +1,6 @@
 #include "gamedata/progress/LevelPlayerPrefs.h"
 
+#include "accounts/gameservices/ScoreManager.h"
 #include "foundation/Constants.h"
 #include "foundation/QelLog.h"
 #include "foundation/storage/QelJsonConvert.h"
@@ -8,6 +9,7 @@
 #include "services/analytics/AdjustEventsManager.h"
 #include "shell/map/LevelSelectController.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
@@ -247,12 +249,34 @@ bool LevelPlayerPrefs::IsWelComePackCame() {
 
 void LevelPlayerPrefs::Init() {
     ReloadAll(true);
+    RepairMaxUnlockedLevel();
     // The stored totals may predate the stored scores: a run can end after a win and before anything showed them.
     TotalStarsUpdatePending = true;
     TotalFirstPinsUpdatePending = true;
     Scenes::loaded.AddOnce(this, &LevelPlayerPrefs::OnSceneLoaded);
     if (!Prefs::HasKey(PP_LEVEL_SCORE_MAP))
         StartRoutine(BackwardFill());
+}
+
+void LevelPlayerPrefs::RepairMaxUnlockedLevel() {
+    const Value stored = Prefs::Get(MAX_UNLOCKED_LEVEL_KEY);
+    if (stored.IsNull() || (stored.IsInt() && stored.AsInt() >= 1 && stored.AsInt() <= GlobalData::MAX_LEVEL + 1))
+        return;
+    const auto isLevel = [](std::int64_t level) { return level >= 1 && level <= GlobalData::MAX_LEVEL; };
+    int level = 1;
+    for (const auto& [won, score] : LevelScoreMap)
+        if (score > 0 && isLevel(won))
+            level = std::max(level, won + 1);
+    for (const auto& [played, record] : FirstPinMapData)
+        if (record.isLevelPlayedBefore && isLevel(played))
+            level = std::max(level, played);
+    if (const std::int64_t reported = Prefs::GetLong(ScoreManager::HIGH_SCORE_PP); isLevel(reported))
+        level = std::max(level, static_cast<int>(reported) + 1);
+    QelLog::Error("The highest unlocked level was damaged (it held \"{:.40}\"), so it is {} again, {}.",
+                  stored.ToText(), level,
+                  level > 1 ? "the level after the highest that was won or played"
+                            : "since no level won or played tells how far the player had come");
+    Prefs::SetInt(MAX_UNLOCKED_LEVEL_KEY, level);
 }
 
 void LevelPlayerPrefs::Save() {

@@ -100,6 +100,10 @@ private:
     template <class T>
     static void Store(const char* key, const std::map<int, T>& map);
     void ReloadAll(bool evenUnchanged);
+    /// A highest level that the game never stores, such as one below the first or a text, is rebuilt from the levels
+    /// won and played and from the highest win reported to the game services, and logged; with none of them, play
+    /// begins again at the first level. The cloud copy raises it further once it answers.
+    static void RepairMaxUnlockedLevel();
     void OnSceneLoaded(Ref<Scene> scene, LoadMode mode);
     Routine BackwardFill();
     Routine UpdateTotalStars();
