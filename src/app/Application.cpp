@@ -58,6 +58,8 @@ void TellPlayer(const std::string& message) {
 } // namespace
 
 Application::Application(const Options& options) {
+    // The save and the settings are read before the log's file can open, and what they tell belongs in it too.
+    Log::HoldForFile();
     if (!Content::Find("art/sprites.index"))
         ThrowContentMissing();
     if (!options.dataFolder.empty())

@@ -77,16 +77,20 @@ TEST(Application, RefusesBadInputWithOneLineThatNamesIt) {
         fs::path program;
         const char* arguments;
         const char* named;
+        // A broken settings file, which is optional, is told and the game goes on without it.
+        const char* alsoNamed = nullptr;
     } cases[] = {{game, "--fast", "--fast"},           {game, "--size 720x", "720x"},
-                 {game, "--data", "--data needs"},     {game, "--data broken", "settings.json"},
+                 {game, "--data", "--data needs"},     {game, "--data broken", "no display", "settings.json is broken"},
                  {game, "--data fresh", "no display"}, {folder / "zorbel", "--data fresh", "content is missing"}};
-    for (const auto& [program, arguments, named] : cases) {
+    for (const auto& [program, arguments, named, alsoNamed] : cases) {
         const std::string command = fmt::format("cd '{0}' && env -i timeout 20 '{1}' {2} 2>errors", folder.string(),
                                                 program.string(), arguments);
         EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), EXIT_FAILURE) << arguments;
         const std::string errors = content::ReadFile(folder / "errors");
         EXPECT_THAT(errors, testing::HasSubstr(named));
-        EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+        if (alsoNamed)
+            EXPECT_THAT(errors, testing::HasSubstr(alsoNamed));
+        EXPECT_EQ(std::ranges::count(errors, '\n'), alsoNamed ? 2 : 1) << errors;
     }
     fs::remove_all(folder);
 }

@@ -33,7 +33,11 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 
 /// Messages below this level stay off the terminal. The default is `Warning`.
 void SetTerminalLevel(Level level);
-/// Also writes every message to this file, up to a bounded size. The previous run's file is kept beside it.
+/// Keeps the messages from now on, up to a bounded number, for the file that `OpenFile` opens later, so that it also
+/// tells what happened before it could be opened.
+void HoldForFile();
+/// Also writes every message to this file, up to a bounded size, beginning with those held for it. The previous run's
+/// file is kept beside it.
 void OpenFile(const std::filesystem::path& path);
 
 /// Sees every message while it lives, on the thread that wrote it.

@@ -61,30 +61,54 @@ SavedGame::SavedGame(PrefsDatabase::Entries& entries) : folder(Paths::Data()), l
 
 PrefsDatabase::Entries SavedGame::Load() {
     const fs::path save = folder / SAVE_FILE;
-    if (!Files::Exists(save) && Restore())
-        recoveryMessage = "The saved game was missing, so its last good copy was restored.";
-    try {
-        return database.emplace(save).ReadAll();
-    } catch (const PrefsDatabase::Damaged&) {
-        database.reset();
+    std::optional<fs::path> keptSave;
+    if (Files::Exists(save)) {
+        try {
+            return database.emplace(save).ReadAll();
+        } catch (const PrefsDatabase::Damaged&) {
+            database.reset();
+        }
+        keptSave = SetAside(save);
     }
-    const fs::path kept = SetAside(save);
-    recoveryMessage = fmt::format("The saved game was damaged, so {}. The damaged file is kept as {}.",
-                                  Restore() ? "its last good copy was restored" : "a new game begins", kept.string());
+    const Restored restored = Restore();
+    const std::string lost = "so a new game begins and the career so far is lost";
+    if (!keptSave && restored.taken)
+        recoveryMessage = "The saved game was missing, so its last good copy was restored.";
+    else if (!keptSave && restored.damagedCopy)
+        recoveryMessage = fmt::format("The saved game was missing and its last good copy was damaged, {}. The damaged "
+                                      "copy is kept as {}.",
+                                      lost, restored.damagedCopy->string());
+    else if (!keptSave)
+        Log::Info("There was no saved game nor a copy of one in {}, so a new game begins.", folder.string());
+    else if (restored.taken)
+        recoveryMessage =
+            fmt::format("The saved game was damaged, so its last good copy was restored. The damaged file "
+                        "is kept as {}.",
+                        keptSave->string());
+    else if (restored.damagedCopy)
+        recoveryMessage =
+            fmt::format("The saved game and its last good copy were both damaged, {}. They are kept as {} "
+                        "and {}.",
+                        lost, keptSave->string(), restored.damagedCopy->string());
+    else
+        recoveryMessage = fmt::format("The saved game was damaged and had no copy, {}. The damaged file is kept as {}.",
+                                      lost, keptSave->string());
     return database.emplace(save).ReadAll();
 }
 
-bool SavedGame::Restore() {
+SavedGame::Restored SavedGame::Restore() {
+    Restored restored;
     std::optional<PrefsDatabase::Entries> entries;
     if (const fs::path copy = folder / COPY_FILE; Files::Exists(copy)) {
         try {
             entries = PrefsDatabase(copy).ReadAll();
         } catch (const PrefsDatabase::Damaged&) {
-            SetAside(copy);
+            restored.damagedCopy = SetAside(copy);
         }
     }
     PrefsDatabase::Create(folder / SAVE_FILE, entries.value_or(PrefsDatabase::Entries()));
-    return entries.has_value();
+    restored.taken = entries.has_value();
+    return restored;
 }
 
 fs::path SavedGame::SetAside(const fs::path& damaged) const {

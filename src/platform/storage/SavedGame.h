@@ -35,9 +35,16 @@ private:
         int handle = -1;
     };
 
+    /// What became of the last good copy when the save was made anew.
+    struct Restored {
+        bool taken = false;
+        /// Where a copy that could not be read was set aside.
+        std::optional<std::filesystem::path> damagedCopy;
+    };
+
     PrefsDatabase::Entries Load();
-    /// Makes a new save from the copy, or an empty one. True if there was a copy to take.
-    bool Restore();
+    /// Makes a new save from the copy, or an empty one.
+    Restored Restore();
     std::filesystem::path SetAside(const std::filesystem::path& damaged) const;
 
     std::filesystem::path folder;

@@ -2,10 +2,9 @@
 
 #include "platform/core/Fields.h"
 #include "platform/core/Json.h"
+#include "platform/core/Log.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Paths.h"
-
-#include <fmt/core.h>
 
 #include <map>
 
@@ -29,8 +28,9 @@ void Load() {
             throw DataError("it cannot be read");
         FromValue(Json::Parse(*text), settings);
     } catch (const DataError& error) {
-        throw std::runtime_error(
-            fmt::format("The settings file {} is broken ({}). Mend it or delete it.", Path().string(), error.what()));
+        Log::Warning("The settings file {} is broken ({}), so the game starts without it and leaves it as it is. Mend "
+                     "it or delete it.",
+                     Path().string(), error.what());
     }
 }
 

@@ -9,7 +9,7 @@
 namespace zorbel::SettingsFile {
 
 std::filesystem::path Path();
-/// Reads the file if there is one. Throws std::runtime_error, with one line for the player, if it is broken.
+/// Reads the file if there is one. A broken one is left as it is and the game goes on without it, with a warning.
 void Load();
 
 std::string Get(std::string_view name, std::string_view fallback = {});

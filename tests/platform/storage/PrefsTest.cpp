@@ -192,14 +192,48 @@ TEST_F(PrefsOnDisk, ADamagedSaveIsSetAsideAndTheCopyRestored) {
     }
 }
 
-TEST_F(PrefsOnDisk, WithoutAGoodCopyANewGameBegins) {
-    SaveCoins(7);
-    Files::Write(save, "broken");
-    Files::Write(Paths::Data() / "save-copy.db", "broken too");
-    Open();
-    EXPECT_FALSE(Prefs::HasKey("coins"));
-    EXPECT_THAT(problems, ElementsAre(HasSubstr("a new game begins")));
-    EXPECT_EQ(Files::Read(Paths::Data() / "save-copy-damaged-1.db"), "broken too");
+// Each way that the save and its copy can be found is told apart, and what was set aside is named.
+TEST_F(PrefsOnDisk, WithoutAGoodCopyANewGameBeginsAndTheLogSaysWhy) {
+    const std::filesystem::path copy = Paths::Data() / "save-copy.db";
+    const std::optional<std::string> missing;
+    const struct {
+        std::optional<std::string> save, copy;
+        const char* told;
+        std::vector<std::string> keptAside;
+    } cases[] = {
+        {missing, missing, "no saved game nor a copy", {}},
+        {missing, "broken", "was missing and its last good copy was damaged", {"save-copy-damaged-1.db"}},
+        {"broken", missing, "was damaged and had no copy", {"save-damaged-1.db"}},
+        {"broken", "broken too", "were both damaged", {"save-damaged-1.db", "save-copy-damaged-1.db"}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.told);
+        SaveCoins(7);
+        problems.clear();
+        std::filesystem::remove(save);
+        std::filesystem::remove(copy);
+        for (const auto& [file, text] : {std::pair(save, each.save), std::pair(copy, each.copy)})
+            if (text)
+                Files::Write(file, *text);
+        for (const auto& kept : each.keptAside)
+            std::filesystem::remove(Paths::Data() / kept);
+        const test::LogCapture told;
+
+        Open();
+        EXPECT_FALSE(Prefs::HasKey("coins"));
+        EXPECT_TRUE(told.Contains(each.told));
+        if (each.keptAside.empty()) {
+            // A first start is no problem to report.
+            EXPECT_THAT(problems, IsEmpty());
+        } else {
+            EXPECT_THAT(problems, ElementsAre(HasSubstr("career so far is lost")));
+        }
+        for (const auto& kept : each.keptAside) {
+            EXPECT_THAT(problems, ElementsAre(HasSubstr(kept)));
+            EXPECT_TRUE(Files::Exists(Paths::Data() / kept)) << kept;
+        }
+        Prefs::Close();
+    }
 }
 
 TEST_F(PrefsOnDisk, AFailedWriteIsReportedOnceAndTriedAgain) {
@@ -308,13 +342,19 @@ TEST_F(PrefsOnDisk, TheLockCannotBeDeletedFromUnderARunningGame) {
     EXPECT_EQ(Prefs::GetInt("coins"), 3);
 }
 
-TEST(SettingsFile, IsOptionalButMustBeWellFormed) {
+TEST(SettingsFile, IsOptionalAndABrokenOneIsLeftAsItIs) {
     SettingsFile::Load();
     Files::Write(SettingsFile::Path(), R"({"timeServer": "localhost"})");
     SettingsFile::Load();
     EXPECT_EQ(SettingsFile::Get("timeServer"), "localhost");
-    Files::Write(SettingsFile::Path(), R"({"timeServer": )");
-    EXPECT_THAT(SettingsFile::Load, ThrowsMessage<std::runtime_error>(HasSubstr("settings.json is broken")));
+    for (const std::string broken : {R"({"timeServer": )", R"(["localhost"])", R"({"timeServer": {"host": 1}})"}) {
+        SCOPED_TRACE(broken);
+        Files::Write(SettingsFile::Path(), broken);
+        const test::LogCapture log;
+        SettingsFile::Load();
+        EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("settings.json is broken")));
+        EXPECT_EQ(Files::Read(SettingsFile::Path()), broken);
+    }
 }
 
 } // namespace zorbel
