@@ -1,0 +1,320 @@
+// Each file that the game keeps in its data folder, damaged in each way that a disk, a crash or a tampering hand can
+// damage it, and the game started on it: it starts, or stops with a message that names what to mend; it touches
+// nothing outside the folder; and it keeps what could be kept of the player's level, coins, boosts and purchases.
+#include "driver/Driver.h"
+#include "foundation/storage/QelJsonConvert.h"
+#include "gamedata/inventory/BoostManager.h"
+#include "gamedata/inventory/ItemManager.h"
+#include "gamedata/progress/UnlockManager.h"
+#include "platform/core/Json.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/PrefsDatabase.h"
+#include "store/billing/TransactionHistory.h"
+#include "support/Harness.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <fstream>
+#include <optional>
+#include <span>
+#include <sstream>
+
+namespace zorbel::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The player whose folder is damaged: past level 50, with coins, boosts, a bought coin pack and a live event.
+constexpr std::string_view PLAYER = R"(greeters off
+pref FirstTimeOpenApp 1
+pref MaxUnlockedLevel 51
+pref Gems 640
+pref ppKeyBoostPurchased "{\"Bomb\":5,\"Fireball\":3,\"Magic\":2}"
+pref HighScorePP 50
+start
+wait-for Buttons/Play 30
+wait 1
+tap Buttons/Play
+wait-for Tabs/Map 30
+wait 2
+open Store/CoinTile
+wait 0.3
+tap CoinTile
+wait 0.3
+store buy
+wait 3
+pause
+)";
+
+/// After the damage: the game starts and goes as far as the map.
+constexpr std::string_view START = R"(start
+wait-for Buttons/Play 30
+wait 1
+tap Buttons/Play
+wait-for Tabs/Map 30
+wait 2
+pause
+)";
+
+enum Kind { Save, Json };
+
+struct StoredFile {
+    const char* path;
+    Kind kind = Json;
+};
+
+const StoredFile FILES[] = {
+    {"save.db", Save},
+    {"save-copy.db", Save},
+    {"settings.json"},
+    {"services/app-store.json"},
+    {"services/adverts.json"},
+    {"services/app-open-adverts.json"},
+    {"services/consent.json"},
+    {"services/notifications.json"},
+    {"services/identity.json"},
+    {"services/identity-cache.json"},
+    {"services/datasets.json"},
+    {"services/game-services.json"},
+    {"services/social.json"},
+    {"services/rating-prompt.json"},
+    {"services/remote-config.json"},
+    {"services/device-time.json"},
+    {"cloud/identity-pool.json"},
+    {"cloud/datasets.json"},
+};
+
+/// What the player still has after a start on the damaged folder; none for what must be as it was.
+struct Kept {
+    std::optional<int> level, bomb;
+    bool boostsLost = false;
+};
+
+struct Damage {
+    const char* name;
+    /// Makes the damaged file from the sound one, if there is one.
+    std::string (*make)(const std::optional<std::string>& sound);
+    /// For the save, the damage is done to one of its entries: this key gets the text.
+    const char* saveKey = nullptr;
+    Kept kept = {};
+    /// What stands at the file's place in place of a file.
+    enum { File, Directory, LinkOutside, DanglingLink } place = File;
+};
+
+std::string Half(const std::optional<std::string>& sound) {
+    return sound ? sound->substr(0, sound->size() / 2) : "";
+}
+std::string Text(const char* text) {
+    return text;
+}
+
+const Damage DAMAGES[] = {
+    {"Garbage", [](const auto&) { return Text("\xff{oops\x01"); }},
+    {"Half", &Half},
+    {"Empty", [](const auto&) { return Text(""); }},
+    {"List", [](const auto&) { return Text("[1,2]"); }, "ppKeyBoostPurchased", {.boostsLost = true}},
+    // One bad field costs only that field; a highest level that the game never stores is rebuilt from the levels won.
+    {"WrongTypes",
+     [](const auto&) { return Text(R"({"Bomb":"five","Fireball":3,"Magic":2})"); },
+     "ppKeyBoostPurchased",
+     {.bomb = 0}},
+    {"Huge", [](const auto&) { return Text("9223372036854775807"); }, "MaxUnlockedLevel"},
+    {"Negative", [](const auto&) { return Text("-3"); }, "MaxUnlockedLevel"},
+    {"NaN", [](const auto&) { return Text("NaN"); }, "MaxUnlockedLevel"},
+    {"TenMegabyteString", [](const auto&) { return "\"" + std::string(10 << 20, 'x') + "\""; }, "MaxUnlockedLevel"},
+    {"Directory", nullptr, nullptr, {}, Damage::Directory},
+    {"LinkOutside", nullptr, nullptr, {}, Damage::LinkOutside},
+    {"DanglingLink", nullptr, nullptr, {}, Damage::DanglingLink},
+};
+
+/// The damages that mean something for a file of its kind: a save is a database, whose entries take the damages of
+/// JSON texts.
+bool Applies(const StoredFile& file, const Damage& damage) {
+    return file.kind == Json || damage.saveKey == nullptr || std::string_view(file.path) == "save.db";
+}
+
+struct Row {
+    const StoredFile* file;
+    const Damage* damage;
+    std::string Name() const {
+        std::string name = std::string(file->path) + damage->name;
+        std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+        return name;
+    }
+};
+
+std::vector<Row> Rows() {
+    std::vector<Row> rows;
+    for (const StoredFile& file : FILES)
+        for (const Damage& damage : DAMAGES)
+            if (Applies(file, damage))
+                rows.push_back({&file, &damage});
+    return rows;
+}
+
+/// Everything under a folder, with each file's bytes; links are listed by where they lead.
+std::map<std::string, std::string> Contents(const fs::path& folder) {
+    std::map<std::string, std::string> found;
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(folder, error); it != fs::recursive_directory_iterator();
+         it.increment(error)) {
+        const std::string name = it->path().lexically_relative(folder).string();
+        if (it->is_symlink())
+            found[name] = "-> " + fs::read_symlink(it->path()).string();
+        else if (it->is_regular_file())
+            found[name] = Files::Read(it->path()).value_or("(unreadable)");
+    }
+    return found;
+}
+
+/// A life of the game in a process of its own, whose static state goes with it, on `folder`.
+class Life {
+public:
+    /// Plays the script and then hands the game to `check`. A refusal to start counts as a fault unless `mayStop`, and
+    /// then the game's one line must name the folder.
+    Life(const fs::path& folder, std::string_view script, const std::function<void(std::vector<std::string>&)>& check,
+         bool mayStop = false)
+        : report(folder.string() + ".report"), child(fork()) {
+        if (child != 0)
+            return;
+        std::vector<std::string> faults;
+        const Log::Listener failures([&](Log::Level level, std::string_view message) {
+            if (level == Log::Level::Failure)
+                faults.emplace_back(fmt::format("caught: {}", message));
+        });
+        try {
+            driver::Driver game(
+                {.game = {.dataFolder = folder, .size = {720, 1280}, .seed = 1, .window = false, .locale = "en_US"},
+                 .lenient = true});
+            game.Run(script);
+            check(faults);
+            game.Finish();
+        } catch (const std::exception& error) {
+            if (!mayStop || std::string_view(error.what()).find(folder.string()) == std::string_view::npos)
+                faults.emplace_back(fmt::format("stopped: {}", error.what()));
+        }
+        std::ofstream(report) << fmt::format("{}", fmt::join(faults, "\n"));
+        std::_Exit(0);
+    }
+
+    /// Waits for the end, and answers what went wrong.
+    std::vector<std::string> Faults() const {
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            return {fmt::format("the game crashed (status {})", status)};
+        std::vector<std::string> faults;
+        std::istringstream told(Files::Read(report).value_or("no report"));
+        for (std::string line; std::getline(told, line);)
+            faults.push_back(line);
+        return faults;
+    }
+
+private:
+    fs::path report;
+    pid_t child;
+};
+
+int BoostCount(BoostType boost) {
+    return BoostManager::Instance()->GetBoostCount(boost);
+}
+
+/// What lies in a row's folder beside the data folder.
+std::map<std::string, std::string> Outside(const fs::path& rowFolder) {
+    auto found = Contents(rowFolder);
+    std::erase_if(found, [](const auto& entry) { return entry.first.starts_with("data"); });
+    return found;
+}
+
+/// Lays the sound folder out for a row, with a file beside it, and damages it.
+void LayOutDamaged(const Row& row, const fs::path& sound, const fs::path& rowFolder) {
+    const fs::path folder = rowFolder / "data", outside = rowFolder / "outside.txt";
+    fs::create_directories(rowFolder);
+    fs::copy(sound, folder, fs::copy_options::recursive);
+    Files::Write(outside, std::string_view("not the game's"));
+    const fs::path damaged = folder / row.file->path;
+    const std::optional<std::string> soundText = Files::Read(damaged);
+    fs::create_directories(damaged.parent_path());
+    const Damage& damage = *row.damage;
+    if (damage.saveKey && row.file->kind == Save) {
+        auto entries = PrefsDatabase(damaged).ReadAll();
+        const std::string text = damage.make(soundText);
+        std::int64_t number = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        entries[damage.saveKey] = error == std::errc() && end == text.data() + text.size()
+                                      ? PrefsDatabase::Entry(number)
+                                      : PrefsDatabase::Entry(text);
+        PrefsDatabase::Create(damaged, entries);
+    } else if (damage.place == Damage::File) {
+        Files::Write(damaged, damage.make(soundText));
+    } else {
+        fs::remove(damaged);
+        if (damage.place == Damage::Directory)
+            fs::create_directories(damaged / "inside");
+        else
+            fs::create_symlink(damage.place == Damage::LinkOutside ? outside : rowFolder / "nowhere", damaged);
+    }
+}
+
+TEST(DamagedFolder, EachFileDamagedEachWayCostsOnlyWhatItHeld) {
+    const fs::path root = DataFolder() / "rows";
+    const fs::path sound = root / "sound";
+    ASSERT_THAT(Life(sound, PLAYER, [](std::vector<std::string>&) {}).Faults(), testing::IsEmpty());
+    const PrefsDatabase::Entries played = PrefsDatabase(sound / "save.db").ReadAll();
+    const auto coins = static_cast<int>(std::get<std::int64_t>(played.at("Gems")));
+    ASSERT_GT(coins, 640) << "the coin pack was not paid";
+    const Value history = Json::Parse(std::get<std::string>(played.at(TransactionHistory::PP_KEY)));
+
+    // A few lives at once, each of a row.
+    constexpr std::size_t AT_ONCE = 3;
+    const std::vector<Row> rows = Rows();
+    for (std::size_t first = 0; first < rows.size(); first += AT_ONCE) {
+        std::vector<std::pair<const Row*, std::unique_ptr<Life>>> lives;
+        std::vector<std::map<std::string, std::string>> outsideBefore;
+        for (const Row& row : std::span(rows).subspan(first, std::min(AT_ONCE, rows.size() - first))) {
+            const fs::path rowFolder = root / row.Name();
+            LayOutDamaged(row, sound, rowFolder);
+            outsideBefore.push_back(Outside(rowFolder));
+            const Kept kept = row.file->kind == Save ? row.damage->kept : Kept{};
+            const auto check = [&coins, &history, kept](std::vector<std::string>& found) {
+                const auto expect = [&](bool holds, std::string what) {
+                    if (!holds)
+                        found.push_back(std::move(what));
+                };
+                expect(UnlockManager::MaxLevelUnlocked() == kept.level.value_or(51),
+                       fmt::format("the level is {}", UnlockManager::MaxLevelUnlocked()));
+                expect(ItemManager::Gems == coins, fmt::format("the coins are {}, not {}", ItemManager::Gems, coins));
+                if (!kept.boostsLost)
+                    expect(BoostCount(BoostType::Bomb) == kept.bomb.value_or(5) &&
+                               BoostCount(BoostType::Fireball) == 3 && BoostCount(BoostType::Magic) == 2,
+                           fmt::format("the boosts are {}, {} and {}", BoostCount(BoostType::Bomb),
+                                       BoostCount(BoostType::Fireball), BoostCount(BoostType::Magic)));
+                expect(QelJsonConvert::Deserialize<Value>(Prefs::GetString(TransactionHistory::PP_KEY)) == history,
+                       "the purchase history is not kept");
+            };
+            lives.emplace_back(
+                &row, std::make_unique<Life>(rowFolder / "data", START, check, row.damage->place != Damage::File));
+        }
+        for (std::size_t i = 0; i < lives.size(); ++i) {
+            const Row& row = *lives[i].first;
+            SCOPED_TRACE(row.Name());
+            const fs::path rowFolder = root / row.Name();
+            EXPECT_THAT(lives[i].second->Faults(), testing::IsEmpty());
+            EXPECT_EQ(Outside(rowFolder), outsideBefore[i]) << "something outside the folder was touched";
+            // What was set aside or left out is told in the game's own log.
+            const std::string log = Files::Read(rowFolder / "data/zorbel.log").value_or("");
+            const std::string_view file = row.file->path, way = row.damage->name;
+            if (file == "save.db" && !row.damage->saveKey && row.damage->place == Damage::File)
+                EXPECT_THAT(log, testing::HasSubstr("save-damaged-1.db"));
+            if (file == "settings.json" && row.damage->place == Damage::File && way != "WrongTypes")
+                EXPECT_THAT(log, testing::HasSubstr("settings.json is broken"));
+            fs::remove_all(rowFolder);
+        }
+    }
+}
+
+} // namespace
+} // namespace zorbel::test
