@@ -4,9 +4,9 @@
 #include "foundation/QelLog.h"
 #include "gamedata/config/AppConfig.h"
 #include "gamedata/levels/GlobalData.h"
+#include "gamedata/progress/MapLevels.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "localization/TextStrings.h"
-#include "shell/map/LevelSelectController.h"
 
 #include <optional>
 
@@ -177,7 +177,7 @@ bool IsWalkAnimal(Animals /*animal*/) {
 }
 
 bool IsUnlocked(BoostType boost, bool unlockOneTimeOnly) {
-    const int level = Constants::Levels::IsGame() ? GlobalData::Level : LevelSelectController::QueuedLevel;
+    const int level = Constants::Levels::IsGame() ? GlobalData::Level : MapLevels::queued;
     return UnlockManager::ToUnlockBoost(level, unlockOneTimeOnly) == boost;
 }
 

@@ -2,8 +2,8 @@
 
 #include "foundation/QelSingleton.h"
 #include "gamedata/inventory/BoostType.h"
+#include "gamedata/inventory/GiftReward.h"
 #include "platform/render/Sprite.h"
-#include "rewards/GiftReward.h"
 
 #include <string>
 #include <vector>

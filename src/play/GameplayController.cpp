@@ -16,6 +16,7 @@
 #include "foundation/ui/layout/QelUILib.h"
 #include "foundation/utility/QelExtensions.h"
 #include "gamedata/Extensions.h"
+#include "gamedata/GameDataHooks.h"
 #include "gamedata/config/AppConfig.h"
 #include "gamedata/config/QelFireConfig.h"
 #include "gamedata/inventory/ItemManager.h"
@@ -61,6 +62,14 @@
 namespace zorbel {
 
 COMPONENT(GameplayController);
+
+namespace {
+const GameHooks::Fill boostBallFill{GameDataHooks::isBoostBallLoaded, [](BoostType boost) {
+                                        return GameplayController::HasInstance() &&
+                                               GameplayController::Instance()->HasLoadedBoostBall(
+                                                   BubbleIds::GetBoostBubbleId(boost));
+                                    }};
+} // namespace
 
 namespace {
 

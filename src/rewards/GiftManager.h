@@ -1,8 +1,8 @@
 #pragma once
 
 #include "foundation/QelSingleton.h"
+#include "gamedata/inventory/GiftReward.h"
 #include "platform/core/Math.h"
-#include "rewards/GiftReward.h"
 #include "rewards/Roulette.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/QelSingleton.h"
-#include "rewards/GiftReward.h"
+#include "gamedata/inventory/GiftReward.h"
 
 #include <optional>
 #include <set>

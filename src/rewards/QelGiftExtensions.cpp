@@ -43,10 +43,6 @@ Sprite GiftIconWithoutStroke(GiftType type) {
     }
 }
 
-bool IsInfiniteTypeGift(GiftType type) {
-    return type >= INFINITE_LIFE && type <= INFINITE_ARROW;
-}
-
 BoostType GrantedBoost(GiftType type) {
     switch (type) {
     case BOMB: return BoostType::Bomb;

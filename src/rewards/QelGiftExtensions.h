@@ -1,16 +1,14 @@
 #pragma once
 
 #include "gamedata/inventory/BoostType.h"
+#include "gamedata/inventory/GiftType.h"
 #include "platform/render/Sprite.h"
-#include "rewards/GiftType.h"
 
 /// The icons and classes of the gift kinds. A kind without an icon of its own gets the wrapped present.
 namespace zorbel::QelGiftExtensions {
 
 Sprite GiftIcon(GiftType type);
 Sprite GiftIconWithoutStroke(GiftType type);
-/// Whether the quantity is minutes of a timed effect.
-bool IsInfiniteTypeGift(GiftType type);
 /// The boost that a gift of this kind adds to the stock, or None.
 BoostType GrantedBoost(GiftType type);
 

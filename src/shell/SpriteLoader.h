@@ -2,13 +2,13 @@
 
 #include "foundation/QelSingleton.h"
 #include "gamedata/inventory/BoostType.h"
+#include "gamedata/inventory/GiftType.h"
 #include "gamedata/progress/BubbleType.h"
 #include "gamedata/themes/Animals.h"
 #include "gamedata/themes/CharacterTheme.h"
 #include "gamedata/themes/EnemyTheme.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Sprite.h"
-#include "rewards/GiftType.h"
 
 #include <string>
 #include <vector>

@@ -5,7 +5,6 @@
 #include "gamedata/inventory/BoostManager.h"
 #include "gamedata/inventory/ItemManager.h"
 #include "gamedata/inventory/TimelyEventsManager.h"
-#include "gamedata/themes/LevelThemeManager.h"
 #include "gamedata/themes/ViewManager.h"
 #include "platform/animation/Skeleton.h"
 #include "platform/assets/Resources.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/Label.h"
 #include "play/boosts/BoostDialogUI.h"
 #include "play/boosts/BuyBoostItemUI.h"
+#include "presentation/themes/LevelThemeManager.h"
 #include "support/Game.h"
 #include "support/Harness.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "gamedata/inventory/GiftReward.h"
 #include "platform/core/Enum.h"
-#include "rewards/GiftReward.h"
 
 #include <string>
 #include <vector>

@@ -2,6 +2,7 @@
 
 #include "accounts/gameservices/LoginManager.h"
 #include "accounts/gameservices/QelGameServiceManager.h"
+#include "gamedata/GameDataHooks.h"
 
 #include <span>
 #include <utility>
@@ -9,6 +10,11 @@
 namespace zorbel {
 
 COMPONENT(GameServiceManager);
+
+namespace {
+const GameHooks::Fill coinsFill{GameDataHooks::reportCoins,
+                                [](int coins) { GameServiceManager::Instance()->ReportRich(coins); }};
+} // namespace
 
 namespace {
 

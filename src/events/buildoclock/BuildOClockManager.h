@@ -1,10 +1,10 @@
 #pragma once
 
 #include "foundation/QelSingleton.h"
+#include "gamedata/inventory/GiftReward.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Enum.h"
 #include "platform/core/Fields.h"
-#include "rewards/GiftReward.h"
 
 #include <map>
 #include <optional>

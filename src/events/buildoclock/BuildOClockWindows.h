@@ -1,8 +1,8 @@
 #pragma once
 
 #include "foundation/loop/QelUpdater.h"
+#include "gamedata/inventory/GiftReward.h"
 #include "platform/render/Sprite.h"
-#include "rewards/GiftReward.h"
 
 #include <vector>
 

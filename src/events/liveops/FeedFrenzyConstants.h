@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rewards/GiftReward.h"
+#include "gamedata/inventory/GiftReward.h"
 
 #include <map>
 #include <vector>

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "gamedata/inventory/BoostType.h"
+#include "gamedata/inventory/GiftReward.h"
 #include "gamedata/themes/EnemyTheme.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Enum.h"
 #include "platform/core/Fields.h"
-#include "rewards/GiftReward.h"
 
 #include <string>
 #include <vector>

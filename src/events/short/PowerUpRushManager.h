@@ -1,10 +1,10 @@
 #pragma once
 
 #include "foundation/QelSingleton.h"
+#include "gamedata/inventory/GiftType.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Fields.h"
 #include "platform/scene/Scenes.h"
-#include "rewards/GiftType.h"
 
 #include <optional>
 

@@ -5,10 +5,10 @@
 #include "foundation/time/UnbiasedTime.h"
 #include "foundation/utility/QelRandom.h"
 #include "gamedata/config/QelFireConfig.h"
+#include "gamedata/config/VeteranGiftRecord.h"
 #include "gamedata/levels/GlobalData.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "platform/storage/Prefs.h"
-#include "rewards/veteran/VeteranGiftRecord.h"
 #include "services/analytics/LocalAnalytics.h"
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 
 #include "gamedata/config/CrownType.h"
 #include "gamedata/inventory/BoostType.h"
+#include "gamedata/inventory/Currency.h"
+#include "gamedata/inventory/GiftReward.h"
 #include "platform/core/DateTime.h"
-#include "rewards/GiftReward.h"
-#include "store/billing/Currency.h"
 
 #include <array>
 #include <string_view>

@@ -3,11 +3,10 @@
 #include "foundation/Constants.h"
 #include "foundation/QelLog.h"
 #include "foundation/time/QelEventManager.h"
+#include "gamedata/GameDataHooks.h"
 #include "gamedata/config/QelFireConfig.h"
 #include "platform/services/RemoteConfig.h"
-#include "services/ads/AppOpenAdManager.h"
 #include "services/analytics/LocalAnalytics.h"
-#include "settings/tester/QelTesterTool.h"
 
 namespace zorbel {
 
@@ -28,7 +27,7 @@ int GetWholeNumber(const char* key) {
 }
 
 void LogForTester(std::string_view message) {
-    if (QelTesterTool::HasInstance() && QelTesterTool::Instance()->IsDebugOnForTester())
+    if (GameDataHooks::testerDebugOn && GameDataHooks::testerDebugOn())
         QelLog::Info("{}", message);
 }
 
@@ -87,8 +86,8 @@ void QelFireConfigManager::ApplyFetchedValues() {
     ShowFetchData();
     LogForTester("Success downloading");
     ConfigUpdated.Raise();
-    if (AppOpenAdManager::instance)
-        AppOpenAdManager::instance->SubscribeToAppStateChange();
+    if (GameDataHooks::remoteValuesLoaded)
+        GameDataHooks::remoteValuesLoaded();
 }
 
 void QelFireConfigManager::ShowFetchData() const {

@@ -1,6 +1,5 @@
 #include "gamedata/inventory/BoostManager.h"
 
-#include "board/BubbleIds.h"
 #include "foundation/Constants.h"
 #include "foundation/QelLog.h"
 #include "foundation/storage/QelJsonConvert.h"
@@ -9,6 +8,7 @@
 #include "foundation/utility/QelExtensions.h"
 #include "foundation/utility/QelRandom.h"
 #include "gamedata/Extensions.h"
+#include "gamedata/GameDataHooks.h"
 #include "gamedata/config/AppConfig.h"
 #include "gamedata/config/QelFireConfig.h"
 #include "gamedata/inventory/ItemManager.h"
@@ -16,8 +16,6 @@
 #include "gamedata/levels/GlobalData.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "localization/TextStrings.h"
-#include "play/GameplayController.h"
-#include "services/ads/offers/PreLevelBallReward.h"
 #include "services/analytics/QelGoogleAnalytics.h"
 
 #include <algorithm>
@@ -124,11 +122,11 @@ void BoostManager::ResetBoosters() {
 }
 
 void BoostManager::OnEnable() {
-    PreLevelBallReward::RewardPlusBubblesPowerup.AddOnce(this, &BoostManager::RewardPreLevelPlusBalls);
+    PreLevelBallsWon.AddOnce(this, &BoostManager::RewardPreLevelPlusBalls);
 }
 
 void BoostManager::OnDisable() {
-    PreLevelBallReward::RewardPlusBubblesPowerup.RemoveAll(this);
+    PreLevelBallsWon.RemoveAll(this);
 }
 
 void BoostManager::OnSceneLoaded(Ref<Scene> scene, LoadMode /*mode*/) {
@@ -271,8 +269,8 @@ void BoostManager::CheckForValidBoost(bool checkForNeverlandboost) {
 bool BoostManager::IsUsable(BoostType boost) const {
     if (!Extensions::IsUnlockAndActive(boost) || IsSelected(boost))
         return false;
-    return !(Extensions::IsGameplayBoost(boost) && GameplayController::HasInstance() &&
-             GameplayController::Instance()->HasLoadedBoostBall(BubbleIds::GetBoostBubbleId(boost)));
+    return !(Extensions::IsGameplayBoost(boost) && GameDataHooks::isBoostBallLoaded &&
+             GameDataHooks::isBoostBallLoaded(boost));
 }
 
 BoostType BoostManager::GetRandomBoost(std::vector<BoostType>& boosterList) const {

@@ -29,6 +29,8 @@ public:
     /// Raised after each change of the stock or the selection.
     static inline Event<> BoostChanged;
     static inline Event<BoostType> CrownRushPowerupAwarded;
+    /// Raised when the pre-level video of extra balls pays (the offer names it `RewardPlusBubblesPowerup`).
+    static inline Event<> PreLevelBallsWon;
 
     /// Selected for the next level, in the order they were chosen.
     std::vector<BoostType> preLevelBoosts;

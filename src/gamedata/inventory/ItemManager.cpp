@@ -1,6 +1,5 @@
 #include "gamedata/inventory/ItemManager.h"
 
-#include "accounts/gameservices/GameServiceManager.h"
 #include "foundation/Constants.h"
 #include "foundation/QelLog.h"
 #include "foundation/QelSetting.h"
@@ -8,6 +7,7 @@
 #include "foundation/time/QelEventManager.h"
 #include "foundation/time/UnbiasedTime.h"
 #include "foundation/ui/widgets/QelToast.h"
+#include "gamedata/GameDataHooks.h"
 #include "gamedata/config/AppConfig.h"
 #include "gamedata/config/QelFireConfig.h"
 #include "gamedata/inventory/RewardSound.h"
@@ -19,8 +19,6 @@
 #include "platform/storage/Prefs.h"
 #include "platform/tween/Tween.h"
 #include "services/analytics/QelGoogleAnalytics.h"
-#include "services/notifications/LocalNotifications.h"
-#include "story/pass/ZidivuvIrirManager.h"
 
 #include <algorithm>
 
@@ -61,15 +59,16 @@ void Toast(const std::string& text, float seconds) {
 }
 
 bool MayNotify(bool QelSetting::UserSetting::* kind) {
-    if (!QelSetting::HasInstance() || !LocalNotifications::HasInstance())
+    if (!QelSetting::HasInstance() || !GameDataHooks::reminders || !GameDataHooks::reminders())
         return false;
     const auto& setting = QelSetting::Instance()->userSetting;
     return setting.notificationOn && setting.*kind;
 }
 
 void CancelNotification(std::optional<int> id) {
-    if (id && LocalNotifications::HasInstance())
-        LocalNotifications::Instance()->CancelLocalNotification(*id);
+    InventoryReminders* const reminders = GameDataHooks::reminders ? GameDataHooks::reminders() : nullptr;
+    if (id && reminders)
+        reminders->CancelLocalNotification(*id);
 }
 
 } // namespace
@@ -117,7 +116,8 @@ void ItemManager::AddGems(int count, ReasonLabel reasonLabel) {
     Gems = AddSaturated(Gems, count);
     PlayRewardSound(&BaseManager::SFXReward::coinAdded);
     SaveGems();
-    GameServiceManager::Instance()->ReportRich(Gems);
+    if (GameDataHooks::reportCoins)
+        GameDataHooks::reportCoins(Gems);
     ToastLater(TextStrings::GetFmt(TextId::ID_ADDED_GOLD, count), COIN_TOAST_SECONDS);
 }
 
@@ -161,8 +161,7 @@ int ItemManager::CapOfLife() {
 }
 
 int ItemManager::PassPurchaseLives() {
-    const auto pass = ZidivuvIrirManager::Instance();
-    return pass && pass->IsPassPurchased() && pass->IsEventLive() ? PASS_EXTRA_LIVES : 0;
+    return GameDataHooks::isPassBoughtAndLive && GameDataHooks::isPassBoughtAndLive() ? PASS_EXTRA_LIVES : 0;
 }
 
 void ItemManager::AddLife(int num, bool resetTimer, bool toast) {
@@ -264,7 +263,7 @@ void ItemManager::SetLifeFullNotification() {
     CancelLifeNotification();
     lastFullTime = fullTime;
     if (MayNotify(&QelSetting::UserSetting::lifeNotificationOn))
-        lifeNotificationId = LocalNotifications::Instance()->ScheduleFullLife(static_cast<int>(seconds));
+        lifeNotificationId = GameDataHooks::reminders()->ScheduleFullLife(static_cast<int>(seconds));
 }
 
 void ItemManager::CancelLifeNotification() {
@@ -302,7 +301,7 @@ void ItemManager::ScheduleSpinWheelNotification() {
         return;
     CancelNotification(spinNotificationId);
     if (MayNotify(&QelSetting::UserSetting::spinNotificationOn))
-        spinNotificationId = LocalNotifications::Instance()->ScheduleSpinWheel(static_cast<int>(seconds));
+        spinNotificationId = GameDataHooks::reminders()->ScheduleSpinWheel(static_cast<int>(seconds));
 }
 
 void ItemManager::SaveSpins() {

@@ -1,7 +1,6 @@
 #include "gamedata/levelup/LevelUpPriceManager.h"
 
 #include "foundation/storage/QelJsonConvert.h"
-#include "store/billing/BillingManager.h"
 
 #include <algorithm>
 
@@ -13,10 +12,10 @@ struct PriceStep {
     int increaseThreshold, decreaseThreshold;
 };
 
-constexpr PriceStep STEPS[]{{BillingManager::Ids::LEVELUP_1, 2, 4},
-                            {BillingManager::Ids::LEVELUP_2, 3, 4},
-                            {BillingManager::Ids::LEVELUP_5, 4, 3},
-                            {BillingManager::Ids::LEVELUP_10, 4, 1}};
+constexpr PriceStep STEPS[]{{LevelUpPriceManager::LEVELUP_1, 2, 4},
+                            {LevelUpPriceManager::LEVELUP_2, 3, 4},
+                            {LevelUpPriceManager::LEVELUP_5, 4, 3},
+                            {LevelUpPriceManager::LEVELUP_10, 4, 1}};
 constexpr int FIVE_DOLLAR_STEP = 2;
 
 int OnTheLadder(int index) {

@@ -19,6 +19,11 @@ struct LevelUpPriceData {
 class LevelUpPriceManager : public QelSingleton<LevelUpPriceManager> {
 public:
     static constexpr const char* PP_LevelUpPriceManager_Data = "PP_LevelUpPriceManager_Data";
+    /// The store's products of the price ladder, cheapest first.
+    static constexpr const char* LEVELUP_1 = "LevelUp1";
+    static constexpr const char* LEVELUP_2 = "LevelUp2";
+    static constexpr const char* LEVELUP_5 = "LevelUp5";
+    static constexpr const char* LEVELUP_10 = "LevelUp10";
 
     LevelUpPriceData data;
 

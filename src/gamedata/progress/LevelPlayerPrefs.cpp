@@ -5,9 +5,9 @@
 #include "foundation/QelLog.h"
 #include "foundation/storage/QelJsonConvert.h"
 #include "gamedata/levels/GlobalData.h"
+#include "gamedata/progress/MapLevels.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "services/analytics/AdjustEventsManager.h"
-#include "shell/map/LevelSelectController.h"
 
 #include <algorithm>
 #include <array>
@@ -203,7 +203,7 @@ bool LevelPlayerPrefs::GetFirstPinStatus(int level) {
 }
 
 bool LevelPlayerPrefs::IsLevelPreviouslyPlayed(bool isOnMap) {
-    const int level = isOnMap ? LevelSelectController::QueuedLevel : GlobalData::Level;
+    const int level = isOnMap ? MapLevels::queued : GlobalData::Level;
     if (FirstPinMapData.contains(level))
         QelLog::Info("Contains Key{}", level);
     return ValueAt(FirstPinMapData, level).isLevelPlayedBefore;

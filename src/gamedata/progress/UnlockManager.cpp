@@ -5,13 +5,13 @@
 #include "foundation/storage/QelJsonConvert.h"
 #include "foundation/storage/QelPlayerPrefs.h"
 #include "foundation/utility/QelRandom.h"
+#include "gamedata/GameDataHooks.h"
 #include "gamedata/config/AppConfig.h"
 #include "gamedata/config/QelFireConfig.h"
 #include "gamedata/levels/GlobalData.h"
 #include "gamedata/progress/LevelPlayerPrefs.h"
-#include "services/ads/AdvManager.h"
+#include "gamedata/progress/MapLevels.h"
 #include "services/analytics/LocalAnalytics.h"
-#include "shell/map/LevelSelectController.h"
 
 #include <algorithm>
 
@@ -126,7 +126,8 @@ int UnlockManager::MIN_LEVEL_FOR_AD() {
     constexpr int PAYING_PLAYER_LEVEL = 100;
     constexpr int AMAZON_STORE_LEVEL = 50;
     constexpr float VALUED_TIER = 5;
-    if (LocalAnalytics::Instance()->GetDollarsInAppPurchase() > 0 || AdvManager::GlobalTierValue() >= VALUED_TIER)
+    if (LocalAnalytics::Instance()->GetDollarsInAppPurchase() > 0 ||
+        (GameDataHooks::advertTierValue ? GameDataHooks::advertTierValue() : 0) >= VALUED_TIER)
         return PAYING_PLAYER_LEVEL;
     return QelLibSetting::IsAmazonRuntime() ? AMAZON_STORE_LEVEL : static_cast<int>(QelFireConfig::AD_LEVEL());
 }
@@ -230,8 +231,7 @@ bool UnlockManager::IsGateUnlocked(int gate) {
 }
 
 bool UnlockManager::AmUnlocking(int gate) {
-    return CheckGate(gate) && gateLevels[gate] == LevelSelectController::NewUnlockedLevel &&
-           gateLevels[gate] == MaxLevelUnlocked();
+    return CheckGate(gate) && gateLevels[gate] == MapLevels::newUnlocked && gateLevels[gate] == MaxLevelUnlocked();
 }
 
 int UnlockManager::GetFirstLockedGateRegion() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "foundation/QelSingleton.h"
+#include "gamedata/inventory/GiftReward.h"
 #include "platform/animation/SkeletonData.h"
-#include "rewards/GiftReward.h"
 
 #include <functional>
 #include <vector>

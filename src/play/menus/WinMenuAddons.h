@@ -1,7 +1,7 @@
 #pragma once
 
+#include "gamedata/inventory/GiftReward.h"
 #include "platform/scene/Component.h"
-#include "rewards/GiftReward.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "gamedata/inventory/GiftReward.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
-#include "rewards/GiftReward.h"
 
 namespace zorbel {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "foundation/ui/buttons/QelButtonInteractable.h"
+#include "gamedata/inventory/GiftReward.h"
 #include "gamedata/inventory/ReasonLabel.h"
-#include "rewards/GiftReward.h"
 #include "rewards/social/SocialReward.h"
 
 #include <optional>

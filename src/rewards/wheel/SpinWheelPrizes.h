@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rewards/GiftType.h"
+#include "gamedata/inventory/GiftType.h"
 
 #include <array>
 

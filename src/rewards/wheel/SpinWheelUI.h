@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/loop/QelUpdater.h"
-#include "rewards/GiftReward.h"
+#include "gamedata/inventory/GiftReward.h"
 
 #include <vector>
 

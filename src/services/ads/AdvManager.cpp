@@ -4,6 +4,7 @@
 #include "foundation/QelSetting.h"
 #include "foundation/device/QelLibSetting.h"
 #include "foundation/loop/TimeScalor.h"
+#include "gamedata/GameDataHooks.h"
 #include "gamedata/config/QelFireConfig.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "platform/scene/Time.h"
@@ -18,6 +19,10 @@
 namespace zorbel {
 
 COMPONENT(AdvManager);
+
+namespace {
+const GameHooks::Fill tierFill{GameDataHooks::advertTierValue, &AdvManager::GlobalTierValue};
+} // namespace
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "services/ads/AppOpenAdManager.h"
 
+#include "gamedata/GameDataHooks.h"
 #include "gamedata/config/QelFireConfigManager.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Time.h"
@@ -8,6 +9,13 @@
 namespace zorbel {
 
 COMPONENT(AppOpenAdManager);
+
+namespace {
+const GameHooks::Fill remoteFill{GameDataHooks::remoteValuesLoaded, [] {
+                                     if (AppOpenAdManager::instance)
+                                         AppOpenAdManager::instance->SubscribeToAppStateChange();
+                                 }};
+} // namespace
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "services/notifications/LocalNotifications.h"
+#include "gamedata/GameDataHooks.h"
 #include "services/notifications/NotificationChance.h"
 
 #include "foundation/QelLog.h"
@@ -20,6 +21,13 @@
 namespace zorbel {
 
 COMPONENT(LocalNotifications);
+
+namespace {
+const GameHooks::Fill remindersFill{GameDataHooks::reminders, []() -> InventoryReminders* {
+                                        return LocalNotifications::HasInstance() ? LocalNotifications::Instance().Get()
+                                                                                 : nullptr;
+                                    }};
+} // namespace
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/QelSingleton.h"
+#include "gamedata/GameDataHooks.h"
 #include "platform/core/DateTime.h"
 #include "platform/scene/Routine.h"
 #include "services/notifications/LocalNotificationMessage.h"
@@ -22,7 +23,7 @@ namespace zorbel {
 /// The one way the game schedules and cancels the reminders that the device shows while the game is closed. A message
 /// gets a stable id from its text, so that scheduling the same text again moves it instead of adding another. Besides
 /// the features' own kinds, its routine schedules the come-back, veteran, raid and sale reminders at each new session.
-class LocalNotifications : public QelSingleton<LocalNotifications> {
+class LocalNotifications : public QelSingleton<LocalNotifications>, public InventoryReminders {
 public:
     static constexpr const char* PP_KEY_NOTIFICATION_ID_MAP = "PP_KEY_NOTIFICATION_ID_MAP";
     static constexpr const char* PP_KEY_NEXT_ID = "PP_KEY_NEXT_ID";
@@ -54,7 +55,7 @@ public:
     // Scheduling. Each answers the notification's id, 0 when nothing was scheduled.
     int Schedule(LocalNotificationMessage message, int notifId = 0);
     static int GetNextId();
-    void CancelLocalNotification(int id);
+    void CancelLocalNotification(int id) override;
     void CancelAllLocalNotifications();
     /// The notifications setting changed: what the routines still meant to schedule is dropped, and the routine runs
     /// again at once.
@@ -74,8 +75,8 @@ public:
     static std::string ValidateEmoji(const std::string& emoji);
 
     // The features' kinds.
-    int ScheduleFullLife(int seconds);
-    int ScheduleSpinWheel(int seconds);
+    int ScheduleFullLife(int seconds) override;
+    int ScheduleSpinWheel(int seconds) override;
     int ScheduleMinionNotification(int level);
     int ScheduleMiniBossNotification(int level);
     int ScheduleBossNotification(int level);

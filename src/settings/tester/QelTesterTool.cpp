@@ -1,12 +1,20 @@
 #include "settings/tester/QelTesterTool.h"
 
 #include "foundation/utility/QelExtensions.h"
+#include "gamedata/GameDataHooks.h"
 #include "platform/device/AppInfo.h"
 #include "platform/storage/Prefs.h"
 
 namespace zorbel {
 
 COMPONENT(QelTesterTool);
+
+namespace {
+const GameHooks::Fill debugFill{GameDataHooks::testerDebugOn, [] {
+                                    return QelTesterTool::HasInstance() &&
+                                           QelTesterTool::Instance()->IsDebugOnForTester();
+                                }};
+} // namespace
 
 void QelTesterTool::Init() {
     testerStatus = Prefs::GetInt(PP_KEY_TESTER_STATUS);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/ui/dialogs/QelDialogView.h"
-#include "store/billing/Currency.h"
+#include "gamedata/inventory/Currency.h"
 
 namespace zorbel {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/QelSingleton.h"
+#include "gamedata/progress/MapLevels.h"
 
 #include <limits>
 #include <optional>
@@ -34,11 +35,12 @@ public:
     // The mailbox
 
     /// The level that the pre-level pop-up is for, with its stars and best score.
-    static inline int QueuedLevel = 0, QueuedStar = 0, QueuedHighScore = 0;
+    static inline int& QueuedLevel = MapLevels::queued;
+    static inline int QueuedStar = 0, QueuedHighScore = 0;
     /// Where the player icon stands when the map opens.
     static inline int LastVisit = -1;
     /// The level that the last win unlocked, until the icon has walked there; else -1.
-    static inline int NewUnlockedLevel = -1;
+    static inline int& NewUnlockedLevel = MapLevels::newUnlocked;
     static inline float MaxCam = 500, MinCam = 0;
     static inline bool FinishedSetup = false;
     /// A world near the view is still missing, so the transition keeps the map covered.

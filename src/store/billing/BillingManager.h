@@ -1,7 +1,8 @@
 #pragma once
 
 #include "foundation/QelSingleton.h"
-#include "store/billing/Currency.h"
+#include "gamedata/inventory/Currency.h"
+#include "gamedata/levelup/LevelUpPriceManager.h"
 #include "store/billing/IAPStoreListener.h"
 #include "store/billing/Payload.h"
 #include "store/billing/QelPurchaseEventArgs.h"
@@ -29,10 +30,10 @@ public:
         static constexpr const char* WELCOME_PACK = "WelcomePack";
         static constexpr const char* WELCOME_PACK_1 = "WelcomePack1";
         static constexpr const char* PREMIUM_PACK = "PremiumPack";
-        static constexpr const char* LEVELUP_1 = "LevelUp1";
-        static constexpr const char* LEVELUP_2 = "LevelUp2";
-        static constexpr const char* LEVELUP_5 = "LevelUp5";
-        static constexpr const char* LEVELUP_10 = "LevelUp10";
+        static constexpr const char* LEVELUP_1 = LevelUpPriceManager::LEVELUP_1;
+        static constexpr const char* LEVELUP_2 = LevelUpPriceManager::LEVELUP_2;
+        static constexpr const char* LEVELUP_5 = LevelUpPriceManager::LEVELUP_5;
+        static constexpr const char* LEVELUP_10 = LevelUpPriceManager::LEVELUP_10;
         static constexpr const char* CHRISTMAS_PACK = "ChristmasPack";
         static constexpr const char* INDEPENDENCE_PACK = "IndependencePack";
         static constexpr const char* STARTER_PACK = "StarterPack";

@@ -2,7 +2,7 @@
 
 #include "events/PackType.h"
 #include "foundation/ui/dialogs/QelDialogView.h"
-#include "store/billing/Currency.h"
+#include "gamedata/inventory/Currency.h"
 
 #include <vector>
 

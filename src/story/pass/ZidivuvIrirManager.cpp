@@ -6,6 +6,7 @@
 #include "foundation/storage/QelJsonConvert.h"
 #include "foundation/time/UnbiasedTime.h"
 #include "foundation/utility/QelExtensions.h"
+#include "gamedata/GameDataHooks.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "platform/core/Clock.h"
 #include "platform/scene/Scenes.h"
@@ -25,6 +26,13 @@
 namespace zorbel {
 
 COMPONENT(ZidivuvIrirManager);
+
+namespace {
+const GameHooks::Fill passFill{GameDataHooks::isPassBoughtAndLive, [] {
+                                   const auto pass = ZidivuvIrirManager::Instance();
+                                   return pass && pass->IsPassPurchased() && pass->IsEventLive();
+                               }};
+} // namespace
 
 namespace {
 

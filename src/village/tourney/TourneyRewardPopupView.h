@@ -1,9 +1,9 @@
 #pragma once
 
+#include "gamedata/inventory/GiftReward.h"
 #include "platform/animation/SkeletonData.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
-#include "rewards/GiftReward.h"
 #include "village/tourney/NewTourneyData.h"
 
 #include <vector>

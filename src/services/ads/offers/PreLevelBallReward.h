@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/ui/buttons/QelButtonInteractable.h"
+#include "gamedata/inventory/BoostManager.h"
 
 namespace zorbel {
 
@@ -19,7 +20,7 @@ public:
     FIELDS(NumberOfBallsReward, tweener, IsDepricated)
 
     /// Raised when the video pays; the boost stock adds the balls.
-    static inline Event<> RewardPlusBubblesPowerup;
+    static inline Event<>& RewardPlusBubblesPowerup = BoostManager::PreLevelBallsWon;
 
     int RewardBallsNumber = REWARD_BALLS;
 

@@ -1,4 +1,4 @@
-#include "gamedata/themes/LevelThemeManager.h"
+#include "presentation/themes/LevelThemeManager.h"
 
 #include "foundation/QelLog.h"
 #include "gamedata/config/AppConfig.h"

@@ -1,8 +1,7 @@
-#include "rewards/GiftReward.h"
+#include "gamedata/inventory/GiftReward.h"
 
 #include "platform/core/Format.h"
 #include "platform/services/Identity.h"
-#include "rewards/QelGiftExtensions.h"
 
 namespace zorbel {
 namespace {

@@ -11,3 +11,12 @@ ENUM(GiftType, JACKPOT, GEMS, LIFE, BOMB, COLORFUL, ARROW = 6, FIREBALL = 9, SNA
      SPLASH, THUNDER_BUBBLE, RAID_FUEL, UNKNOWN = 100);
 
 } // namespace zorbel
+
+namespace zorbel::QelGiftExtensions {
+
+/// Whether the quantity is minutes of a timed effect.
+inline bool IsInfiniteTypeGift(GiftType type) {
+    return type >= GiftType::INFINITE_LIFE && type <= GiftType::INFINITE_ARROW;
+}
+
+} // namespace zorbel::QelGiftExtensions

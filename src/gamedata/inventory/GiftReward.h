@@ -1,8 +1,8 @@
 #pragma once
 
+#include "gamedata/inventory/GiftType.h"
 #include "gamedata/inventory/ReasonLabel.h"
 #include "platform/core/Fields.h"
-#include "rewards/GiftType.h"
 
 #include <string>
 
