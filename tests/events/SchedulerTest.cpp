@@ -33,6 +33,10 @@ void Advance(TimeSpan span) {
     Clock::Advance(span);
 }
 
+/// The rotation's two rounds, in their order. A new map event changes these and nothing else below.
+const std::vector<GameEvents> RARE = {GameEvents::KeyRush, GameEvents::BuildORama};
+const std::vector<GameEvents> COMMON = {GameEvents::CatchTheThief, GameEvents::CoinBonanza};
+
 /// The managers that the scheduler asks, made while they cannot start anything themselves.
 void MakeTheManagers() {
     SetHighestLevel(1);
@@ -64,8 +68,13 @@ TEST(EventScheduler, DrawsTheCommonEventsInTurnAndLetsOnlyTheDrawnOneStart) {
     EXPECT_TRUE(EventScheduler::CanScheduleThisEvent(GameEvents::CoinBonanza));
     EventScheduler::ScheduleEvent(GameEvents::CoinBonanza, 2);
     EXPECT_EQ(SlotLeft(EventScheduler::EVENT_CURRENT_GAME_EVENT), TimeSpan(3, 0, 0));
-    Advance(TimeSpan(3, 1, 0));
-    EXPECT_TRUE(EventScheduler::CanScheduleThisEvent(GameEvents::CatchTheThief));
+    // The rest of the round, and the first of the next.
+    for (std::size_t turn = 2; turn <= COMMON.size(); ++turn) {
+        Advance(TimeSpan(3, 1, 0));
+        const GameEvents next = COMMON[turn % COMMON.size()];
+        ASSERT_TRUE(EventScheduler::CanScheduleThisEvent(next)) << EnumName(next);
+        EventScheduler::ScheduleEvent(next, 2);
+    }
 }
 
 TEST(EventScheduler, ShutsTheRareEventsGateForFourToSixDaysBeyondTheSlot) {
@@ -83,11 +92,18 @@ TEST(EventScheduler, ShutsTheRareEventsGateForFourToSixDaysBeyondTheSlot) {
 }
 
 TEST(EventScheduler, DrawsTheRareEventsOnlyWhenTheGateHasRunOutAndFromLevel51) {
+    EXPECT_EQ(std::vector(std::begin(EventScheduler::RareEvents), std::end(EventScheduler::RareEvents)), RARE);
+    EXPECT_EQ(std::vector(std::begin(EventScheduler::CommonEvents), std::end(EventScheduler::CommonEvents)), COMMON);
     MakeTheManagers();
     SetHighestLevel(60);
+    // The gate first exists after the first start, which is common; from then on it is ready at each week's draw,
+    // and the rare round goes round twice.
+    std::vector<GameEvents> expected = {COMMON[0]};
+    for (std::size_t turn = 0; turn < 2 * RARE.size(); ++turn)
+        expected.push_back(RARE[turn % RARE.size()]);
     std::vector<GameEvents> draws;
-    for (int turn = 0; turn < 5; ++turn) {
-        // The gate first exists after the first start; from then on each common start at a ready gate re-arms it.
+    for (std::size_t turn = 0; turn < expected.size(); ++turn) {
+        // Each common start at a ready gate re-arms it.
         const bool gateReady = QelEventManager::Instance()->IsReady(EventScheduler::EVENT_NEXT_RARE_GAME_EVENT, false);
         EventScheduler::UpdateEvent();
         draws.push_back(EventScheduler::CurrentEvent);
@@ -95,12 +111,11 @@ TEST(EventScheduler, DrawsTheRareEventsOnlyWhenTheGateHasRunOutAndFromLevel51) {
         EventScheduler::ScheduleEvent(EventScheduler::CurrentEvent, 24);
         Advance(TimeSpan(7, 1, 0, 0));
     }
-    EXPECT_EQ(draws, (std::vector{GameEvents::CatchTheThief, GameEvents::KeyRush, GameEvents::BuildORama,
-                                  GameEvents::KeyRush, GameEvents::BuildORama}));
+    EXPECT_EQ(draws, expected);
 
     SetHighestLevel(40);
     EventScheduler::UpdateEvent();
-    EXPECT_EQ(EventScheduler::CurrentEvent, GameEvents::CoinBonanza) << "below level 51 a ready gate draws commonly";
+    EXPECT_EQ(EventScheduler::CurrentEvent, COMMON[1 % COMMON.size()]) << "below level 51 a ready gate draws commonly";
 }
 
 TEST(EventScheduler, RefusesAStartThatWasNotDrawnAndSaysSo) {

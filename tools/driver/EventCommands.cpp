@@ -10,17 +10,23 @@
 #include "events/short/PowerUpRushManager.h"
 #include "gamedata/config/AppConfig.h"
 
-#include <map>
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zorbel::driver {
 namespace {
 
 using Arguments = Command::Arguments;
 
+/// The names of a command's choices, each with what it stands for, in the order that its usage lists them.
 template <class Kind>
-Kind Pick(const std::map<std::string, Kind>& kinds, const Word& word) {
-    const auto found = kinds.find(word.text);
+using Choices = std::vector<std::pair<std::string, Kind>>;
+
+template <class Kind>
+Kind Pick(const Choices<Kind>& kinds, const Word& word) {
+    const auto found = std::ranges::find(kinds, word.text, &std::pair<std::string, Kind>::first);
     if (found == kinds.end()) {
         std::string names;
         for (const auto& [name, kind] : kinds)
@@ -30,18 +36,32 @@ Kind Pick(const std::map<std::string, Kind>& kinds, const Word& word) {
     return found->second;
 }
 
+/// "NAME a|b|c", from the names of the choices.
+template <class Kind>
+std::string Usage(std::string_view command, const Choices<Kind>& kinds) {
+    std::string usage(command);
+    for (const auto& [name, kind] : kinds)
+        usage += (&name == &kinds.front().first ? " " : "|") + name;
+    return usage;
+}
+
+const Choices<EventScheduler::GameEvents> MAP_EVENTS = {{"live", EventScheduler::GameEvents::KeyRush},
+                                                        {"build", EventScheduler::GameEvents::BuildORama},
+                                                        {"thief", EventScheduler::GameEvents::CatchTheThief},
+                                                        {"bonanza", EventScheduler::GameEvents::CoinBonanza}};
+const Choices<ShortEventSchedular::ShortEvents> SHORT_EVENTS = {
+    {"rush", ShortEventSchedular::ShortEvents::PowerupRush},
+    {"happyhour", ShortEventSchedular::ShortEvents::HappyHour},
+    {"freebooster", ShortEventSchedular::ShortEvents::FreeBooster}};
+
 /// The next map event to be drawn, whatever the rotation says.
 void ForceEvent(Driver&, Arguments words) {
-    using enum EventScheduler::GameEvents;
-    EventScheduler::SetForcedEvent(Pick<EventScheduler::GameEvents>(
-        {{"live", KeyRush}, {"build", BuildORama}, {"thief", CatchTheThief}, {"bonanza", CoinBonanza}}, words[0]));
+    EventScheduler::SetForcedEvent(Pick(MAP_EVENTS, words[0]));
 }
 
 /// Ends the short events and makes this one the next.
 void ForceShortEvent(Driver&, Arguments words) {
-    using enum ShortEventSchedular::ShortEvents;
-    ShortEventSchedular::SetForcedEvent(Pick<ShortEventSchedular::ShortEvents>(
-        {{"rush", PowerupRush}, {"happyhour", HappyHour}, {"freebooster", FreeBooster}}, words[0]));
+    ShortEventSchedular::SetForcedEvent(Pick(SHORT_EVENTS, words[0]));
 }
 
 /// A rush of that boost at once, beside whatever else runs.
@@ -103,9 +123,12 @@ void SwitchSeason(Driver&, Arguments words) {
     AppConfig::TEST_XMAS = season == 4;
 }
 
+const std::string FORCE_EVENT = Usage("force-event", MAP_EVENTS);
+const std::string FORCE_SHORT_EVENT = Usage("force-short-event", SHORT_EVENTS);
+
 const Command COMMANDS[] = {
-    {"force-event live|build|thief|bonanza", 1, 1, ForceEvent},
-    {"force-short-event rush|happyhour|freebooster", 1, 1, ForceShortEvent},
+    {FORCE_EVENT, 1, 1, ForceEvent},
+    {FORCE_SHORT_EVENT, 1, 1, ForceShortEvent},
     {"rush bomb|fireball|snake", 1, 1, StartRush},
     {"start-short-event happyhour|freebooster", 1, 1, StartShortEvent},
     {"bonanza start|pay", 1, 1, Bonanza},

@@ -13,6 +13,7 @@
 #include "platform/core/Random.h"
 #include "platform/storage/Prefs.h"
 
+#include <algorithm>
 #include <span>
 
 namespace zorbel {
@@ -111,7 +112,9 @@ void EventScheduler::UpdateEvent() {
 void EventScheduler::SetUpEvent() {
     const bool rare = Timers().IsReady(EVENT_NEXT_RARE_GAME_EVENT, false) &&
                       LevelPlayerPrefs::GetMaxUnlockedLevel() >= RARE_EVENT_UNLOCK_LEVEL;
-    const std::span<const GameEvents> list = rare ? std::span(RareEvents) : std::span(CommonEvents);
+    // Spans of no fixed length, so that the two lists may differ in length.
+    const std::span<const GameEvents> list =
+        rare ? std::span<const GameEvents>(RareEvents) : std::span<const GameEvents>(CommonEvents);
     const char* key = rare ? PP_LAST_RARE_EVENT : PP_LAST_COMMON_EVENT;
     const int index = (Prefs::GetInt(key, -1) + 1) % static_cast<int>(list.size());
     CurrentEvent = list[index];
@@ -153,7 +156,7 @@ void EventScheduler::SetForcedEvent(GameEvents gameEvents) {
 }
 
 bool EventScheduler::IsRareEvent(GameEvents gEvent) {
-    return gEvent == GameEvents::KeyRush || gEvent == GameEvents::BuildORama;
+    return std::ranges::find(RareEvents, gEvent) != std::ranges::end(RareEvents);
 }
 
 } // namespace zorbel

@@ -22,6 +22,7 @@ public:
     static constexpr const char* EVENT_CURRENT_GAME_EVENT = "Event_CurrentGameEvent";
     static constexpr int RARE_EVENT_UNLOCK_LEVEL = 51;
     static constexpr int COMMON_EVENT_UNLOCK_LEVEL = 24;
+    /// The two rounds of the rotation, each drawn in its order; either may be of any length.
     static constexpr GameEvents RareEvents[] = {GameEvents::KeyRush, GameEvents::BuildORama};
     static constexpr GameEvents CommonEvents[] = {GameEvents::CatchTheThief, GameEvents::CoinBonanza};
 
@@ -50,6 +51,7 @@ public:
     /// Ends the slot now and forgets the draw.
     static void ResetEvent();
     static void SetForcedEvent(GameEvents gameEvents);
+    /// One of `RareEvents`.
     static bool IsRareEvent(GameEvents gEvent);
     /// Writes nothing.
     static void Print(std::string_view /*text*/) {}
