@@ -2,6 +2,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Json.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Paths.h"
 
 #include <fstream>
@@ -27,7 +28,7 @@ void ReportLog::Append(std::string_view kind, Value data) const {
         std::filesystem::create_directories(file.parent_path(), error);
     else if (size + line.size() > MAX_BYTES)
         std::filesystem::rename(file, Path(OLD), error);
-    std::ofstream(file, std::ios::app) << line;
+    Files::Append(file, line);
 }
 
 std::vector<Value> ReportLog::Read(std::string_view kind) const {

@@ -1,6 +1,7 @@
 #include "platform/storage/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int CREATE_ANEW = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+constexpr int ADD_TO_END = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC;
 
 /// Opens a file that this call has made, so that a link planted under its name is never followed and a file already
 /// there is never written into. Whatever held the name before, left by a write cut short or put there by someone else,
@@ -24,6 +26,12 @@ int CreateAnew(const fs::path& file) {
     if (fs::is_directory(fs::symlink_status(file, error)) || !fs::remove(file, error))
         return -1;
     return open(file.c_str(), CREATE_ANEW, 0666);
+}
+
+/// A plain file with no other name, which only this folder can reach.
+bool IsOwnFile(int handle) {
+    struct stat status{};
+    return fstat(handle, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1;
 }
 
 bool WriteAll(int handle, std::string_view bytes) {
@@ -73,6 +81,23 @@ bool Write(const fs::path& path, std::string_view bytes) {
     }
     fs::remove(partial, error);
     return false;
+}
+
+bool Append(const fs::path& path, std::string_view bytes) {
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+    int handle = open(path.c_str(), ADD_TO_END, 0666);
+    if (handle >= 0 && !IsOwnFile(handle)) {
+        // A second name of a file elsewhere: the name is taken away and the file made anew, as a link is.
+        close(handle);
+        handle = CreateAnew(path);
+    } else if (handle < 0 && errno == ELOOP) {
+        handle = CreateAnew(path);
+    }
+    if (handle < 0)
+        return false;
+    const bool written = WriteAll(handle, bytes);
+    return close(handle) == 0 && written;
 }
 
 bool Remove(const fs::path& path) {

@@ -14,6 +14,9 @@ std::optional<std::string> Read(const std::filesystem::path& path);
 /// into a file of its own making beside it, never through a link or into a file already there, so a link planted at the
 /// path or beside it is replaced and what it leads to is left alone.
 bool Write(const std::filesystem::path& path, std::string_view bytes);
+/// Adds the bytes at the end of the file, making it and the folders on the way when they are missing. A link planted at
+/// the path, or a second name of another file, is replaced by a file of its own and never written through.
+bool Append(const std::filesystem::path& path, std::string_view bytes);
 /// Removes a file, or a folder with all that it holds. True when nothing is left.
 bool Remove(const std::filesystem::path& path);
 

@@ -6,6 +6,7 @@
 #include "platform/services/NetworkTime.h"
 #include "platform/services/RemoteConfig.h"
 #include "platform/services/ReportLog.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/SettingsFile.h"
 #include "support/Harness.h"
 #include "support/LoopbackServer.h"
@@ -112,6 +113,18 @@ TEST(ReportLog, DropsItsOldestLinesToStayBounded) {
     const auto kept = log.Read("line");
     EXPECT_LE(kept.size() * LINE, 2 * ReportLog::MAX_BYTES);
     EXPECT_EQ(kept.back().AsArray()[0].AsInt(), 299);
+}
+
+// A link planted where the reports go would have each report added to a file outside the data folder.
+TEST(ReportLog, NeverWritesThroughALinkInItsPlace) {
+    const std::filesystem::path outside = test::DataFolder() / "elsewhere.txt",
+                                file = test::DataFolder() / "reports" / "hits.jsonl";
+    Files::Write(outside, "the player's own");
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::create_symlink(outside, file);
+    ReportLog("hits").Append("hit", Value::Members{{"el", "MapButtonClicked"}});
+    EXPECT_EQ(Files::Read(outside), "the player's own");
+    EXPECT_EQ(ReportLog("hits").Read("hit").size(), 1);
 }
 
 } // namespace zorbel

@@ -68,6 +68,34 @@ TEST(Files, AWriteNeverGoesThroughALinkOrIntoAFileAlreadyThere) {
     }
 }
 
+TEST(Files, AnAppendAddsToItsOwnFileAndNeverGoesThroughALink) {
+    namespace fs = std::filesystem;
+    const fs::path file = test::DataFolder() / "reports" / "hits.jsonl", outside = test::DataFolder() / "elsewhere";
+    const struct {
+        const char* planted;
+        std::function<void()> plant;
+        const char* kept;
+    } cases[] = {
+        {"nothing", [] {}, ""},
+        {"the file", [&] { Files::Write(file, "one\n"); }, "one\n"},
+        {"a link", [&] { fs::create_symlink(outside / "notes", file); }, ""},
+        {"a dangling link", [&] { fs::create_symlink(outside / "nowhere", file); }, ""},
+        {"a second name of an outside file", [&] { fs::create_hard_link(outside / "notes", file); }, ""},
+    };
+    for (const auto& [planted, plant, kept] : cases) {
+        Files::Remove(test::DataFolder());
+        Files::Write(outside / "notes", "the player's own");
+        fs::create_directories(file.parent_path());
+        plant();
+        EXPECT_TRUE(Files::Append(file, "two\n")) << planted;
+        EXPECT_TRUE(Files::Append(file, "three\n")) << planted;
+        EXPECT_FALSE(fs::is_symlink(file)) << planted;
+        EXPECT_EQ(Files::Read(file), std::string(kept) + "two\nthree\n") << planted;
+        EXPECT_EQ(Files::Read(outside / "notes"), "the player's own") << planted;
+        EXPECT_FALSE(Files::Exists(outside / "nowhere")) << planted;
+    }
+}
+
 TEST(Log, TakesWholeLinesFromEveryThread) {
     const auto path = test::DataFolder() / "game.log";
     Log::OpenFile(path);
