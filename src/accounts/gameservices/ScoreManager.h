@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/QelSingleton.h"
+#include "gamedata/progress/LevelPlayerPrefs.h"
 
 #include <cstdint>
 #include <optional>
@@ -12,7 +13,7 @@ struct LeaderboardScore;
 /// Keeps the highest level won, posts it to the leaderboard, and takes a higher one back from there.
 class ScoreManager : public QelSingleton<ScoreManager> {
 public:
-    static constexpr const char* HIGH_SCORE_PP = "HighScorePP";
+    static constexpr const char* HIGH_SCORE_PP = LevelPlayerPrefs::PP_REPORTED_LEVEL;
     static constexpr const char* EVENT_HIGH_SCORE = "EventFetchScore";
     static constexpr float FETCH_HOURS = 48;
     static constexpr int MAX_LEVELS = 50000;

@@ -1,6 +1,5 @@
 #include "gamedata/progress/LevelPlayerPrefs.h"
 
-#include "accounts/gameservices/ScoreManager.h"
 #include "foundation/Constants.h"
 #include "foundation/QelLog.h"
 #include "foundation/storage/QelJsonConvert.h"
@@ -270,7 +269,7 @@ void LevelPlayerPrefs::RepairMaxUnlockedLevel() {
     for (const auto& [played, record] : FirstPinMapData)
         if (record.isLevelPlayedBefore && isLevel(played))
             level = std::max(level, played);
-    if (const std::int64_t reported = Prefs::GetLong(ScoreManager::HIGH_SCORE_PP); isLevel(reported))
+    if (const std::int64_t reported = Prefs::GetLong(PP_REPORTED_LEVEL); isLevel(reported))
         level = std::max(level, static_cast<int>(reported) + 1);
     QelLog::Error("The highest unlocked level was damaged (it held \"{:.40}\"), so it is {} again, {}.",
                   stored.ToText(), level,

@@ -27,6 +27,8 @@ public:
     static constexpr const char* PP_LEVEL_SCORE_MAP = "LevelPlayerPrefs.PP_LEVEL_SCORE_MAP";
     static constexpr const char* PP_PLAYED_LEVEL_MAP = "LevelPlayerPrefs.PP_PLAYED_LEVEL_MAP";
     static constexpr const char* PP_RATED_LEVEL_MAP = "LevelPlayerPrefs.PP_RATED_LEVEL_MAP";
+    /// The highest level won that was reported to the game services' board, which keeps it under this key.
+    static constexpr const char* PP_REPORTED_LEVEL = "HighScorePP";
     static constexpr const char* PP_BUBBLE_CHEST_DETAIL = "LevelPlayerPrefs.PP_BUBBLE_CHEST_DETAIL";
     /// Levels that a background routine handles in one frame.
     static constexpr int FRAME_MAX = 200;
