@@ -17,6 +17,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace zorbel::test {
 namespace {
 
@@ -320,6 +322,8 @@ TEST(PassTierRow, ABuyerMovesOnOnlyOnceBothRewardsOfTheTierAreCollected) {
     EXPECT_EQ(BoostManager::Instance()->GetBoostCount(BoostType::Arrow), 1);
     row->PaidRewards->Collect();
     EXPECT_EQ(pass->CurrentTier(), 6);
+    row->PaidRewards->Collect();
+    EXPECT_EQ(std::ranges::count(pass->playerProgress.TierIdsForCollectedPaidRewards, 5), 1) << "collected once";
     // A paid reward collected first moves the pass on at once, and the free one waits on the passed row.
     pass->playerProgress.TotalStarsCollected = 30;
     row = TierRow(6);
