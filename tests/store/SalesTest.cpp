@@ -35,6 +35,8 @@ TEST(SaleInfo, RunsStrictlyBetweenItsEndsAndLeavesTheShopFiveMinutesEarly) {
     EXPECT_TRUE(ending.IsActive());
     EXPECT_FALSE(ending.CanShowInShop());
     EXPECT_TRUE(Running(5, TimeSpan(0, 6, 0)).CanShowInShop());
+    EXPECT_FALSE(Running(5, TimeSpan(0, 4, 59)).CanShowInShop());
+    EXPECT_TRUE(Running(5, TimeSpan(0, 5, 1)).CanShowInShop());
     EXPECT_TRUE(Running(5, -TimeSpan(0, 0, 1)).IsActiveDelayed(2));
     EXPECT_EQ(Running(5, TimeSpan(0, 20, 0)).TimeRemaining(), TimeSpan(0, 20, 0));
     EXPECT_EQ(Sale(7.5f, IN_APP_BONUS, now, 1).sale, 8);
