@@ -1,14 +1,19 @@
 #include "foundation/QelSetting.h"
 #include "foundation/ui/text/QelText.h"
 #include "foundation/ui/tweens/PlaneTweener.h"
+#include "gamedata/inventory/ItemManager.h"
 #include "gamedata/progress/UnlockManager.h"
+#include "platform/assets/Resources.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Image.h"
+#include "rewards/GiftUI.h"
+#include "shell/assets/PopUpAssetLoader.h"
 #include "shell/map/LevelSelectController.h"
 #include "shell/map/popups/ShowAdPopup.h"
 #include "support/Game.h"
 #include "support/GameData.h"
 #include "support/Harness.h"
+#include "village/race/MR_EndPopUp.h"
 #include "village/race/MR_Leaderboard.h"
 #include "village/race/MR_MapIcon.h"
 #include "village/race/MR_MapIconCanvas.h"
@@ -16,6 +21,8 @@
 #include "village/race/RaceMapRules.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace zorbel::test {
 namespace {
@@ -81,6 +88,22 @@ TEST_F(RaceEndPopUp, OpensItsPopUpOnceAndIsStoredAsFinishedOnce) {
     race->SetBoolForNewRacePopUp();
     SetHighestLevel(60);
     EXPECT_TRUE(race->TakeEndPopUp()) << "the next race's pop-up may open again";
+}
+
+TEST_F(RaceEndPopUp, PaysThePlacesCoinsOnceHoweverOftenCollectIsTapped) {
+    SpawnScreenHosts();
+    Instantiate(Resources::LoadTemplate<GiftUI>("Gifts/GiftUI"));
+    RunFrames();
+    const auto popup = Instantiate(PopUpAssetLoader::GetRaceEndPopup())->GetComponent<MR_EndPopUp>();
+    popup->Show();
+    const int place = popup->PositionInRace();
+    ASSERT_TRUE(place >= 1 && place <= 3) << place;
+    const int coins = ItemManager::Gems;
+    popup->OnCollectBtnClick();
+    popup->OnCollectBtnClick();
+    RunSeconds(4);
+    constexpr std::array prizes{50, 30, 10};
+    EXPECT_EQ(ItemManager::Gems, coins + prizes[place - 1]) << "place " << place;
 }
 
 // A running race on the map, with the player on level 21 and the four rivals where their records put them.
