@@ -36,6 +36,9 @@ constexpr float SPARE_CALL_PIXELS = 8192;
 /// the squares of opaque texels begin a row.
 constexpr int PAGE_ROWS_AT_A_TIME = 64;
 static_assert(PAGE_ROWS_AT_A_TIME % OPAQUE_BLOCK == 0 && PAGE_ROWS_AT_A_TIME % (1 << SMALLEST_MIP_LEVEL) == 0);
+/// A page of which a screen draws only a band of rows holds only those, widened to whole strips, unless they would be
+/// more than this share of it.
+constexpr float MOST_OF_A_PAGE = 0.75f;
 /// Blocks at least this large are mapped from the system one by one, and go back to it when freed.
 constexpr int OWN_MAPPING_BYTES = 4 << 20;
 
@@ -115,10 +118,10 @@ int LevelCount(const TextureData& data) {
            1;
 }
 
-/// What the device's copy of a texture takes, its smaller copies included.
-std::size_t DeviceBytes(const TextureData& data) {
+/// What the device's copy of `rows` rows of a texture takes, its smaller copies included.
+std::size_t DeviceBytes(const TextureData& data, int rows) {
     std::size_t bytes = 0;
-    Vec2i size(data.width, data.height);
+    Vec2i size(data.width, rows);
     for (int level = 0; level < LevelCount(data); ++level) {
         bytes += static_cast<std::size_t>(size.x) * size.y * data.BytesPerPixel();
         size = glm::max(size / 2, Vec2i(1));
@@ -148,10 +151,9 @@ void NoteOpaqueBlocks(const std::uint8_t* pixels, int width, int firstRow, int r
 
 /// A software rasteriser makes smaller copies as slowly as it draws, and first compiles a shader for it, so they
 /// are made here, from `rows` rows of the full size beginning with `firstRow`, which is even, as is `rows` unless they
-/// end the texture. The texture is bound.
-void UploadSmallerCopies(const TextureData& data, const std::uint8_t* pixels, int firstRow, int rows) {
+/// end the texture, whose copy on the device is of `size`. The texture is bound.
+void UploadSmallerCopies(const TextureData& data, Vec2i size, const std::uint8_t* pixels, int firstRow, int rows) {
     const GLenum format = PixelFormat(data);
-    Vec2i size(data.width, data.height);
     std::vector<std::uint8_t> copy;
     for (int level = 1; level < LevelCount(data); ++level) {
         const std::uint8_t* from = level == 1 ? pixels : copy.data();
@@ -168,7 +170,7 @@ void UploadChangedRows(const TextureData& data) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, data.firstChangedRow, data.width, data.endOfChangedRows - data.firstChangedRow,
                     PixelFormat(data), GL_UNSIGNED_BYTE, &data.pixels[data.firstChangedRow * data.RowBytes()]);
     if (data.mipmapped)
-        UploadSmallerCopies(data, data.pixels.data(), 0, data.height);
+        UploadSmallerCopies(data, {data.width, data.height}, data.pixels.data(), 0, data.height);
 }
 
 /// The most texels of a texture of `size` that one pixel spans in any direction over a triangle, whose corners
@@ -319,9 +321,10 @@ void GraphicsDevice::ClearViewport(Color color) {
 int GraphicsDevice::Draw(const Geometry& geometry, const Mat4& viewProjection) {
     if (geometry.indices.empty())
         return 0;
-    FillBuffer(GL_ARRAY_BUFFER, geometry.vertices);
+    const std::vector<DeviceVertex>& vertices = FitPages(geometry);
+    FillBuffer(GL_ARRAY_BUFFER, vertices);
     if (splitBatches)
-        return DrawStretches(geometry, viewProjection);
+        return DrawStretches(geometry, vertices, viewProjection);
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.indices);
     int calls = 0;
     for (const Geometry::Batch& batch : geometry.batches)
@@ -343,7 +346,8 @@ int GraphicsDevice::DrawWhole(const Geometry::Batch& batch, const Mat4& viewProj
 /// A software rasteriser sets up each call at some length, and a frame of small art from several pages, such as a row
 /// of buttons, each with its number and stars, would otherwise change texture at every piece. A run moves back to join
 /// the last one like it when none of those in between overlaps it, which leaves every pixel's order as it was.
-int GraphicsDevice::DrawStretches(const Geometry& geometry, const Mat4& viewProjection) {
+int GraphicsDevice::DrawStretches(const Geometry& geometry, const std::vector<DeviceVertex>& vertices,
+                                  const Mat4& viewProjection) {
     struct Gathered {
         Stretch stretch;
         Box bounds;
@@ -382,13 +386,14 @@ int GraphicsDevice::DrawStretches(const Geometry& geometry, const Mat4& viewProj
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, stretchIndices);
     int calls = 0;
     for (const Gathered& each : gathered)
-        calls += DrawStretch(geometry, each.stretch, viewProjection);
+        calls += DrawStretch(vertices, each.stretch, viewProjection);
     return calls;
 }
 
 /// Choosing among a texture's copies for each pixel costs a software rasteriser a third more than sampling one, and
 /// most runs draw their art at one size, so a run that would take one copy throughout samples only that.
-int GraphicsDevice::DrawStretch(const Geometry& geometry, const Stretch& stretch, const Mat4& viewProjection) {
+int GraphicsDevice::DrawStretch(const std::vector<DeviceVertex>& vertices, const Stretch& stretch,
+                                const Mat4& viewProjection) {
     // Clip coordinates run from -1 to 1 over the viewport.
     const glm::mat2 toPixels = glm::mat2(0.5f * viewport.z, 0, 0, 0.5f * viewport.w) * glm::mat2(viewProjection);
     int calls = 0;
@@ -398,7 +403,7 @@ int GraphicsDevice::DrawStretch(const Geometry& geometry, const Stretch& stretch
     const Texture& texture = *stretch.texture;
     Bind(0, texture);
     const Resident& resident = textures[texture.Data()];
-    const Vec2i size(texture.Width(), texture.Height());
+    const Vec2i size(texture.Width(), RowsHeld(resident, *texture.Data()));
     const int levels = LevelCount(*texture.Data());
 
     // Each triangle alone takes one copy throughout, or else chooses at each pixel, and may hide what is under
@@ -409,9 +414,9 @@ int GraphicsDevice::DrawStretch(const Geometry& geometry, const Stretch& stretch
     float partPixels = 0, partLoss = 0;
     const std::uint32_t end = stretch.firstIndex + stretch.indexCount;
     for (std::uint32_t i = stretch.firstIndex; i < end; i += 3) {
-        const DeviceVertex& a = geometry.vertices[stretchIndices[i]];
-        const DeviceVertex& b = geometry.vertices[stretchIndices[i + 1]];
-        const DeviceVertex& c = geometry.vertices[stretchIndices[i + 2]];
+        const DeviceVertex& a = vertices[stretchIndices[i]];
+        const DeviceVertex& b = vertices[stretchIndices[i + 1]];
+        const DeviceVertex& c = vertices[stretchIndices[i + 2]];
         Part own = part;
         if (levels > 1 && !(stretch.shading & Shading::PLAIN)) {
             if (const float scale = TexelsPerPixel(toPixels, a, b, c, size); scale > 0) {
@@ -503,7 +508,7 @@ void GraphicsDevice::Bind(int unit, const Texture& texture, int firstCopy) {
     resident.lastFrame = frame;
     glActiveTexture(GL_TEXTURE0 + unit);
     if (resident.name == 0) {
-        resident.bytes = DeviceBytes(data);
+        resident.bytes = DeviceBytes(data, RowsHeld(resident, data));
         MakeRoom(resident.bytes);
         resident.name = BindNewTexture();
         Upload(data, resident);
@@ -524,8 +529,9 @@ void GraphicsDevice::Bind(int unit, const Texture& texture, int firstCopy) {
 
 void GraphicsDevice::Upload(TextureData& data, Resident& resident) const {
     const bool rgba = data.format == Texture::Format::Rgba;
+    const int firstHeld = resident.firstRow, rowsHeld = RowsHeld(resident, data);
     // Room for every copy at once: adding one later would move the others.
-    glTexStorage2D(GL_TEXTURE_2D, LevelCount(data), rgba ? GL_RGBA8 : GL_R8, data.width, data.height);
+    glTexStorage2D(GL_TEXTURE_2D, LevelCount(data), rgba ? GL_RGBA8 : GL_R8, data.width, rowsHeld);
     if (!rgba)
         for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
@@ -539,14 +545,18 @@ void GraphicsDevice::Upload(TextureData& data, Resident& resident) const {
     if (notesOpaque) {
         resident.blocksAcross = (data.width + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK;
         resident.opaqueBlocks.assign(
-            static_cast<std::size_t>(resident.blocksAcross) * ((data.height + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK), 255);
+            static_cast<std::size_t>(resident.blocksAcross) * ((rowsHeld + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK), 255);
     }
-    const auto upload = [&](int firstRow, int rows, const std::uint8_t* pixels) {
+    const auto upload = [&](int pageRow, int rows, const std::uint8_t* pixels) {
+        // Strips begin where the band does, so each lies wholly inside it or outside.
+        if (pageRow < firstHeld || pageRow >= firstHeld + rowsHeld)
+            return;
+        const int firstRow = pageRow - firstHeld;
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, data.width, rows, PixelFormat(data), GL_UNSIGNED_BYTE, pixels);
         if (notesOpaque)
             NoteOpaqueBlocks(pixels, data.width, firstRow, rows, resident.blocksAcross, resident.opaqueBlocks);
         if (data.mipmapped)
-            UploadSmallerCopies(data, pixels, firstRow, rows);
+            UploadSmallerCopies(data, {data.width, rowsHeld}, pixels, firstRow, rows);
     };
     // A page is read a strip at a time, so that uploading it takes little more memory than its copy on the device.
     if (data.IsPage())
@@ -555,6 +565,100 @@ void GraphicsDevice::Upload(TextureData& data, Resident& resident) const {
         upload(0, data.height, data.pixels.data());
     for (std::uint8_t& block : resident.opaqueBlocks)
         block = block == 255;
+}
+
+int GraphicsDevice::RowsHeld(const Resident& resident, const TextureData& data) {
+    return resident.rowCount > 0 ? resident.rowCount : data.height;
+}
+
+const std::vector<DeviceVertex>& GraphicsDevice::FitPages(const Geometry& geometry) {
+    // The part of each page that the geometry samples, from the top: its least and greatest texture coordinate.
+    struct Sampled {
+        Texture page;
+        float low, high;
+    };
+    std::map<const TextureData*, Sampled> sampled;
+    const auto note = [&](const Texture& texture, float v) {
+        if (!texture.Data()->IsPage())
+            return;
+        auto [found, isNew] = sampled.try_emplace(texture.Data().get(), Sampled{texture, v, v});
+        found->second.low = std::min(found->second.low, v);
+        found->second.high = std::max(found->second.high, v);
+    };
+    for (const Geometry::Batch& batch : geometry.batches)
+        for (const Geometry::Run& run : batch.runs)
+            for (std::uint32_t i = run.firstIndex; i < run.firstIndex + run.indexCount; ++i) {
+                const DeviceVertex& vertex = geometry.vertices[geometry.indices[i]];
+                note(batch.textures[run.slot], vertex.uv.y);
+                // A blend texture is sampled within the corners in `detail`.
+                if (run.shading & Shading::MASK)
+                    note(batch.textures[run.secondSlot], vertex.secondUv.y);
+                if (run.shading & Shading::BLEND) {
+                    note(batch.textures[run.secondSlot], vertex.detail.y);
+                    note(batch.textures[run.secondSlot], vertex.detail.w);
+                }
+            }
+
+    // A band that would not hold them grows to, and is uploaded again; a page first drawn holds only them.
+    bool isAnyBanded = false;
+    for (const auto& [data, range] : sampled) {
+        Resident& resident = textures[range.page.Data()];
+        const int height = data->height;
+        // Texels this far beyond the last sampled may blend in, through filtering and the smaller copies.
+        constexpr int REACH = (2 << SMALLEST_MIP_LEVEL) + 1;
+        int first = std::max(0, static_cast<int>(std::floor(range.low * static_cast<float>(height))) - REACH);
+        int end = std::min(height, static_cast<int>(std::ceil(range.high * static_cast<float>(height))) + REACH);
+        if (resident.rowCount > 0 && resident.name != 0) {
+            first = std::min(first, resident.firstRow);
+            end = std::max(end, resident.firstRow + resident.rowCount);
+        }
+        first = first / PAGE_ROWS_AT_A_TIME * PAGE_ROWS_AT_A_TIME;
+        end = std::min(height, (end + PAGE_ROWS_AT_A_TIME - 1) / PAGE_ROWS_AT_A_TIME * PAGE_ROWS_AT_A_TIME);
+        if (resident.name != 0 && resident.rowCount == 0)
+            continue; // Already whole.
+        if (static_cast<float>(end - first) > MOST_OF_A_PAGE * static_cast<float>(height))
+            first = 0, end = height;
+        const int rows = end - first == height ? 0 : end - first;
+        if (resident.name != 0 && (resident.firstRow != first || resident.rowCount != rows)) {
+            Drop(resident);
+            resident.name = 0;
+            resident.firstCopy = 0;
+        }
+        resident.firstRow = first;
+        resident.rowCount = rows;
+        isAnyBanded = isAnyBanded || rows > 0;
+    }
+    if (!isAnyBanded)
+        return geometry.vertices;
+
+    // The texture coordinates of banded pages, made to run over the band.
+    fittedVertices = geometry.vertices;
+    std::vector<bool> fitted(fittedVertices.size());
+    const auto fit = [&](const Texture& texture, float& v) {
+        const auto found = textures.find(texture.Data());
+        if (found == textures.end() || found->second.rowCount == 0)
+            return;
+        const Resident& resident = found->second;
+        v = (v * static_cast<float>(texture.Height()) - static_cast<float>(resident.firstRow)) /
+            static_cast<float>(resident.rowCount);
+    };
+    for (const Geometry::Batch& batch : geometry.batches)
+        for (const Geometry::Run& run : batch.runs)
+            for (std::uint32_t i = run.firstIndex; i < run.firstIndex + run.indexCount; ++i) {
+                const std::uint32_t index = geometry.indices[i];
+                if (fitted[index])
+                    continue;
+                fitted[index] = true;
+                DeviceVertex& vertex = fittedVertices[index];
+                fit(batch.textures[run.slot], vertex.uv.y);
+                if (run.shading & (Shading::MASK | Shading::BLEND))
+                    fit(batch.textures[run.secondSlot], vertex.secondUv.y);
+                if (run.shading & Shading::BLEND) {
+                    fit(batch.textures[run.secondSlot], vertex.detail.y);
+                    fit(batch.textures[run.secondSlot], vertex.detail.w);
+                }
+            }
+    return fittedVertices;
 }
 
 void GraphicsDevice::Grade(const Texture& lookupTable) {

@@ -65,6 +65,9 @@ private:
         /// row.
         std::vector<std::uint8_t> opaqueBlocks;
         int blocksAcross = 0;
+        /// For a page of which only some rows are drawn: the band of rows that the copy holds, from the top, and
+        /// their count; 0 when it holds them all.
+        int firstRow = 0, rowCount = 0;
     };
     struct Program {
         unsigned name = 0;
@@ -92,6 +95,10 @@ private:
     };
 
     void DrawPart(const Texture& texture, Part part, std::uint32_t firstIndex, std::uint32_t indexCount);
+    static int RowsHeld(const Resident& resident, const TextureData& data);
+    /// Sets the band of rows that each page of the geometry is to hold, dropping a copy whose band no longer holds what
+    /// is drawn, and answers the vertices with their texture coordinates over those bands.
+    const std::vector<DeviceVertex>& FitPages(const Geometry& geometry);
     /// Whether a triangle hides what is under it wholly, sampling the texture of `resident` from `copy`.
     bool IsOpaque(std::uint8_t shading, std::array<const DeviceVertex*, 3> corners, const Resident& resident,
                   Vec2i size, int copy) const;
@@ -107,12 +114,14 @@ private:
     };
     /// For a software rasteriser: the batches' runs, those of a kind drawn together where nothing between them lies
     /// over them, and each stretch by itself.
-    int DrawStretches(const Geometry& geometry, const Mat4& viewProjection);
-    int DrawStretch(const Geometry& geometry, const Stretch& stretch, const Mat4& viewProjection);
+    int DrawStretches(const Geometry& geometry, const std::vector<DeviceVertex>& vertices, const Mat4& viewProjection);
+    int DrawStretch(const std::vector<DeviceVertex>& vertices, const Stretch& stretch, const Mat4& viewProjection);
 
     std::map<std::weak_ptr<TextureData>, Resident, std::owner_less<>> textures;
     /// The indices in the order that the stretches draw them, kept from frame to frame.
     std::vector<std::uint32_t> stretchIndices;
+    /// The vertices with their texture coordinates over the bands of their pages, kept from frame to frame.
+    std::vector<DeviceVertex> fittedVertices;
     std::map<std::optional<std::uint8_t>, Program> programs;
     CaptureTarget capture;
     /// Samples a texture at full size only.

@@ -356,6 +356,37 @@ TEST_P(Drawing, APageReadAStripAtATimeDrawsAsItsPixelsDoAtEverySize) {
     EXPECT_NE(log.errors[0].find("damaged.page is missing or damaged"), std::string::npos);
 }
 
+TEST_P(Drawing, APageOfWhichABandIsDrawnHoldsOnlyItsRowsAndDrawsAsTheWholeDoes) {
+    // Twenty strips of rows; the sprites lie in the third and the twelfth, drawn shrunk and at their size.
+    const Bitmap pixels = Noise(90, 1280);
+    const Texture page = WritePage(pixels, "tall.page"), whole(pixels);
+    bool lower = false;
+    Texture shown = page;
+    Paint([&](DrawList& list) {
+        const Rect region = lower ? Rect{10, 540, 60, 40} : Rect{20, 1100, 50, 30};
+        list.AddStretched(Sprite::FromRegion(shown, region, 1), {0, 0, 50, 60}, IN_PLACE, WHITE);
+        list.AddStretched(Sprite::FromRegion(shown, region, 1), {55, 10, 20, 12}, IN_PLACE, WHITE);
+    });
+    GraphicsDevice& device = Window::Device();
+    const auto held = [&] { return device.ResidentBytes(); };
+    shown = whole;
+    const Bitmap upper = Screen::Capture();
+    const std::size_t wholeBytes = held();
+    shown = page;
+    EXPECT_EQ(Screen::Capture().pixels, upper.pixels);
+    EXPECT_LT(held() - wholeBytes, wholeBytes / 10) << "a strip of the page's twenty, and its smaller copies";
+
+    // Another band is drawn: the copy grows to hold both.
+    lower = true;
+    shown = whole;
+    const Bitmap below = Screen::Capture();
+    shown = page;
+    EXPECT_EQ(Screen::Capture().pixels, below.pixels);
+    lower = false;
+    EXPECT_EQ(Screen::Capture().pixels, upper.pixels);
+    EXPECT_LT(held() - wholeBytes, wholeBytes * 3 / 4);
+}
+
 TEST_P(Drawing, CamerasKeepToTheirViewportAndMaskAndGradeOnlyThemselves) {
     const auto top = AddCamera();
     top->viewport = {0, 0.5f, 1, 0.5f};

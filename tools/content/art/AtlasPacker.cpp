@@ -8,6 +8,9 @@
 #include <stb/stb_rect_pack.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
 
 namespace zorbel::content {
 namespace {
@@ -31,31 +34,69 @@ stbrp_rect CellsFor(const SpritePicture& picture, int index) {
     return rect;
 }
 
-/// Takes out of `waiting` as many as fit on one page.
-Page FillPage(Page& waiting) {
+/// Packs `rects` anew on an empty page, and answers whether all of them fit.
+bool PackAll(Page& rects) {
     constexpr int CELLS = PAGE_SIDE / PADDING;
     stbrp_context context;
     std::vector<stbrp_node> nodes(CELLS);
     stbrp_init_target(&context, CELLS, CELLS, nodes.data(), CELLS);
-    stbrp_pack_rects(&context, waiting.data(), static_cast<int>(waiting.size()));
+    stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
+    return std::ranges::all_of(rects, &stbrp_rect::was_packed);
+}
+
+/// Takes out of `waiting` as many as fit on one page.
+Page FillPage(Page& waiting) {
+    PackAll(waiting);
     Page page;
     std::ranges::copy_if(waiting, std::back_inserter(page), &stbrp_rect::was_packed);
     std::erase_if(waiting, [](const stbrp_rect& rect) { return rect.was_packed; });
     return page;
 }
 
+/// What is drawn together, and so shares a page where it can: the sprites of one file whose names begin with the same
+/// word, such as the parts of one character or the icons of one kind. A screen then loads the pages of what it shows,
+/// and not a page for each of its pictures.
+std::string GroupOf(const SpritePicture& picture) {
+    return picture.file + "/" + picture.name.substr(0, picture.name.find('_'));
+}
+
+int Area(const Page& rects) {
+    int area = 0;
+    for (const stbrp_rect& rect : rects)
+        area += rect.w * rect.h;
+    return area;
+}
+
 std::vector<Page> Arrange(const std::vector<SpritePicture>& pictures) {
     std::vector<Page> pages;
-    Page waiting;
+    std::map<std::string, Page> groups;
     for (int i = 0; i < std::ssize(pictures); ++i) {
         const stbrp_rect rect = CellsFor(pictures[i], i);
         if (pictures[i].width * pictures[i].height >= OWN_PAGE_AREA || std::max(rect.w, rect.h) * PADDING > PAGE_SIDE)
             pages.push_back({rect});
         else
-            waiting.push_back(rect);
+            groups[GroupOf(pictures[i])].push_back(rect);
     }
-    while (!waiting.empty())
-        pages.push_back(FillPage(waiting));
+    // The largest groups first, each on the first shared page where it fits whole.
+    std::vector<Page> largestFirst;
+    for (auto& [name, group] : groups)
+        largestFirst.push_back(std::move(group));
+    std::ranges::stable_sort(largestFirst, std::greater{}, Area);
+    const std::size_t firstShared = pages.size();
+    for (Page& group : largestFirst) {
+        bool placed = false;
+        for (std::size_t i = firstShared; i < pages.size() && !placed; ++i) {
+            Page trial = pages[i];
+            trial.insert(trial.end(), group.begin(), group.end());
+            if ((placed = PackAll(trial)))
+                pages[i] = std::move(trial);
+        }
+        // A group too large for one page fills pages of its own.
+        while (!placed && !group.empty()) {
+            pages.push_back(FillPage(group));
+            placed = group.empty();
+        }
+    }
     return pages;
 }
 

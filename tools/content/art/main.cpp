@@ -19,6 +19,8 @@ namespace fs = std::filesystem;
 
 /// Raise it when the same sources should give other output.
 constexpr std::string_view FORMAT_VERSION = "1";
+/// Raise it when the same pictures should be laid out otherwise on the pages.
+constexpr std::string_view PACKING_VERSION = "2";
 constexpr const char* FLAG_FOLDER = "/usr/share/iso-flags-svg/country-4x3";
 
 struct Atlas {
@@ -56,7 +58,7 @@ Atlases FindSources(const fs::path& art, const std::string& palette) {
         std::string keys;
         for (const SpriteSource& source : atlas.sources)
             keys += fmt::format("{} {}\n", source.path.filename().string(), source.key);
-        atlas.stamp = fmt::format("atlas\t{}\t{:016x}\n", name, Hash(keys));
+        atlas.stamp = fmt::format("atlas\t{}\t{:016x}\n", name, Hash(fmt::format("{}\n{}", PACKING_VERSION, keys)));
     }
     return atlases;
 }
