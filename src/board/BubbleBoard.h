@@ -182,10 +182,9 @@ private:
     void Touch(Ref<Bubble> shot, Ref<Bubble> neighbour);
 
     void DiscardLostShot();
-    /// Answers how long loose bubbles must wait before they fall.
-    float SettleShot(Ref<Bubble> shot);
-    void SettleColor(Ref<Bubble> shot);
-    void SettleBlast(Ref<Bubble> shot);
+    void SettleColor(Ref<Bubble> shot) override;
+    void CollectBlast(Ref<Bubble> shot) override;
+    bool ShowsMagicColor() const override { return true; }
     void SettleSnake(Ref<Bubble> shot);
     /// Answers the bubble that pops last.
     Ref<Bubble> PopQueued(bool isPetShot);

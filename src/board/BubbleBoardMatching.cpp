@@ -20,12 +20,6 @@ constexpr int LONG_CHAIN = 8;
 constexpr int RUSH_SNAKE_LENGTH = 30;
 constexpr float AVERAGE_HOP_SECONDS = 0.005f, MIN_AVERAGE_DELAY = 0.25f, MAX_AVERAGE_DELAY = 1;
 
-void RaiseCombo(GameplayController& controller, int groupSize) {
-    constexpr int COMBO_COLUMN = 1;
-    controller.SetComboCount(controller.comboCount + 1, groupSize);
-    controller.AddScore(COMBO_COLUMN, controller.comboCount);
-}
-
 bool IsRotorInFlight(const Bubble& bubble) {
     const auto rotor = bubble.ShowingPart ? bubble.ShowingPart->GetComponent<RotorBomb>() : nullptr;
     return rotor && !rotor->rotorReached;
@@ -69,29 +63,12 @@ void BubbleBoard::DiscardLostShot() {
     }
 }
 
-float BubbleBoard::SettleShot(Ref<Bubble> shot) {
-    const int id = shot->ID;
-    if (id == BubbleIds::MAGIC) {
-        SettleMagic(shot, true);
-        return 0;
-    }
-    if (BubbleIds::IsColor(id)) {
-        SettleColor(shot);
-    } else if (id >= BubbleIds::BOMB && id <= BubbleIds::SNAKE) {
-        SettleBlast(shot);
-    } else {
-        UpdateChangingBubbles();
-        return 0;
-    }
-    return FinishShot(*shot);
-}
-
 void BubbleBoard::SettleColor(Ref<Bubble> shot) {
     auto& controller = _gameplayController();
     const bool matches = CollectGroup(shot);
     controller.CheckForGratificationText();
     if (matches) {
-        RaiseCombo(controller, static_cast<int>(_connectedList.size()));
+        RaiseCombo(static_cast<int>(_connectedList.size()));
         QueueConnected();
         HitCounter(true);
     } else if (GlobalData::Level == REBOUND_TUTORIAL_LEVEL) {
@@ -103,7 +80,7 @@ void BubbleBoard::SettleColor(Ref<Bubble> shot) {
     }
 }
 
-void BubbleBoard::SettleBlast(Ref<Bubble> shot) {
+void BubbleBoard::CollectBlast(Ref<Bubble> shot) {
     switch (shot->ID) {
     case BubbleIds::BOMB:
         StartChain(shot);
@@ -124,8 +101,6 @@ void BubbleBoard::SettleBlast(Ref<Bubble> shot) {
         break;
     default: SettleSnake(shot);
     }
-    RaiseCombo(_gameplayController(), 0);
-    QueueConnected();
 }
 
 void BubbleBoard::SettleSnake(Ref<Bubble> shot) {

@@ -140,13 +140,28 @@ protected:
     bool StartSnake(Ref<Bubble> shot);
     static bool StartsLeftward(const Bubble& snake);
     void ShowSnakeTrail(const BubbleList& path) const;
+    /// Settles the shot that has stuck, by its kind, and answers how long loose bubbles must wait before they fall.
+    float SettleShot(Ref<Bubble> shot);
     /// Gives a rainbow shot a neighbour's colour. If that makes a group, the next pass matches it.
     void SettleMagic(Ref<Bubble> shot, bool showGroupColor);
     /// Answers how long loose bubbles must wait before they fall.
     float FinishShot(const Bubble& shot);
+    /// Counts one more in the combo, for a group of that many or for a blast (0), and scores it.
+    void RaiseCombo(int groupSize);
     /// Now and then has the characters cheer or sigh.
     void HitCounter(bool hit) const;
     void ReportMiss();
+
+    // How each board settles a shot its own way
+
+    /// Pops the group of a colour shot if it is big enough, or counts a miss.
+    virtual void SettleColor(Ref<Bubble> shot) = 0;
+    /// Gathers what a bomb, a row bomb, a parachute bomb, a fireball or a snake takes.
+    virtual void CollectBlast(Ref<Bubble> shot) = 0;
+    /// Whether a rainbow shot that joins a group shows the group's colour at once.
+    virtual bool ShowsMagicColor() const = 0;
+    /// Settles a kind of shot that only this board has. Answers false for one that it does not know.
+    virtual bool SettleOwnKind(Ref<Bubble> /*shot*/) { return false; }
 
     // Popping and dropping
 

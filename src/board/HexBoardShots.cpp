@@ -216,6 +216,31 @@ void HexBoard::ShowSnakeTrail(const BubbleList& path) const {
     PathToVGraph::Instance()->StartFollowingPath(std::move(points), path.front()->Owner(), SNAKE_TRAIL_SECONDS);
 }
 
+float HexBoard::SettleShot(Ref<Bubble> shot) {
+    const int id = shot->ID;
+    if (id == BubbleIds::MAGIC) {
+        SettleMagic(shot, ShowsMagicColor());
+        return 0;
+    }
+    if (BubbleIds::IsColor(id)) {
+        SettleColor(shot);
+    } else if (id >= BubbleIds::BOMB && id <= BubbleIds::SNAKE) {
+        CollectBlast(shot);
+        RaiseCombo(0);
+        QueueConnected();
+    } else if (!SettleOwnKind(shot)) {
+        UpdateChangingBubbles();
+        return 0;
+    }
+    return FinishShot(*shot);
+}
+
+void HexBoard::RaiseCombo(int groupSize) {
+    const auto controller = GameplayController::Instance();
+    controller->SetComboCount(controller->comboCount + 1, groupSize);
+    controller->GiveComboReward();
+}
+
 void HexBoard::SettleMagic(Ref<Bubble> shot, bool showGroupColor) {
     needUpdateBoard = true;
     int color = -1;

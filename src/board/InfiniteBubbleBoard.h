@@ -79,12 +79,12 @@ private:
     bool MeetBoard(Ref<Bubble> shot) override;
     void Touch(const Bubble& shot, Ref<Bubble> neighbour);
     void UpdateProcessList();
-    /// Answers how long loose bubbles must wait before they fall.
-    float SettleShot(Ref<Bubble> shot);
-    void SettleColor(Ref<Bubble> shot);
+    void SettleColor(Ref<Bubble> shot) override;
+    void CollectBlast(Ref<Bubble> shot) override;
+    bool ShowsMagicColor() const override { return false; }
+    bool SettleOwnKind(Ref<Bubble> shot) override;
     void SettleSnake(Ref<Bubble> shot);
     void SettleColorBomb(Ref<Bubble> shot);
-    void SettleBlast(Ref<Bubble> shot);
     void DropLoose(float delay);
     void ActiveThunderEffect(const Bubble& root);
     /// Queues the row `positionY`, to pop from the left.

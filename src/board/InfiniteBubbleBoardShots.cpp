@@ -13,12 +13,6 @@ namespace {
 /// In links from the shot.
 constexpr int BOMB_RADIUS = 3, COLOR_BOMB_RADIUS = 2;
 
-void RaiseCombo(int groupSize) {
-    const auto controller = GameplayController::Instance();
-    controller->SetComboCount(controller->comboCount + 1, groupSize);
-    controller->GiveComboReward();
-}
-
 } // namespace
 
 bool InfiniteBubbleBoard::MeetAnyBubble(Vec3 pos) const {
@@ -101,23 +95,11 @@ void InfiniteBubbleBoard::UpdateProcessList() {
     flatDrop = false;
 }
 
-float InfiniteBubbleBoard::SettleShot(Ref<Bubble> shot) {
-    const int id = shot->ID;
-    if (id == BubbleIds::MAGIC) {
-        SettleMagic(shot, false);
-        return 0;
-    }
-    if (BubbleIds::IsColor(id)) {
-        SettleColor(shot);
-    } else if (id == BubbleIds::COLORBOMB) {
-        SettleColorBomb(shot);
-    } else if (id >= BubbleIds::BOMB && id <= BubbleIds::SNAKE) {
-        SettleBlast(shot);
-    } else {
-        UpdateChangingBubbles();
-        return 0;
-    }
-    return FinishShot(*shot);
+bool InfiniteBubbleBoard::SettleOwnKind(Ref<Bubble> shot) {
+    if (shot->ID != BubbleIds::COLORBOMB)
+        return false;
+    SettleColorBomb(shot);
+    return true;
 }
 
 void InfiniteBubbleBoard::SettleColor(Ref<Bubble> shot) {
@@ -131,7 +113,7 @@ void InfiniteBubbleBoard::SettleColor(Ref<Bubble> shot) {
     }
 }
 
-void InfiniteBubbleBoard::SettleBlast(Ref<Bubble> shot) {
+void InfiniteBubbleBoard::CollectBlast(Ref<Bubble> shot) {
     switch (shot->ID) {
     case BubbleIds::BOMB:
         StartChain(shot);
@@ -146,8 +128,6 @@ void InfiniteBubbleBoard::SettleBlast(Ref<Bubble> shot) {
     case BubbleIds::FIREBALL: CollectBurned(shot); break;
     default: SettleSnake(shot);
     }
-    RaiseCombo(0);
-    QueueConnected();
 }
 
 void InfiniteBubbleBoard::SettleSnake(Ref<Bubble> shot) {

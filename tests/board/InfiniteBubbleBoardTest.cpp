@@ -78,6 +78,22 @@ TEST_F(EndlessBoard, BoostBubblesLeaveNothingHalfPopped) {
     }
 }
 
+TEST_F(EndlessBoard, AColourBombPassesItsKindOnWithoutACombo) {
+    const auto bombs = [&] {
+        return std::ranges::count_if(board->getBubbleList(),
+                                     [](const auto& bubble) { return bubble->ID == BubbleIds::COLORBOMB; });
+    };
+    ASSERT_EQ(bombs(), 0);
+    const int combo = level->comboCount;
+    board->endY = 0;
+    level->_loadedBubble->SetBubbleColor(BubbleIds::COLORBOMB, false, true);
+    level->ShootBubble(90, {0, board->lowestBubblePos, 0});
+    game.RunSeconds(3);
+    EXPECT_GT(bombs(), 1);
+    EXPECT_EQ(level->comboCount, combo);
+    EXPECT_FALSE(board->_lastFlyingBubble);
+}
+
 TEST_F(EndlessBoard, GrowsAndPlantsKeysForAsLongAsItIsCleared) {
     RandomGenerator dice;
     std::set<Ref<Bubble>> silverKeys, goldKeys;

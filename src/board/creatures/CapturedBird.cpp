@@ -10,6 +10,7 @@
 #include "play/GameplayAnimReporter.h"
 #include "play/GameplaySoundController.h"
 #include "presentation/animation/AnimName.h"
+#include "presentation/animation/FigureAnimation.h"
 
 namespace zorbel {
 
@@ -35,21 +36,15 @@ void CapturedBird::BindAnimationState() {
     // A bubble that popped in its first frame has lost its skeleton.
     if (!spineAnimation)
         return;
-    spineAnimation->Initialize();
-    spineAnimation->completed.AddOnce(this, &CapturedBird::OnAnimationComplete);
+    BindAnimationEnd(*spineAnimation, this, &CapturedBird::OnAnimationComplete);
 }
 
 void CapturedBird::PlayAnim(const std::string& name, bool loop, float timeScale) {
     BindAnimationState();
-    if (!spineAnimation || !spineAnimation->HasState()) {
+    if (spineAnimation && spineAnimation->HasState())
+        PlayIfNew(*spineAnimation, CurrentAnimationState, name, loop, timeScale);
+    else
         QelLog::Error("spineAnimationState is null");
-        return;
-    }
-    if (name == CurrentAnimationState)
-        return;
-    CurrentAnimationState = name;
-    spineAnimation->SetAnimation(name, loop);
-    spineAnimation->SetTimeScale(timeScale);
 }
 
 std::string CapturedBird::GetCurrentAnimation() const {

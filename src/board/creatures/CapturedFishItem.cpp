@@ -8,8 +8,7 @@ COMPONENT(CapturedFishItem);
 
 namespace {
 
-constexpr float WAIT_SECONDS = 1, FLIGHT_SECONDS = 1.5f, SHRINK_SECONDS = 0.5f;
-constexpr float MOUTHFUL_SCALE = 0.6f;
+constexpr float WAIT_SECONDS = 1, FLIGHT_SECONDS = 1.5f, SHRINK_DELAY = 1;
 
 } // namespace
 
@@ -19,12 +18,10 @@ void CapturedFishItem::Move() {
 
 Routine CapturedFishItem::Fly() {
     co_await Seconds(WAIT_SECONDS);
-    FlyMe(
-        *this,
+    co_await FlyToMouth(
+        this,
         {.destination = EndTransform->Position(), .seconds = FLIGHT_SECONDS, .bend = manipulateVec, .curve = flyCurve},
-        [this] { Destroy(Owner(), 0.1f); });
-    co_await Seconds(FLIGHT_SECONDS - SHRINK_SECONDS);
-    Tween::Scale(this, MOUTHFUL_SCALE, SHRINK_SECONDS);
+        SHRINK_DELAY, [this] { Destroy(Owner(), 0.1f); });
 }
 
 } // namespace zorbel

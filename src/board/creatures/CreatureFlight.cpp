@@ -17,6 +17,13 @@ float FlyMe(const Component& flyer, const CreatureFlight& flight, Action onArriv
     return flight.seconds + flight.delay;
 }
 
+Routine FlyToMouth(Ref<Component> flyer, CreatureFlight flight, float shrinkDelay, Action onArrival) {
+    constexpr float MOUTHFUL_SCALE = 0.6f, SHRINK_SECONDS = 0.5f;
+    FlyMe(*flyer, flight, std::move(onArrival));
+    co_await Seconds(shrinkDelay);
+    Tween::Scale(flyer, MOUTHFUL_SCALE, SHRINK_SECONDS);
+}
+
 Vec2 EscapeBend(Vec3 from, Vec3 exit) {
     return Vec2(exit.x > from.x ? -1 : 1, -1) * Random::Range(1.f, 5.f);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Event.h"
+#include "platform/scene/Routine.h"
 #include "platform/tween/Curve.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
@@ -21,6 +22,10 @@ struct CreatureFlight {
 
 /// Sends the component's object on its way, and answers the seconds until it arrives.
 float FlyMe(const Component& flyer, const CreatureFlight& flight, Action onArrival = {});
+
+/// Sends a freed morsel on its way to whoever eats it: `shrinkDelay` seconds after take-off it begins to shrink to a
+/// mouthful. Runs as a part of the flyer's own routine, and ends as it starts shrinking.
+Routine FlyToMouth(Ref<Component> flyer, CreatureFlight flight, float shrinkDelay, Action onArrival);
 
 /// A bend that dips and swings out before a bird climbs to an exit of the screen.
 Vec2 EscapeBend(Vec3 from, Vec3 exit);

@@ -8,6 +8,7 @@
 #include "platform/tween/Tween.h"
 #include "play/GameplayAnimReporter.h"
 #include "play/GameplaySoundController.h"
+#include "presentation/animation/FigureAnimation.h"
 #include "presentation/audio/QelAudioSource.h"
 
 namespace zorbel {
@@ -31,8 +32,7 @@ void GroundCreature::Rotate(float degrees, float seconds) {
 void GroundCreature::BindAnimationState() {
     if (!spineAnimation)
         return;
-    spineAnimation->Initialize();
-    spineAnimation->completed.AddOnce(this, &GroundCreature::OnAnimationComplete);
+    BindAnimationEnd(*spineAnimation, this, &GroundCreature::OnAnimationComplete);
 }
 
 bool GroundCreature::CanPlay(const std::string& name) const {
@@ -48,8 +48,7 @@ void GroundCreature::PlayAnim(const std::string& name, bool loop, float timeScal
     if (!CanPlay(name))
         return;
     lastPlayedAnimation = name;
-    spineAnimation->SetAnimation(name, loop);
-    spineAnimation->SetTimeScale(timeScale);
+    PlayFromStart(*spineAnimation, name, loop, timeScale);
 }
 
 void GroundCreature::AddAnim(const std::string& name, bool loop, float delay) {

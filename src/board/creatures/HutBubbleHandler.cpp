@@ -8,6 +8,7 @@
 #include "play/GameSceneController.h"
 #include "play/GameplayController.h"
 #include "presentation/animation/AnimName.h"
+#include "presentation/animation/FigureAnimation.h"
 
 namespace zorbel {
 
@@ -57,8 +58,7 @@ Vec3 HutBubbleHandler::GetTarget() const {
 }
 
 void HutBubbleHandler::SetAnimationState() {
-    _anim->Initialize();
-    _anim->completed.AddOnce(this, &HutBubbleHandler::OnAnimationComplete);
+    BindAnimationEnd(*_anim, this, &HutBubbleHandler::OnAnimationComplete);
 }
 
 void HutBubbleHandler::FlyDown() {

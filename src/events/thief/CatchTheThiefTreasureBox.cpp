@@ -3,6 +3,7 @@
 #include "events/thief/CatchTheThiefController.h"
 #include "platform/animation/Skeleton.h"
 #include "platform/core/Log.h"
+#include "presentation/animation/FigureAnimation.h"
 
 #include <utility>
 
@@ -38,8 +39,7 @@ void CatchTheThiefTreasureBox::PlayAnim(const std::string& name, bool loop) {
     }
     if (!std::exchange(subscribed, true))
         skeleton->completed.Add(this, &CatchTheThiefTreasureBox::OnAnimationComplete);
-    skeleton->SetAnimation(name, loop);
-    skeleton->SetTimeScale(1);
+    PlayFromStart(*skeleton, name, loop);
 }
 
 void CatchTheThiefTreasureBox::OnAnimationComplete(const std::string& name) {

@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
+#include "presentation/animation/FigureAnimation.h"
 #include "presentation/audio/MapSoundController.h"
 #include "shell/map/LevelSelectController.h"
 #include "shell/map/MapUI.h"
@@ -76,8 +77,7 @@ void MinionAnimation::PlayAnim(const std::string& name, bool loop, float timeSca
     if (!std::exchange(subscribed, true))
         skeleton->completed.Add(this, &MinionAnimation::OnAnimationComplete);
     lastPlayedAnimation = name;
-    skeleton->SetAnimation(name, loop);
-    skeleton->SetTimeScale(timeScale);
+    PlayFromStart(*skeleton, name, loop, timeScale);
 }
 
 void MinionAnimation::OnAnimationComplete(const std::string& name) {

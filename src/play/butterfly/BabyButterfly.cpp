@@ -11,6 +11,7 @@
 #include "play/butterfly/ButterflyCocoon.h"
 #include "play/butterfly/MotherButterfly.h"
 #include "presentation/animation/AnimName.h"
+#include "presentation/animation/FigureAnimation.h"
 
 #include <numeric>
 
@@ -166,10 +167,8 @@ void BabyButterfly::MoveToQueenBee(Ref<MotherButterfly> mother) {
 }
 
 void BabyButterfly::PlayAnimation(const std::string& name, bool loop, float speed) {
-    if (!skeleton->HasState())
-        return;
-    skeleton->SetTimeScale(speed);
-    skeleton->SetAnimation(name, loop);
+    if (skeleton->HasState())
+        PlayFromStart(*skeleton, name, loop, speed);
 }
 
 void BabyButterfly::Normal() {

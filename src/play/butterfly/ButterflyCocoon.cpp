@@ -6,6 +6,7 @@
 #include "play/GameplayController.h"
 #include "play/butterfly/BabyButterfly.h"
 #include "presentation/animation/AnimName.h"
+#include "presentation/animation/FigureAnimation.h"
 
 namespace zorbel {
 
@@ -20,8 +21,7 @@ void ButterflyCocoon::Initialize() {
 }
 
 void ButterflyCocoon::SetAnimationState() {
-    skeleton->Initialize();
-    skeleton->completed.AddOnce(this, &ButterflyCocoon::OnAnimationComplete);
+    BindAnimationEnd(*skeleton, this, &ButterflyCocoon::OnAnimationComplete);
 }
 
 void ButterflyCocoon::ActivateCocoonAnim() {
@@ -37,17 +37,10 @@ void ButterflyCocoon::OnAnimationComplete(const std::string& name) {
 }
 
 void ButterflyCocoon::PlayAnim(const std::string& name, bool loop, float timeScale) {
-    if (!skeleton->HasState())
-        SetAnimationState();
-    if (!skeleton->HasState()) {
+    if (HasStateOnceBound(*skeleton, [this] { SetAnimationState(); }))
+        PlayIfNew(*skeleton, CurrentAnimationState, name, loop, timeScale);
+    else
         QelLog::Error("spineAnimationState is null");
-        return;
-    }
-    if (name == CurrentAnimationState)
-        return;
-    CurrentAnimationState = name;
-    skeleton->SetAnimation(name, loop);
-    skeleton->SetTimeScale(timeScale);
 }
 
 } // namespace zorbel

@@ -4,6 +4,7 @@
 #include "play/GameplayController.h"
 #include "play/butterfly/BabyButterfly.h"
 #include "presentation/animation/AnimName.h"
+#include "presentation/animation/FigureAnimation.h"
 
 namespace zorbel {
 
@@ -39,10 +40,8 @@ void MotherButterfly::OnFixedStep() {
 }
 
 void MotherButterfly::PlayAnimation(const std::string& name, bool loop, float speed) {
-    if (!skeleton->HasState())
-        return;
-    skeleton->SetTimeScale(speed);
-    skeleton->SetAnimation(name, loop);
+    if (skeleton->HasState())
+        PlayFromStart(*skeleton, name, loop, speed);
 }
 
 void MotherButterfly::Normal() {

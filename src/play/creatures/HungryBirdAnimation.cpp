@@ -8,6 +8,7 @@
 #include "play/GameplayController.h"
 #include "play/GameplaySoundController.h"
 #include "presentation/animation/AnimName.h"
+#include "presentation/animation/FigureAnimation.h"
 
 namespace zorbel {
 
@@ -31,8 +32,7 @@ void HungryBirdAnimation::OnStart() {
 }
 
 void HungryBirdAnimation::SetAnimationState() {
-    skeleton->Initialize();
-    skeleton->completed.AddOnce(this, &HungryBirdAnimation::OnAnimationComplete);
+    BindAnimationEnd(*skeleton, this, &HungryBirdAnimation::OnAnimationComplete);
 }
 
 void HungryBirdAnimation::OnFrame() {
@@ -82,14 +82,10 @@ void HungryBirdAnimation::PlayAnim(const std::string& name, bool loop, float tim
     } else if (IsPlayingEatingAnimation) {
         return;
     }
-    if (!skeleton->HasState())
-        SetAnimationState();
-    if (!skeleton->HasState()) {
+    if (HasStateOnceBound(*skeleton, [this] { SetAnimationState(); }))
+        PlayFromStart(*skeleton, name, loop, timeScale);
+    else
         QelLog::Error("No animation state to play {}", name);
-        return;
-    }
-    skeleton->SetAnimation(name, loop);
-    skeleton->SetTimeScale(timeScale);
 }
 
 void HungryBirdAnimation::OnAnimationComplete(const std::string& /*name*/) {

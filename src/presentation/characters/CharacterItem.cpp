@@ -17,6 +17,7 @@
 #include "play/GameplaySoundController.h"
 #include "presentation/animation/AnimCtrl.h"
 #include "presentation/animation/AnimName.h"
+#include "presentation/animation/FigureAnimation.h"
 #include "presentation/audio/QelAudioSource.h"
 #include "presentation/themes/BubbleThemeManager.h"
 #include "shell/map/LevelSelectController.h"
@@ -138,8 +139,7 @@ void CharacterItem::PlayAnim(const std::string& name, bool loop, float timeScale
         QelLog::Error("{} is not a valid animation name, or the animation state is missing", name);
         return;
     }
-    skeletonAnimation->SetAnimation(name, loop);
-    skeletonAnimation->SetTimeScale(timeScale);
+    PlayFromStart(*skeletonAnimation, name, loop, timeScale);
 }
 
 void CharacterItem::PlayNormal() {

@@ -8,6 +8,7 @@
 #include "play/GameplayAnimReporter.h"
 #include "play/GameplayController.h"
 #include "presentation/animation/AnimCtrl.h"
+#include "presentation/animation/FigureAnimation.h"
 #include "presentation/audio/QelAudioSource.h"
 
 namespace zorbel {
@@ -77,8 +78,7 @@ void DragonItem::PlayAnim(const std::string& name, bool loop, float timeScale) {
     if (isDead && name != enemyAnimation.Die && name != enemyAnimation.Die_Ctd) {
         QelLog::Info("Dead but Alive : {}", name);
     } else if (CheckAnimation(name)) {
-        skeletonAnimation->SetAnimation(name, loop);
-        skeletonAnimation->SetTimeScale(timeScale);
+        PlayFromStart(*skeletonAnimation, name, loop, timeScale);
     } else if (name != enemyAnimation.Idle) {
         PlayAnim(enemyAnimation.Idle, false, 1);
     }
@@ -113,8 +113,7 @@ bool DragonItem::CheckAnimation(const std::string& name) const {
 }
 
 void DragonItem::SetUpAnimationState() {
-    skeletonAnimation->Initialize();
-    skeletonAnimation->completed.AddOnce(this, &DragonItem::OnAnimationComplete);
+    BindAnimationEnd(*skeletonAnimation, this, &DragonItem::OnAnimationComplete);
 }
 
 void DragonItem::OnAnimationComplete(const std::string& name) {

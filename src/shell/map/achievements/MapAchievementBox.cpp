@@ -10,6 +10,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/storage/Prefs.h"
 #include "platform/tween/Tween.h"
+#include "presentation/animation/FigureAnimation.h"
 #include "rewards/GiftManager.h"
 #include "shell/map/LevelSelectController.h"
 #include "shell/map/achievements/QelMapAchievementManager.h"
@@ -87,8 +88,7 @@ void MapAchievementBox::OnDisable() {
 }
 
 void MapAchievementBox::SetAnimationState() {
-    skeleton->Initialize();
-    skeleton->completed.AddOnce(this, &MapAchievementBox::OnAnimationComplete);
+    BindAnimationEnd(*skeleton, this, &MapAchievementBox::OnAnimationComplete);
 }
 
 void MapAchievementBox::Initialize(int level) {
