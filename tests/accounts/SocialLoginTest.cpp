@@ -8,8 +8,10 @@
 #include "foundation/device/QelReachability.h"
 #include "foundation/storage/QelPlayerPrefs.h"
 #include "gamedata/inventory/ItemManager.h"
+#include "rewards/social/QelSocialRewarder.h"
 #include "shell/assets/DownloadImage.h"
 #include "support/Game.h"
+#include "support/GameData.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +125,40 @@ TEST_F(SocialLoginFlow, APostIsMadeOnlyWhenThePlayerConfirmsItOnTheNetworksSheet
     const auto sent = SocialLogin::Get().SentItems();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent.front().kind, "post");
+}
+
+// The invite's reward is offered from level 23 to a player logged in with more than ten friends to invite, friends who
+// already play not counted, and once paid not again for 48 hours.
+TEST_F(SocialLoginFlow, AnInviteIsOfferedFromLevel23WithMoreThanTenFriendsToInviteAndOnceIn48Hours) {
+    LogInThroughTheConnectPopUp("Sam Tester");
+    const auto playing = SPFacebook::Instance()->friendsIds();
+    ASSERT_FALSE(playing.empty());
+    // No answer of the network fills the friends to invite; the test stands in for one.
+    auto& invitable = const_cast<SPFacebook::UserMap&>(SPFacebook::Instance()->QelInvitableFriends());
+    const auto rewarder = QelSocialRewarder::Instance();
+    const struct {
+        int level, others;
+        bool withAPlayingFriend, offered;
+    } cases[] = {{23, 11, false, true}, {22, 11, false, false}, {23, 10, false, false}, {23, 10, true, false}};
+    for (const auto [level, others, withAPlayingFriend, offered] : cases) {
+        invitable.clear();
+        for (int i = 0; i < others; ++i)
+            invitable.emplace("invitable-" + std::to_string(i), FacebookUserInfo{});
+        if (withAPlayingFriend)
+            invitable.emplace(playing.front(), FacebookUserInfo{});
+        SetHighestLevel(level);
+        EXPECT_EQ(rewarder->IsAvailable(RewardAction::FB_INVITE), offered) << level << " " << invitable.size();
+    }
+
+    invitable.emplace("invitable-10", FacebookUserInfo{});
+    const int coins = ItemManager::Gems;
+    rewarder->Act(RewardAction::FB_INVITE, SocialReward{RewardType::GOLD, 3});
+    game.Run("wait 2");
+    EXPECT_EQ(ItemManager::Gems, coins + 3);
+    for (const auto [span, offered] : {std::pair{"2879m", false}, std::pair{"1m", true}}) {
+        game.Run(std::string("clock +") + span + "\n wait 0.5");
+        EXPECT_EQ(rewarder->IsAvailable(RewardAction::FB_INVITE), offered) << "after " << span << " more";
+    }
 }
 
 TEST(FbInvites, CountOnlyWhenEveryIdSentWasReached) {

@@ -72,6 +72,11 @@ TEST(Balance, StepsChangeAtTheirLevels) {
     }
 }
 
+// The rating dialog draws one entry of this table uniformly, so 25 coins come twice as often as 20 or 40.
+TEST(Balance, TheRatingOffersTwentyTwentyFiveTwiceOrFortyCoins) {
+    EXPECT_EQ(AppConfig::GoldGiftRate, (std::array{20, 25, 25, 40}));
+}
+
 TEST(VeteranCrowns, FollowTheInstallationsAgeAndGoldComesBackEachYear) {
     using enum CrownType;
     DateTime& installed = LocalAnalytics::Instance()->LocalData().InstallationDate;

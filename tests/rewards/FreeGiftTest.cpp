@@ -1,6 +1,7 @@
 #include "rewards/localgift/FreeGiftUI.h"
 
 #include "foundation/storage/QelJsonConvert.h"
+#include "foundation/storage/QelPlayerPrefs.h"
 #include "gamedata/inventory/BoostManager.h"
 #include "gamedata/inventory/ItemManager.h"
 #include "platform/assets/Resources.h"
@@ -10,6 +11,7 @@
 #include "rewards/localgift/GiftBox.h"
 #include "rewards/localgift/LocalGiftUI.h"
 #include "rewards/localgift/PlayGiftManager.h"
+#include "services/analytics/LocalAnalytics.h"
 #include "store/screens/StoreUIController.h"
 #include "support/GameData.h"
 #include "support/Harness.h"
@@ -32,6 +34,26 @@ TEST(PlayTimeGift, WaitsLongerForEachGiftAndKeepsItsSecondsAcrossAPause) {
     PauseFor(7200);
     EXPECT_NEAR(timer->GetRemainingSeconds(), 100, 1);
     EXPECT_FALSE(timer->IsAvailable());
+}
+
+// The gifts of a stretch of play wait longer each time; a return more than six hours after the last start of the game
+// begins a new stretch, whose first gift waits the shortest time again.
+TEST(PlayTimeGift, StartsANewStretchOnlyAfterMoreThanSixHoursAway) {
+    SetHighestLevel(30);
+    QelPlayerPrefs::SetDate("LocalAnalytics.LastSessionStart", Clock::UtcNow());
+    Prefs::SetInt(PlayGiftManager::PP_KEY_INDEX, 3);
+    LocalAnalytics::Instance();
+    const auto timer = PlayGiftManager::Instance();
+    EXPECT_NEAR(timer->GetRemainingSeconds(), 540, 0.1) << "the fourth gift of the stretch";
+    const struct {
+        double secondsAway;
+        float wait;
+    } returns[] = {{6 * 3600, 660}, {1, 270}};
+    for (const auto [secondsAway, wait] : returns) {
+        PauseFor(secondsAway);
+        timer->Reset();
+        EXPECT_NEAR(timer->GetRemainingSeconds(), wait, 0.1) << secondsAway;
+    }
 }
 
 TEST(PlayTimeGift, OffersThreeDifferentGiftsAndAFirstCoinGiftOfTenToTwenty) {

@@ -6,6 +6,7 @@
 #include "foundation/ui/text/QelText.h"
 #include "foundation/ui/widgets/ProgressBar_Controller.h"
 #include "gamedata/inventory/ItemManager.h"
+#include "gamedata/progress/UnlockManager.h"
 #include "localization/TextStrings.h"
 #include "platform/assets/Resources.h"
 #include "platform/scene/RectTransform.h"
@@ -17,6 +18,7 @@
 #include "rewards/wheel/SpinWheelUI.h"
 #include "rewards/wheel/SpinWheelUI_Store.h"
 #include "services/analytics/LocalAnalytics.h"
+#include "story/pass/ZidivuvIrirManager.h"
 #include "support/GameData.h"
 #include "support/Harness.h"
 
@@ -223,6 +225,57 @@ TEST_F(Wheels, APrizeFillsTheMissingLivesAndPaysTheCoinsOfTheFirstGiftThenOfFree
     EXPECT_EQ(coinsDrawn(), (std::set{7, 9, 10}));
     LocalAnalytics::Instance()->LocalData().TierValue = 1;
     EXPECT_EQ(coinsDrawn(), (std::set{8, 10, 12}));
+}
+
+// A player who bought the pass while its season is live gets every quantity of the wheel doubled; a bought pass out of
+// its season doubles nothing.
+TEST_F(Wheels, ThePassBoughtInItsSeasonDoublesEveryPrize) {
+    const auto pass = ZidivuvIrirManager::Instance();
+    pass->playerProgress.IsPassPurchased = true;
+    const auto coinsDrawn = [] {
+        std::set<int> drawn;
+        for (int draw = 0; draw < 300; ++draw)
+            drawn.insert(SpinWheelUI::GetMyQuantity(GEMS));
+        return drawn;
+    };
+    const struct {
+        int level, bombs;
+        std::set<int> coins;
+    } cases[] = {{UnlockManager::ZIDIVUV_IRIR_UNLOCK_LEVEL - 1, 1, {25, 30, 35}},
+                 {UnlockManager::ZIDIVUV_IRIR_UNLOCK_LEVEL, 2, {50, 60, 70}}};
+    for (const auto& [level, bombs, coins] : cases) {
+        SetHighestLevel(level);
+        ASSERT_EQ(pass->IsEventLive(), bombs == 2) << level;
+        EXPECT_EQ(SpinWheelUI::GetMyQuantity(BOMB), bombs) << level;
+        EXPECT_EQ(coinsDrawn(), coins) << level;
+    }
+    pass->playerProgress.IsPassPurchased = false;
+    EXPECT_EQ(SpinWheelUI::GetMyQuantity(BOMB), 1);
+}
+
+// After a prize the wheel slides away and the video roulette slides in, at most once in 12 hours.
+TEST_F(Wheels, TheRouletteFollowsAPrizeAtMostOnceInTwelveHours) {
+    const auto popup = SpawnWheel();
+    const auto prizeDone = [&] {
+        popup->Show();
+        RunFrames();
+        popup->MoveOut();
+        RunSeconds(2);
+    };
+    const auto hoursLeft = [] {
+        return QelEventManager::Instance()->GetTimeRemaining(SpinWheelUI::COIN_ROULETTE_EVENT_KEY).TotalHours();
+    };
+    prizeDone();
+    ASSERT_TRUE(SceneObject::FindComponent<RewardVideoRoulette>()) << "the first prize brings the roulette";
+    EXPECT_NEAR(hoursLeft(), 12, 0.01);
+    const struct {
+        double secondsLater, hoursLeft;
+    } prizes[] = {{12 * 3600 - 60, 0}, {60, 12}};
+    for (const auto [secondsLater, left] : prizes) {
+        PauseFor(secondsLater);
+        prizeDone();
+        EXPECT_NEAR(hoursLeft(), left, 0.02) << "a prize " << secondsLater << " s later";
+    }
 }
 
 TEST_F(Wheels, TheLockedTileSaysFromWhichLevelItOpens) {

@@ -304,6 +304,24 @@ struct VillageOnTheMap : ::testing::Test {
     }
 };
 
+// A brand-new village is shielded for 48 hours as it is first opened; leaving the game keeps a running shield as it is
+// and, with none running, starts one of 6 hours.
+TEST(VillageShield, IsFortyEightHoursForANewVillageAndSixWhenThePlayerLeavesWithoutOne) {
+    Game game;
+    game.Run("greeters off piggy-lesson \n pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 60 \n start \n"
+             "greeters off love-tale wager race \n wait-for Buttons/Play \n wait 1");
+    game.Run("expect-error \"Invalid version\" \n tap Buttons/Play \n wait 10 \n tap Tabs/Village \n wait 3");
+    const auto hoursLeft = [] {
+        return (RaidManager::GetPlayerVillage().ShieldEndTime - RaidManager::UtcNow()).TotalHours();
+    };
+    EXPECT_NEAR(hoursLeft(), 48, 0.01);
+    game.Run("pause \n wait 1 \n resume \n wait 1");
+    EXPECT_NEAR(hoursLeft(), 48, 0.01) << "a running shield is not shortened";
+    RaidController::Instance()->PlayerVillageData.ShieldEndTime = RaidManager::UtcNow().AddMinutes(-1);
+    game.Run("pause \n wait 1 \n resume \n wait 1");
+    EXPECT_NEAR(hoursLeft(), 6, 0.01);
+}
+
 // A new stage's coins for the gold piggy bank are stored with the stage itself; the coins that fly to the bank later
 // only show them, so that a game closed during their flight keeps them.
 TEST_F(VillageOnTheMap, ANewStagePutsItsPiggyCoinsInTheBankInTheSameWrite) {
