@@ -6,7 +6,7 @@
 #include "gamedata/progress/UnlockManager.h"
 #include "localization/TextStrings.h"
 #include "platform/ui/Image.h"
-#include "presentation/characters/CharactersUI.h"
+#include "presentation/characters/gallery/CharactersUI.h"
 #include "presentation/themes/BubbleThemeManager.h"
 #include "presentation/themes/TabVisibilityItem.h"
 #include "presentation/themes/ThemePaging.h"

@@ -4,7 +4,7 @@
 #include "gamedata/Extensions.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "localization/TextStrings.h"
-#include "presentation/characters/CharactersUI.h"
+#include "presentation/characters/gallery/CharactersUI.h"
 #include "presentation/themes/BubbleThemeManager.h"
 
 namespace zorbel::ThemePaging {

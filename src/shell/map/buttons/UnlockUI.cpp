@@ -12,7 +12,7 @@
 #include "play/boosts/BoostDisplays.h"
 #include "presentation/animation/SkeletonDataLoader.h"
 #include "presentation/audio/QelAudioSource.h"
-#include "presentation/characters/CharactersUI.h"
+#include "presentation/characters/gallery/CharactersUI.h"
 
 namespace zorbel {
 

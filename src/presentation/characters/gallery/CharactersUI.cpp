@@ -1,11 +1,11 @@
-#include "presentation/characters/CharactersUI.h"
+#include "presentation/characters/gallery/CharactersUI.h"
 
 #include "foundation/QelLog.h"
 #include "presentation/characters/AnimalItem.h"
-#include "presentation/characters/BabyBirdThemeDisplayItem.h"
-#include "presentation/characters/CharacterThemeDisplayItem.h"
-#include "presentation/characters/DragonThemeDisplayItem.h"
-#include "presentation/characters/RandomCharacterThemeDisplay.h"
+#include "presentation/characters/gallery/BabyBirdThemeDisplayItem.h"
+#include "presentation/characters/gallery/CharacterThemeDisplayItem.h"
+#include "presentation/characters/gallery/DragonThemeDisplayItem.h"
+#include "presentation/characters/gallery/RandomCharacterThemeDisplay.h"
 
 namespace zorbel {
 

@@ -1,4 +1,4 @@
-#include "presentation/characters/BabyBirdThemeDisplayItem.h"
+#include "presentation/characters/gallery/BabyBirdThemeDisplayItem.h"
 
 #include "gamedata/config/AppConfig.h"
 #include "gamedata/progress/UnlockManager.h"

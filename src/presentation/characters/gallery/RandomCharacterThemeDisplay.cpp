@@ -1,11 +1,11 @@
-#include "presentation/characters/RandomCharacterThemeDisplay.h"
+#include "presentation/characters/gallery/RandomCharacterThemeDisplay.h"
 
 #include "gamedata/Extensions.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "platform/core/Enum.h"
 #include "platform/scene/Time.h"
 #include "presentation/animation/SkeletonDataLoader.h"
-#include "presentation/characters/CharacterThemeDisplayItem.h"
+#include "presentation/characters/gallery/CharacterThemeDisplayItem.h"
 #include "presentation/themes/CharacterSelector.h"
 
 namespace zorbel {

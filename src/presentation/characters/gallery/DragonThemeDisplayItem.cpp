@@ -1,4 +1,4 @@
-#include "presentation/characters/DragonThemeDisplayItem.h"
+#include "presentation/characters/gallery/DragonThemeDisplayItem.h"
 
 #include "gamedata/config/AppConfig.h"
 #include "gamedata/progress/UnlockManager.h"

@@ -1,4 +1,4 @@
-#include "presentation/characters/BubbleThemeItem.h"
+#include "presentation/characters/gallery/BubbleThemeItem.h"
 
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"

@@ -1,4 +1,4 @@
-#include "presentation/characters/ThemeImageBlinkers.h"
+#include "presentation/characters/gallery/ThemeImageBlinkers.h"
 
 namespace zorbel {
 

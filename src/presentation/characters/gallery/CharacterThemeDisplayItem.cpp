@@ -1,4 +1,4 @@
-#include "presentation/characters/CharacterThemeDisplayItem.h"
+#include "presentation/characters/gallery/CharacterThemeDisplayItem.h"
 
 #include "foundation/ui/tweens/TweenMeNonUI.h"
 #include "gamedata/Extensions.h"
