@@ -1,5 +1,7 @@
 #include "board/Bubble.h"
 #include "board/BubbleBoard.h"
+#include "board/creatures/CapturedFishItem.h"
+#include "board/creatures/CapturedFoodItem.h"
 #include "board/creatures/LevelCharacterManager.h"
 #include "gamedata/inventory/ItemManager.h"
 #include "platform/animation/Skeleton.h"
@@ -146,6 +148,45 @@ TEST_F(Creatures, AChickInTheAirHearsOfADefeatWhenItHasLanded) {
     ASSERT_TRUE(game.RunUntil([&] { return chick->currentState > RescuedBirdState::Landed; }));
     EXPECT_EQ(chick->currentState, RescuedBirdState::Continue);
     EXPECT_EQ(GameplayAnimReporter::Instance()->birdLanded, 1);
+}
+
+/// A freed fish or dessert waits a second, flies off, begins to shrink to a mouthful on its way (the fish a second
+/// after take-off, the dessert half a second) and is gone once it has arrived. The dessert feeds the character as it
+/// leaves.
+TEST_F(Creatures, FreedTreatsShrinkToAMouthfulOnTheirWayAndLeaveOnArrival) {
+    int desserts = 0;
+    CapturedFoodItem::FoodDropped.Add(nullptr, [&] { ++desserts; });
+    for (const auto [number, isFish] : {std::pair{25, true}, std::pair{11, false}}) {
+        SCOPED_TRACE(fmt::format("level {}", number));
+        Begin(number);
+        const GameMode& mode = level->gameMode;
+        ASSERT_EQ(isFish, mode.IsPenguinTreatGameMode() || mode.IsNewDavedTreatGameMode());
+        ASSERT_EQ(!isFish, mode.IsSweetRushGameMode());
+        desserts = 0;
+        if (isFish)
+            LevelCharacterManager::SpawnBabyBirdAt({0, 2, 0}, RescueBirdTheme::None);
+        else
+            LevelCharacterManager::SpawnFoodAt({0, 2, 0}, FoodTheme::Donut);
+        const Ref<Component> treat = isFish ? Ref<Component>(SceneObject::FindComponent<CapturedFishItem>())
+                                            : Ref<Component>(SceneObject::FindComponent<CapturedFoodItem>());
+        ASSERT_TRUE(treat);
+        const float whole = treat->Owner().LocalScale().x;
+        const Vec3 start = treat->Owner().Position();
+        const double shrinkAfter = isFish ? 1 : 0.5;
+
+        game.RunSeconds(0.9);
+        EXPECT_EQ(treat->Owner().Position(), start);
+        EXPECT_EQ(desserts, 0);
+        game.RunSeconds(0.1 + shrinkAfter - 0.05);
+        EXPECT_NE(treat->Owner().Position(), start);
+        EXPECT_EQ(treat->Owner().LocalScale().x, whole);
+        EXPECT_EQ(desserts, isFish ? 0 : 1);
+        game.RunSeconds(0.3);
+        EXPECT_LT(treat->Owner().LocalScale().x, whole);
+        EXPECT_GT(treat->Owner().LocalScale().x, 0.6f * whole);
+        ASSERT_TRUE(game.RunUntil([&] { return !treat; }, 3));
+    }
+    CapturedFoodItem::FoodDropped.Clear();
 }
 
 TEST_F(Creatures, BothKindsOfAttackerStrikeOnceAndLeave) {
