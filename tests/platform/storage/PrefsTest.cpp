@@ -279,9 +279,19 @@ TEST_F(PrefsOnDisk, WhatWaitsForTheDiskHearsOnlyOfAWriteThatSucceeded) {
     Prefs::WhenStored([&] { ++stored; });
     test::RunFrames(1);
     EXPECT_EQ(stored, 2);
-    Prefs::Close();
+    {
+        // A game that ends before the disk takes its changes tells no one, nor does the next game in their place.
+        const ReadOnly readOnlySave(save), readOnlyJournal(save.string() + "-wal");
+        Prefs::SetInt("coins", 3);
+        Prefs::WhenStored([&] { ++stored; });
+        test::RunFrames(1);
+        Prefs::Close();
+    }
     Open();
     EXPECT_EQ(Prefs::GetInt("coins"), 2);
+    Prefs::SetInt("coins", 4);
+    test::RunFrames(1);
+    EXPECT_EQ(stored, 2);
 }
 
 TEST_F(PrefsOnDisk, AStoreThatCannotBeWrittenIsReportedAndLeftAsItWas) {
