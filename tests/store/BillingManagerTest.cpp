@@ -192,11 +192,13 @@ TEST(Purchase, NeverGetsTheIdOfAnEarlierOneWhateverTheStoresCounterSays) {
         const char* name;
         std::int64_t lastOrder;
         const char* held;
+        /// The order of the first new purchase: after the highest that the store holds, or after 0.
+        int next;
     };
-    const Case cases[] = {{"started afresh", 0, nullptr},
-                          {"set back", 1, "LOCAL.0badf00d.000006"},
-                          {"negative", -3, nullptr},
-                          {"huge", INT64_MAX, nullptr}};
+    const Case cases[] = {{"started afresh", 0, nullptr, 1},
+                          {"set back", 1, "LOCAL.0badf00d.000006", 7},
+                          {"negative", -3, nullptr, 1},
+                          {"huge", INT64_MAX, nullptr, 1}};
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         Files::Remove(DataFolder() / "services");
@@ -216,7 +218,11 @@ TEST(Purchase, NeverGetsTheIdOfAnEarlierOneWhateverTheStoresCounterSays) {
                 // A held purchase that was paid is refused; the two new ones are paid.
                 BuyOnSheet(Ids::GOLD_S);
                 BuyOnSheet(Ids::GOLD_S);
-                std::exit(ItemManager::Gems == gems + 100 ? 0 : 1);
+                const auto& bought = history.Transactions;
+                const bool counted = bought.size() >= 2 &&
+                                     bought.end()[-2].TransactionId.ends_with(fmt::format(".{:06}", each.next)) &&
+                                     bought.back().TransactionId.ends_with(fmt::format(".{:06}", each.next + 1));
+                std::exit(ItemManager::Gems == gems + 100 && counted ? 0 : 1);
             },
             testing::ExitedWithCode(0), "");
     }
