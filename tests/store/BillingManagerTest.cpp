@@ -233,14 +233,22 @@ TEST(Purchase, ThatWasPaidIsNotPaidAgainWhenTheHistoryCannotBeRead) {
     struct Case {
         const char* name;
         Value damage;
+        /// The number of the key that it is kept under: the second when an earlier damage holds the first.
+        int kept = 1;
     };
-    const Case cases[] = {{"garbage", "\xff{oops"}, {"the wrong type", 5}, {"a list", "[]"}, {"gone", Value()}};
+    const Case cases[] = {{"garbage", "\xff{oops"},
+                          {"the wrong type", 5},
+                          {"a list", "[]"},
+                          {"gone", Value()},
+                          {"beside an earlier damage", "\xff{again", 2}};
+    const std::string earlier = "BillingManager.PastTransaction-damaged-1";
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         Files::Remove(DataFolder() / "services");
         ASSERT_TRUE(Files::Write(STORE_FILE, StoreHeld("LOCAL.0badf00d.000001", 1)));
         TransactionHistory{{{"LOCAL.0badf00d.000001", Ids::GOLD_S, PurchaseStatus::AWARDED}}}.Store();
         Prefs::Set(TransactionHistory::PP_KEY, each.damage);
+        Prefs::Set(earlier, each.kept > 1 ? Value("an earlier damage") : Value());
         EXPECT_EXIT(
             {
                 LogCapture log;
@@ -248,10 +256,12 @@ TEST(Purchase, ThatWasPaidIsNotPaidAgainWhenTheHistoryCannotBeRead) {
                 const auto billing = Connected();
                 RunFrames(3);
                 const bool paidOnce = ItemManager::Gems == gems && billing->PastTransactions.Transactions.size() == 1;
-                const bool told = log.Contains(each.damage.IsNull() ? "is missing, so its copy is read"
-                                                                    : "is kept as \"BillingManager.PastTransaction"
-                                                                      "-damaged-1\". Its copy is read.");
-                const bool kept = Prefs::Get("BillingManager.PastTransaction-damaged-1") == each.damage;
+                const std::string keptAs = fmt::format("BillingManager.PastTransaction-damaged-{}", each.kept);
+                const bool told =
+                    log.Contains(each.damage.IsNull() ? "is missing, so its copy is read"
+                                                      : fmt::format("is kept as \"{}\". Its copy is read.", keptAs));
+                const bool kept = Prefs::Get(keptAs) == each.damage &&
+                                  (each.kept == 1 || Prefs::Get(earlier) == Value("an earlier damage"));
                 std::exit(paidOnce && told && (each.damage.IsNull() || kept) ? 0 : 1);
             },
             testing::ExitedWithCode(0), "");
