@@ -1,4 +1,5 @@
 #include "content/common/ContentStep.h"
+#include "foundation/ui/tweens/PlaneTweener.h"
 #include "platform/assets/Content.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
@@ -81,6 +82,34 @@ TEST(Content, EveryPopupsPartsLieOnItsPanel) {
     });
     EXPECT_GT(panels, 50);
     EXPECT_TRUE(faults.empty()) << faults.size() << " parts hang out of their pop-ups:\n"
+                                << fmt::format("{}", fmt::join(faults, "\n"));
+}
+
+/// A pop-up that its template sets over another pop-up dims the one beneath, with the frost or a shade of its own, as
+/// every pop-up opened over another does: else the lower one's title and buttons show, as bright as its own, around it.
+TEST(Content, APopupOverAnotherDimsIt) {
+    const LogCapture log;
+    const auto canvas = Spawn("use: ScreenCanvas");
+    const auto area = canvas->FindBelow("SafeArea");
+    std::vector<std::string> faults;
+    int nested = 0;
+    ForEachTemplateCopy(area, [&](const std::string& bundle, const std::string& path, SceneObject& copy) {
+        for (const auto& tweener : copy.GetComponentsInChildren<PlaneTweener>(Search::All)) {
+            const SceneObject& popup = tweener->Owner();
+            if (!popup.Find("Panel"))
+                continue;
+            bool isOverAnother = false;
+            for (const SceneObject* at = popup.Parent().Get(); at && !isOverAnother; at = at->Parent().Get())
+                isOverAnother = at->GetComponent<PlaneTweener>() && at->Find("Panel");
+            if (!isOverAnother)
+                continue;
+            ++nested;
+            if (!tweener->ReportToFrostOverlay() && !tweener->themeBg)
+                faults.push_back(fmt::format("{}:{} {}", bundle, path, popup.Path()));
+        }
+    });
+    EXPECT_GT(nested, 0);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " pop-ups leave the one beneath them undimmed:\n"
                                 << fmt::format("{}", fmt::join(faults, "\n"));
 }
 
