@@ -96,7 +96,7 @@ const StoredFile FILES[] = {
 /// What the player still has after a start on the damaged folder; none for what must be as it was.
 struct Kept {
     std::optional<int> level, bomb;
-    bool boostsLost = false, answeredLost = false;
+    bool boostsLost = false;
 };
 
 struct Damage {
@@ -301,10 +301,7 @@ TEST(DamagedFolder, EachFileDamagedEachWayCostsOnlyWhatItHeld) {
             const fs::path rowFolder = root / row.Name();
             LayOutDamaged(row, sound, rowFolder);
             outsideBefore.push_back(Outside(rowFolder));
-            Kept kept = row.file->kind == SaveFile ? row.damage->kept : Kept{};
-            // Not yet mended: the store takes a file of its name that holds none of its members for a store that holds
-            // nothing, and so never reads the copy that holds the answered pouch.
-            kept.answeredLost = row.Name() == "servicesappstorejsonWrongTypes";
+            const Kept kept = row.file->kind == SaveFile ? row.damage->kept : Kept{};
             const auto check = [&paid, &delivered, kept](std::vector<std::string>& found) {
                 const auto expect = [&](bool holds, std::string what) {
                     if (!holds)
@@ -312,14 +309,14 @@ TEST(DamagedFolder, EachFileDamagedEachWayCostsOnlyWhatItHeld) {
                 };
                 expect(UnlockManager::MaxLevelUnlocked() == kept.level.value_or(51),
                        fmt::format("the level is {}", UnlockManager::MaxLevelUnlocked()));
-                const int coins = paid + (kept.answeredLost ? 0 : SMALL_POUCH);
+                const int coins = paid + SMALL_POUCH;
                 expect(ItemManager::Gems == coins, fmt::format("the coins are {}, not {}", ItemManager::Gems, coins));
                 if (!kept.boostsLost)
                     expect(BoostCount(BoostType::Bomb) == kept.bomb.value_or(5) &&
                                BoostCount(BoostType::Fireball) == 3 && BoostCount(BoostType::Magic) == 2,
                            fmt::format("the boosts are {}, {} and {}", BoostCount(BoostType::Bomb),
                                        BoostCount(BoostType::Fireball), BoostCount(BoostType::Magic)));
-                for (const std::string& id : std::span(delivered).first(delivered.size() - (kept.answeredLost ? 1 : 0)))
+                for (const std::string& id : delivered)
                     expect(BillingManager::Instance()->PastTransactions.AwardedTransactionContains(id),
                            fmt::format("{} is not in the purchase history", id));
                 expect(AppStore::Get().Holdings().empty(), "the store still holds a purchase");

@@ -5,6 +5,8 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Paths.h"
 
+#include <algorithm>
+
 namespace zorbel::StateFile {
 namespace {
 
@@ -81,6 +83,14 @@ bool Read(std::string_view name, const std::function<void(const Value&)>& take, 
     if (copy.outcome == Outcome::Damaged)
         Log::Warning("{}, so {} starts afresh", copy.damage, file.string());
     return copy.outcome == Outcome::Read;
+}
+
+void RequireAField(const Value& record, const FieldList& fields) {
+    if (fields.All().empty())
+        return;
+    const auto named = [&](const Value::Member& member) { return fields.Find(member.first) != nullptr; };
+    if (!std::ranges::any_of(record.AsObject(), named))
+        throw DataError(record, "it holds none of the record's fields");
 }
 
 void Write(std::string_view name, const Value& state, std::string_view folder) {

@@ -18,12 +18,18 @@ constexpr std::string_view FOLDER = "services";
 bool Read(std::string_view name, const std::function<void(const Value&)>& take, std::string_view folder = FOLDER);
 void Write(std::string_view name, const Value& state, std::string_view folder = FOLDER);
 
+/// Throws a DataError when `record` names none of the fields, as a file that holds some other record does: read, it
+/// would pass for a fresh one, and the next write would lose what its copy holds.
+void RequireAField(const Value& record, const FieldList& fields);
+
 /// A missing or broken file and copy give a fresh record.
 template <class T>
 T Load(std::string_view name, std::string_view folder = FOLDER) {
     T state{};
     const auto take = [&](const Value& value) {
         state = T{};
+        if constexpr (HasFields<T>)
+            RequireAField(value, FieldsOf(state));
         FromValue(value, state);
     };
     return Read(name, take, folder) ? state : T{};

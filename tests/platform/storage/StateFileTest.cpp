@@ -44,6 +44,8 @@ std::vector<Damage> Damages() {
             {"a list", "[1, 2]"},
             {"null", "null"},
             {"wrong types", R"({"id": 5, "order": "seven"})"},
+            {"another record", R"({"Bomb": "five", "Fireball": 3})"},
+            {"an empty record", "{}"},
             {"a huge number", R"({"id": "x", "order": 1e400})"},
             {"a 10 MB string", R"({"id": "x", "order": ")" + std::string(10'000'000, 'x') + "\"}"},
             {"a folder", "a folder"}};
