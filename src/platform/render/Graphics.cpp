@@ -147,15 +147,20 @@ private:
 
 /// The active scene when a frame was last drawn. A new one draws mostly other pictures.
 Ref<Scene> drawnScene;
+/// Whether the view has changed within the scene since a frame was last drawn.
+bool isViewChanged = false;
 
 } // namespace
 
 FrameStats Graphics::DrawFrame(const Rect& area) {
     GraphicsDevice& device = Window::Device();
     // The first frame of a new scene finds what it draws before the device uploads any of it, so that the old scene's
-    // pictures are not held beside the new ones. (Asking for the active scene makes one when none is loaded.)
-    if (!Scenes::All().empty() && Scenes::Active() != drawnScene) {
-        drawnScene = Scenes::Active();
+    // pictures are not held beside the new ones. (Asking for the active scene makes one when none is loaded.) So does
+    // the first after a change of view.
+    const bool isNewScene = !Scenes::All().empty() && Scenes::Active() != drawnScene;
+    if (std::exchange(isViewChanged, false) || isNewScene) {
+        if (isNewScene)
+            drawnScene = Scenes::Active();
         std::vector<Texture> drawn;
         Frame(nullptr, area, &drawn).Draw();
         device.KeepOnly(drawn);
@@ -168,6 +173,10 @@ FrameStats Graphics::DrawFrame(const Rect& area) {
 
 FrameStats Graphics::MeasureFrame() {
     return Frame(nullptr, {}).Draw();
+}
+
+void Graphics::ViewChanged() {
+    isViewChanged = true;
 }
 
 } // namespace zorbel

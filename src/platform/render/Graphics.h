@@ -20,6 +20,9 @@ public:
     static FrameStats DrawFrame(const Rect& area);
     /// Does all the work of a frame short of handing it to the device, so it needs no context.
     static FrameStats MeasureFrame();
+    /// For a change of what the screen shows within a scene, such as a page of a strip that has come to rest: the next
+    /// frame drawn keeps only the textures that it draws, as the first frame of a new scene does.
+    static void ViewChanged();
 };
 
 } // namespace zorbel

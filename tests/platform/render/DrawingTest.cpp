@@ -204,15 +204,27 @@ TEST_P(Drawing, AtlasSpritesAreUprightAndTheirPagesAreFreedWhenLongUnused) {
     EXPECT_EQ(Screen::Capture().pixels, picture.pixels);
 }
 
-TEST_P(Drawing, ANewSceneKeepsOnlyThePagesThatItsFirstFrameDraws) {
-    const auto painter = Paint([](DrawList& list) {
+TEST_P(Drawing, ANewSceneOrViewKeepsOnlyThePagesThatItsFirstFrameDraws) {
+    const auto both = [](DrawList& list) {
         list.AddStretched(Sprite::Get("Flags/nl"), WHOLE, IN_PLACE, WHITE);
         list.AddStretched(Sprite::Get("app_icon"), {0, 0, 10, 10}, IN_PLACE, WHITE);
-    });
+    };
+    const auto painter = Paint(both);
     Screen::Capture();
     painter->paint = [](DrawList& list) { list.AddStretched(Sprite::Get("Flags/nl"), WHOLE, IN_PLACE, WHITE); };
     const Bitmap picture = Screen::Capture();
     EXPECT_EQ(Window::Device().ResidentTextureCount(), 2) << "within a scene, a page waits until long unused";
+
+    // A change of view within the scene, such as a page of the map's strip come to rest, lets go of it at once.
+    Graphics::ViewChanged();
+    EXPECT_EQ(Screen::Capture().pixels, picture.pixels);
+    EXPECT_EQ(Window::Device().ResidentTextureCount(), 1);
+    painter->paint = both;
+    Screen::Capture();
+    EXPECT_EQ(Window::Device().ResidentTextureCount(), 2) << "only the first frame after the change lets go";
+    painter->paint = [](DrawList& list) { list.AddStretched(Sprite::Get("Flags/nl"), WHOLE, IN_PLACE, WHITE); };
+    EXPECT_EQ(Screen::Capture().pixels, picture.pixels);
+    EXPECT_EQ(Window::Device().ResidentTextureCount(), 2);
 
     const auto next = Scenes::LoadNow("Preview", LoadMode::Additive);
     for (const auto& root : next->Roots())

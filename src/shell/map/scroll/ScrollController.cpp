@@ -1,6 +1,7 @@
 #include "shell/map/scroll/ScrollController.h"
 
 #include "foundation/ui/scroll/ScrollRectHelper.h"
+#include "platform/render/Graphics.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Layout.h"
 #include "shell/map/scroll/ScrollButtonGroup.h"
@@ -112,6 +113,9 @@ void ScrollController::TweenToPanel(int newIndex, float duration, std::function<
                                   scrollRect->SetEnabled(true);
                                   isTweening = false;
                                   onRechedNewPanel.Raise(currentIndex, newIndex);
+                                  // The page left behind is out of view, and so, under an opaque page, is the map.
+                                  if (currentIndex != newIndex)
+                                      Graphics::ViewChanged();
                                   currentIndex = newIndex;
                                   if (callback)
                                       callback(newIndex);
