@@ -9,11 +9,7 @@
 #include "platform/storage/StateFile.h"
 
 #include <algorithm>
-#include <condition_variable>
-#include <mutex>
-#include <optional>
 #include <stdexcept>
-#include <thread>
 
 namespace zorbel {
 namespace {
@@ -41,74 +37,9 @@ void AddBadge(Bitmap& picture, const Bitmap& badge) {
         }
 }
 
-/// Writes the record on a thread of its own, so that a frame which posts a notification does not wait for the disk.
-/// Only the newest record waiting is written: one put while another is being written replaces any still waiting.
-class RecordWriter {
-public:
-    RecordWriter() : thread([this] { Run(); }) {}
-    ~RecordWriter() {
-        {
-            const std::lock_guard lock(mutex);
-            isEnding = true;
-        }
-        changed.notify_all();
-        thread.join();
-    }
-    RecordWriter(const RecordWriter&) = delete;
-    RecordWriter& operator=(const RecordWriter&) = delete;
-
-    void Put(Value record) {
-        {
-            const std::lock_guard lock(mutex);
-            waiting = std::move(record);
-        }
-        changed.notify_all();
-    }
-
-    /// Returns once every record put is on the disk.
-    void Finish() {
-        std::unique_lock lock(mutex);
-        changed.wait(lock, [&] { return !waiting && !isWriting; });
-    }
-
-private:
-    void Run() {
-        std::unique_lock lock(mutex);
-        while (true) {
-            changed.wait(lock, [&] { return waiting || isEnding; });
-            if (!waiting)
-                return;
-            const Value record = *std::exchange(waiting, std::nullopt);
-            isWriting = true;
-            lock.unlock();
-            StateFile::Write(STATE_NAME, record);
-            lock.lock();
-            isWriting = false;
-            changed.notify_all();
-        }
-    }
-
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::optional<Value> waiting;
-    bool isWriting = false, isEnding = false;
-    std::thread thread;
-};
-
 class LocalNotifications final : public Notifications {
 public:
-    LocalNotifications() : state(StateFile::Load<State>(STATE_NAME)), written(ToValue(state)) {}
-
-    void BeginFrame() { isInFrame = true; }
-
-    /// The changes of a frame are written once, when it ends. After the pause and quit steps, when there may never be
-    /// another frame, the record is on the disk before this returns.
-    void EndFrame() {
-        const bool isLifecycleStep = !std::exchange(isInFrame, false);
-        Commit(!isLifecycleStep);
-        if (isLifecycleStep)
-            writer.Finish();
-    }
+    LocalNotifications() : state(StateFile::Load<State>(STATE_NAME)) {}
 
     void RegisterChannel(const Channel& channel) override {
         std::erase_if(state.channels, [&](const Channel& each) { return each.id == channel.id; });
@@ -215,48 +146,16 @@ private:
                                    });
     }
 
-    /// Inside a frame the record waits for the frame's end, so that a frame that changes it several times writes it
-    /// once; outside one it is written at once.
-    void Store() {
-        isChanged = true;
-        if (!isInFrame)
-            Commit(false);
-    }
-
-    /// Writes the record if it differs from the one last written: in the background, or else before returning.
-    void Commit(bool inBackground) {
-        if (!std::exchange(isChanged, false))
-            return;
-        Value record = ToValue(state);
-        if (record == written)
-            return;
-        written = record;
-        writer.Put(std::move(record));
-        if (!inBackground)
-            writer.Finish();
-    }
+    void Store() const { StateFile::Save(STATE_NAME, state); }
 
     State state;
-    Value written;
-    bool isInFrame = false, isChanged = false;
-    RecordWriter writer;
 };
 
-LocalNotifications& Service() {
-    return static_cast<LocalNotifications&>(Notifications::Get());
+void DeliverDue() {
+    Notifications::Get().Deliver();
 }
 
-void BeginFrame() {
-    Service().BeginFrame();
-    Service().Deliver();
-}
-
-void EndFrame() {
-    Service().EndFrame();
-}
-
-const FrameHook beginHook(Phase::Begin, &BeginFrame);
-const FrameHook commitHook(Phase::Commit, &EndFrame);
+const FrameHook hook(Phase::Begin, &DeliverDue);
 
 } // namespace
 

@@ -1,9 +1,5 @@
 #include "platform/services/Notifications.h"
 #include "platform/core/Clock.h"
-#include "platform/core/Json.h"
-#include "platform/scene/Engine.h"
-#include "platform/storage/Files.h"
-#include "platform/storage/Paths.h"
 #include "platform/storage/StateFile.h"
 #include "support/Harness.h"
 
@@ -104,38 +100,6 @@ TEST_F(LocalNotificationService, ARepeatingNotificationComesAgainAfterItsInterva
     ASSERT_EQ(Ids(service.Shown()), (std::vector{4}));
     ASSERT_EQ(Ids(service.Pending()), (std::vector{4}));
     EXPECT_NEAR((service.Pending()[0].fireTime - Clock::Now()).TotalDays(), 30, 0.01);
-}
-
-TEST_F(LocalNotificationService, WritesWhatAFrameChangesWhenItEndsAndNothingWhenNothingChanged) {
-    const auto file = Paths::Data() / StateFile::FOLDER / "notifications.json";
-    const auto pendingOnDisk = [&] {
-        std::vector<Notification> pending;
-        FromValue(*StateFile::Load<Value>("notifications").Find("pending"), pending);
-        return Ids(pending);
-    };
-    // A pause is a step after which there may be no other frame: the record is on the disk when it returns.
-    const auto frameAndPause = [](Action work) {
-        Engine::Post(std::move(work));
-        Engine::Step();
-        Engine::SetPaused(true);
-        Engine::SetPaused(false);
-    };
-    service.Post(Due(1, 60));
-    frameAndPause([&] {
-        service.Post(Due(2, 60));
-        service.Post(Due(3, 60));
-        service.Cancel(2);
-    });
-    EXPECT_EQ(pendingOnDisk(), (std::vector{1, 3}));
-
-    // The same notification again changes nothing, so the file stands as it was left.
-    const std::string left = Json::Write(StateFile::Load<Value>("notifications"), {.indented = true}) + "\n";
-    ASSERT_TRUE(Files::Write(file, left));
-    frameAndPause([&] { service.Post(service.Pending()[1]); });
-    EXPECT_EQ(Files::Read(file), left);
-
-    frameAndPause([&] { service.Cancel(1); });
-    EXPECT_EQ(pendingOnDisk(), (std::vector{3}));
 }
 
 } // namespace zorbel
