@@ -64,6 +64,21 @@ TEST_F(BoardTest, AShotTakesWhatItShould) {
     }
 }
 
+/// On this board a rainbow that joins a group takes the group's colour as it lands; the endless board keeps it a
+/// rainbow.
+TEST_F(BoardTest, ARainbowThatJoinsAGroupShowsItsColour) {
+    Open();
+    Lay({"RGGB"});
+    Land(BubbleIds::MAGIC, {1, -1});
+    const Ref<Bubble> shot = board->GetBubbleAtGrid(1, -1);
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(shot->originalId, BubbleIds::MAGIC);
+    ASSERT_TRUE(game.RunUntil([&] { return !shot || shot->ID != BubbleIds::MAGIC; }));
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->ID, GREEN);
+    EXPECT_EQ(shot->originalId, GREEN);
+}
+
 TEST_F(BoardTest, AFireballBurnsItsWayToTheTop) {
     Open();
     Lay({"BBBB..BBBB", "BBBBBgBBBBB", "....S"});
@@ -72,6 +87,36 @@ TEST_F(BoardTest, AFireballBurnsItsWayToTheTop) {
     EXPECT_EQ(Look(), Picture({"BBBB..BBBB", "BBBBB.BBBBB"}));
     EXPECT_EQ(level->futureCurrentSquirrel, 1);
     EXPECT_FALSE(board->IsBiggerPowerActivated());
+}
+
+/// What hangs from a fireball's path waits until the path has burnt, and then falls in one piece; what a colour shot
+/// cuts loose falls at once, with a push.
+TEST_F(BoardTest, WhatHangsFromABurntPathFallsInOnePieceOnceItHasBurnt) {
+    for (const bool fireball : {true, false}) {
+        SCOPED_TRACE(fireball ? "fireball" : "colour");
+        Open();
+        Lay(fireball ? Picture{"BBBB..BBBB", "BBBBBgBBBBB", "....S", "...B", "..B"} : Picture{"RrBB", "g"});
+        const BubbleList hanging = fireball ? BubbleList{board->GetBubbleAtGrid(3, -3), board->GetBubbleAtGrid(2, -4)}
+                                            : BubbleList{board->GetBubbleAtGrid(0, -1)};
+        BubbleList burning = board->getBubbleList();
+        if (fireball)
+            Shoot(STRAIGHT_UP, BubbleIds::FIREBALL);
+        else
+            Land(RED, {1, -1});
+        float longestBurn = 0;
+        ASSERT_TRUE(game.RunUntil([&] {
+            for (const auto& bubble : burning)
+                if (bubble)
+                    longestBurn = std::max(longestBurn, bubble->dieDelay);
+            return std::ranges::all_of(hanging, [](const auto& bubble) { return bubble && bubble->isHandedOver; });
+        }));
+        for (const auto& bubble : hanging) {
+            EXPECT_EQ(bubble->delayedDrop, fireball ? longestBurn : 0) << bubble->ToIdString();
+            EXPECT_EQ(bubble->flatDrop, fireball) << bubble->ToIdString();
+        }
+        if (fireball)
+            EXPECT_GT(longestBurn, 1);
+    }
 }
 
 TEST_F(BoardTest, TheRushSnakeRunsAlongARowThenClimbsAndTurns) {

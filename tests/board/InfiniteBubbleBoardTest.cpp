@@ -88,6 +88,9 @@ TEST_F(EndlessBoard, AColourBombPassesItsKindOnWithoutACombo) {
     board->endY = 0;
     level->_loadedBubble->SetBubbleColor(BubbleIds::COLORBOMB, false, true);
     level->ShootBubble(90, {0, board->lowestBubblePos, 0});
+    ASSERT_TRUE(game.RunUntil([&] { return bombs() > 1; }, 3));
+    // It settles once: the frame that passes its kind on is done with the shot.
+    EXPECT_FALSE(board->_lastFlyingBubble);
     game.RunSeconds(3);
     EXPECT_GT(bombs(), 1);
     EXPECT_EQ(level->comboCount, combo);
