@@ -181,7 +181,7 @@ TEST_F(Creatures, FreedTreatsShrinkToAMouthfulOnTheirWayAndLeaveOnArrival) {
         EXPECT_NE(treat->Owner().Position(), start);
         EXPECT_EQ(treat->Owner().LocalScale().x, whole);
         EXPECT_EQ(desserts, isFish ? 0 : 1);
-        game.RunSeconds(0.3);
+        game.RunSeconds(0.1);
         EXPECT_LT(treat->Owner().LocalScale().x, whole);
         EXPECT_GT(treat->Owner().LocalScale().x, 0.6f * whole);
         ASSERT_TRUE(game.RunUntil([&] { return !treat; }, 3));
