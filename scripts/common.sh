@@ -25,12 +25,12 @@ install_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" >&2
 }
 
-# build PRESET [TARGET...]
+# build PRESET [TARGET...]: with build_jobs set, with no more processes than it says.
 build() {
     local preset=$1
     shift
     [[ -f $root/build/$preset/build.ninja ]] || cmake -S "$root" --preset "$preset" >&2
-    cmake --build "$root/build/$preset" ${1:+--target "$@"} >&2
+    cmake --build "$root/build/$preset" ${build_jobs:+-j "$build_jobs"} ${1:+--target "$@"} >&2
 }
 
 # The project's C++ files, relative to its root.
