@@ -18,10 +18,24 @@ void GoToMapBtn::OnClick() {
         MapUI::Instance()->scrollButtonGroup->ShowPanel(MapUI::Screen::MAP);
 }
 
+namespace {
+
+bool IsOnTheMapPage() {
+    return MapUI::HasInstance() &&
+           MapUI::Instance()->scrollController->CurrentIndex() == static_cast<int>(MapUI::Screen::MAP);
+}
+
+} // namespace
+
+bool GoToMapBtn::IsReachable() const {
+    if (!IsOnTheMapPage())
+        return QelEscapeButton::IsReachable();
+    const auto quit = SceneObject::FindComponent<QuitGame>();
+    return quit && quit->IsReachable();
+}
+
 void GoToMapBtn::Escaped() {
-    const bool onTheMapPage = MapUI::HasInstance() && MapUI::Instance()->scrollController->CurrentIndex() ==
-                                                          static_cast<int>(MapUI::Screen::MAP);
-    if (!onTheMapPage) {
+    if (!IsOnTheMapPage()) {
         QelEscapeButton::Escaped();
         return;
     }
