@@ -3,6 +3,7 @@
 #include "accounts/promo/CrossPromoPopUp.h"
 #include "accounts/promo/CrossPromoUI.h"
 #include "accounts/promo/QelPublicCrypter.h"
+#include "platform/device/Device.h"
 #include "platform/services/ReportLog.h"
 #include "support/Game.h"
 #include "support/Harness.h"
@@ -139,6 +140,20 @@ TEST(CrossPromoUI, ShowsTheGamesLeastSeenPictureOfflineAndReportsOneViewHoweverO
     CrossPromoPopUp::Show(&shown);
     game.Run("wait 2");
     EXPECT_TRUE(SceneObject::FindComponent<CrossPromoUI>()->InterstitialIconName().starts_with("Landscape-"));
+}
+
+/// On a desktop without an opener the page of the other game cannot show, and a tap on its Free button says so.
+TEST(CrossPromoUI, SaysSoWhereNothingCanOpenTheOtherGamesPage) {
+    Game game;
+    game.Run("pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 30 \n start \n wait-for Buttons/Play \n wait 2 \n"
+             "network off");
+    const PromoApp* app = AppVerifier::Instance()->GetAppToPromote();
+    ASSERT_TRUE(app);
+    const std::string package = app->package;
+    CrossPromoPopUp::Show(app);
+    game.Run("wait 2 \n network on \n wait 3 \n expect-no \"This link can't be opened here\" \n"
+             "tap CrossPromoUI/Panel/Play \n wait 0.5 \n expect \"This link can't be opened here\"");
+    EXPECT_NE(Device::LastOpenedLink().find(package), std::string::npos) << "the link is still handed on";
 }
 
 } // namespace

@@ -88,10 +88,14 @@ TEST(LevelFigures, ThreeStarsLieATenthOfTheirScoreAboveTwo) {
         Measurement person = Runs({4, 4, 4, 4, 4, 4, 4, 4});
         for (MeasuredRun& run : person.runs)
             run.score = first + step * run.seed;
-        const Figures figures = Tune({&person}, {&person}, 0.97f, 100, FlatLeftoverPoints()).front();
+        // Bubbles enough that half their points lie above every win: one star comes from the poorest win.
+        const Figures figures = Tune({&person}, {&person}, 0.97f, 1000, FlatLeftoverPoints()).front();
         const auto [one, two, three] = figures.stars;
         EXPECT_LT(one, two) << first << " " << step;
         EXPECT_GE(three - two, three / 10) << first << " " << step;
+        // Two stars come lower rather than three out of reach: three take no more than the best win, to the ten.
+        const int best = person.runs.back().score + 10 * (figures.balls - person.runs.back().ballsUsed);
+        EXPECT_LE(three, best + 20) << first << " " << step;
         EXPECT_EQ(StarsEarned(person, figures)[0], 0) << "every win earns a star: " << first << " " << step;
     }
 }

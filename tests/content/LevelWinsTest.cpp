@@ -1,11 +1,13 @@
 // Replays a spread of the bot's recorded wins: each level is won within its own balls, at a first attempt without
-// boosts or continues, by a player with a fair aim.
+// boosts or continues, by a player with a fair aim. And replays some of the person's measured runs, which the star
+// scores are set from: a person who plays otherwise than the one they were measured with leaves them stale.
 #include "driver/Bot.h"
 #include "gamedata/levels/GlobalData.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Strings.h"
 #include "support/Harness.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -61,6 +63,47 @@ TEST_P(LevelWins, AreWonAgainWithTheirOwnBalls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, LevelWins, testing::ValuesIn(SAMPLE));
+
+/// Runs of the person as content/levels/played.csv keeps them, with the fingerprint of the board they were played on.
+struct PersonsRun {
+    int level;
+    std::string fingerprint;
+    driver::Bot::BoardPlayed played;
+    std::uint32_t seed;
+};
+const PersonsRun PERSONS_RUNS[] = {
+    {3, "d0ab99d1", {.layout = 3, .ballsNeeded = 6, .ballsUsed = 6, .score = 1410}, 1},
+    {6, "3df9dc14", {.layout = 6, .ballsNeeded = 5, .ballsUsed = 5, .score = 3665}, 1},
+    {10, "0c1c6934", {.layout = 10, .ballsNeeded = 8, .ballsUsed = 8, .score = 1360}, 8},
+};
+
+void PrintTo(const PersonsRun& run, std::ostream* out) {
+    *out << "level " << run.level << ", seed " << run.seed;
+}
+
+class PersonsRuns : public testing::TestWithParam<PersonsRun> {};
+
+TEST_P(PersonsRuns, AreThoseThatTheStarsWereMeasuredWith) {
+    const auto& [level, fingerprint, recorded, seed] = GetParam();
+    ASSERT_EQ(ReadTable("MapData/fingerprints").at(level)[1], fingerprint)
+        << "level " << level << " has changed since the person played it: scripts/measure-levels --person " << level;
+    driver::Driver game(
+        {.game = {.dataFolder = DataFolder(), .size = {720, 1280}, .seed = seed, .window = false, .locale = "en_US"}});
+    driver::Bot::OpenLevel(game, level);
+    driver::Bot::Options person = driver::Bot::Person(seed);
+    person.hasUnlimitedBalls = true;
+    driver::Bot bot(game, person);
+    ASSERT_EQ(bot.Play(), driver::Bot::Outcome::Won);
+    bot.WaitForEnding();
+    ASSERT_EQ(bot.BoardsPlayed().size(), 1u);
+    const driver::Bot::BoardPlayed& played = bot.BoardsPlayed().front();
+    EXPECT_EQ(played.ballsNeeded, recorded.ballsNeeded) << "seed " << seed;
+    EXPECT_EQ(played.ballsUsed, recorded.ballsUsed) << "seed " << seed;
+    EXPECT_EQ(played.score, recorded.score) << "seed " << seed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, PersonsRuns, testing::ValuesIn(PERSONS_RUNS),
+                         [](const auto& info) { return fmt::format("Level{}", info.param.level); });
 
 } // namespace
 } // namespace zorbel::test

@@ -1,6 +1,7 @@
 #include "content/common/ContentStep.h"
 #include "foundation/ui/tweens/PlaneTweener.h"
 #include "platform/assets/Content.h"
+#include "platform/assets/Resources.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/RectTransform.h"
@@ -318,6 +319,84 @@ TEST_P(BadgesStayInPlace, InEveryScene) {
     EXPECT_TRUE(faults.empty()) << faults.size() << " badges, timers and counters are out of place:\n"
                                 << fmt::format("{}", fmt::join(faults, "\n"));
 }
+
+/// Screens laid out at each shape: one laid out for 9:16 fills a taller or a wider one, as the map and the level do,
+/// rather than leaving a band of it empty, and one over another keeps to the other's places.
+class LaidOutScreens : public BadgesStayInPlace {
+protected:
+    /// A template of a bundle, laid out on the screen's canvas.
+    Ref<SceneObject> Laid(const std::string& bundle, const std::string& path) {
+        canvas = Spawn("use: ScreenCanvas");
+        const auto copy = Instantiate(AssetBundle::Open(bundle)->LoadTemplate(path), canvas->FindBelow("SafeArea"));
+        RunFrames(3);
+        Layout::Rebuild(*canvas);
+        RunFrames(1);
+        return copy;
+    }
+    float Height() const { return OnCanvas(*canvas, *canvas).height; }
+    float Width() const { return OnCanvas(*canvas, *canvas).width; }
+
+    Ref<SceneObject> canvas;
+};
+
+/// The tourney's standings reach down to its play button, so that a taller phone shows more of them.
+TEST_P(LaidOutScreens, TheTourneysStandingsReachDownToItsPlayButton) {
+    const LogCapture log;
+    const auto page = Laid("resources", "Tourney/Page");
+    const auto board = page->FindBelow("Board"), list = board->FindBelow("List"), play = page->FindBelow("Play");
+    ASSERT_TRUE(board && list && play);
+    const Rect boardRect = OnCanvas(*board, *canvas), playRect = OnCanvas(*play, *canvas);
+    // A row of the standings is 130 high, with 10 between rows.
+    const float rows = OnCanvas(*list, *canvas).height / (130 + 10);
+    // The button may stand on the board's foot.
+    EXPECT_NEAR(boardRect.Min().y, playRect.Max().y, 60) << "the board ends at its play button";
+    EXPECT_GE(rows, Height() > 2200 ? 8 : 5) << "rows in view";
+}
+
+/// The store's column of cards grows to a tablet's width.
+TEST_P(LaidOutScreens, TheStoresColumnFillsTheScreensWidth) {
+    const LogCapture log;
+    const auto store = Laid("storeui", "StoreUI");
+    const auto content = store->FindBelow("Content");
+    ASSERT_TRUE(content);
+    int cards = 0;
+    for (const auto& card : content->Children()) {
+        if (!card->IsActive() || !card->Rect())
+            continue;
+        ++cards;
+        const Rect shape = OnCanvas(*card, *canvas);
+        EXPECT_TRUE(Holds(OnCanvas(*canvas, *canvas), shape, 0, true)) << card->name << " " << Corners(shape);
+        EXPECT_GE(shape.width, 0.8f * Width()) << card->name << " " << Corners(shape);
+    }
+    EXPECT_GT(cards, 3);
+}
+
+/// The shop opened over a level's pop-up shows the level's coins where the pop-up showed them, over its counter, so
+/// that one counter shows and not two side by side.
+TEST_P(LaidOutScreens, TheShopOverALevelsPopupShowsItsCoinsOverThePopups) {
+    const LogCapture log;
+    const auto popups = Laid("resources", "Game/ContinueMenu");
+    const auto under = popups->FindBelow("Coins");
+    ASSERT_TRUE(under);
+    // The pop-up springs open as it shows.
+    const ShownForAWhile shownUnder(*under);
+    RunSeconds(1);
+    Layout::Rebuild(*canvas);
+    const Rect popupsCoins = OnCanvas(*under, *canvas);
+    const auto shop = Instantiate(AssetBundle::Open("resources")->LoadTemplate("Store/Shop"));
+    RunFrames(3);
+    const auto counter = shop->FindBelow("SafeArea")->Find("Counter");
+    ASSERT_TRUE(counter);
+    const ShownForAWhile shown(*counter);
+    RunSeconds(1);
+    Layout::Rebuild(*shop);
+    const Rect shopsCoins = OnCanvas(*counter, *shop);
+    EXPECT_NEAR(shopsCoins.Center().x, popupsCoins.Center().x, 2) << Corners(shopsCoins) << " " << Corners(popupsCoins);
+    EXPECT_NEAR(shopsCoins.Center().y, popupsCoins.Center().y, 2) << Corners(shopsCoins) << " " << Corners(popupsCoins);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LaidOutScreens, testing::ValuesIn(SHAPES),
+                         [](const auto& info) { return fmt::format("At{}x{}", info.param.first, info.param.second); });
 
 INSTANTIATE_TEST_SUITE_P(, BadgesStayInPlace, testing::ValuesIn(SHAPES),
                          [](const auto& info) { return fmt::format("At{}x{}", info.param.first, info.param.second); });

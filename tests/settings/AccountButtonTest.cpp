@@ -1,5 +1,8 @@
 #include "accounts/social/FacebookManager.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/services/SocialLogin.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
 #include "settings/FbSettingButton.h"
 #include "support/Game.h"
 
@@ -35,6 +38,13 @@ TEST_F(AccountButton, ConnectsAndDisconnectsOnlyWhenTheWarningIsAnsweredYes) {
     LogIn();
     EXPECT_EQ(button->connectText->Get(), "Disconnect");
     EXPECT_TRUE(button->frame->IsActiveSelf());
+    // The photo is cut round, within its round frame.
+    const auto mask = button->photo->Owner().GetComponentInParent<Mask>();
+    ASSERT_TRUE(mask) << "the photo is a square over its round frame";
+    const auto cut = mask->Owner().GetComponent<Image>();
+    ASSERT_TRUE(cut && cut->sprite);
+    EXPECT_EQ(cut->sprite.Name(), "shape_circle");
+    EXPECT_LE(mask->Owner().Rect()->Size().x, button->frame->Rect()->Size().x);
 
     for (const char* answer : {"tap \"No\"", "back"}) {
         game.Run("tap SubSettingUI/Panel/Account \n wait 1 \n expect \"Logout\" \n" + std::string(answer) +

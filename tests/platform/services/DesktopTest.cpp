@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -77,6 +78,34 @@ TEST(Desktop, OpensOnlyTheSchemesThatTheGameUses) {
     Device::OpenLink("ftp://zorbel.example/file?token=secret");
     EXPECT_TRUE(log.Contains("ftp://zorbel.example/file"));
     EXPECT_FALSE(log.Contains("secret"));
+}
+
+/// An address reaches an opener only where the game has allowed it and the desktop's path holds one that can run.
+TEST(Desktop, HasAnOpenerOnlyWhereAllowedAndOnItsPath) {
+    namespace fs = std::filesystem;
+    const fs::path folder = test::DataFolder() / "bin", opener = folder / "xdg-open";
+    fs::create_directories(folder);
+    Files::Write(opener, "#!/bin/sh\n");
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    const struct {
+        bool allowed;
+        fs::perms perms;
+        bool onPath;
+        bool hasOpener;
+    } cases[] = {
+        {false, fs::perms::owner_all, true, false},
+        {true, fs::perms::owner_all, true, true},
+        {true, fs::perms::owner_read | fs::perms::owner_write, true, false},
+        {true, fs::perms::owner_all, false, false},
+    };
+    for (const auto& [allowed, perms, onPath, hasOpener] : cases) {
+        if (allowed)
+            Desktop::Get().AllowOpener();
+        fs::permissions(opener, perms);
+        setenv("PATH", ((onPath ? folder.string() + ":" : std::string()) + "/nowhere").c_str(), 1);
+        EXPECT_EQ(Desktop::Get().HasOpener(), hasOpener) << allowed << " " << onPath;
+    }
+    setenv("PATH", path.c_str(), 1);
 }
 
 TEST(Desktop, TheClipboardKeepsTheTextWithoutAWindow) {
