@@ -112,14 +112,14 @@ public:
         state.shown.erase(found);
         DesktopNotifications::Withdraw(id);
         state.launchId = id;
-        Store();
+        StoreNow();
         return true;
     }
 
     int GetOpenedNotificationID() override {
         const int id = std::exchange(state.launchId, NO_LAUNCH);
         if (id != NO_LAUNCH)
-            Store();
+            StoreNow();
         return id;
     }
 
@@ -146,7 +146,10 @@ private:
                                    });
     }
 
-    void Store() const { StateFile::Save(STATE_NAME, state); }
+    /// A frame that posts or withdraws several notifications writes their record once, when its work is done.
+    void Store() const { StateFile::SaveByFrameEnd(STATE_NAME, state); }
+    /// Which notification opened the game is on the disk before the game acts on it, so that a tap is taken once.
+    void StoreNow() const { StateFile::Save(STATE_NAME, state); }
 
     State state;
 };

@@ -2,10 +2,15 @@
 
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Time.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Paths.h"
 
 #include <algorithm>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 namespace zorbel::StateFile {
 namespace {
@@ -66,6 +71,45 @@ Attempt ReadOne(const fs::path& file, const std::function<void(const Value&)>& t
                         kept.empty() ? "it could not be set aside" : fmt::format("it is kept as {}", kept.string()))};
 }
 
+void WriteFiles(const fs::path& file, const fs::path& copy, const Value& state) {
+    // The file first and then its copy, so that a write cut short leaves one of them whole and as new as the other.
+    const std::string text = Json::Write(state, {.indented = true});
+    for (const fs::path& each : {file, copy})
+        if (!Files::Write(each, text))
+            Log::Warning("{} cannot be written", each.string());
+}
+
+/// A record that waits for the end of the frame, and where it goes: the data folder of the moment that it changed.
+struct Waiting {
+    fs::path file, copy;
+    Value state;
+};
+
+struct Deferred {
+    std::mutex mutex;
+    std::vector<Waiting> waiting;
+    /// The frame whose records have been written. Until the next one begins, a record is written at once.
+    std::int64_t writtenFrame = 0;
+};
+
+Deferred& TheDeferred() {
+    static Deferred deferred;
+    return deferred;
+}
+
+/// Also runs after the pause and quit steps, after which there may be no other frame.
+void WriteWaiting() {
+    Deferred& deferred = TheDeferred();
+    std::unique_lock lock(deferred.mutex);
+    deferred.writtenFrame = Time::FrameCount();
+    const std::vector<Waiting> due = std::exchange(deferred.waiting, {});
+    lock.unlock();
+    for (const Waiting& each : due)
+        WriteFiles(each.file, each.copy, each.state);
+}
+
+const FrameHook commitHook(Phase::Commit, &WriteWaiting);
+
 } // namespace
 
 bool Read(std::string_view name, const std::function<void(const Value&)>& take, std::string_view folder) {
@@ -94,11 +138,29 @@ void RequireAField(const Value& record, const FieldList& fields) {
 }
 
 void Write(std::string_view name, const Value& state, std::string_view folder) {
-    // The file first and then its copy, so that a write cut short leaves one of them whole and as new as the other.
-    const std::string text = Json::Write(state, {.indented = true});
-    for (const fs::path& file : {PathOf(folder, name), CopyOf(folder, name)})
-        if (!Files::Write(file, text))
-            Log::Warning("{} cannot be written", file.string());
+    const fs::path file = PathOf(folder, name);
+    {
+        // What waits for the end of the frame is older than this.
+        Deferred& deferred = TheDeferred();
+        const std::lock_guard lock(deferred.mutex);
+        std::erase_if(deferred.waiting, [&](const Waiting& each) { return each.file == file; });
+    }
+    WriteFiles(file, CopyOf(folder, name), state);
+}
+
+void WriteByFrameEnd(std::string_view name, Value state, std::string_view folder) {
+    const fs::path file = PathOf(folder, name);
+    Deferred& deferred = TheDeferred();
+    std::unique_lock lock(deferred.mutex);
+    if (deferred.writtenFrame == Time::FrameCount()) {
+        lock.unlock();
+        WriteFiles(file, CopyOf(folder, name), state);
+    } else if (const auto found = std::ranges::find(deferred.waiting, file, &Waiting::file);
+               found != deferred.waiting.end()) {
+        found->state = std::move(state);
+    } else {
+        deferred.waiting.push_back({file, CopyOf(folder, name), std::move(state)});
+    }
 }
 
 } // namespace zorbel::StateFile

@@ -16,7 +16,15 @@ constexpr std::string_view FOLDER = "services";
 /// aside as "NAME-damaged-N.json", never to be written again, and logged; the copy is read in its place. False when
 /// neither could be read. `folder` is a folder of the data folder.
 bool Read(std::string_view name, const std::function<void(const Value&)>& take, std::string_view folder = FOLDER);
+/// Writes at once: what a caller must find on the disk when the call returns, such as a purchase before the store is
+/// told that it is complete.
 void Write(std::string_view name, const Value& state, std::string_view folder = FOLDER);
+/// Writes the record when the frame's work is done, once however often it changes meanwhile: a frame that posts three
+/// notifications writes their record once. It goes to the data folder of the call. Outside a frame, and once the
+/// frame's records are written, it is written at once; so a pause or a quit, after which there may be no other frame,
+/// leaves nothing waiting, and a kill loses at most what the frame changed. Never for what a caller must find on the
+/// disk when the call returns.
+void WriteByFrameEnd(std::string_view name, Value state, std::string_view folder = FOLDER);
 
 /// Throws a DataError when `record` names none of the fields, as a file that holds some other record does: read, it
 /// would pass for a fresh one, and the next write would lose what its copy holds.
@@ -38,6 +46,11 @@ T Load(std::string_view name, std::string_view folder = FOLDER) {
 template <class T>
 void Save(std::string_view name, const T& state, std::string_view folder = FOLDER) {
     Write(name, ToValue(state), folder);
+}
+
+template <class T>
+void SaveByFrameEnd(std::string_view name, const T& state, std::string_view folder = FOLDER) {
+    WriteByFrameEnd(name, ToValue(state), folder);
 }
 
 } // namespace zorbel::StateFile

@@ -1,5 +1,6 @@
 #include "platform/services/Notifications.h"
 #include "platform/core/Clock.h"
+#include "platform/scene/Engine.h"
 #include "platform/storage/StateFile.h"
 #include "support/Harness.h"
 
@@ -100,6 +101,40 @@ TEST_F(LocalNotificationService, ARepeatingNotificationComesAgainAfterItsInterva
     ASSERT_EQ(Ids(service.Shown()), (std::vector{4}));
     ASSERT_EQ(Ids(service.Pending()), (std::vector{4}));
     EXPECT_NEAR((service.Pending()[0].fireTime - Clock::Now()).TotalDays(), 30, 0.01);
+}
+
+TEST_F(LocalNotificationService, AFrameWritesWhatItPostsOnceItsWorkIsDoneButATapAtOnce) {
+    const auto onDisk = [] { return StateFile::Load<Value>("notifications"); };
+    const auto pendingOnDisk = [&] {
+        std::vector<Notification> pending;
+        FromValue(*onDisk().Find("pending"), pending);
+        return Ids(pending);
+    };
+    service.Post(Due(1, 60));
+    std::vector<int> midFrame;
+    Engine::Post([&] {
+        service.Post(Due(2, 60));
+        service.Post(Due(3, 60));
+        service.Cancel(2);
+        midFrame = pendingOnDisk();
+    });
+    Engine::Step();
+    EXPECT_EQ(midFrame, (std::vector{1}));
+    EXPECT_EQ(pendingOnDisk(), (std::vector{1, 3}));
+
+    // The game acts on a tap as soon as it hears of it, so the tap is stored before the call returns.
+    service.Post(Due(4, 1));
+    Clock::Advance(TimeSpan::FromSeconds(2));
+    int launchMidFrame = 0;
+    Engine::Post([&] {
+        service.Deliver();
+        ASSERT_TRUE(service.Tap(4));
+        launchMidFrame = onDisk().Find("launchId")->AsInt();
+    });
+    Engine::Step();
+    EXPECT_EQ(launchMidFrame, 4);
+    EXPECT_EQ(service.GetOpenedNotificationID(), 4);
+    EXPECT_EQ(onDisk().Find("launchId")->AsInt(), -1);
 }
 
 } // namespace zorbel

@@ -1,5 +1,7 @@
 #include "platform/storage/StateFile.h"
 
+#include "platform/core/Json.h"
+#include "platform/scene/Engine.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Paths.h"
 #include "support/Harness.h"
@@ -111,6 +113,90 @@ TEST_F(StateFileTest, AMissingFileIsTakenBackFromItsCopy) {
     EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("held.json is missing, so its copy is read")));
     Files::Remove(InData(FOLDER));
     EXPECT_EQ(StateFile::Load<Held>("held").order, 0);
+}
+
+/// What the file and its copy hold, by their order; 0 for a file that is missing.
+std::pair<int, int> OrdersOnDisk(const std::filesystem::path& data = Paths::Data()) {
+    const auto order = [&](const std::filesystem::path& path) {
+        Held held;
+        if (const auto text = Files::Read(data / path))
+            FromValue(Json::Parse(*text), held);
+        return held.order;
+    };
+    return {order(FILE), order(COPY)};
+}
+
+TEST_F(StateFileTest, ARecordWaitsForTheFramesEndAndIsWrittenAsItLastStood) {
+    std::pair<int, int> midFrame;
+    Engine::Post([&] {
+        StateFile::SaveByFrameEnd("held", Held{"kept", 8});
+        StateFile::SaveByFrameEnd("held", Held{"kept", 9});
+        midFrame = OrdersOnDisk();
+    });
+    Engine::Step();
+    EXPECT_EQ(midFrame, std::pair(7, 7));
+    EXPECT_EQ(OrdersOnDisk(), std::pair(9, 9));
+
+    // Between frames there is no end to wait for.
+    StateFile::SaveByFrameEnd("held", Held{"kept", 10});
+    EXPECT_EQ(OrdersOnDisk(), std::pair(10, 10));
+}
+
+TEST_F(StateFileTest, APauseLeavesNoRecordWaiting) {
+    // The game may be killed at any moment once it is paused, and never see another frame.
+    std::pair<int, int> paused, afterPause;
+    Engine::Post([&] {
+        StateFile::SaveByFrameEnd("held", Held{"kept", 8});
+        Engine::SetPaused(true);
+        paused = OrdersOnDisk();
+        StateFile::SaveByFrameEnd("held", Held{"kept", 9});
+        afterPause = OrdersOnDisk();
+        Engine::SetPaused(false);
+    });
+    Engine::Step();
+    EXPECT_EQ(paused, std::pair(8, 8));
+    EXPECT_EQ(afterPause, std::pair(9, 9));
+}
+
+TEST_F(StateFileTest, AWriteAtOnceIsOnTheDiskWhenItReturnsAndNoWaitingRecordUndoesIt) {
+    std::pair<int, int> afterWrite;
+    Engine::Post([&] {
+        StateFile::SaveByFrameEnd("held", Held{"kept", 8});
+        StateFile::Save("held", Held{"kept", 9});
+        afterWrite = OrdersOnDisk();
+    });
+    Engine::Step();
+    EXPECT_EQ(afterWrite, std::pair(9, 9));
+    EXPECT_EQ(OrdersOnDisk(), std::pair(9, 9));
+}
+
+TEST_F(StateFileTest, EachFrameWritesItsRecordWhereverTheDataFolderIsAndWhateverBecameOfTheFiles) {
+    const std::filesystem::path first = Paths::Data(), second = first / "elsewhere";
+    const auto inFrame = [](int order) {
+        Engine::Post([order] { StateFile::SaveByFrameEnd("held", Held{"kept", order}); });
+        Engine::Step();
+    };
+    inFrame(8);
+    Files::Remove(InData(FOLDER));
+    inFrame(8);
+    EXPECT_EQ(OrdersOnDisk(), std::pair(8, 8)) << "the same record again, after its files were removed";
+
+    ASSERT_TRUE(Files::Write(InData(FILE), "\xff{oops"));
+    inFrame(8);
+    EXPECT_EQ(OrdersOnDisk(), std::pair(8, 8)) << "the same record again, over a damaged file";
+
+    // A record that changed before the data folder moved goes where it was when it changed.
+    Engine::Post([&] {
+        StateFile::SaveByFrameEnd("held", Held{"kept", 9});
+        Paths::Override(second);
+        StateFile::SaveByFrameEnd("held", Held{"kept", 10});
+    });
+    Engine::Step();
+    Paths::Override(first);
+    EXPECT_EQ(OrdersOnDisk(first), std::pair(9, 9));
+    EXPECT_EQ(OrdersOnDisk(second), std::pair(10, 10));
+    inFrame(10);
+    EXPECT_EQ(OrdersOnDisk(first), std::pair(10, 10)) << "the same record in the first folder, back again";
 }
 
 } // namespace
