@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -71,18 +72,25 @@ Attempt ReadOne(const fs::path& file, const std::function<void(const Value&)>& t
                         kept.empty() ? "it could not be set aside" : fmt::format("it is kept as {}", kept.string()))};
 }
 
+void WriteFile(const fs::path& file, const std::string& text) {
+    if (!Files::Write(file, text))
+        Log::Warning("{} cannot be written", file.string());
+}
+
 void WriteFiles(const fs::path& file, const fs::path& copy, const Value& state) {
     // The file first and then its copy, so that a write cut short leaves one of them whole and as new as the other.
     const std::string text = Json::Write(state, {.indented = true});
-    for (const fs::path& each : {file, copy})
-        if (!Files::Write(each, text))
-            Log::Warning("{} cannot be written", each.string());
+    WriteFile(file, text);
+    WriteFile(copy, text);
 }
 
-/// A record that waits for the end of the frame, and where it goes: the data folder of the moment that it changed.
+/// A record whose files wait for the end of a frame, and where they go: the data folder of the moment it changed.
 struct Waiting {
     fs::path file, copy;
-    Value state;
+    /// Changed since its file was last written.
+    std::optional<Value> state;
+    /// What its file holds and its copy does not yet.
+    std::optional<std::string> copyBehind;
 };
 
 struct Deferred {
@@ -97,15 +105,27 @@ Deferred& TheDeferred() {
     return deferred;
 }
 
-/// Also runs after the pause and quit steps, after which there may be no other frame.
+/// Writes the file of each record that changed, and its copy at the end of the next frame, so that no frame pays for
+/// both: each is a new file put in the old one's place, which costs the disk more than the writing. A record read
+/// meanwhile comes from its file, which is the newer. Also runs after the pause and quit steps, after which there may
+/// be no other frame, and those write both.
 void WriteWaiting() {
+    const bool spread = !Engine::IsPaused() && !Engine::IsQuitting();
     Deferred& deferred = TheDeferred();
-    std::unique_lock lock(deferred.mutex);
+    const std::lock_guard lock(deferred.mutex);
     deferred.writtenFrame = Time::FrameCount();
-    const std::vector<Waiting> due = std::exchange(deferred.waiting, {});
-    lock.unlock();
-    for (const Waiting& each : due)
-        WriteFiles(each.file, each.copy, each.state);
+    for (Waiting& each : deferred.waiting) {
+        if (each.state) {
+            std::string text = Json::Write(*std::exchange(each.state, std::nullopt), {.indented = true});
+            WriteFile(each.file, text);
+            each.copyBehind = std::move(text);
+            if (spread)
+                continue;
+        }
+        if (each.copyBehind)
+            WriteFile(each.copy, *std::exchange(each.copyBehind, std::nullopt));
+    }
+    std::erase_if(deferred.waiting, [](const Waiting& each) { return !each.copyBehind; });
 }
 
 const FrameHook commitHook(Phase::Commit, &WriteWaiting);
@@ -151,15 +171,17 @@ void Write(std::string_view name, const Value& state, std::string_view folder) {
 void WriteByFrameEnd(std::string_view name, Value state, std::string_view folder) {
     const fs::path file = PathOf(folder, name);
     Deferred& deferred = TheDeferred();
-    std::unique_lock lock(deferred.mutex);
+    const std::lock_guard lock(deferred.mutex);
+    const auto found = std::ranges::find(deferred.waiting, file, &Waiting::file);
     if (deferred.writtenFrame == Time::FrameCount()) {
-        lock.unlock();
+        // Both files, so that no older copy is left to follow.
+        if (found != deferred.waiting.end())
+            deferred.waiting.erase(found);
         WriteFiles(file, CopyOf(folder, name), state);
-    } else if (const auto found = std::ranges::find(deferred.waiting, file, &Waiting::file);
-               found != deferred.waiting.end()) {
+    } else if (found != deferred.waiting.end()) {
         found->state = std::move(state);
     } else {
-        deferred.waiting.push_back({file, CopyOf(folder, name), std::move(state)});
+        deferred.waiting.push_back({file, CopyOf(folder, name), std::move(state), std::nullopt});
     }
 }
 

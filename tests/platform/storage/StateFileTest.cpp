@@ -126,7 +126,7 @@ std::pair<int, int> OrdersOnDisk(const std::filesystem::path& data = Paths::Data
     return {order(FILE), order(COPY)};
 }
 
-TEST_F(StateFileTest, ARecordWaitsForTheFramesEndAndIsWrittenAsItLastStood) {
+TEST_F(StateFileTest, ARecordWaitsForTheFramesEndAndIsWrittenAsItLastStoodItsCopyAFrameLater) {
     std::pair<int, int> midFrame;
     Engine::Post([&] {
         StateFile::SaveByFrameEnd("held", Held{"kept", 8});
@@ -135,6 +135,9 @@ TEST_F(StateFileTest, ARecordWaitsForTheFramesEndAndIsWrittenAsItLastStood) {
     });
     Engine::Step();
     EXPECT_EQ(midFrame, std::pair(7, 7));
+    EXPECT_EQ(OrdersOnDisk(), std::pair(9, 7));
+    EXPECT_EQ(StateFile::Load<Held>("held").order, 9);
+    Engine::Step();
     EXPECT_EQ(OrdersOnDisk(), std::pair(9, 9));
 
     // Between frames there is no end to wait for.
@@ -142,7 +145,7 @@ TEST_F(StateFileTest, ARecordWaitsForTheFramesEndAndIsWrittenAsItLastStood) {
     EXPECT_EQ(OrdersOnDisk(), std::pair(10, 10));
 }
 
-TEST_F(StateFileTest, APauseLeavesNoRecordWaiting) {
+TEST_F(StateFileTest, APauseLeavesNothingWaiting) {
     // The game may be killed at any moment once it is paused, and never see another frame.
     std::pair<int, int> paused, afterPause;
     Engine::Post([&] {
@@ -156,9 +159,16 @@ TEST_F(StateFileTest, APauseLeavesNoRecordWaiting) {
     Engine::Step();
     EXPECT_EQ(paused, std::pair(8, 8));
     EXPECT_EQ(afterPause, std::pair(9, 9));
+
+    // Nor does a pause that comes while a copy is a frame behind.
+    Engine::Post([] { StateFile::SaveByFrameEnd("held", Held{"kept", 10}); });
+    Engine::Step();
+    Engine::SetPaused(true);
+    EXPECT_EQ(OrdersOnDisk(), std::pair(10, 10));
+    Engine::SetPaused(false);
 }
 
-TEST_F(StateFileTest, AWriteAtOnceIsOnTheDiskWhenItReturnsAndNoWaitingRecordUndoesIt) {
+TEST_F(StateFileTest, AWriteAtOnceIsOnTheDiskWhenItReturnsAndNoOlderRecordFollowsIt) {
     std::pair<int, int> afterWrite;
     Engine::Post([&] {
         StateFile::SaveByFrameEnd("held", Held{"kept", 8});
@@ -168,34 +178,45 @@ TEST_F(StateFileTest, AWriteAtOnceIsOnTheDiskWhenItReturnsAndNoWaitingRecordUndo
     Engine::Step();
     EXPECT_EQ(afterWrite, std::pair(9, 9));
     EXPECT_EQ(OrdersOnDisk(), std::pair(9, 9));
+
+    // Nor does the copy that was to follow a frame later.
+    for (const auto write : {+[] { StateFile::Save("held", Held{"kept", 11}); },
+                             +[] { StateFile::SaveByFrameEnd("held", Held{"kept", 11}); }}) {
+        Engine::Post([] { StateFile::SaveByFrameEnd("held", Held{"kept", 10}); });
+        Engine::Step();
+        write();
+        Engine::Step();
+        EXPECT_EQ(OrdersOnDisk(), std::pair(11, 11));
+    }
 }
 
 TEST_F(StateFileTest, EachFrameWritesItsRecordWhereverTheDataFolderIsAndWhateverBecameOfTheFiles) {
     const std::filesystem::path first = Paths::Data(), second = first / "elsewhere";
-    const auto inFrame = [](int order) {
-        Engine::Post([order] { StateFile::SaveByFrameEnd("held", Held{"kept", order}); });
-        Engine::Step();
+    // The frame of the change, and the next for the copy.
+    const auto inFrames = [](const Action& change) {
+        Engine::Post(change);
+        test::RunFrames(2);
     };
-    inFrame(8);
+    const auto save = [&](int order) { inFrames([order] { StateFile::SaveByFrameEnd("held", Held{"kept", order}); }); };
+    save(8);
     Files::Remove(InData(FOLDER));
-    inFrame(8);
+    save(8);
     EXPECT_EQ(OrdersOnDisk(), std::pair(8, 8)) << "the same record again, after its files were removed";
 
     ASSERT_TRUE(Files::Write(InData(FILE), "\xff{oops"));
-    inFrame(8);
+    save(8);
     EXPECT_EQ(OrdersOnDisk(), std::pair(8, 8)) << "the same record again, over a damaged file";
 
     // A record that changed before the data folder moved goes where it was when it changed.
-    Engine::Post([&] {
+    inFrames([&] {
         StateFile::SaveByFrameEnd("held", Held{"kept", 9});
         Paths::Override(second);
         StateFile::SaveByFrameEnd("held", Held{"kept", 10});
     });
-    Engine::Step();
     Paths::Override(first);
     EXPECT_EQ(OrdersOnDisk(first), std::pair(9, 9));
     EXPECT_EQ(OrdersOnDisk(second), std::pair(10, 10));
-    inFrame(10);
+    save(10);
     EXPECT_EQ(OrdersOnDisk(first), std::pair(10, 10)) << "the same record in the first folder, back again";
 }
 
