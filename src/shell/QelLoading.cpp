@@ -116,6 +116,8 @@ void QelLoading::OnSceneLoaded(Ref<Scene> scene, LoadMode mode) {
     if (mode == LoadMode::Additive)
         return;
     FrostOverlay::Instance()->ResetFrostOverlay();
+    // A pop-up that outlives the scene, as a dialog does, dims the new one too.
+    FrostOverlay::Instance()->FollowLastingPopups();
     if (!isCovered || !SettlingDelay(scene->index))
         return;
     settling.Stop();

@@ -79,6 +79,9 @@ TEST_F(EndlessIntro, OneItemIsOneStepThatPlaysOnATapOfItsMark) {
     Show({Vec3(1, 1, 0)}, [&] { ++played; });
     EXPECT_FALSE(IsNextShown());
     EXPECT_EQ(intro->buttonText->Get(), "Play");
+    // Without a way out it keeps the back key: no exit dialog opens over it.
+    game.Run("back \n wait 1 \n expect-no QelDialogExitPopUp");
+    EXPECT_TRUE(intro->Owner().IsActive());
     intro->overlayButton->FireClick();
     game.RunSeconds(1);
     EXPECT_EQ(played, 1);

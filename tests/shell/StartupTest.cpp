@@ -2,6 +2,7 @@
 #include "foundation/Constants.h"
 #include "foundation/QelSetting.h"
 #include "foundation/time/QelEventManager.h"
+#include "foundation/ui/canvas/FrostOverlay.h"
 #include "foundation/ui/text/QelText.h"
 #include "gamedata/config/AppConfig.h"
 #include "gamedata/inventory/ItemManager.h"
@@ -17,6 +18,7 @@
 #include "shell/PopupCanvas.h"
 #include "shell/QelLoading.h"
 #include "shell/QelSceneManager.h"
+#include "shell/dialogs/QelDialog.h"
 #include "shell/menu/HomeCanvas.h"
 #include "shell/startup/Loader.h"
 #include "shell/startup/SeasonalUIHandler.h"
@@ -153,6 +155,18 @@ TEST_F(StartupTest, ATransitionUnpausesBlocksTouchesAndSurvivesAChangeOfSeason) 
     game.Run("wait 3 \n expect-no Cloth");
     EXPECT_THAT(opened, ElementsAre(Levels::MENU, Levels::CHRISTMAS_MENU));
     EXPECT_TRUE(loading->IsSnowFlakeHidden());
+    EXPECT_TRUE(game.FindTapPoint({"Buttons/Play"}));
+}
+
+TEST_F(StartupTest, ADialogThatOutlivesItsSceneDimsTheNextOneAndTakesItsTaps) {
+    StartAtMenu();
+    QelDialog::Instance()->ShowBuy({.title = "Coins", .price = "$9.99"});
+    game.Run("wait 1");
+    QelLoading::Instance()->ShowLevelLoadingEffect(Levels::MENU);
+    game.Run("wait 4 \n expect QelDialogBuyUIPopUp/Panel/Buy");
+    EXPECT_TRUE(FrostOverlay::Instance()->HasOpenPopups());
+    EXPECT_FALSE(game.FindTapPoint({"Buttons/Play"}));
+    game.Run("tap QelDialogBuyUIPopUp/Panel/Close \n wait 1");
     EXPECT_TRUE(game.FindTapPoint({"Buttons/Play"}));
 }
 

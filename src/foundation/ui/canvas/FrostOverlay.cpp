@@ -53,6 +53,7 @@ void FrostOverlay::ReportOpen(Ref<SceneObject> popup) {
 }
 
 void FrostOverlay::ReportClose(Ref<SceneObject> popup) {
+    std::erase(forgotten, popup);
     if (popUps.empty() || !popup)
         return;
     std::erase(popUps, popup);
@@ -108,11 +109,17 @@ void FrostOverlay::Close() {
 void FrostOverlay::ResetFrostOverlay() {
     if (!std::exchange(isActive, false))
         return;
-    popUps.clear();
+    forgotten = std::exchange(popUps, {});
     Owner().SetActive(false);
     Owner().SetParent(nullptr, Keep::Local);
     KeepAcrossLoads(Owner());
     CancelTween();
+}
+
+void FrostOverlay::FollowLastingPopups() {
+    for (const Ref<SceneObject>& popup : std::exchange(forgotten, {}))
+        if (popup && popup->IsActive())
+            ReportOpen(popup);
 }
 
 void FrostOverlay::CancelTween() {

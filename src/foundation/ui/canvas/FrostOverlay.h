@@ -29,6 +29,9 @@ public:
     void Close();
     /// Hides at once and forgets every pop-up.
     void ResetFrostOverlay();
+    /// After a scene load: comes back under those pop-ups forgotten by the last reset that are still open, as a dialog
+    /// of a host that lasts the whole run, so that the new scene is dimmed under them and takes no taps.
+    void FollowLastingPopups();
 
 private:
     void OnCreate() override;
@@ -45,6 +48,8 @@ private:
     std::optional<int> tweenIdScale;
     bool isActive = false;
     std::vector<Ref<SceneObject>> popUps;
+    /// Those that the last reset forgot, until they close or the frost follows them again.
+    std::vector<Ref<SceneObject>> forgotten;
     Vec2 offsetMinY{0};
     Vec2 offsetMaxY{0};
 };
