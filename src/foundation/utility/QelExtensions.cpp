@@ -12,6 +12,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/SceneObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 
@@ -49,6 +50,12 @@ Sprite FindFlag(std::string code) {
     if (const auto known = CountryCodes::ISO3_TO_ISO2.find(code); known != CountryCodes::ISO3_TO_ISO2.end())
         code = known->second;
     return Sprite::Find(std::string(FLAG_FOLDER) + Strings::ToLower(QelStringLib::ConvertToISO2Country(code)));
+}
+
+/// Blanks and the marks that close a phrase. Beside right-to-left letters they belong to the sentence, not to a Latin
+/// run: a full stop or a colon stays by the word it follows.
+bool IsPhraseMark(char32_t character) {
+    return IsNeutralASCII(character) || std::u32string_view(U".,:;!?").find(character) != std::u32string_view::npos;
 }
 
 } // namespace
@@ -118,14 +125,22 @@ bool IsWelcomePack(std::string_view productId) {
 
 std::string ValidateRTL(std::string_view text) {
     std::u32string characters = Strings::ToUtf32(text);
-    // A Latin run within the text is turned whole, blanks and marks included; the last one keeps its leading blanks.
+    // A text of Latin characters alone is turned from its first non-blank on. Among right-to-left letters each Latin
+    // run is turned whole but for the blanks and phrase marks at its two ends, which keep their places.
+    const bool latinOnly = std::ranges::all_of(characters, IsASCII);
     auto start = std::ranges::find_if(characters, IsASCII);
     while (start != characters.end()) {
-        const auto end = std::find_if_not(start, characters.end(), IsASCII);
-        if (end == characters.end())
+        const auto next = std::find_if_not(start, characters.end(), IsASCII);
+        auto end = next;
+        if (latinOnly) {
             start = std::find_if_not(start, end, IsNeutralASCII);
+        } else {
+            start = std::find_if_not(start, end, IsPhraseMark);
+            while (end != start && IsPhraseMark(*(end - 1)))
+                --end;
+        }
         std::reverse(start, end);
-        start = std::find_if(end, characters.end(), IsASCII);
+        start = std::find_if(next, characters.end(), IsASCII);
     }
     return Strings::ToUtf8(characters);
 }

@@ -87,10 +87,20 @@ TEST(QelExtensions, WritesRemainingTime) {
 }
 
 TEST(QelExtensions, ReversesLatinRunsInRightToLeftText) {
-    // An inner run is turned whole, its blanks and marks with it; the last keeps only its leading blanks in place.
+    // Among right-to-left letters a run is turned but for the blanks and phrase marks at its ends, which stay by the
+    // words they follow; a Latin text alone is turned from its first non-blank on.
     const std::pair<const char*, const char*> cases[] = {
-        {"م 12 م", "م 21 م"},       {"ab م  cd e", " baم  e dc"}, {"م  ", "م  "},         {"م. م!", "م .م!"},
-        {"م: $4.99.", "م.99.4$ :"}, {"م (15 م)", "م 51( م)"},     {" Go on!", " !no oG"}, {"", ""},
+        {"م 12 م", "م 21 م"},
+        {"ab م  cd e", "ba م  e dc"},
+        {"م  ", "م  "},
+        {"م. م!", "م. م!"},
+        {"م: لا. م", "م: لا. م"},
+        {"م: $4.99.", "م: 99.4$."},
+        {"م (15 م)", "م 51( م)"},
+        {"28 أيام", "82 أيام"},
+        {"مرحبا Sam!", "مرحبا maS!"},
+        {" Go on!", " !no oG"},
+        {"", ""},
     };
     for (const auto& [text, reordered] : cases) {
         EXPECT_EQ(QelExtensions::ValidateRTL(text), reordered);
