@@ -1,8 +1,8 @@
 #include "board/BubbleBoard.h"
 
-#include "board/Bubble.h"
 #include "board/BubbleGrid.h"
 #include "board/Shooter.h"
+#include "board/bubble/Bubble.h"
 #include "gamedata/levels/GlobalData.h"
 #include "play/GameplayController.h"
 #include "play/butterfly/BabyButterfly.h"

@@ -1,6 +1,6 @@
 #include "board/BubbleBoard.h"
 
-#include "board/Bubble.h"
+#include "board/bubble/Bubble.h"
 #include "foundation/QelLog.h"
 #include "foundation/utility/QelRandom.h"
 #include "gamedata/config/QelFireConfig.h"

@@ -1,7 +1,7 @@
 #include "board/BubbleBoard.h"
 
-#include "board/Bubble.h"
 #include "board/Shooter.h"
+#include "board/bubble/Bubble.h"
 #include "foundation/QelLog.h"
 #include "foundation/ui/layout/QelUILib.h"
 #include "gamedata/config/QelFireConfig.h"

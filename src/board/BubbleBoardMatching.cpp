@@ -1,7 +1,7 @@
 #include "board/BubbleBoard.h"
 
-#include "board/Bubble.h"
 #include "board/SnakePath.h"
+#include "board/bubble/Bubble.h"
 #include "board/effects/RotorBomb.h"
 #include "foundation/QelLog.h"
 #include "gamedata/levels/GlobalData.h"

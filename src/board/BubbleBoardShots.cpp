@@ -1,6 +1,6 @@
 #include "board/BubbleBoard.h"
 
-#include "board/Bubble.h"
+#include "board/bubble/Bubble.h"
 #include "gamedata/levels/GlobalData.h"
 #include "play/GameplayController.h"
 #include "play/creatures/FlyingBird.h"

@@ -1,6 +1,6 @@
 #include "board/BubbleBoard.h"
 
-#include "board/Bubble.h"
+#include "board/bubble/Bubble.h"
 #include "board/effects/MeteorBomb.h"
 #include "board/effects/RocketBomb.h"
 #include "board/effects/RotorBomb.h"

@@ -1,7 +1,7 @@
 #include "board/HexBoard.h"
 
-#include "board/Bubble.h"
 #include "board/BubbleGrid.h"
+#include "board/bubble/Bubble.h"
 #include "foundation/utility/QelRandom.h"
 #include "play/GameplayController.h"
 

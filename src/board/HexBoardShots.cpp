@@ -1,7 +1,7 @@
 #include "board/HexBoard.h"
 
-#include "board/Bubble.h"
 #include "board/BubbleGrid.h"
+#include "board/bubble/Bubble.h"
 #include "foundation/QelLog.h"
 #include "foundation/utility/QelRandom.h"
 #include "platform/physics/Collider.h"

@@ -1,7 +1,7 @@
 #include "board/InfiniteBubbleBoard.h"
 
-#include "board/Bubble.h"
 #include "board/BubbleGrid.h"
+#include "board/bubble/Bubble.h"
 #include "foundation/utility/QelRandom.h"
 #include "gamedata/levels/GlobalData.h"
 #include "platform/tween/Tween.h"

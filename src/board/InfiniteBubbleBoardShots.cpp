@@ -1,7 +1,7 @@
 #include "board/InfiniteBubbleBoard.h"
 
-#include "board/Bubble.h"
 #include "board/SnakePath.h"
+#include "board/bubble/Bubble.h"
 #include "foundation/QelLog.h"
 #include "foundation/utility/QelRandom.h"
 #include "play/GameplayController.h"

@@ -1,7 +1,7 @@
 #include "board/Shooter.h"
 
-#include "board/Bubble.h"
 #include "board/BubbleBoard.h"
+#include "board/bubble/Bubble.h"
 #include "play/GameplayController.h"
 
 namespace zorbel {

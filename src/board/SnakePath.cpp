@@ -1,6 +1,6 @@
 #include "board/SnakePath.h"
 
-#include "board/Bubble.h"
+#include "board/bubble/Bubble.h"
 #include "foundation/QelLog.h"
 
 #include <climits>

@@ -1,10 +1,10 @@
 #include "play/GameplayController.h"
 
-#include "board/Bubble.h"
 #include "board/BubbleBoard.h"
 #include "board/IBubbleBoard.h"
 #include "board/aim/ArrowController.h"
 #include "board/aim/Canon.h"
+#include "board/bubble/Bubble.h"
 #include "foundation/QelSetting.h"
 #include "foundation/utility/QelExtensions.h"
 #include "gamedata/levels/GlobalData.h"

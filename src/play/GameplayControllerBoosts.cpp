@@ -1,9 +1,9 @@
 #include "play/GameplayController.h"
 
-#include "board/Bubble.h"
 #include "board/BubbleBoard.h"
-#include "board/BubbleIds.h"
 #include "board/aim/ArrowController.h"
+#include "board/bubble/Bubble.h"
+#include "board/bubble/BubbleIds.h"
 #include "board/creatures/LevelCharacterManager.h"
 #include "events/short/FreeBoosterEventManager.h"
 #include "foundation/utility/QelExtensions.h"

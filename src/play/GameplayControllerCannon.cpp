@@ -1,10 +1,10 @@
 #include "play/GameplayController.h"
 
-#include "board/Bubble.h"
 #include "board/BubbleBoard.h"
-#include "board/BubbleIds.h"
 #include "board/IBubbleBoard.h"
 #include "board/aim/Canon.h"
+#include "board/bubble/Bubble.h"
+#include "board/bubble/BubbleIds.h"
 #include "events/short/PowerUpRushCannonUI.h"
 #include "foundation/QelLog.h"
 #include "foundation/input/QelTouchInput.h"

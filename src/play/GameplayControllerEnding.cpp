@@ -2,7 +2,7 @@
 
 #include "accounts/gameservices/GameServiceManager.h"
 #include "accounts/gameservices/ScoreManager.h"
-#include "board/Bubble.h"
+#include "board/bubble/Bubble.h"
 #include "events/characters/IceCreamDavedHandler.h"
 #include "events/characters/SnowManHandler.h"
 #include "events/crownrush/CrownRushManager.h"

@@ -1,9 +1,9 @@
 #include "play/GameplayController.h"
 
-#include "board/Bubble.h"
 #include "board/BubbleBoard.h"
 #include "board/IBubbleBoard.h"
 #include "board/aim/ArrowController.h"
+#include "board/bubble/Bubble.h"
 #include "board/effects/PaintPowerupDrop.h"
 #include "foundation/ui/tweens/TweenMe.h"
 #include "foundation/utility/QelExtensions.h"

@@ -3,7 +3,7 @@
 #include "accounts/gameservices/LoginManager.h"
 #include "accounts/gameservices/QelGameServiceManager.h"
 #include "board/BubbleBoard.h"
-#include "board/BubbleIds.h"
+#include "board/bubble/BubbleIds.h"
 #include "events/liveops/KeyProgressionUI.h"
 #include "foundation/QelLog.h"
 #include "gamedata/config/AppConfig.h"

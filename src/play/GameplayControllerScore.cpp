@@ -1,8 +1,8 @@
 #include "play/GameplayController.h"
 
-#include "board/Bubble.h"
 #include "board/BubbleBoard.h"
 #include "board/IBubbleBoard.h"
+#include "board/bubble/Bubble.h"
 #include "foundation/lifecycle/DelayedEnable.h"
 #include "foundation/utility/QelExtensions.h"
 #include "foundation/utility/QelRandom.h"

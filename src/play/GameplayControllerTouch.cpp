@@ -1,9 +1,9 @@
 #include "play/GameplayController.h"
 
-#include "board/Bubble.h"
 #include "board/BubbleBoard.h"
 #include "board/IBubbleBoard.h"
 #include "board/aim/ArrowController.h"
+#include "board/bubble/Bubble.h"
 #include "foundation/QelSetting.h"
 #include "foundation/input/QelTouchInput.h"
 #include "foundation/input/TouchDetector.h"

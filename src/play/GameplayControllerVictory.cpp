@@ -2,8 +2,8 @@
 
 #include "accounts/backend/KorvaSync.h"
 #include "accounts/rating/RateDialog.h"
-#include "board/Bubble.h"
 #include "board/aim/Canon.h"
+#include "board/bubble/Bubble.h"
 #include "board/creatures/LevelCharacterManager.h"
 #include "events/bonanza/CoinBonanzaManager.h"
 #include "events/buildoclock/BuildOClockManager.h"

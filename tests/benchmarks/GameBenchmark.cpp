@@ -3,9 +3,9 @@
 // it measures and checks that it is there, so that any of them runs alone and in any order.
 #include "Measures.h"
 
-#include "board/Bubble.h"
 #include "board/BubbleBoard.h"
 #include "board/BubbleGrid.h"
+#include "board/bubble/Bubble.h"
 #include "driver/Bot.h"
 #include "driver/Driver.h"
 #include "driver/MapMoves.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "board/Bubble.h"
 #include "board/BubbleBoard.h"
 #include "board/BubbleGrid.h"
+#include "board/bubble/Bubble.h"
 #include "driver/Bot.h"
 #include "play/GameplayController.h"
 #include "support/Game.h"

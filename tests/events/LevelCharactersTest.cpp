@@ -1,5 +1,5 @@
-#include "board/Bubble.h"
 #include "board/BubbleBoard.h"
+#include "board/bubble/Bubble.h"
 #include "events/characters/IceCreamBubble.h"
 #include "events/characters/IceCreamDavedHandler.h"
 #include "events/characters/SnowManHandler.h"

@@ -1,4 +1,4 @@
-#include "board/BubbleIds.h"
+#include "board/bubble/BubbleIds.h"
 #include "driver/Bot.h"
 #include "gamedata/inventory/BoostManager.h"
 #include "gamedata/levelup/LevelUpPriceManager.h"

@@ -1,6 +1,6 @@
-#include "board/Bubble.h"
 #include "board/BubbleBoard.h"
-#include "board/BubbleIds.h"
+#include "board/bubble/Bubble.h"
+#include "board/bubble/BubbleIds.h"
 #include "gamedata/inventory/BoostManager.h"
 #include "platform/ui/UiEvents.h"
 #include "play/LevelTest.h"

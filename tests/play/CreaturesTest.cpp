@@ -1,5 +1,5 @@
-#include "board/Bubble.h"
 #include "board/BubbleBoard.h"
+#include "board/bubble/Bubble.h"
 #include "board/creatures/CapturedFishItem.h"
 #include "board/creatures/CapturedFoodItem.h"
 #include "board/creatures/LevelCharacterManager.h"

@@ -1,5 +1,5 @@
-#include "board/Bubble.h"
 #include "board/BubbleBoard.h"
+#include "board/bubble/Bubble.h"
 #include "gamedata/inventory/BoostManager.h"
 #include "gamedata/levels/GlobalData.h"
 #include "platform/render/Camera.h"

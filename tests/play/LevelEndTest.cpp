@@ -1,4 +1,4 @@
-#include "board/Bubble.h"
+#include "board/bubble/Bubble.h"
 #include "foundation/Constants.h"
 #include "foundation/storage/QelPlayerPrefs.h"
 #include "gamedata/inventory/ItemManager.h"

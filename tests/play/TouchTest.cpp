@@ -1,5 +1,5 @@
-#include "board/Bubble.h"
 #include "board/aim/ArrowController.h"
+#include "board/bubble/Bubble.h"
 #include "foundation/QelSetting.h"
 #include "platform/input/Input.h"
 #include "play/GameSceneController.h"

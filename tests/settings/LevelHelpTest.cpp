@@ -1,4 +1,4 @@
-#include "board/Bubble.h"
+#include "board/bubble/Bubble.h"
 #include "foundation/ui/buttons/ButtonEventBinder.h"
 #include "gamedata/levels/GlobalData.h"
 #include "platform/assets/Resources.h"

@@ -1,8 +1,8 @@
 #include "driver/Bot.h"
 
-#include "board/Bubble.h"
 #include "board/BubbleBoard.h"
 #include "board/aim/ArrowController.h"
+#include "board/bubble/Bubble.h"
 #include "foundation/Constants.h"
 #include "gamedata/inventory/ItemManager.h"
 #include "gamedata/levels/GlobalData.h"

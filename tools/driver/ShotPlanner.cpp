@@ -1,9 +1,9 @@
 #include "driver/ShotPlanner.h"
 
-#include "board/Bubble.h"
 #include "board/BubbleBoard.h"
 #include "board/BubbleGrid.h"
-#include "board/BubbleIds.h"
+#include "board/bubble/Bubble.h"
+#include "board/bubble/BubbleIds.h"
 #include "play/AimRules.h"
 #include "play/GameplayController.h"
 #include "play/butterfly/BabyButterfly.h"

@@ -1,8 +1,8 @@
 #include "board/aim/AimPredictor.h"
 
-#include "board/Bubble.h"
 #include "board/BubbleBoard.h"
 #include "board/aim/ArrowController.h"
+#include "board/bubble/Bubble.h"
 #include "gamedata/levels/GlobalData.h"
 #include "platform/render/SpriteRenderer.h"
 #include "play/GameplayController.h"

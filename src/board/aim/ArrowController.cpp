@@ -1,8 +1,8 @@
 #include "board/aim/ArrowController.h"
 
-#include "board/Bubble.h"
 #include "board/BubbleBoard.h"
 #include "board/BubbleGrid.h"
+#include "board/bubble/Bubble.h"
 #include "foundation/QelLog.h"
 #include "gamedata/config/AppConfig.h"
 #include "gamedata/config/QelFireConfig.h"

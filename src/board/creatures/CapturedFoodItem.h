@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/FoodTheme.h"
+#include "board/bubble/FoodTheme.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Curve.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/FoodTheme.h"
+#include "board/bubble/FoodTheme.h"
 #include "foundation/QelSingleton.h"
 #include "gamedata/themes/CharacterTheme.h"
 #include "gamedata/themes/EnemyTheme.h"

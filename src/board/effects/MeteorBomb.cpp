@@ -1,6 +1,6 @@
 #include "board/effects/MeteorBomb.h"
 
-#include "board/Bubble.h"
+#include "board/bubble/Bubble.h"
 #include "platform/animation/Animator.h"
 #include "platform/tween/Tween.h"
 #include "presentation/audio/QelAudioSource.h"

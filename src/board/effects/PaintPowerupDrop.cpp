@@ -1,6 +1,6 @@
 #include "board/effects/PaintPowerupDrop.h"
 
-#include "board/Bubble.h"
+#include "board/bubble/Bubble.h"
 #include "foundation/utility/QelRandom.h"
 #include "gamedata/levels/MapData.h"
 #include "platform/render/SpriteRenderer.h"

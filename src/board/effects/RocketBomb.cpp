@@ -1,6 +1,6 @@
 #include "board/effects/RocketBomb.h"
 
-#include "board/Bubble.h"
+#include "board/bubble/Bubble.h"
 #include "platform/animation/Animator.h"
 #include "presentation/audio/QelAudioSource.h"
 

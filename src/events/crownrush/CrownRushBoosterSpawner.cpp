@@ -1,7 +1,7 @@
 #include "events/crownrush/CrownRushBoosterSpawner.h"
 
-#include "board/Bubble.h"
 #include "board/BubbleBoard.h"
+#include "board/bubble/Bubble.h"
 #include "board/creatures/CreatureFlight.h"
 #include "events/crownrush/CrownRushManager.h"
 #include "foundation/QelLog.h"

@@ -1,6 +1,6 @@
 #include "events/quests/QelQuestTaskUI.h"
 
-#include "board/BubbleHolder.h"
+#include "board/bubble/BubbleHolder.h"
 #include "foundation/Constants.h"
 #include "foundation/ui/text/QelText.h"
 #include "foundation/ui/widgets/ProgressBar_Controller.h"

@@ -1,6 +1,6 @@
 #include "events/short/PowerUpRushCannonUI.h"
 
-#include "board/BubbleIds.h"
+#include "board/bubble/BubbleIds.h"
 #include "events/short/PowerUpRushManager.h"
 #include "play/GameplayAnimReporter.h"
 

@@ -1,5 +1,5 @@
-#include "board/BubbleIds.h"
 #include "board/aim/ArrowController.h"
+#include "board/bubble/BubbleIds.h"
 #include "events/quests/QelQuestManager.h"
 #include "foundation/Constants.h"
 #include "foundation/QelLog.h"

@@ -1,8 +1,8 @@
 #include "play/butterfly/BabyButterfly.h"
 
-#include "board/Bubble.h"
 #include "board/BubbleBoard.h"
 #include "board/BubbleGrid.h"
+#include "board/bubble/Bubble.h"
 #include "platform/animation/Skeleton.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tween.h"

@@ -1,6 +1,6 @@
 #include "play/levelup/LevelUpButton.h"
 
-#include "board/BubbleIds.h"
+#include "board/bubble/BubbleIds.h"
 #include "foundation/QelLog.h"
 #include "foundation/ui/dialogs/IQelDialog.h"
 #include "foundation/utility/QelRandom.h"

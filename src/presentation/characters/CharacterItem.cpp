@@ -1,7 +1,7 @@
 #include "presentation/characters/CharacterItem.h"
 
-#include "board/Bubble.h"
 #include "board/aim/Canon.h"
+#include "board/bubble/Bubble.h"
 #include "board/creatures/CapturedFoodItem.h"
 #include "board/creatures/LevelCharacterManager.h"
 #include "foundation/QelLog.h"

@@ -1,6 +1,6 @@
 #include "settings/help/NewBallHelper.h"
 
-#include "board/Bubble.h"
+#include "board/bubble/Bubble.h"
 #include "foundation/QelLog.h"
 #include "foundation/loop/TimeScalor.h"
 #include "foundation/ui/buttons/ButtonEventBinder.h"

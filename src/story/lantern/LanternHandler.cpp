@@ -1,8 +1,8 @@
 #include "story/lantern/LanternHandler.h"
 
 #include "accounts/gameservices/LoginManager.h"
-#include "board/BubbleHolder.h"
 #include "board/IBubbleBoard.h"
+#include "board/bubble/BubbleHolder.h"
 #include "foundation/QelLog.h"
 #include "foundation/time/QelEventManager.h"
 #include "foundation/time/UnbiasedTime.h"

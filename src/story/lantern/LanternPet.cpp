@@ -1,6 +1,6 @@
 #include "story/lantern/LanternPet.h"
 
-#include "board/BubbleIds.h"
+#include "board/bubble/BubbleIds.h"
 #include "gamedata/inventory/BoostType.h"
 #include "platform/animation/Skeleton.h"
 #include "platform/particles/ParticleSystem.h"

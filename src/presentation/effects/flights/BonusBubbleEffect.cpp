@@ -1,6 +1,6 @@
 #include "presentation/effects/flights/BonusBubbleEffect.h"
 
-#include "board/BubbleHolder.h"
+#include "board/bubble/BubbleHolder.h"
 #include "foundation/ui/tweens/TweenPosition.h"
 #include "platform/core/Random.h"
 #include "platform/render/SpriteRenderer.h"

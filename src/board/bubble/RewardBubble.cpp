@@ -1,4 +1,4 @@
-#include "board/RewardBubble.h"
+#include "board/bubble/RewardBubble.h"
 
 #include "platform/render/SpriteRenderer.h"
 

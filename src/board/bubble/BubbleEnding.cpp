@@ -1,4 +1,4 @@
-#include "board/Bubble.h"
+#include "board/bubble/Bubble.h"
 
 #include "events/quests/QelQuestManager.h"
 #include "foundation/QelLog.h"

@@ -1,7 +1,7 @@
-#include "board/Bubble.h"
+#include "board/bubble/Bubble.h"
 
-#include "board/BubbleHolder.h"
-#include "board/RewardBubble.h"
+#include "board/bubble/BubbleHolder.h"
+#include "board/bubble/RewardBubble.h"
 #include "events/liveops/LiveOpsManager.h"
 #include "foundation/QelLog.h"
 #include "gamedata/levels/GlobalData.h"

@@ -1,4 +1,4 @@
-#include "board/Bubble.h"
+#include "board/bubble/Bubble.h"
 
 #include "board/creatures/HutBubbleHandler.h"
 #include "board/creatures/LevelCharacterManager.h"

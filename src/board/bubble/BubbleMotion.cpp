@@ -1,4 +1,4 @@
-#include "board/Bubble.h"
+#include "board/bubble/Bubble.h"
 
 #include "board/BubbleBoard.h"
 #include "board/BubbleGrid.h"

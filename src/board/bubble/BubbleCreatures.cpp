@@ -1,4 +1,4 @@
-#include "board/Bubble.h"
+#include "board/bubble/Bubble.h"
 #include "board/creatures/CageBirdStyleController.h"
 #include "board/creatures/CapturedBird.h"
 #include "board/creatures/LevelCharacterManager.h"

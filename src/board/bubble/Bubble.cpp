@@ -1,4 +1,4 @@
-#include "board/Bubble.h"
+#include "board/bubble/Bubble.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/core/Log.h"

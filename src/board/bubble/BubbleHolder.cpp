@@ -1,4 +1,4 @@
-#include "board/BubbleHolder.h"
+#include "board/bubble/BubbleHolder.h"
 
 namespace zorbel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "board/BubbleIds.h"
-#include "board/FoodTheme.h"
+#include "board/bubble/BubbleIds.h"
+#include "board/bubble/FoodTheme.h"
 #include "foundation/loop/QelUpdater.h"
 #include "gamedata/themes/RescueBirdTheme.h"
 #include "platform/render/Sprite.h"
