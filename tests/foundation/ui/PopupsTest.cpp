@@ -1,4 +1,5 @@
 #include "foundation/input/QelEscape.h"
+#include "foundation/input/QelEscapeButton.h"
 #include "foundation/ui/buttons/QelButtonInteractable.h"
 #include "foundation/ui/canvas/FrostOverlay.h"
 #include "foundation/ui/text/QelText.h"
@@ -246,6 +247,59 @@ TEST_F(Popups, TheBackKeyReachesOnlyWhatAPlayerCouldTap) {
     Back();
     EXPECT_EQ(later, 1);
     EXPECT_EQ(paused, 1);
+}
+
+/// Whether the pop-up shows a close button, or another button that the back key presses.
+bool HasAWayOut(const SceneObject& popup) {
+    return std::ranges::any_of(popup.GetComponentsInChildren<QelEscapeButton>(),
+                               [](const Ref<QelEscapeButton>& close) { return close->IsInteractable(); });
+}
+
+/// Every pop-up of the templates that has no way out keeps the back key while it covers the screen: the key presses
+/// no back button of the screen beneath, as a level's pause, and does not ask to leave the game over it. A strip or a
+/// card that leaves the button beneath in reach may leave the key to it too.
+TEST_F(Popups, EveryPopupWithoutAWayOutKeepsTheBackKey) {
+    const LogCapture log; // Pop-ups shown out of their place may complain; only the back key matters here.
+    int pressed = 0;
+    const auto backButton = Spawn("use: CloseButton\nat: [440, 840]", screen);
+    backButton->GetComponent<QelButtonInteractable>()->AddOnClick(nullptr, [&pressed] { ++pressed; });
+    RunSeconds(0.7);
+    const auto covers = [&](const SceneObject& popup) {
+        const SceneObject* top = UiEvents::TopObjectAt(UiEvents::ScreenRect(*backButton).Center());
+        return top && (top->IsInside(popup) || top->IsInside(FrostOverlay::Instance()->Owner()));
+    };
+    std::vector<std::string> faults;
+    int looked = 0;
+    ForEachTemplateCopy(screen, [&](const std::string& bundle, const std::string& path, SceneObject& copy) {
+        for (const auto& tweener : copy.GetComponentsInChildren<PlaneTweener>(Search::All)) {
+            if (!tweener)
+                continue;
+            for (SceneObject* at = &tweener->Owner(); at && at != screen.Get(); at = at->Parent().Get())
+                at->SetActive(true);
+            tweener->Show();
+            RunSeconds(0.7);
+            // One with nothing to show here, as the veteran's crown before its day, hides itself.
+            if (tweener && tweener->Owner().IsActive() && !HasAWayOut(tweener->Owner()) && covers(tweener->Owner())) {
+                ++looked;
+                const std::string where = fmt::format("{}:{} {}", bundle, path, tweener->Owner().Path());
+                const int before = pressed;
+                Back();
+                if (pressed != before)
+                    faults.push_back(where + " lets the key press the back button beneath");
+                if (Showing(TextStrings::Get(TextId::ID_EXIT))) {
+                    faults.push_back(where + " lets the key ask to leave the game");
+                    TapAt(Showing(TextStrings::Get(TextId::ID_RESUME)));
+                    RunSeconds(0.7);
+                }
+            }
+            if (tweener)
+                tweener->Owner().SetActive(false);
+            FrostOverlay::Instance()->ResetFrostOverlay();
+        }
+    });
+    EXPECT_GT(looked, 15);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " pop-ups without a way out let the back key through:\n"
+                                << fmt::format("{}", fmt::join(faults, "\n"));
 }
 
 TEST_F(Popups, BuyingReportsThePriceAlsoInArabic) {
