@@ -50,12 +50,12 @@ struct Entry {
     bool operator<(const Entry& other) const { return key < other.key; }
 };
 
-/// One frame's walk over cameras and renderers. Without a device it only builds and counts the geometry, and notes the
-/// textures that it would draw, if given a list for them.
+/// One frame's walk over cameras and renderers. Without a device it only builds and counts the geometry, and notes
+/// what it would draw of each texture, if given a place for that.
 class Frame {
 public:
-    Frame(GraphicsDevice* device, const Rect& area, std::vector<Texture>* textures = nullptr)
-        : device(device), area(area), textures(textures) {}
+    Frame(GraphicsDevice* device, const Rect& area, GraphicsDevice::Drawn* drawn = nullptr)
+        : device(device), area(area), drawn(drawn) {}
 
     FrameStats Draw() {
         SortRenderers();
@@ -127,9 +127,8 @@ private:
         stats.triangles += static_cast<int>(geometry.indices.size() / 3);
         if (device)
             stats.drawCalls += device->Draw(geometry, viewProjection);
-        if (textures)
-            for (const Geometry::Batch& batch : geometry.batches)
-                textures->insert(textures->end(), batch.textures.begin(), batch.textures.end());
+        if (drawn)
+            GraphicsDevice::NoteDrawn(geometry, *drawn);
     }
 
     /// Keeps its memory from frame to frame.
@@ -140,7 +139,7 @@ private:
 
     GraphicsDevice* device;
     Rect area;
-    std::vector<Texture>* textures;
+    GraphicsDevice::Drawn* drawn;
     std::vector<Entry> entries;
     FrameStats stats;
 };
@@ -155,13 +154,13 @@ bool isViewChanged = false;
 FrameStats Graphics::DrawFrame(const Rect& area) {
     GraphicsDevice& device = Window::Device();
     // The first frame of a new scene finds what it draws before the device uploads any of it, so that the old scene's
-    // pictures are not held beside the new ones. (Asking for the active scene makes one when none is loaded.) So does
-    // the first after a change of view.
+    // pictures, and the rows of a page that only the old scene drew, are not held beside the new ones. (Asking for the
+    // active scene makes one when none is loaded.) So does the first after a change of view.
     const bool isNewScene = !Scenes::All().empty() && Scenes::Active() != drawnScene;
     if (std::exchange(isViewChanged, false) || isNewScene) {
         if (isNewScene)
             drawnScene = Scenes::Active();
-        std::vector<Texture> drawn;
+        GraphicsDevice::Drawn drawn;
         Frame(nullptr, area, &drawn).Draw();
         device.KeepOnly(drawn);
     }

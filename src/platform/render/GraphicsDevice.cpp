@@ -13,8 +13,8 @@
 #include <cstddef>
 #include <cstring>
 #include <limits>
-#include <set>
 #include <string_view>
+#include <utility>
 
 namespace zorbel {
 namespace {
@@ -218,6 +218,22 @@ void TurnRightWayUp(Bitmap& bitmap) {
     }
 }
 
+/// The band of rows, from the top, that a page of `height` rows holds so that the rows sampled from `low` to `high`,
+/// as texture coordinates, draw as the whole page does, and beyond them those from `first` to `end`: whole strips,
+/// and the whole page when that is most of it. Its count is 0 for the whole.
+std::pair<int, int> BandHolding(float low, float high, int height, int first = std::numeric_limits<int>::max(),
+                                int end = 0) {
+    // Texels this far beyond the last sampled may blend in, through filtering and the smaller copies.
+    constexpr int REACH = (2 << SMALLEST_MIP_LEVEL) + 1;
+    first = std::min(first, std::max(0, static_cast<int>(std::floor(low * static_cast<float>(height))) - REACH));
+    end = std::max(end, std::min(height, static_cast<int>(std::ceil(high * static_cast<float>(height))) + REACH));
+    first = first / PAGE_ROWS_AT_A_TIME * PAGE_ROWS_AT_A_TIME;
+    end = std::min(height, (end + PAGE_ROWS_AT_A_TIME - 1) / PAGE_ROWS_AT_A_TIME * PAGE_ROWS_AT_A_TIME);
+    if (static_cast<float>(end - first) > MOST_OF_A_PAGE * static_cast<float>(height) || end - first == height)
+        return {0, 0};
+    return {first, end - first};
+}
+
 } // namespace
 
 GraphicsDevice::GraphicsDevice() : splitBatches(IsSoftwareRasteriser()) {
@@ -263,19 +279,67 @@ void GraphicsDevice::EndFrame() {
             Drop(resident);
         return unused;
     });
+    // The scene before and the copies that it alone drew leave holes in the heaps, among them copies too small to
+    // have a mapping of their own, which the next scene fills only in part: what it leaves goes back to the system.
+    if (std::exchange(isSceneChanged, false))
+        malloc_trim(0);
 }
 
-void GraphicsDevice::KeepOnly(const std::vector<Texture>& drawn) {
-    std::set<const TextureData*> kept;
-    for (const Texture& texture : drawn)
-        kept.insert(texture.Data().get());
-    std::erase_if(textures, [&](const auto& entry) {
-        const auto& [data, resident] = entry;
-        const bool dropped = !kept.contains(data.lock().get());
-        if (dropped)
+void GraphicsDevice::NoteDrawn(const Geometry& geometry, Drawn& drawn) {
+    for (const Geometry::Batch& batch : geometry.batches) {
+        for (const Texture& texture : batch.textures)
+            drawn.try_emplace(texture.Data().get(), Sampled{texture});
+        const auto note = [&](const Texture& texture, float v) {
+            Sampled& sampled = drawn.find(texture.Data().get())->second;
+            sampled.low = std::min(sampled.low, v);
+            sampled.high = std::max(sampled.high, v);
+        };
+        for (const Geometry::Run& run : batch.runs) {
+            const Texture &texture = batch.textures[run.slot], &second = batch.textures[run.secondSlot];
+            const bool isPage = texture.Data()->IsPage(), isSecondPage = second.Data()->IsPage();
+            if (!isPage && !isSecondPage)
+                continue;
+            for (std::uint32_t i = run.firstIndex; i < run.firstIndex + run.indexCount; ++i) {
+                const DeviceVertex& vertex = geometry.vertices[geometry.indices[i]];
+                if (isPage)
+                    note(texture, vertex.uv.y);
+                if (!isSecondPage)
+                    continue;
+                // A blend texture is sampled within the corners in `detail`.
+                if (run.shading & Shading::MASK)
+                    note(second, vertex.secondUv.y);
+                if (run.shading & Shading::BLEND) {
+                    note(second, vertex.detail.y);
+                    note(second, vertex.detail.w);
+                }
+            }
+        }
+    }
+}
+
+void GraphicsDevice::KeepOnly(const Drawn& drawn) {
+    isSceneChanged = true;
+    for (auto entry = textures.begin(); entry != textures.end();) {
+        auto& [data, resident] = *entry;
+        const auto texture = data.lock();
+        const auto found = drawn.find(texture.get());
+        if (found == drawn.end()) {
             Drop(resident);
-        return dropped;
-    });
+            entry = textures.erase(entry);
+            continue;
+        }
+        // A page of which the scene before drew more, or other rows, is uploaded again with the rows drawn now.
+        const Sampled& sampled = found->second;
+        if (texture->IsPage() && sampled.low <= sampled.high) {
+            const auto [first, rows] = BandHolding(sampled.low, sampled.high, texture->height);
+            if (first != resident.firstRow || rows != resident.rowCount) {
+                DropCopy(resident);
+                resident.firstRow = first;
+                resident.rowCount = rows;
+            }
+        }
+        ++entry;
+    }
 }
 
 bool GraphicsDevice::HoldsCopyOf(const Texture& texture) const {
@@ -300,6 +364,13 @@ void GraphicsDevice::MakeRoom(std::size_t bytes) {
 void GraphicsDevice::Drop(const Resident& resident) {
     glDeleteTextures(1, &resident.name);
     residentBytes -= resident.bytes;
+}
+
+void GraphicsDevice::DropCopy(Resident& resident) {
+    Drop(resident);
+    resident.name = 0;
+    resident.bytes = 0;
+    resident.firstCopy = 0;
 }
 
 void GraphicsDevice::SetViewport(const Rect& area) {
@@ -572,58 +643,24 @@ int GraphicsDevice::RowsHeld(const Resident& resident, const TextureData& data) 
 }
 
 const std::vector<DeviceVertex>& GraphicsDevice::FitPages(const Geometry& geometry) {
-    // The part of each page that the geometry samples, from the top: its least and greatest texture coordinate.
-    struct Sampled {
-        Texture page;
-        float low, high;
-    };
-    std::map<const TextureData*, Sampled> sampled;
-    const auto note = [&](const Texture& texture, float v) {
-        if (!texture.Data()->IsPage())
-            return;
-        auto [found, isNew] = sampled.try_emplace(texture.Data().get(), Sampled{texture, v, v});
-        found->second.low = std::min(found->second.low, v);
-        found->second.high = std::max(found->second.high, v);
-    };
-    for (const Geometry::Batch& batch : geometry.batches)
-        for (const Geometry::Run& run : batch.runs)
-            for (std::uint32_t i = run.firstIndex; i < run.firstIndex + run.indexCount; ++i) {
-                const DeviceVertex& vertex = geometry.vertices[geometry.indices[i]];
-                note(batch.textures[run.slot], vertex.uv.y);
-                // A blend texture is sampled within the corners in `detail`.
-                if (run.shading & Shading::MASK)
-                    note(batch.textures[run.secondSlot], vertex.secondUv.y);
-                if (run.shading & Shading::BLEND) {
-                    note(batch.textures[run.secondSlot], vertex.detail.y);
-                    note(batch.textures[run.secondSlot], vertex.detail.w);
-                }
-            }
+    Drawn sampled;
+    NoteDrawn(geometry, sampled);
 
-    // A band that would not hold them grows to, and is uploaded again; a page first drawn holds only them.
+    // A band that would not hold them grows to, and is uploaded again. A page first drawn holds only them; one whose
+    // band the first frame of a scene has set holds that band besides, not yet uploaded.
     bool isAnyBanded = false;
     for (const auto& [data, range] : sampled) {
-        Resident& resident = textures[range.page.Data()];
-        const int height = data->height;
-        // Texels this far beyond the last sampled may blend in, through filtering and the smaller copies.
-        constexpr int REACH = (2 << SMALLEST_MIP_LEVEL) + 1;
-        int first = std::max(0, static_cast<int>(std::floor(range.low * static_cast<float>(height))) - REACH);
-        int end = std::min(height, static_cast<int>(std::ceil(range.high * static_cast<float>(height))) + REACH);
-        if (resident.rowCount > 0 && resident.name != 0) {
-            first = std::min(first, resident.firstRow);
-            end = std::max(end, resident.firstRow + resident.rowCount);
-        }
-        first = first / PAGE_ROWS_AT_A_TIME * PAGE_ROWS_AT_A_TIME;
-        end = std::min(height, (end + PAGE_ROWS_AT_A_TIME - 1) / PAGE_ROWS_AT_A_TIME * PAGE_ROWS_AT_A_TIME);
-        if (resident.name != 0 && resident.rowCount == 0)
-            continue; // Already whole.
-        if (static_cast<float>(end - first) > MOST_OF_A_PAGE * static_cast<float>(height))
-            first = 0, end = height;
-        const int rows = end - first == height ? 0 : end - first;
-        if (resident.name != 0 && (resident.firstRow != first || resident.rowCount != rows)) {
-            Drop(resident);
-            resident.name = 0;
-            resident.firstCopy = 0;
-        }
+        if (!data->IsPage() || range.low > range.high)
+            continue;
+        const auto [found, isNew] = textures.try_emplace(range.texture.Data());
+        Resident& resident = found->second;
+        if (!isNew && resident.rowCount == 0)
+            continue; // Whole, or to be.
+        const auto [first, rows] = isNew ? BandHolding(range.low, range.high, data->height)
+                                         : BandHolding(range.low, range.high, data->height, resident.firstRow,
+                                                       resident.firstRow + resident.rowCount);
+        if (!isNew && (resident.firstRow != first || resident.rowCount != rows))
+            DropCopy(resident);
         resident.firstRow = first;
         resident.rowCount = rows;
         isAnyBanded = isAnyBanded || rows > 0;

@@ -45,9 +45,20 @@ public:
     /// Runs `draw` on a frame buffer of its own and reads that back.
     Bitmap Capture(int width, int height, const std::function<void()>& draw);
 
-    /// Drops the device's copies of all other textures. For a change of scene: the new one mostly shows other pictures,
-    /// and holding the old ones until they are long unused would double the memory.
-    void KeepOnly(const std::vector<Texture>& drawn);
+    /// What a frame draws of a texture: for an atlas page, the least and greatest of the texture coordinates down it
+    /// that are sampled.
+    struct Sampled {
+        Texture texture;
+        float low = 1, high = 0;
+    };
+    using Drawn = std::map<const TextureData*, Sampled>;
+    /// Adds the textures that `geometry` draws to `drawn`.
+    static void NoteDrawn(const Geometry& geometry, Drawn& drawn);
+
+    /// Drops the device's copies of all other textures, and of each page keeps only the rows drawn. For a change of
+    /// scene: the new one mostly shows other pictures, or other rows of a page that both draw, and holding the old ones
+    /// until they are long unused would double the memory.
+    void KeepOnly(const Drawn& drawn);
 
     int ResidentTextureCount() const { return static_cast<int>(textures.size()); }
     /// What the device's copies of textures take, their smaller copies included.
@@ -85,6 +96,8 @@ private:
     /// Drops the copies drawn longest ago, none of this frame's, until `bytes` more would stay within `keptBytes`.
     void MakeRoom(std::size_t bytes);
     void Drop(const Resident& resident);
+    /// Drops the copy but keeps the entry, to be uploaded again with the band of rows that it now has.
+    void DropCopy(Resident& resident);
     /// Triangles in a row of a run, which the device draws the same way.
     struct Part {
         /// The smaller copy that they are sampled from, or -1 for whichever each pixel needs.
@@ -130,6 +143,8 @@ private:
     unsigned ungradedPicture = 0;
     glm::ivec4 viewport{0};
     bool blending = true;
+    /// Whether the frame is the first of a scene or view, which `KeepOnly` began.
+    bool isSceneChanged = false;
     long frame = 0;
     std::size_t residentBytes = 0;
 };

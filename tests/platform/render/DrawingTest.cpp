@@ -397,6 +397,23 @@ TEST_P(Drawing, APageOfWhichABandIsDrawnHoldsOnlyItsRowsAndDrawsAsTheWholeDoes) 
     lower = false;
     EXPECT_EQ(Screen::Capture().pixels, upper.pixels);
     EXPECT_LT(held() - wholeBytes, wholeBytes * 3 / 4);
+
+    // A new scene or view that draws only one of them holds that band alone, and no longer the texture drawn before.
+    Graphics::ViewChanged();
+    EXPECT_EQ(Screen::Capture().pixels, upper.pixels);
+    EXPECT_LT(held(), wholeBytes / 10);
+    // So does a page that had grown whole.
+    bool isWholeDrawn = true;
+    Paint([&](DrawList& list) {
+        if (isWholeDrawn)
+            list.AddStretched(Sprite(shown), {80, 80, 20, 20}, IN_PLACE, WHITE);
+    })->sortingOrder = -1;
+    Screen::Capture();
+    EXPECT_EQ(held(), wholeBytes);
+    isWholeDrawn = false;
+    Graphics::ViewChanged();
+    EXPECT_EQ(Screen::Capture().pixels, upper.pixels);
+    EXPECT_LT(held(), wholeBytes / 10);
 }
 
 TEST_P(Drawing, CamerasKeepToTheirViewportAndMaskAndGradeOnlyThemselves) {
