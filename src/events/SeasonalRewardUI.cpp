@@ -5,6 +5,7 @@
 #include "foundation/storage/QelJsonConvert.h"
 #include "foundation/ui/text/QelText.h"
 #include "foundation/ui/tweens/PlaneTweener.h"
+#include "foundation/utility/QelStringLib.h"
 #include "gamedata/inventory/ItemManager.h"
 #include "localization/TextStrings.h"
 #include "platform/scene/RectTransform.h"
@@ -19,6 +20,13 @@ COMPONENT(SeasonalRewardButton);
 namespace {
 
 constexpr Vec2 VALENTINES_PICTURE{512, 512}, SEASON_PICTURE{662.7f, 661.5f};
+
+/// The gift's two hours: "2hrs" in English, and as the language writes hours in short in the others.
+std::string RewardText() {
+    if (!TextStrings::HasInstance() || TextStrings::Instance()->IsEnglish())
+        return SeasonalRewardUI::REWARD_TEXT;
+    return QelStringLib::GetHoursString(SeasonalRewardUI::REWARD_MINUTES / 60);
+}
 
 } // namespace
 
@@ -50,8 +58,9 @@ void SeasonalRewardUI::Show() {
     IsActive = true;
     const ThemeCode season = SeasonalPackManager::Instance()->GetThemeCode();
     titleTxt->Set(TextStrings::Get(TitleFor(season)) + "!");
-    descTxt->Set(TextStrings::GetFmt(TextId::ID_SEASONAL_REWARD_DESC, REWARD_TEXT));
-    rewardTxt->Set(REWARD_TEXT);
+    const std::string reward = RewardText();
+    descTxt->Set(TextStrings::GetFmt(TextId::ID_SEASONAL_REWARD_DESC, reward));
+    rewardTxt->Set(reward);
     if (SeasonEventUIData::HasInstance())
         eventImg->sprite = SeasonEventUIData::Instance()->eventLaunchSprite;
     if (const auto rect = eventImg->Owner().GetComponent<RectTransform>())

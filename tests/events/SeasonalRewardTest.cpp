@@ -74,6 +74,19 @@ TEST(SeasonalReward, IsStoredAsTakenBeforeItsLivesAreHandedOverAndComesAgainAfte
     EXPECT_TRUE(later->CanShowRewardPopUp());
 }
 
+TEST(SeasonalReward, NamesItsTwoHoursAsTheLanguageWritesThem) {
+    Dress(true);
+    const auto gift = Gift();
+    const std::pair<const char*, const char*> cases[] = {{"EN", "2hrs"}, {"AR", "2\u00A0س"}, {"JA", "2h"}};
+    for (const auto& [language, hours] : cases) {
+        TextStrings::Instance()->Initialize(language);
+        gift->Show();
+        EXPECT_EQ(gift->rewardTxt->Get(), hours) << language;
+        EXPECT_EQ(gift->descTxt->Get(), TextStrings::GetFmt(TextId::ID_SEASONAL_REWARD_DESC, hours)) << language;
+    }
+    TextStrings::Instance()->Initialize("EN");
+}
+
 TEST(SeasonalReward, EachSeasonHasItsOwnPicturesAndGiftBoxes) {
     const auto bundles = QelAssetBundleManager::Instance();
     for (const char* season : {"valentines", "easter", "halloween"}) {

@@ -67,7 +67,7 @@ void QelPackDialogUI::InitializeBoost(PackType theme, const Sprite& /*icon*/, co
 void QelPackDialogUI::FillCounts(const Currency& reward) {
     oldHeartCount->Set(QelStringLib::getNumberString(ItemManager::CapOfLife(), true));
     incHeartCount->Set("+" + QelStringLib::getNumberString(reward.Hearts, true));
-    infiniteLifeHours->Set(std::to_string(reward.InfiniteLifeHours) + "h");
+    infiniteLifeHours->Set(QelStringLib::GetHoursString(reward.InfiniteLifeHours));
     bombCount->Set(Times(reward.Bomb));
     rainbowCount->Set(Times(reward.Colorful));
 }

@@ -59,7 +59,7 @@ void StarterPackUI::OnEnable() {
     const auto pack = billing->GetRewardNumber(Ids::STARTER_PACK, false);
     SetText(bombCount, "x" + std::to_string(pack.Bomb));
     SetText(rainbowCount, "x" + std::to_string(pack.Colorful));
-    SetText(infiniteLiveHrText, std::to_string(pack.InfiniteLifeHours) + "h");
+    SetText(infiniteLiveHrText, QelStringLib::GetHoursString(pack.InfiniteLifeHours));
     SetText(oldHeartCount, Number(ItemManager::CapOfLife()));
     SetText(newHeartCount, Number(ItemManager::CapOfLife() + pack.Hearts));
     SetText(incHeartCount, Number(pack.Hearts));
