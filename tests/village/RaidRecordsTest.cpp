@@ -1,7 +1,10 @@
+#include "foundation/QelSetting.h"
 #include "foundation/time/QelEventManager.h"
 #include "foundation/time/UnbiasedTime.h"
+#include "foundation/ui/text/QelText.h"
 #include "gamedata/inventory/ItemManager.h"
 #include "gamedata/progress/UnlockManager.h"
+#include "localization/TextStrings.h"
 #include "platform/core/Random.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Button.h"
@@ -10,6 +13,7 @@
 #include "support/GameData.h"
 #include "support/Harness.h"
 #include "village/home/RaidTutorial.h"
+#include "village/home/VillageHud.h"
 #include "village/home/VillageUpdateUI.h"
 #include "village/raid/AttackDeckController.h"
 #include "village/raid/RaidAttackReward.h"
@@ -320,6 +324,19 @@ TEST(VillageShield, IsFortyEightHoursForANewVillageAndSixWhenThePlayerLeavesWith
     RaidController::Instance()->PlayerVillageData.ShieldEndTime = RaidManager::UtcNow().AddMinutes(-1);
     game.Run("pause \n wait 1 \n resume \n wait 1");
     EXPECT_NEAR(hoursLeft(), 6, 0.01);
+}
+
+// The village's title names whose it is as the language says it: "IcyMoose's" in English, and so on.
+TEST_F(VillageOnTheMap, ItsTitleNamesThePlayerAsTheLanguageDoes) {
+    const auto progress = SceneObject::FindComponent<VillageProgressUI>();
+    ASSERT_TRUE(progress && progress->playerNameTxt);
+    const std::pair<const char*, const char*> cases[] = {{"EN", "Sam's"}, {"JA", "Samの村"}, {"DE", "Sams Dorf"}};
+    for (const auto& [language, title] : cases) {
+        TextStrings::Instance()->Initialize(language);
+        QelSetting::Instance()->userSetting.SetAvtaarName("Sam");
+        EXPECT_EQ(progress->playerNameTxt->Get(), title) << language;
+    }
+    TextStrings::Instance()->Initialize("EN");
 }
 
 // A new stage's coins for the gold piggy bank are stored with the stage itself; the coins that fly to the bank later

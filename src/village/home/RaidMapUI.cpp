@@ -11,6 +11,7 @@
 #include "shell/QelLoading.h"
 #include "shell/map/lessons/MapUI_FTUE.h"
 #include "village/raid/RaidController.h"
+#include "village/raid/RaidManager.h"
 
 namespace zorbel {
 
@@ -52,7 +53,7 @@ void RaidMapUI::Hide() {
 }
 
 void RaidMapUI::OnName(const std::string& name) {
-    playerName->Set(name + "'s");
+    playerName->Set(RaidManager::VillageOf(name));
 }
 
 void RaidMapUI::OnEnterBtnClick() {

@@ -21,10 +21,6 @@ namespace {
 
 constexpr float REFRESH_AGAIN = 0.5f;
 
-std::string Possessive(const std::string& name) {
-    return name + "'s";
-}
-
 } // namespace
 
 // The gems
@@ -124,12 +120,12 @@ void VillageProgressUI::Refresh() {
     progressValue->Set(fmt::format("{}/{}", level, RaidManager::MAX_VILLAGE_STAGE));
     progressbar->SetCurValue(BarFor(level));
     if (playerNameTxt)
-        playerNameTxt->Set(Possessive(QelSetting::Instance()->userSetting.GetAvtaarName()));
+        playerNameTxt->Set(RaidManager::VillageOf(QelSetting::Instance()->userSetting.GetAvtaarName()));
 }
 
 void VillageProgressUI::OnName(const std::string& name) {
     if (playerNameTxt)
-        playerNameTxt->Set(Possessive(name));
+        playerNameTxt->Set(RaidManager::VillageOf(name));
 }
 
 } // namespace zorbel

@@ -79,7 +79,7 @@ void LandmarkObjUI::Set(const Landmark& landmark, bool showFuture, bool playGuar
         }
     }
     if (guardNameTxt)
-        guardNameTxt->Set(QelSetting::Instance()->userSetting.GetAvtaarName() + "'s");
+        guardNameTxt->Set(RaidManager::VillageOf(QelSetting::Instance()->userSetting.GetAvtaarName()));
     if (landmarkNameTxt)
         landmarkNameTxt->Set(RaidManager::GetName(landmark.type));
 }

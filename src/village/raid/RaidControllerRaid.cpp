@@ -27,6 +27,7 @@
 #include "village/raid/AttackDeckController.h"
 #include "village/raid/RaidAttackReward.h"
 #include "village/raid/RaidLoading.h"
+#include "village/raid/RaidManager.h"
 #include "village/raid/VillageAttackCalculator.h"
 
 #include <algorithm>
@@ -108,7 +109,7 @@ Routine RaidController::StartRaid() {
 
 void RaidController::ShowOpponent() {
     const AttackData pending = villageAttackCalculator->GetAttackData();
-    villageName->Set(pending.gemsDeduct > 0 ? pending.attackerName : GetRandomVillageName() + "'s");
+    villageName->Set(pending.gemsDeduct > 0 ? pending.attackerName : RaidManager::VillageOf(GetRandomVillageName()));
     if (!SpriteLoader::HasInstance())
         return;
     const auto loader = SpriteLoader::Instance();

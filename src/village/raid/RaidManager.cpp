@@ -182,6 +182,10 @@ void RaidManager::ForgetCache() {
 
 // Names
 
+std::string RaidManager::VillageOf(std::string_view playerName) {
+    return TextStrings::GetFmt(TextId::ID_PLAYERS_VILLAGE, playerName);
+}
+
 std::string RaidManager::GetName(LandmarkType type) {
     switch (type) {
     case LandmarkType::Home: return TextStrings::Get(TextId::ID_HOME);

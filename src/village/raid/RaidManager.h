@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace zorbel {
 
@@ -76,6 +77,8 @@ public:
     static void SetConsumablePetActive(bool active);
 
     static std::string GetName(LandmarkType type);
+    /// Whose village, or whose guard, it is: "IcyMoose's" in English.
+    static std::string VillageOf(std::string_view playerName);
     static std::string GetTutorialText(int stage);
 
     // The guards' match-ups: each beats one other, and the two remaining pairs draw.
