@@ -5,6 +5,7 @@
 #include "foundation/utility/QelExtensions.h"
 #include "gamedata/inventory/BoostManager.h"
 #include "gamedata/progress/UnlockManager.h"
+#include "localization/TextStrings.h"
 #include "platform/assets/Resources.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Button.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 #include <set>
+#include <tuple>
 
 namespace zorbel::test {
 namespace {
@@ -138,6 +140,16 @@ TEST(DailyRewardTile, WritesMinutesAsHoursAndMinutes) {
     EXPECT_EQ(DailyRewardInfo::CountText(GiftReward(INFINITE_LIFE, 120)), "+2h ");
     EXPECT_EQ(DailyRewardInfo::CountText(GiftReward(GEMS, 25)), "25");
     EXPECT_EQ(DailyRewardInfo::CountText(GiftReward(BOMB, 2)), "x2");
+    // The other languages write the span as they write hours and minutes in short.
+    const std::tuple<const char*, int, const char*> spans[] = {{"AR", 15, "+15\u00A0د"},
+                                                               {"AR", 90, "+1\u00A0س\u00A0و30\u00A0د"},
+                                                               {"AR", 120, "+2\u00A0س"},
+                                                               {"RU", 15, "+15\u00A0мин"}};
+    for (const auto& [language, minutes, text] : spans) {
+        TextStrings::Instance()->Initialize(language);
+        EXPECT_EQ(DailyRewardInfo::CountText(GiftReward(INFINITE_LIFE, minutes)), text) << language << " " << minutes;
+    }
+    TextStrings::Instance()->Initialize("EN");
 }
 
 class DailyCalendar : public testing::Test {

@@ -153,6 +153,10 @@ std::string QelStringLib::GetHoursString(int hours) {
     return FormatHoursShort(hours, LocaleOfLanguage()).value_or(Format("{0}h", hours));
 }
 
+std::string QelStringLib::GetDurationString(int minutes) {
+    return FormatDurationShort(minutes, LocaleOfLanguage()).value_or(Format("{0}m", minutes));
+}
+
 std::string QelStringLib::ConvertToISO3Country(const std::string& code) {
     return ConvertCountry(code, 3, Regions::ToThreeLetters(code), "three");
 }

@@ -39,6 +39,8 @@ public:
     static std::string GetDaysString(std::int64_t days);
     /// A number of hours in short, as the language in play writes it: "5h", "5 Std.", "5 ч", "5 小時".
     static std::string GetHoursString(int hours);
+    /// A span of minutes in short, in hours and minutes: "1h 30m", "15 د".
+    static std::string GetDurationString(int minutes);
 
     /// A code that cannot be converted is logged and given back.
     static std::string ConvertToISO3Country(const std::string& code);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <vector>
 
 namespace zorbel {
 namespace {
@@ -184,12 +185,20 @@ Culture Culture::Of(const std::string& locale) {
 }
 
 std::optional<std::string> FormatHoursShort(int hours, const std::string& locale) {
+    return FormatDurationShort(hours * 60, locale);
+}
+
+std::optional<std::string> FormatDurationShort(int minutes, const std::string& locale) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::MeasureFormat format(icu::Locale((locale + "@numbers=latn").c_str()), UMEASFMT_WIDTH_NARROW, status);
-    const icu::Measure measure(hours, icu::MeasureUnit::createHour(status), status);
+    std::vector<icu::Measure> measures;
+    if (minutes >= 60 || minutes == 0)
+        measures.emplace_back(minutes / 60, icu::MeasureUnit::createHour(status), status);
+    if (minutes % 60 != 0)
+        measures.emplace_back(minutes % 60, icu::MeasureUnit::createMinute(status), status);
     icu::UnicodeString text;
     icu::FieldPosition position;
-    format.formatMeasures(&measure, 1, text, position, status);
+    format.formatMeasures(measures.data(), static_cast<std::int32_t>(measures.size()), text, position, status);
     if (U_FAILURE(status))
         return std::nullopt;
     std::string utf8;

@@ -31,6 +31,8 @@ struct Culture {
 /// A number of hours written short as `locale` (such as "de" or "zh_Hant") writes it, with Latin digits and a no-break
 /// space between number and unit: "5h", "5\u00A0Std.", "5\u00A0ч". None when the locale's data cannot say it.
 std::optional<std::string> FormatHoursShort(int hours, const std::string& locale);
+/// The same for a span of minutes, in hours and minutes and without a part of none: "1h 30m", "1時間30分".
+std::optional<std::string> FormatDurationShort(int minutes, const std::string& locale);
 
 /// One argument of a format: a number, a truth value ("True", "False"), text, an enumerator (its name), a date or a
 /// span.

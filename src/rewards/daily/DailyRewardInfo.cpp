@@ -1,6 +1,7 @@
 #include "rewards/daily/DailyRewardInfo.h"
 
 #include "foundation/ui/text/QelText.h"
+#include "foundation/utility/QelStringLib.h"
 #include "localization/TextStrings.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Image.h"
@@ -28,6 +29,9 @@ void DailyRewardInfo::SetRewards(int dayCount, const DailyLoginRewards::DailyLog
 
 std::string DailyRewardInfo::CountText(const GiftReward& gift) {
     if (gift.type == GiftType::INFINITE_LIFE) {
+        // English writes the span as "+1h 30m"; the other languages as they write hours and minutes in short.
+        if (TextStrings::HasInstance() && !TextStrings::Instance()->IsEnglish())
+            return "+" + QelStringLib::GetDurationString(gift.quantity);
         std::string text = "+";
         if (const int hours = gift.quantity / 60; hours >= 1)
             text += std::to_string(hours) + "h ";
