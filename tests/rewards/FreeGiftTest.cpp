@@ -11,6 +11,8 @@
 #include "rewards/localgift/GiftBox.h"
 #include "rewards/localgift/LocalGiftUI.h"
 #include "rewards/localgift/PlayGiftManager.h"
+#include "services/ads/AdController.h"
+#include "services/ads/IronSourceAdapter.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "store/screens/StoreUIController.h"
 #include "support/GameData.h"
@@ -87,6 +89,17 @@ TEST(PlayTimeGift, OffersUnlimitedLivesFromLevelFifty) {
     EXPECT_GT(unlimitedIn(50), 0);
 }
 
+/// An object's rectangle in the world, lowest corner first.
+std::pair<Vec2, Vec2> Span(const SceneObject& object) {
+    const auto corners = object.Rect()->WorldCorners();
+    Vec2 low(corners[0]), high(corners[0]);
+    for (const Vec3& corner : corners) {
+        low = glm::min(low, Vec2(corner));
+        high = glm::max(high, Vec2(corner));
+    }
+    return {low, high};
+}
+
 class FreeGiftDialog : public testing::Test {
 protected:
     void SetUp() override {
@@ -141,6 +154,39 @@ TEST_F(FreeGiftDialog, AGiftChosenAfterTheStorePageHasGoneIsPaidAndStartsTheTime
                                         : 1;
     EXPECT_EQ(got, paid.type == LIFE ? 1 : paid.quantity) << paid.ToString();
     EXPECT_FALSE(PlayGiftManager::Instance()->IsAvailable());
+}
+
+/// Before a box is chosen the dialog holds only its boxes, with no empty room under them; the multiplier then comes in
+/// below them, with its way out under it, on the panel, while the boxes stay where they were.
+TEST_F(FreeGiftDialog, HoldsItsBoxesAloneAndGrowsDownForTheMultiplier) {
+    IronSourceAdapter::Init();
+    ASSERT_TRUE(RunUntil([] { return AdController::IsRewardedVideoAdReady(); }, 3));
+    const auto store = Spawn("use: ScreenCanvas\nStoreUIController: {}\n/SafeArea/Tile: {use: Rewards/LocalGiftPanel}");
+    PlayGiftManager::Instance()->MarkReady();
+    RunSeconds(1);
+    dialog->Show(0.3f, {GiftReward(BOMB, 2, ReasonLabel::LocalGift), GiftReward(GEMS, 5), GiftReward(LIFE)});
+    ASSERT_TRUE(RunUntil([&] { return dialog->giftBoxes[2]->button->Interactable(); }, 5));
+    const SceneObject& panel = *dialog->Owner().Find("Panel");
+    const auto [low, high] = Span(panel);
+    const auto boxes = Span(*panel.Find("Boxes"));
+    EXPECT_LT(boxes.first.y - low.y, 0.3f * (boxes.second.y - boxes.first.y)) << "room left under the boxes";
+    dialog->giftBoxes[0]->OnCollectReward();
+    ASSERT_TRUE(RunUntil([&] { return dialog->closeBtn2->IsActive(); }, 15)) << "no multiplier was offered";
+    RunFrames(40);
+    const auto grown = Span(panel);
+    EXPECT_NEAR(grown.second.y, high.y, 0.01f);
+    EXPECT_NEAR(Span(*panel.Find("Boxes")).first.y, boxes.first.y, 0.01f);
+    const auto frame = Span(*panel.Find("Frame"));
+    const auto meter = Span(*dialog->doubleUp->Children().front());
+    const auto later = Span(*dialog->closeBtn2);
+    EXPECT_GE(meter.first.x, frame.first.x);
+    EXPECT_LE(meter.second.x, frame.second.x);
+    EXPECT_LT(meter.second.y, boxes.first.y + 0.01f);
+    EXPECT_LT(later.second.y, meter.first.y);
+    EXPECT_GT(later.first.y, frame.first.y);
+    dialog->CloseDialog();
+    ASSERT_TRUE(RunUntil([&] { return !dialog->Owner().IsActive() && gifts->IsNotAwardingGift(); }, 15));
+    DestroyNow(store);
 }
 
 } // namespace
