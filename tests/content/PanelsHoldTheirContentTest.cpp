@@ -12,6 +12,8 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollView.h"
+#include "rewards/multiplier/RewardMultiplier.h"
+#include "rewards/multiplier/RewardMultiplierMeter.h"
 #include "shell/map/scroll/PanelButton.h"
 #include "shell/map/scroll/ScrollButtonGroup.h"
 #include "support/Harness.h"
@@ -111,6 +113,42 @@ TEST(Content, APopupOverAnotherDimsIt) {
     });
     EXPECT_GT(nested, 0);
     EXPECT_TRUE(faults.empty()) << faults.size() << " pop-ups leave the one beneath them undimmed:\n"
+                                << fmt::format("{}", fmt::join(faults, "\n"));
+}
+
+/// Every picture of a multiplier's meter lies on the panel's card, as the meter stands when it opens: a gauge taller
+/// than the card, or a curve wider than its place, pokes out of it over the screen beneath. Rays behind a picture fade
+/// out and may reach past it.
+TEST(Content, EveryMultipliersMeterLiesOnItsCard) {
+    const LogCapture log;
+    const auto canvas = Spawn("use: ScreenCanvas");
+    const auto area = canvas->FindBelow("SafeArea");
+    std::vector<std::string> faults;
+    int meters = 0;
+    ForEachTemplateCopy(area, [&](const std::string& bundle, const std::string& path, SceneObject& copy) {
+        const auto panel = copy.GetComponent<RewardMultiplier>();
+        const auto card = copy.Find("Card");
+        if (!panel || !panel->MultiplierMeter || !card)
+            return;
+        ++meters;
+        Layout::Rebuild(copy);
+        const Rect room = InParent(*card);
+        for (const auto& image : panel->MultiplierMeter->Owner().GetComponentsInChildren<Image>()) {
+            if (IsLaidApart(image->Owner()))
+                continue;
+            const Mat4 matrix = glm::inverse(copy.WorldMatrix()) * image->Owner().WorldMatrix();
+            const Rect own = image->Owner().Rect()->LocalRect();
+            const Vec2 a(matrix * Vec4(own.Min(), 0, 1)), b(matrix * Vec4(own.Max(), 0, 1));
+            const Rect shape = Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+            if (shape.Min().x < room.Min().x || shape.Min().y < room.Min().y || shape.Max().x > room.Max().x ||
+                shape.Max().y > room.Max().y)
+                faults.push_back(fmt::format("{}:{} {} from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", bundle, path,
+                                             image->Owner().Path(), shape.Min().x, shape.Min().y, shape.Max().x,
+                                             shape.Max().y));
+        }
+    });
+    EXPECT_GE(meters, 8);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " pictures of meters leave their card:\n"
                                 << fmt::format("{}", fmt::join(faults, "\n"));
 }
 
