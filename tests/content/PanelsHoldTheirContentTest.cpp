@@ -433,6 +433,25 @@ TEST_P(LaidOutScreens, TheShopOverALevelsPopupShowsItsCoinsOverThePopups) {
     EXPECT_NEAR(shopsCoins.Center().y, popupsCoins.Center().y, 2) << Corners(shopsCoins) << " " << Corners(popupsCoins);
 }
 
+/// The tourney's flag chooser opens in the map's page, under the map's bottom bar: its panel, title and close stand
+/// above the bar and below the screen's top, so that the bar covers none of its flags.
+TEST_P(LaidOutScreens, TheFlagChooserStandsAboveTheMapsBottomBar) {
+    const LogCapture log;
+    const auto hud = Laid("resources", "Map/Hud");
+    const auto tabs = hud->FindBelow("BottomBar")->Find("Tabs");
+    ASSERT_TRUE(tabs);
+    RunSeconds(1);
+    const float barTop = OnCanvas(*tabs, *canvas).Max().y;
+    const auto chooser = Laid("settings", "FlagChangePopup");
+    RunSeconds(1);
+    const auto panel = chooser->Find("Panel");
+    ASSERT_TRUE(panel);
+    const Rect frame = OnCanvas(*panel->Find("Frame"), *canvas);
+    EXPECT_GT(frame.Min().y, barTop) << Corners(frame);
+    for (const char* part : {"Ribbon", "Close"})
+        EXPECT_LT(OnCanvas(*panel->Find(part), *canvas).Max().y, OnCanvas(*canvas, *canvas).Max().y) << part;
+}
+
 INSTANTIATE_TEST_SUITE_P(, LaidOutScreens, testing::ValuesIn(SHAPES),
                          [](const auto& info) { return fmt::format("At{}x{}", info.param.first, info.param.second); });
 
