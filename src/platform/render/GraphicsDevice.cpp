@@ -41,6 +41,9 @@ static_assert(PAGE_ROWS_AT_A_TIME % OPAQUE_BLOCK == 0 && PAGE_ROWS_AT_A_TIME % (
 constexpr float MOST_OF_A_PAGE = 0.75f;
 /// Blocks at least this large are mapped from the system one by one, and go back to it when freed.
 constexpr int OWN_MAPPING_BYTES = 4 << 20;
+/// What is freed at the top of the heap goes back to the system only past this much. A picture captured at 720x1280 is
+/// nearly as large as a mapped block, and what is freed with it would often take it past the line.
+constexpr int KEPT_TOP_BYTES = 2 * OWN_MAPPING_BYTES;
 
 bool IsSoftwareRasteriser() {
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -246,9 +249,9 @@ GraphicsDevice::GraphicsDevice() : splitBatches(IsSoftwareRasteriser()) {
     // raises its threshold for mapping blocks after the first is freed, and then keeps the later ones on its heap,
     // where the memory of dropped textures stays with the process.
     mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_BYTES);
-    // Below that, what is freed at the top of the heap stays there for the next block, rather than going back to the
-    // system and being faulted in again page by page: a captured picture takes a few milliseconds less.
-    mallopt(M_TRIM_THRESHOLD, OWN_MAPPING_BYTES);
+    // Below `KEPT_TOP_BYTES`, what is freed at the top of the heap stays there for the next block, rather than going
+    // back to the system and being faulted in again page by page: a captured picture takes a few milliseconds less.
+    mallopt(M_TRIM_THRESHOLD, KEPT_TOP_BYTES);
     GLuint vertexArray = 0;
     glGenVertexArrays(1, &vertexArray);
     glBindVertexArray(vertexArray);
