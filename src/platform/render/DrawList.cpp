@@ -264,23 +264,25 @@ void DrawList::State::PlaceSecondUvs(const Shape& shape, std::span<DeviceVertex>
 
 void DrawList::State::IndexUncut(const Shape& shape, std::uint32_t first) {
     std::vector<std::uint32_t>& indices = geometry.indices;
-    for (const std::uint16_t corner : shape.indices)
-        indices.push_back(first + corner);
+    // Of a long strip of quads or triangles, such as a road, only those in view.
+    const bool isStrip = shape.vertices.size() > 4;
+    const auto mayShow = [&](auto... corners) {
+        Box box;
+        (box.Include(geometry.vertices[corners].position), ...);
+        return clips.MayShow(box);
+    };
+    for (std::size_t i = 0; i + 2 < shape.indices.size(); i += 3) {
+        const std::uint32_t a = first + shape.indices[i], b = first + shape.indices[i + 1],
+                            c = first + shape.indices[i + 2];
+        if (!isStrip || mayShow(a, b, c))
+            indices.insert(indices.end(), {a, b, c});
+    }
     if (!shape.indices.empty())
         return;
-    // Written out, as almost everything drawn is quads. Of a long strip of them, such as a road, only those in view.
-    const bool isStrip = shape.vertices.size() > 4;
-    for (std::uint32_t i = first, end = first + shape.vertices.size(); i + 3 < end; i += 4) {
-        if (isStrip) {
-            Box box;
-            for (std::uint32_t corner = i; corner < i + 4; ++corner)
-                box.Include(geometry.vertices[corner].position);
-            if (!clips.MayShow(box))
-                continue;
-        }
-        for (const std::uint32_t corner : {i, i + 1, i + 2, i, i + 2, i + 3})
-            indices.push_back(corner);
-    }
+    // Written out, as almost everything drawn is quads.
+    for (std::uint32_t i = first, end = first + shape.vertices.size(); i + 3 < end; i += 4)
+        if (!isStrip || mayShow(i, i + 1, i + 2, i + 3))
+            indices.insert(indices.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
 }
 
 void DrawList::State::CutAndIndex(const Shape& shape, std::uint32_t first) {

@@ -486,16 +486,29 @@ TEST_P(Drawing, RunsOfOneTextureJoinWhereNothingDrawnBetweenThemLiesOverThem) {
     EXPECT_EQ(Graphics::DrawFrame(WHOLE).drawCalls, GetParam() ? 3 : 1);
 }
 
-TEST_P(Drawing, OfALongStripOnlyTheQuadsInViewAreKept) {
-    Paint([](DrawList& list) {
-        std::vector<Vertex> strip;
-        for (const float left : {0.f, 300.f})
-            for (const Vec2& corner : {Vec2(0, 0), Vec2(50, 0), Vec2(50, SIDE), Vec2(0, SIDE)})
-                strip.push_back({.position = corner + Vec2(left, 0), .color = GREEN});
-        list.AddQuads({}, strip, IN_PLACE);
-    });
-    EXPECT_TRUE(Shows({{25, 50, GREEN}, {75, 50, BLACK}}));
-    EXPECT_EQ(Graphics::MeasureFrame().triangles, 2);
+TEST_P(Drawing, OfALongStripOnlyTheQuadsOrTrianglesInViewAreKept) {
+    // Two quads, the second far out of view, as quads and as triangles that share their corners.
+    std::vector<Vertex> quads, corners;
+    for (const float left : {0.f, 300.f})
+        for (const Vec2& corner : {Vec2(0, 0), Vec2(50, 0), Vec2(50, SIDE), Vec2(0, SIDE)})
+            quads.push_back({.position = corner + Vec2(left, 0), .color = GREEN});
+    for (const float x : {0.f, 50.f, 300.f, 350.f})
+        for (const float y : {0, SIDE})
+            corners.push_back({.position = {x, y}, .color = GREEN});
+    // A triangle that reaches into view from beside it is kept.
+    const std::vector<std::uint16_t> triangles{0, 1, 3, 0, 3, 2, 4, 5, 7, 4, 7, 6, 2, 3, 4};
+    for (const bool indexed : {false, true}) {
+        SCOPED_TRACE(indexed ? "triangles" : "quads");
+        const auto strip = Paint([&](DrawList& list) {
+            if (indexed)
+                list.AddTriangles({}, corners, triangles, IN_PLACE);
+            else
+                list.AddQuads({}, quads, IN_PLACE);
+        });
+        EXPECT_TRUE(Shows({{25, 50, GREEN}, {75, 50, indexed ? GREEN : BLACK}}));
+        EXPECT_EQ(Graphics::MeasureFrame().triangles, indexed ? 3 : 2);
+        strip->Owner().SetActive(false);
+    }
 }
 
 TEST_P(Drawing, ArtHidesWhatIsUnderItOnlyWhereItIsOpaque) {

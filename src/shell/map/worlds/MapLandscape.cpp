@@ -38,30 +38,21 @@ constexpr float ROAD_CLEARANCE = 0.36f;
 constexpr float SMALLEST_PROP = 0.75f, LARGEST_PROP = 1.1f;
 constexpr int TRIES_PER_PROP = 30;
 
-/// Quads that fill the space between two rows of vertices, given in pairs.
-std::vector<Vertex> Strip(const std::vector<Vertex>& pairs) {
-    std::vector<Vertex> quads;
-    quads.reserve(2 * pairs.size());
-    for (std::size_t i = 0; i + 3 < pairs.size(); i += 2)
-        quads.insert(quads.end(), {pairs[i], pairs[i + 1], pairs[i + 3], pairs[i + 2]});
-    return quads;
-}
-
-/// The same, then two more that fade out just beyond both rows, so that slanting edges show no steps.
-std::array<std::vector<Vertex>, 3> SmoothStrip(const std::vector<Vertex>& pairs) {
+/// A band's rows, given in pairs, and two more bands that fade out just beyond both, so that slanting edges show no
+/// steps.
+std::array<std::vector<Vertex>, 3> Feathered(const std::vector<Vertex>& pairs) {
     constexpr float FEATHER = 0.01f;
-    std::array<std::vector<Vertex>, 3> strips{Strip(pairs)};
+    std::array<std::vector<Vertex>, 3> bands{pairs};
     for (const std::size_t row : {0, 1}) {
-        std::vector<Vertex> fringe;
+        std::vector<Vertex>& fringe = bands[row + 1];
         for (std::size_t i = row; i < pairs.size(); i += 2) {
             Vertex outer = pairs[i];
             outer.position += Normalized(pairs[i].position - pairs[i ^ 1].position) * FEATHER;
             outer.color.a = 0;
             fringe.insert(fringe.end(), {pairs[i], outer});
         }
-        strips[row + 1] = Strip(fringe);
     }
-    return strips;
+    return bands;
 }
 
 Mat4 Placed(const Mat4& parent, Vec2 at, Vec2 scale) {
@@ -84,6 +75,29 @@ float DistanceTo(const Rect& rect, Vec2 point) {
 }
 
 } // namespace
+
+MapStrip::MapStrip(std::vector<Vertex> rows) : pairs(std::move(rows)) {
+    // Each quad as separate quads have it: its corners in turn around the edge, parted along the first diagonal.
+    for (std::size_t i = 0; i + 3 < pairs.size(); i += 2) {
+        const auto corner = [&](std::size_t offset) { return static_cast<std::uint16_t>(i + offset); };
+        triangles.insert(triangles.end(), {corner(0), corner(1), corner(3), corner(0), corner(3), corner(2)});
+    }
+    Vec2 low = pairs.front().position, high = low;
+    for (const Vertex& vertex : pairs) {
+        low = glm::min(low, vertex.position);
+        high = glm::max(high, vertex.position);
+    }
+    bounds = Rect::FromCorners(low, high);
+}
+
+void MapStrip::Draw(DrawList& list, const Mat4& matrix) const {
+    if (!list.IsVisible(bounds, matrix))
+        return;
+    if (pairs.size() == 4)
+        list.AddQuads({}, std::array{pairs[0], pairs[1], pairs[3], pairs[2]}, matrix);
+    else
+        list.AddTriangles({}, pairs, triangles, matrix);
+}
 
 void MapGround::Build() {
     // The ground stops where the next world's edge is sure to cover it, so the order of the worlds does not matter.
@@ -108,9 +122,11 @@ void MapGround::Build() {
     }
     const std::vector<Vertex> body{washAt(-GROUND_HALF_WIDTH, belowBody), washAt(-GROUND_HALF_WIDTH, aboveBody),
                                    washAt(GROUND_HALF_WIDTH, belowBody), washAt(GROUND_HALF_WIDTH, aboveBody)};
-    pieces = {Strip(lowEdge), Strip(body), Strip(highEdge)};
-    for (std::vector<Vertex>& fringe : SmoothStrip(outline))
-        pieces.push_back(std::move(fringe));
+    pieces.clear();
+    for (std::vector<Vertex>& rows : std::array{lowEdge, body, highEdge})
+        pieces.emplace_back(std::move(rows));
+    for (std::vector<Vertex>& rows : Feathered(outline))
+        pieces.emplace_back(std::move(rows));
 }
 
 void MapGround::Draw(DrawList& list) {
@@ -122,8 +138,8 @@ void MapGround::Draw(DrawList& list) {
         return;
     if (builtColors != std::array{bottom, top, edge} || pieces.empty())
         Build();
-    for (const std::vector<Vertex>& quads : pieces)
-        list.AddQuads({}, quads, matrix);
+    for (const MapStrip& piece : pieces)
+        piece.Draw(list, matrix);
 }
 
 void MapRoad::OnCreate() {
@@ -211,18 +227,12 @@ void MapRoad::AddBand(float halfWidth, float drop, Color paint) {
         pairs.insert(pairs.end(),
                      {{.position = middle + side, .color = paint}, {.position = middle - side, .color = paint}});
     }
-    for (const std::vector<Vertex>& quads : SmoothStrip(pairs)) {
-        for (std::size_t first = 0; first < quads.size(); first += 4 * QUADS_A_STRETCH) {
-            Stretch& stretch = stretches.emplace_back();
-            stretch.quads.assign(quads.begin() + static_cast<std::ptrdiff_t>(first),
-                                 quads.begin() +
-                                     static_cast<std::ptrdiff_t>(std::min(quads.size(), first + 4 * QUADS_A_STRETCH)));
-            Vec2 low = stretch.quads.front().position, high = low;
-            for (const Vertex& vertex : stretch.quads) {
-                low = glm::min(low, vertex.position);
-                high = glm::max(high, vertex.position);
-            }
-            stretch.bounds = Rect::FromCorners(low, high);
+    // Each stretch begins with the last pair of the one before.
+    for (const std::vector<Vertex>& rows : Feathered(pairs)) {
+        for (std::size_t first = 0; first + 2 < rows.size(); first += 2 * QUADS_A_STRETCH) {
+            const auto from = rows.begin() + static_cast<std::ptrdiff_t>(first);
+            stretches.emplace_back(std::vector(
+                from, from + static_cast<std::ptrdiff_t>(std::min(rows.size() - first, 2 * QUADS_A_STRETCH + 2))));
         }
     }
 }
@@ -233,9 +243,8 @@ void MapRoad::Draw(DrawList& list) {
         return;
     if (builtColors != std::array{shadow, border, color} || stretches.empty())
         BuildBands();
-    for (const Stretch& stretch : stretches)
-        if (list.IsVisible(stretch.bounds, matrix))
-            list.AddQuads({}, stretch.quads, matrix);
+    for (const MapStrip& stretch : stretches)
+        stretch.Draw(list, matrix);
     for (std::size_t i = POINTS_PER_MARK / 2; i < points.size(); i += POINTS_PER_MARK)
         list.AddSprite(mark, Placed(matrix, points[i], Vec2(1)), markColor);
 }

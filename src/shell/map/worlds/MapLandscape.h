@@ -6,12 +6,28 @@
 #include "platform/tween/Path.h"
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace zorbel {
 
 // The pieces from which a world's landscape is drawn. They share one set of coordinates, in which the screen is 4.5
 // wide and a world 11.52 high, both about the origin.
+
+/// The quads that fill the space between two rows of vertices, given in pairs, as triangles that share their corners:
+/// half the vertices of separate quads, which the software rasteriser sets up one by one. Only what is in view is
+/// drawn. A single quad goes as a quad, so that one over the whole view hides what is under it.
+class MapStrip {
+public:
+    explicit MapStrip(std::vector<Vertex> pairs);
+
+    void Draw(DrawList& list, const Mat4& matrix) const;
+
+private:
+    std::vector<Vertex> pairs;
+    std::vector<std::uint16_t> triangles;
+    Rect bounds;
+};
 
 /// The ground: a wash of colour with soft patches, whose wavy lower edge laps over the world below.
 class MapGround : public Renderer {
@@ -28,7 +44,7 @@ private:
     void Build();
 
     std::array<Color, 3> builtColors;
-    std::vector<std::vector<Vertex>> pieces;
+    std::vector<MapStrip> pieces;
 };
 
 /// The road, which winds from the middle of the lower edge through `bends` to the middle of the upper, so that any two
@@ -51,12 +67,6 @@ public:
     void Draw(DrawList& list) override;
 
 private:
-    /// A run of the road's quads, short enough that most of those out of view are passed over at once.
-    struct Stretch {
-        Rect bounds;
-        std::vector<Vertex> quads;
-    };
-
     void OnCreate() override;
     void PlaceStops();
     float RoomOf(int stop) const;
@@ -68,7 +78,8 @@ private:
     /// The road between its free ends, finely enough for the search of the stops' places.
     std::vector<Vec3> stopWay;
     std::vector<float> room;
-    std::vector<Stretch> stretches;
+    /// Runs of the road's quads, short enough that most of those out of view are passed over at once.
+    std::vector<MapStrip> stretches;
     /// Shadow, border and road, as the stretches were built with them.
     std::array<Color, 3> builtColors;
 };
