@@ -242,6 +242,31 @@ private:
     std::vector<SceneObject*> hidden;
 };
 
+/// The wager's introduction shows no series yet: its panel closes up around what it shows, leaving no empty room
+/// between the text and the attempts, and still holds its play button.
+TEST(Content, TheWagersIntroductionLeavesNoEmptyRoom) {
+    const LogCapture log;
+    const auto canvas = Spawn("use: ScreenCanvas");
+    const auto popup =
+        Instantiate(AssetBundle::Open("eventpopups")->LoadTemplate("WagerEventPopup"), canvas->FindBelow("SafeArea"));
+    RunSeconds(1);
+    const auto panel = popup->Find("Panel");
+    ASSERT_TRUE(panel);
+    for (const char* hidden : {"Series", "Won"})
+        panel->Find(hidden)->SetActive(false);
+    Layout::Rebuild(*popup);
+    const Rect text = InParent(*panel->Find("Desc2")), attempts = InParent(*panel->Find("Attempts"));
+    const Rect play = InParent(*panel->Find("Play")), frame = InParent(*panel->Find("Frame"));
+    EXPECT_LT(text.Min().y - attempts.Max().y, 60) << Corners(text) << " over " << Corners(attempts);
+    EXPECT_GT(play.Min().y, frame.Min().y) << Corners(play) << " in " << Corners(frame);
+    // Paying and collecting stand over the play button.
+    for (const char* over : {"Pay", "Collect"}) {
+        const ShownForAWhile shown(*panel->Find(over));
+        Layout::Rebuild(*popup);
+        EXPECT_NEAR(InParent(*panel->Find(over)).Center().y, InParent(*panel->Find("Play")).Center().y, 1) << over;
+    }
+}
+
 /// Lays out every template and scene at one shape of screen, and collects the badges, timers and counters that leave
 /// their card or the screen, and the badges of the map's bottom bar that lie on a tab's icon.
 class BadgesStayInPlace : public testing::TestWithParam<std::pair<int, int>> {
