@@ -1,4 +1,5 @@
 #include "content/common/ContentStep.h"
+#include "foundation/ui/text/QelText.h"
 #include "localization/AnimateRowTexts.h"
 #include "localization/G2UText.h"
 #include "localization/Languages.h"
@@ -173,6 +174,27 @@ TEST_P(LabelsFit, InEveryScene) {
     }
     EXPECT_TRUE(faults.empty()) << faults.size() << " labels do not fit:\n"
                                 << fmt::format("{}", fmt::join(faults, "\n"));
+}
+
+// In a right-to-left language a count beside its word, such as "+15 د" or the deal's "ends in 05 : 59", is read from
+// the right like the words around it, so that the number comes where the sentence puts it.
+TEST(RightToLeft, CountsBesideTheirWordsReadFromTheRight) {
+    const LogCapture log;
+    const auto canvas = Spawn("use: ScreenCanvas");
+    TextStrings::Instance()->Initialize("AR");
+    const std::tuple<const char*, const char*, const char*> labels[] = {
+        {"resources", "Rewards/DailyTile", "Count"},
+        {"resources", "Rewards/VeteranRow", "Count"},
+        {"welcomepack", "QelDialogPackUIPopUp", "Deal/Footer/Label"},
+    };
+    for (const auto& [bundle, path, label] : labels) {
+        const auto copy = Instantiate(AssetBundle::Open(bundle)->LoadTemplate(path), canvas->FindBelow("SafeArea"));
+        const auto text = copy->FindBelow(label);
+        ASSERT_TRUE(text && text->GetComponent<QelText>()) << path << " " << label;
+        text->GetComponent<QelText>()->Set(TextStrings::Get(TextId::ID_HOUR) + " 15");
+        EXPECT_TRUE(text->GetComponent<Label>()->rightToLeft) << path << " " << label;
+    }
+    TextStrings::Instance()->Initialize("EN");
 }
 
 std::vector<std::string_view> Codes() {
