@@ -1,4 +1,5 @@
 #include "events/quests/QelQuestManager.h"
+#include "events/quests/QelQuestTaskUI.h"
 #include "events/quests/QuestWiggleAnimator.h"
 #include "foundation/loop/QelMainThreadDispatcher.h"
 #include "foundation/loop/QelUpdateManager.h"
@@ -6,6 +7,7 @@
 #include "foundation/time/UnbiasedTime.h"
 #include "gamedata/config/AppConfig.h"
 #include "gamedata/inventory/ItemManager.h"
+#include "localization/TextStrings.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Clock.h"
 #include "platform/storage/Prefs.h"
@@ -19,6 +21,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 
 namespace zorbel::test {
 namespace {
@@ -28,6 +31,30 @@ QelQuest StoredQuest() {
         QelJsonConvert::DeserializePlayerPrefs<std::optional<QelQuest>>(QelQuestManager::PP_KEY_ACTIVE_QUEST);
     EXPECT_TRUE(stored);
     return stored.value_or(QelQuest());
+}
+
+// A task's mission reads as its language words it: "Collect 15 Stars" in English, the count before the verb in
+// Japanese.
+TEST(Quests, ATasksMissionIsWordedAsItsLanguageSaysIt) {
+    const auto object = Spawn(R"(
+QelQuestTaskUI: {icon: Icon, mission: Mission, progress: Progress}
+/Icon: {size: 100, Image: {}}
+/Mission: {size: [600, 80], Label: {}, QelText: {}}
+/Progress: {size: [300, 80], Label: {}, QelText: {}}
+)");
+    const auto row = object->GetComponent<QelQuestTaskUI>();
+    const QelQuestTask stars{.type = QelQuestType::STARS, .identifier = "STARS", .endCounter = 15};
+    const QelQuestTask bombs{.type = QelQuestType::BOOST, .identifier = "Bomb", .endCounter = 2};
+    const std::tuple<const char*, const QelQuestTask*, const char*> cases[] = {{"EN", &stars, "Collect 15 Stars"},
+                                                                               {"EN", &bombs, "Use 2 Bomb Boost"},
+                                                                               {"JA", &stars, "スターを15個集める"},
+                                                                               {"JA", &bombs, "ボムブーストを2回使う"}};
+    for (const auto& [language, task, mission] : cases) {
+        TextStrings::Instance()->Initialize(language);
+        row->SetTaskData(*task);
+        EXPECT_EQ(row->mission->Get(), mission) << language;
+    }
+    TextStrings::Instance()->Initialize("EN");
 }
 
 TEST(Quests, ADayRunsFromFourToFourLocalTime) {

@@ -8,6 +8,7 @@
 #include "gamedata/levels/GlobalData.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "localization/TextStrings.h"
+#include "platform/core/Format.h"
 #include "platform/ui/Image.h"
 #include "shell/SpriteLoader.h"
 #include "shell/dialogs/QelDialog.h"
@@ -80,8 +81,7 @@ void QelQuestTaskUI::SetTaskData(const QelQuestTask& task) {
                              UnlockManager::IsUnlocked(EnemyTheme::Boss) ? bossLevel : FIRST_MINI_BOSS_LEVEL);
         targetDragonLevel = level;
         const std::string name = Extensions::GetName(*theme);
-        mission->Set(fmt::format("{} {} {} {} {}", TextStrings::Get(TextId::ID_KILL), target, name,
-                                 TextStrings::Get(TextId::ID_AT_LEVEL), level));
+        mission->Set(Format(TextStrings::Get(TextId::ID_QUEST_DEFEAT_AT_LEVEL), target, name, level));
         infoMessage = TextStrings::GetFmt(TextId::ID_QUEST_HELP_DRAGON_DESCRIPTION, name, std::to_string(level));
         break;
     }
@@ -92,16 +92,14 @@ void QelQuestTaskUI::SetTaskData(const QelQuestTask& task) {
         if (SpriteLoader::HasInstance())
             icon->sprite = SpriteLoader::Instance()->GetBoostIconSprite(*boost);
         const std::string name = Extensions::GetName(*boost);
-        mission->Set(fmt::format("{} {} {} {}", TextStrings::Get(TextId::ID_USE), target, name,
-                                 TextStrings::Get(TextId::ID_BOOST)));
+        mission->Set(Format(TextStrings::Get(TextId::ID_QUEST_USE_BOOST), target, name));
         infoMessage = TextStrings::GetFmt(TextId::ID_QUEST_HELP_BOOSTER_DESCRIPTION, target, name);
         break;
     }
     case QelQuestType::STARS:
         if (SpriteLoader::HasInstance())
             icon->sprite = SpriteLoader::Instance()->others.questStar;
-        mission->Set(
-            fmt::format("{} {} {}", TextStrings::Get(TextId::ID_COLLECT), target, TextStrings::Get(TextId::ID_STARS)));
+        mission->Set(Format(TextStrings::Get(TextId::ID_QUEST_COLLECT_STARS), target));
         infoMessage = TextStrings::GetFmt(TextId::ID_QUEST_HELP_STAR_DESCRIPTION, target);
         break;
     default: break;
