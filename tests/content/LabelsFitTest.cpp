@@ -186,6 +186,7 @@ TEST(RightToLeft, CountsBesideTheirWordsReadFromTheRight) {
         {"resources", "Rewards/DailyTile", "Count"},
         {"resources", "Rewards/VeteranRow", "Count"},
         {"welcomepack", "QelDialogPackUIPopUp", "Deal/Footer/Label"},
+        {"storeui", "StoreUI", "Starter/Compare/Coins"},
     };
     for (const auto& [bundle, path, label] : labels) {
         const auto copy = Instantiate(AssetBundle::Open(bundle)->LoadTemplate(path), canvas->FindBelow("SafeArea"));
