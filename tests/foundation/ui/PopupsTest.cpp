@@ -93,11 +93,16 @@ const ExitDialogOptions QUIT_LEVEL{.text = "Quitting",
                                    .hiddenCloseBtn = true};
 
 TEST_F(Popups, TheFrostLiesUnderTheTopOneAndTheBackKeyClosesOnlyThat) {
-    const auto first = OpenPopup(), second = OpenPopup();
+    const auto first = OpenPopup(), second = OpenPopup(), third = OpenPopup();
     const SceneObject& frost = FrostOverlay::Instance()->Owner();
-    EXPECT_EQ(frost.SiblingIndex(), second->SiblingIndex() - 1);
+    EXPECT_EQ(frost.SiblingIndex(), third->SiblingIndex() - 1);
     TapAt(screen->Find("Behind"));
 
+    // As each closes, the frost goes under the one that is now on top, and dims the older ones with the screen.
+    Back();
+    EXPECT_FALSE(third);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(frost.SiblingIndex(), second->SiblingIndex() - 1);
     Back();
     EXPECT_FALSE(second);
     ASSERT_TRUE(first);
@@ -121,6 +126,45 @@ TEST_F(Popups, TheFrostStaysForOneOpenedWhileItFadesAndGoesWithOneDestroyedUnclo
     RunSeconds(0.5);
     TapAt(screen->Find("Behind"));
     EXPECT_EQ(clicksBehind, 1);
+}
+
+/// A scene load forgets the pop-ups, and the frost then comes back only under those still showing, as a dialog that
+/// lasts the whole run: one that closed or was hidden meanwhile leaves the new scene bright and tappable.
+TEST_F(Popups, AfterASceneLoadTheFrostComesBackOnlyUnderPopupsStillShowing) {
+    const auto frost = FrostOverlay::Instance();
+    const auto closed = OpenPopup(), hidden = OpenPopup();
+    frost->ResetFrostOverlay();
+    closed->GetComponent<PlaneTweener>()->CloseWithoutDisable([] {});
+    hidden->SetActive(false);
+    RunSeconds(0.7);
+    ASSERT_TRUE(closed->IsActive());
+    frost->FollowLastingPopups();
+    RunSeconds(0.7);
+    EXPECT_FALSE(frost->Owner().IsActive());
+    TapAt(screen->Find("Behind"));
+    EXPECT_EQ(clicksBehind, 1);
+
+    const auto lasting = OpenPopup();
+    frost->ResetFrostOverlay();
+    frost->FollowLastingPopups();
+    RunSeconds(0.7);
+    EXPECT_TRUE(frost->Owner().IsActive());
+    EXPECT_EQ(frost->Owner().SiblingIndex(), lasting->SiblingIndex() - 1);
+    TapAt(screen->Find("Behind"));
+    EXPECT_EQ(clicksBehind, 1);
+}
+
+/// A held key acts once, and again only after its gap: one press closes one pop-up, not the one beneath as well.
+TEST_F(Popups, AHeldBackKeyClosesOnePopupAndRepeatsOnlyAfterItsGap) {
+    const auto first = OpenPopup(), second = OpenPopup();
+    InputFeed::PressKey(Key::Escape);
+    RunSeconds(0.5);
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(FrostOverlay::Instance()->HasOpenPopups()) << "the one beneath is closing too";
+    RunSeconds(0.6);
+    InputFeed::ReleaseKey(Key::Escape);
+    RunSeconds(0.7);
+    EXPECT_FALSE(first) << "the key repeats while it is held";
 }
 
 TEST_F(Popups, ADoubleTapActsOnceEvenWhileTimeStandsStill) {
@@ -164,6 +208,16 @@ TEST_F(Popups, ALessonButtonRunsItsActionAndClosesTheMessage) {
     RunFrames(2);
     TapAt(screen->Find("Behind"));
     EXPECT_THAT(results, ElementsAre("lesson", ""));
+    EXPECT_EQ(clicksBehind, 0);
+}
+
+/// A message shown without the frost brings its own shade, which dims the screen beneath and takes its taps.
+TEST_F(Popups, AMessageWithoutTheFrostDimsTheScreenWithItsShadeAndTakesItsTaps) {
+    const auto dialog = Watch(QelDialog::Instance()->Show({.text = "Note", .showSnowFlake = false}));
+    const auto shade = dialog->Owner().Find("Shade");
+    ASSERT_TRUE(shade);
+    EXPECT_TRUE(UiEvents::IsVisible(*shade));
+    TapAt(screen->Find("Behind"));
     EXPECT_EQ(clicksBehind, 0);
 }
 
@@ -211,6 +265,20 @@ TEST_F(Popups, TheBackKeyOnABareScreenQuitsOnlyThroughExit) {
     Back();
     TapAt(Showing("Exit"));
     EXPECT_TRUE(Engine::IsQuitRequested());
+}
+
+/// The key presses a close only while a tap could: one still locked leaves its pop-up in place, and does not let the
+/// key ask to leave the game instead.
+TEST_F(Popups, TheBackKeyLeavesALockedCloseAlone) {
+    const auto popup = OpenPopup();
+    const auto close = popup->FindBelow("Close")->GetComponent<QelButtonInteractable>();
+    close->SetInteractable(false);
+    Back();
+    EXPECT_TRUE(popup);
+    EXPECT_FALSE(Showing("Exit"));
+    close->SetInteractable(true);
+    Back();
+    EXPECT_FALSE(popup);
 }
 
 TEST_F(Popups, TheBackKeyReachesOnlyWhatAPlayerCouldTap) {
