@@ -245,8 +245,15 @@ void MapRoad::Draw(DrawList& list) {
         BuildBands();
     for (const MapStrip& stretch : stretches)
         stretch.Draw(list, matrix);
-    for (std::size_t i = POINTS_PER_MARK / 2; i < points.size(); i += POINTS_PER_MARK)
-        list.AddSprite(mark, Placed(matrix, points[i], Vec2(1)), markColor);
+    if (!mark)
+        return;
+    // Most of the marks are out of view, and are passed over before their matrices are made.
+    const Rect bounds = mark.Bounds();
+    for (std::size_t i = POINTS_PER_MARK / 2; i < points.size(); i += POINTS_PER_MARK) {
+        const Vec2 at = points[i];
+        if (list.IsVisible({at.x + bounds.x, at.y + bounds.y, bounds.width, bounds.height}, matrix))
+            list.AddSprite(mark, Placed(matrix, at, Vec2(1)), markColor);
+    }
 }
 
 void MapScatter::OnStart() {
