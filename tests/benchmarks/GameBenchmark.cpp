@@ -269,6 +269,9 @@ public:
         quad = Sprite(Texture(disc));
     }
 
+    /// The processor time that the last drawing took this thread, in milliseconds.
+    double threadMilliseconds = 0;
+
     /// The real time of drawing it and reading it back, in milliseconds.
     double Draw() {
         const Vec2 size(Screen::Width(), Screen::Height());
@@ -283,12 +286,14 @@ public:
         }
         GraphicsDevice& device = Window::Device();
         const auto start = std::chrono::steady_clock::now();
+        const double startOfWork = ThreadMilliseconds();
         device.Capture(Screen::Width(), Screen::Height(), [&] {
             device.BeginFrame();
             device.SetViewport({0, 0, size.x, size.y});
             device.Draw(list.Result(), glm::ortho(0.f, size.x, 0.f, size.y));
             device.EndFrame();
         });
+        threadMilliseconds = ThreadMilliseconds() - startOfWork;
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
 
@@ -300,6 +305,9 @@ struct SoftwareFrame {
     /// Medians: real time, the processor time of all the rasteriser's threads and ours, which a busy machine does not
     /// stretch, and the real time of the floor.
     double milliseconds = 0, processorMilliseconds = 0, floorMilliseconds = 0;
+    /// Medians of the processor time of the drawing thread alone, for the frame and the floor: the work that the
+    /// rasteriser's other threads do not share.
+    double threadMilliseconds = 0, floorThreadMilliseconds = 0;
     FrameStats stats;
 };
 
@@ -309,10 +317,12 @@ struct SoftwareFrame {
 /// room would then upload a page again every time.
 SoftwareFrame SoftwareFrames(int count = 20) {
     static Floor floor;
-    std::vector<double> milliseconds, processor, floors;
+    std::vector<double> milliseconds, processor, floors, thread, floorThread;
     const auto drawFloors = [&] {
-        for (int i = 0; i < count / 2; ++i)
+        for (int i = 0; i < count / 2; ++i) {
             floors.push_back(floor.Draw());
+            floorThread.push_back(floor.threadMilliseconds);
+        }
     };
     FrameStats stats;
     // The first draws its textures.
@@ -321,15 +331,17 @@ SoftwareFrame SoftwareFrames(int count = 20) {
     for (int i = 0; i < count; ++i) {
         Game().RunFrames();
         const auto start = std::chrono::steady_clock::now();
-        const double startOfWork = ProcessMilliseconds();
+        const double startOfWork = ProcessMilliseconds(), startOfOwnWork = ThreadMilliseconds();
         Window::Device().Capture(Screen::Width(), Screen::Height(),
                                  [&] { stats = Graphics::DrawFrame(Rect::FromCorners({0, 0}, Screen::Size())); });
+        thread.push_back(ThreadMilliseconds() - startOfOwnWork);
         processor.push_back(ProcessMilliseconds() - startOfWork);
         milliseconds.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     drawFloors();
-    return {Percentile(milliseconds, 50), Percentile(processor, 50), Percentile(floors, 50), stats};
+    return {Percentile(milliseconds, 50), Percentile(processor, 50),   Percentile(floors, 50),
+            Percentile(thread, 50),       Percentile(floorThread, 50), stats};
 }
 
 int BubbleCount() {
@@ -371,6 +383,8 @@ void CountFrame(benchmark::State& state) {
     state.counters["software_ms"] = software.milliseconds;
     state.counters["software_cpu_ms"] = software.processorMilliseconds;
     state.counters["floor_ms"] = software.floorMilliseconds;
+    state.counters["thread_ms"] = software.threadMilliseconds;
+    state.counters["floor_thread_ms"] = software.floorThreadMilliseconds;
     state.counters["floors"] = software.milliseconds / software.floorMilliseconds;
 }
 
