@@ -189,5 +189,22 @@ TEST_F(FreeGiftDialog, HoldsItsBoxesAloneAndGrowsDownForTheMultiplier) {
     DestroyNow(store);
 }
 
+/// While the pass's event runs the dialog offers the pass under its boxes: the panel grows down to hold it.
+TEST_F(FreeGiftDialog, HoldsThePassesOfferUnderItsBoxes) {
+    dialog->Show(0.3f, {GiftReward(BOMB, 2, ReasonLabel::LocalGift), GiftReward(GEMS, 5), GiftReward(LIFE)});
+    ASSERT_TRUE(RunUntil([&] { return dialog->giftBoxes[2]->button->Interactable(); }, 5));
+    dialog->zidivuvIrirObj->SetActive(true);
+    RunFrames(2);
+    const SceneObject& panel = *dialog->Owner().Find("Panel");
+    const auto frame = Span(*panel.Find("Frame")), boxes = Span(*panel.Find("Boxes"));
+    const auto offer = Span(*dialog->zidivuvIrirObj);
+    EXPECT_LT(offer.second.y, boxes.first.y + 0.01f);
+    EXPECT_GT(offer.first.y, frame.first.y);
+    EXPECT_GE(offer.first.x, frame.first.x);
+    EXPECT_LE(offer.second.x, frame.second.x);
+    dialog->CloseDialog();
+    ASSERT_TRUE(RunUntil([&] { return !dialog->Owner().IsActive(); }, 15));
+}
+
 } // namespace
 } // namespace zorbel::test
