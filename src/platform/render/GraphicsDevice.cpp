@@ -221,20 +221,57 @@ void TurnRightWayUp(Bitmap& bitmap) {
     }
 }
 
-/// The band of rows, from the top, that a page of `height` rows holds so that the rows sampled from `low` to `high`,
-/// as texture coordinates, draw as the whole page does, and beyond them those from `first` to `end`: whole strips,
-/// and the whole page when that is most of it. Its count is 0 for the whole.
-std::pair<int, int> BandHolding(float low, float high, int height, int first = std::numeric_limits<int>::max(),
-                                int end = 0) {
+using Strips = GraphicsDevice::Strips;
+constexpr int STRIP_COUNT = std::numeric_limits<Strips>::digits;
+
+int StripCount(int height) {
+    return (height + PAGE_ROWS_AT_A_TIME - 1) / PAGE_ROWS_AT_A_TIME;
+}
+
+/// The strips of a page of `height` rows that hold the rows sampled from `low` to `high`, as texture coordinates, and
+/// those that may blend into them.
+Strips StripsSampled(float low, float high, int height) {
+    if (StripCount(height) > STRIP_COUNT)
+        return ~Strips{0};
     // Texels this far beyond the last sampled may blend in, through filtering and the smaller copies.
     constexpr int REACH = (2 << SMALLEST_MIP_LEVEL) + 1;
-    first = std::min(first, std::max(0, static_cast<int>(std::floor(low * static_cast<float>(height))) - REACH));
-    end = std::max(end, std::min(height, static_cast<int>(std::ceil(high * static_cast<float>(height))) + REACH));
-    first = first / PAGE_ROWS_AT_A_TIME * PAGE_ROWS_AT_A_TIME;
-    end = std::min(height, (end + PAGE_ROWS_AT_A_TIME - 1) / PAGE_ROWS_AT_A_TIME * PAGE_ROWS_AT_A_TIME);
-    if (static_cast<float>(end - first) > MOST_OF_A_PAGE * static_cast<float>(height) || end - first == height)
-        return {0, 0};
-    return {first, end - first};
+    const auto row = [&](float v, int beyond) {
+        return std::clamp(static_cast<int>(std::floor(v * static_cast<float>(height))) + beyond, 0, height - 1);
+    };
+    const int first = row(low, -REACH) / PAGE_ROWS_AT_A_TIME, last = row(high, REACH) / PAGE_ROWS_AT_A_TIME;
+    const Strips upToLast = last + 1 == STRIP_COUNT ? ~Strips{0} : (Strips{1} << (last + 1)) - 1;
+    return upToLast & ~((Strips{1} << first) - 1);
+}
+
+/// The rows of a page of `height` that `strips` hold, all of them for 0.
+int RowsIn(Strips strips, int height) {
+    if (strips == 0)
+        return height;
+    const int last = StripCount(height) - 1;
+    const bool holdsLast = strips >> last & 1;
+    return (std::popcount(strips) - holdsLast) * PAGE_ROWS_AT_A_TIME +
+           (holdsLast ? height - last * PAGE_ROWS_AT_A_TIME : 0);
+}
+
+/// The strips that a page of `height` rows holds so that those `sampled` draw as the whole page does: 0, for the
+/// whole, when they are most of it.
+Strips StripsHolding(Strips sampled, int height) {
+    const int count = StripCount(height);
+    if (count > STRIP_COUNT)
+        return 0;
+    const Strips all = count == STRIP_COUNT ? ~Strips{0} : (Strips{1} << count) - 1;
+    sampled &= all;
+    if (sampled == all || static_cast<float>(RowsIn(sampled, height)) > MOST_OF_A_PAGE * static_cast<float>(height))
+        return 0;
+    return sampled;
+}
+
+/// Where row `row` of a page of `height` rows, in one of the strips held, lies in its copy: the rows of the strips not
+/// held above it are left out.
+float RowInCopy(float row, Strips strips, int height) {
+    const int strip = std::clamp(static_cast<int>(row) / PAGE_ROWS_AT_A_TIME, 0, StripCount(height) - 1);
+    const int above = std::popcount(~strips & ((Strips{1} << strip) - 1));
+    return row - static_cast<float>(above * PAGE_ROWS_AT_A_TIME);
 }
 
 } // namespace
@@ -292,29 +329,35 @@ void GraphicsDevice::NoteDrawn(const Geometry& geometry, Drawn& drawn) {
     for (const Geometry::Batch& batch : geometry.batches) {
         for (const Texture& texture : batch.textures)
             drawn.try_emplace(texture.Data().get(), Sampled{texture});
-        const auto note = [&](const Texture& texture, float v) {
-            Sampled& sampled = drawn.find(texture.Data().get())->second;
-            sampled.low = std::min(sampled.low, v);
-            sampled.high = std::max(sampled.high, v);
-        };
         for (const Geometry::Run& run : batch.runs) {
             const Texture &texture = batch.textures[run.slot], &second = batch.textures[run.secondSlot];
-            const bool isPage = texture.Data()->IsPage(), isSecondPage = second.Data()->IsPage();
+            const bool isPage = texture.Data()->IsPage();
+            const bool isSecondPage = second.Data()->IsPage() && (run.shading & (Shading::MASK | Shading::BLEND));
             if (!isPage && !isSecondPage)
                 continue;
-            for (std::uint32_t i = run.firstIndex; i < run.firstIndex + run.indexCount; ++i) {
-                const DeviceVertex& vertex = geometry.vertices[geometry.indices[i]];
-                if (isPage)
-                    note(texture, vertex.uv.y);
-                if (!isSecondPage)
-                    continue;
-                // A blend texture is sampled within the corners in `detail`.
-                if (run.shading & Shading::MASK)
-                    note(second, vertex.secondUv.y);
-                if (run.shading & Shading::BLEND) {
-                    note(second, vertex.detail.y);
-                    note(second, vertex.detail.w);
+            Strips& strips = drawn.find(texture.Data().get())->second.strips;
+            Strips& secondStrips = drawn.find(second.Data().get())->second.strips;
+            // Each triangle by itself, for the rows between two of them may be drawn by neither.
+            for (std::uint32_t i = run.firstIndex; i + 2 < run.firstIndex + run.indexCount; i += 3) {
+                float low = 1, high = 0, secondLow = 1, secondHigh = 0;
+                for (std::uint32_t corner = i; corner < i + 3; ++corner) {
+                    const DeviceVertex& vertex = geometry.vertices[geometry.indices[corner]];
+                    low = std::min(low, vertex.uv.y);
+                    high = std::max(high, vertex.uv.y);
+                    // A blend texture is sampled within the corners in `detail`.
+                    if (run.shading & Shading::MASK) {
+                        secondLow = std::min(secondLow, vertex.secondUv.y);
+                        secondHigh = std::max(secondHigh, vertex.secondUv.y);
+                    }
+                    if (run.shading & Shading::BLEND) {
+                        secondLow = std::min({secondLow, vertex.detail.y, vertex.detail.w});
+                        secondHigh = std::max({secondHigh, vertex.detail.y, vertex.detail.w});
+                    }
                 }
+                if (isPage)
+                    strips |= StripsSampled(low, high, texture.Height());
+                if (isSecondPage)
+                    secondStrips |= StripsSampled(secondLow, secondHigh, second.Height());
             }
         }
     }
@@ -333,12 +376,11 @@ void GraphicsDevice::KeepOnly(const Drawn& drawn) {
         }
         // A page of which the scene before drew more, or other rows, is uploaded again with the rows drawn now.
         const Sampled& sampled = found->second;
-        if (texture->IsPage() && sampled.low <= sampled.high) {
-            const auto [first, rows] = BandHolding(sampled.low, sampled.high, texture->height);
-            if (first != resident.firstRow || rows != resident.rowCount) {
+        if (texture->IsPage() && sampled.strips != 0) {
+            const Strips held = StripsHolding(sampled.strips, texture->height);
+            if (held != resident.strips) {
                 DropCopy(resident);
-                resident.firstRow = first;
-                resident.rowCount = rows;
+                resident.strips = held;
             }
         }
         ++entry;
@@ -603,7 +645,7 @@ void GraphicsDevice::Bind(int unit, const Texture& texture, int firstCopy) {
 
 void GraphicsDevice::Upload(TextureData& data, Resident& resident) const {
     const bool rgba = data.format == Texture::Format::Rgba;
-    const int firstHeld = resident.firstRow, rowsHeld = RowsHeld(resident, data);
+    const int rowsHeld = RowsHeld(resident, data);
     // Room for every copy at once: adding one later would move the others.
     glTexStorage2D(GL_TEXTURE_2D, LevelCount(data), rgba ? GL_RGBA8 : GL_R8, data.width, rowsHeld);
     if (!rgba)
@@ -622,10 +664,13 @@ void GraphicsDevice::Upload(TextureData& data, Resident& resident) const {
             static_cast<std::size_t>(resident.blocksAcross) * ((rowsHeld + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK), 255);
     }
     const auto upload = [&](int pageRow, int rows, const std::uint8_t* pixels) {
-        // Strips begin where the band does, so each lies wholly inside it or outside.
-        if (pageRow < firstHeld || pageRow >= firstHeld + rowsHeld)
+        // Each strip read is one of those that the copy holds, or none.
+        if (resident.strips != 0 && !(resident.strips >> (pageRow / PAGE_ROWS_AT_A_TIME) & 1))
             return;
-        const int firstRow = pageRow - firstHeld;
+        const int firstRow =
+            resident.strips == 0
+                ? pageRow
+                : static_cast<int>(RowInCopy(static_cast<float>(pageRow), resident.strips, data.height));
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, data.width, rows, PixelFormat(data), GL_UNSIGNED_BYTE, pixels);
         if (notesOpaque)
             NoteOpaqueBlocks(pixels, data.width, firstRow, rows, resident.blocksAcross, resident.opaqueBlocks);
@@ -642,45 +687,42 @@ void GraphicsDevice::Upload(TextureData& data, Resident& resident) const {
 }
 
 int GraphicsDevice::RowsHeld(const Resident& resident, const TextureData& data) {
-    return resident.rowCount > 0 ? resident.rowCount : data.height;
+    return RowsIn(resident.strips, data.height);
 }
 
 const std::vector<DeviceVertex>& GraphicsDevice::FitPages(const Geometry& geometry) {
     Drawn sampled;
     NoteDrawn(geometry, sampled);
 
-    // A band that would not hold them grows to, and is uploaded again. A page first drawn holds only them; one whose
-    // band the first frame of a scene has set holds that band besides, not yet uploaded.
+    // Strips that would not hold them grow to, and are uploaded again. A page first drawn holds only them; one whose
+    // strips the first frame of a scene has set holds those besides, not yet uploaded.
     bool isAnyBanded = false;
     for (const auto& [data, range] : sampled) {
-        if (!data->IsPage() || range.low > range.high)
+        if (!data->IsPage() || range.strips == 0)
             continue;
         const auto [found, isNew] = textures.try_emplace(range.texture.Data());
         Resident& resident = found->second;
-        if (!isNew && resident.rowCount == 0)
+        if (!isNew && resident.strips == 0)
             continue; // Whole, or to be.
-        const auto [first, rows] = isNew ? BandHolding(range.low, range.high, data->height)
-                                         : BandHolding(range.low, range.high, data->height, resident.firstRow,
-                                                       resident.firstRow + resident.rowCount);
-        if (!isNew && (resident.firstRow != first || resident.rowCount != rows))
+        const Strips held = StripsHolding(range.strips | resident.strips, data->height);
+        if (!isNew && held != resident.strips)
             DropCopy(resident);
-        resident.firstRow = first;
-        resident.rowCount = rows;
-        isAnyBanded = isAnyBanded || rows > 0;
+        resident.strips = held;
+        isAnyBanded = isAnyBanded || held != 0;
     }
     if (!isAnyBanded)
         return geometry.vertices;
 
-    // The texture coordinates of banded pages, made to run over the band.
+    // The texture coordinates of banded pages, made to run over the strips held.
     fittedVertices = geometry.vertices;
     std::vector<bool> fitted(fittedVertices.size());
     const auto fit = [&](const Texture& texture, float& v) {
         const auto found = textures.find(texture.Data());
-        if (found == textures.end() || found->second.rowCount == 0)
+        if (found == textures.end() || found->second.strips == 0)
             return;
         const Resident& resident = found->second;
-        v = (v * static_cast<float>(texture.Height()) - static_cast<float>(resident.firstRow)) /
-            static_cast<float>(resident.rowCount);
+        v = RowInCopy(v * static_cast<float>(texture.Height()), resident.strips, texture.Height()) /
+            static_cast<float>(RowsHeld(resident, *texture.Data()));
     };
     for (const Geometry::Batch& batch : geometry.batches)
         for (const Geometry::Run& run : batch.runs)

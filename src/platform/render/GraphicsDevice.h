@@ -45,17 +45,20 @@ public:
     /// Runs `draw` on a frame buffer of its own and reads that back.
     Bitmap Capture(int width, int height, const std::function<void()>& draw);
 
-    /// What a frame draws of a texture: for an atlas page, the least and greatest of the texture coordinates down it
-    /// that are sampled.
+    /// Strips of an atlas page's rows, one bit each from the top; those of a page taller than it has bits are held
+    /// whole.
+    using Strips = std::uint64_t;
+    /// What a frame draws of a texture: for an atlas page, the strips of rows that it samples, with those beside them
+    /// that filtering and the smaller copies may blend in.
     struct Sampled {
         Texture texture;
-        float low = 1, high = 0;
+        Strips strips = 0;
     };
     using Drawn = std::map<const TextureData*, Sampled>;
     /// Adds the textures that `geometry` draws to `drawn`.
     static void NoteDrawn(const Geometry& geometry, Drawn& drawn);
 
-    /// Drops the device's copies of all other textures, and of each page keeps only the rows drawn. For a change of
+    /// Drops the device's copies of all other textures, and of each page keeps only the strips drawn. For a change of
     /// scene: the new one mostly shows other pictures, or other rows of a page that both draw, and holding the old ones
     /// until they are long unused would double the memory.
     void KeepOnly(const Drawn& drawn);
@@ -76,9 +79,9 @@ private:
         /// row.
         std::vector<std::uint8_t> opaqueBlocks;
         int blocksAcross = 0;
-        /// For a page of which only some rows are drawn: the band of rows that the copy holds, from the top, and
-        /// their count; 0 when it holds them all.
-        int firstRow = 0, rowCount = 0;
+        /// For a page of which only some rows are drawn: the strips that the copy holds, one after another; 0 when it
+        /// holds them all.
+        Strips strips = 0;
     };
     struct Program {
         unsigned name = 0;
@@ -109,8 +112,8 @@ private:
 
     void DrawPart(const Texture& texture, Part part, std::uint32_t firstIndex, std::uint32_t indexCount);
     static int RowsHeld(const Resident& resident, const TextureData& data);
-    /// Sets the band of rows that each page of the geometry is to hold, dropping a copy whose band no longer holds what
-    /// is drawn, and answers the vertices with their texture coordinates over those bands.
+    /// Sets the strips that each page of the geometry is to hold, dropping a copy whose strips no longer hold what is
+    /// drawn, and answers the vertices with their texture coordinates over the strips held.
     const std::vector<DeviceVertex>& FitPages(const Geometry& geometry);
     /// Whether a triangle hides what is under it wholly, sampling the texture of `resident` from `copy`.
     bool IsOpaque(std::uint8_t shading, std::array<const DeviceVertex*, 3> corners, const Resident& resident,

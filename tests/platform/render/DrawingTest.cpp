@@ -369,7 +369,7 @@ TEST_P(Drawing, APageReadAStripAtATimeDrawsAsItsPixelsDoAtEverySize) {
 }
 
 TEST_P(Drawing, APageOfWhichABandIsDrawnHoldsOnlyItsRowsAndDrawsAsTheWholeDoes) {
-    // Twenty strips of rows; the sprites lie in the third and the twelfth, drawn shrunk and at their size.
+    // Twenty strips of rows; the sprites lie in the ninth and the eighteenth, drawn shrunk and at their size.
     const Bitmap pixels = Noise(90, 1280);
     const Texture page = WritePage(pixels, "tall.page"), whole(pixels);
     bool lower = false;
@@ -388,7 +388,7 @@ TEST_P(Drawing, APageOfWhichABandIsDrawnHoldsOnlyItsRowsAndDrawsAsTheWholeDoes) 
     EXPECT_EQ(Screen::Capture().pixels, upper.pixels);
     EXPECT_LT(held() - wholeBytes, wholeBytes / 10) << "a strip of the page's twenty, and its smaller copies";
 
-    // Another band is drawn: the copy grows to hold both.
+    // Another band is drawn: the copy grows to hold both, and none of the strips between them.
     lower = true;
     shown = whole;
     const Bitmap below = Screen::Capture();
@@ -396,7 +396,19 @@ TEST_P(Drawing, APageOfWhichABandIsDrawnHoldsOnlyItsRowsAndDrawsAsTheWholeDoes) 
     EXPECT_EQ(Screen::Capture().pixels, below.pixels);
     lower = false;
     EXPECT_EQ(Screen::Capture().pixels, upper.pixels);
-    EXPECT_LT(held() - wholeBytes, wholeBytes * 3 / 4);
+    EXPECT_LT(held() - wholeBytes, wholeBytes / 4) << "the strips of both bands, not the eight between them";
+    // Both at once, each from the strips held.
+    bool isLowerAlsoDrawn = true;
+    Paint([&](DrawList& list) {
+        if (isLowerAlsoDrawn)
+            list.AddStretched(Sprite::FromRegion(shown, {10, 540, 60, 40}, 1), {0, 70, 30, 20}, IN_PLACE, WHITE);
+    });
+    shown = whole;
+    const Bitmap both = Screen::Capture();
+    shown = page;
+    EXPECT_EQ(Screen::Capture().pixels, both.pixels);
+    EXPECT_LT(held() - wholeBytes, wholeBytes / 4);
+    isLowerAlsoDrawn = false;
 
     // A new scene or view that draws only one of them holds that band alone, and no longer the texture drawn before.
     Graphics::ViewChanged();
