@@ -36,6 +36,7 @@
 #include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -348,11 +349,21 @@ int BubbleCount() {
     return static_cast<int>(SceneObject::FindComponents<Bubble>().size());
 }
 
-long ResidentKilobytes() {
+/// The process's memory in use, and of it what files hold: the code of the game and its libraries.
+struct Resident {
+    long kilobytes = 0, ofFiles = 0;
+};
+
+Resident ResidentNow() {
     std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+    long pages = 0, resident = 0, shared = 0;
+    statm >> pages >> resident >> shared;
+    const long pageKilobytes = sysconf(_SC_PAGESIZE) / 1024;
+    return {resident * pageKilobytes, shared * pageKilobytes};
+}
+
+long ResidentKilobytes() {
+    return ResidentNow().kilobytes;
 }
 
 long PeakKilobytes() {
@@ -752,10 +763,15 @@ void GameMemory(benchmark::State& state) {
             if (i == LEVELS_BEFORE_BASELINE)
                 baseline = ResidentKilobytes();
         }
-        const long after = ResidentKilobytes();
+        const Resident resident = ResidentNow();
+        const long after = resident.kilobytes;
+        // Where it goes: the heaps hold the device's copies of textures, a software rasteriser's among them.
+        const struct mallinfo2 heaps = mallinfo2();
         state.counters["peak_mb"] = static_cast<double>(PeakKilobytes()) / 1024;
         state.counters["baseline_mb"] = static_cast<double>(baseline) / 1024;
         state.counters["resident_mb"] = static_cast<double>(after) / 1024;
+        state.counters["files_mb"] = static_cast<double>(resident.ofFiles) / 1024;
+        state.counters["heap_mb"] = static_cast<double>(heaps.uordblks + heaps.hblkhd) / (1 << 20);
         state.counters["resident_textures"] = Window::Device().ResidentTextureCount();
         state.counters["texture_mb"] = static_cast<double>(Window::Device().ResidentBytes()) / (1 << 20);
         state.counters["growth_pct"] = 100.0 * static_cast<double>(after - baseline) / static_cast<double>(baseline);
