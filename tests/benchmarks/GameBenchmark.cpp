@@ -48,6 +48,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <numeric>
 
 namespace zorbel::bench {
 namespace {
@@ -79,6 +80,24 @@ double ThreadMilliseconds() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+/// With ZORBEL_BENCH_SLOWEST set to a number, the rows that keep frames list that many of their slowest, section by
+/// section: a way of finding where a spike's time went.
+int SlowestFramesListed() {
+    static const int count = std::getenv("ZORBEL_BENCH_SLOWEST") ? std::atoi(std::getenv("ZORBEL_BENCH_SLOWEST")) : 0;
+    return count;
+}
+
+constexpr const char* PHASE_NAMES[] = {"begin",     "input",     "pointers", "physics", "tweens",
+                                       "animation", "particles", "layout",   "audio",   "commit"};
+
+/// A frame's marks: where it stood on the thread's clock as it reached each one.
+struct Mark {
+    const char* name;
+    std::int64_t frame;
+    double milliseconds;
+};
+using Sections = std::vector<Mark>;
+
 /// While it lives, each frame's own CPU time is kept: the engine's step and, unless told otherwise, building its draw
 /// list, short of the graphics driver.
 class FrameRecorder {
@@ -90,23 +109,41 @@ public:
 
     std::vector<double> milliseconds;
     FrameStats lastStats;
+    /// Each frame's sections, when the slowest frames are to be listed.
+    std::vector<Sections> sections;
 
     static void Begin() {
-        if (active)
-            active->start = ThreadMilliseconds();
+        if (!active)
+            return;
+        active->start = ThreadMilliseconds();
+        active->current = {{"frame", Time::FrameCount(), active->start}};
+    }
+    /// The moment at which the engine reached a phase's hooks.
+    template <Phase phase>
+    static void Mark() {
+        if (active && active->isBreakingDown)
+            active->current.push_back({PHASE_NAMES[static_cast<int>(phase)], 0, ThreadMilliseconds()});
     }
     static void End() {
         if (!active)
             return;
+        Mark<Phase::Commit>();
         if (active->buildsDrawList)
             active->lastStats = Graphics::MeasureFrame();
-        active->milliseconds.push_back(ThreadMilliseconds() - active->start);
+        const double end = ThreadMilliseconds();
+        active->milliseconds.push_back(end - active->start);
+        if (active->isBreakingDown) {
+            active->current.push_back({"draw list", 0, end});
+            active->sections.push_back(std::move(active->current));
+        }
     }
 
 private:
     static inline FrameRecorder* active = nullptr;
     bool buildsDrawList;
+    bool isBreakingDown = SlowestFramesListed() > 0;
     double start = 0;
+    Sections current;
 };
 
 /// The own CPU time of some work outside the frames.
@@ -117,7 +154,35 @@ double TimeOf(const std::function<void()>& work) {
 }
 
 FrameHook beginHook(Phase::Begin, &FrameRecorder::Begin);
+FrameHook inputHook(Phase::Input, &FrameRecorder::Mark<Phase::Input>);
+FrameHook pointersHook(Phase::Pointers, &FrameRecorder::Mark<Phase::Pointers>);
+FrameHook physicsHook(Phase::Physics, &FrameRecorder::Mark<Phase::Physics>);
+FrameHook tweensHook(Phase::Tweens, &FrameRecorder::Mark<Phase::Tweens>);
+FrameHook animationHook(Phase::Animation, &FrameRecorder::Mark<Phase::Animation>);
+FrameHook particlesHook(Phase::Particles, &FrameRecorder::Mark<Phase::Particles>);
+FrameHook layoutHook(Phase::Layout, &FrameRecorder::Mark<Phase::Layout>);
+FrameHook audioHook(Phase::Audio, &FrameRecorder::Mark<Phase::Audio>);
 FrameHook endHook(Phase::Commit, &FrameRecorder::End);
+
+/// Prints the slowest frames, each with the time from one mark to the next. The marks' hooks run after the engine's
+/// own in each phase, so a section named after a phase holds the work before it and that phase's hooks: "tweens" the
+/// components' OnFrame and the tweens, "commit" the end of the frame's work and the writing of records and the save.
+void ListSlowestFrames(const char* row, const FrameRecorder& recorder) {
+    std::vector<std::size_t> order(recorder.sections.size());
+    std::iota(order.begin(), order.end(), 0);
+    const auto count = std::min<std::size_t>(order.size(), SlowestFramesListed());
+    std::ranges::partial_sort(order, order.begin() + static_cast<std::ptrdiff_t>(count), std::greater{},
+                              [&](std::size_t i) { return recorder.milliseconds[i]; });
+    for (std::size_t i = 0; i < count; ++i) {
+        const Sections& marks = recorder.sections[order[i]];
+        std::string line =
+            fmt::format("{} frame {}: {:.3f} ms", row, marks.front().frame, recorder.milliseconds[order[i]]);
+        for (std::size_t mark = 1; mark < marks.size(); ++mark)
+            line +=
+                fmt::format(", {} {:.3f}", marks[mark].name, marks[mark].milliseconds - marks[mark - 1].milliseconds);
+        fmt::print(stderr, "{}\n", line);
+    }
+}
 
 double Sum(const std::vector<double>& values) {
     double sum = 0;
@@ -573,6 +638,8 @@ void GameChain(benchmark::State& state) {
                 taken = before - BubbleCount();
                 bubblesAtChain = before;
                 chain = recorder.milliseconds;
+                if (SlowestFramesListed())
+                    ListSlowestFrames("chain", recorder);
             }
         }
         Look("chain-after");

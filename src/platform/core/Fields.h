@@ -145,6 +145,9 @@ struct Field {
 /// The fields of one object.
 class FieldList {
 public:
+    FieldList() = default;
+    explicit FieldList(std::vector<Field> fields) : fields(std::move(fields)) {}
+
     template <class... T>
     void Add(const char* names, T&... members) {
         Append(names, {Field{&members, &FIELD_TYPE<T>}...});

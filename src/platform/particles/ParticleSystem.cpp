@@ -3,7 +3,9 @@
 #include "platform/animation/View.h"
 #include "platform/particles/ParticleGraphic.h"
 #include "platform/particles/ParticleRenderer.h"
+#include "platform/render/Box.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/PackedColor.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Time.h"
 
@@ -25,6 +27,17 @@ constexpr float EDGE_WIDTH = 0.15f;
 /// The length that the matrix gives to a unit.
 float ScaleOf(const Mat4& matrix) {
     return Length(Vec3(matrix[1]));
+}
+
+/// The sprite over its bounds, placed in the world by `matrix` as the draw list would place it.
+void AddPlacedQuad(std::vector<Vertex>& strip, const Sprite& sprite, const Rect& bounds, const Mat4& matrix,
+                   Color color) {
+    const Vec2 low = sprite.Uv({0, 0}), high = sprite.Uv({1, 1});
+    const Vec2 min = bounds.Min(), max = bounds.Max();
+    strip.push_back({Project(matrix, min), low, color});
+    strip.push_back({Project(matrix, {max.x, min.y}), {high.x, low.y}, color});
+    strip.push_back({Project(matrix, max), high, color});
+    strip.push_back({Project(matrix, {min.x, max.y}), {low.x, high.y}, color});
 }
 
 } // namespace
@@ -86,6 +99,16 @@ void ParticleSystem::Draw(DrawList& list, Color tint) const {
     const int spriteCount = static_cast<int>(sprites.size());
     Material material;
     material.additive = additive;
+    // The list takes the particles in strips of one texture: one by one, adding each cost more than drawing it. Only
+    // those that it would have drawn one by one go in, those in view and not wholly transparent, placed as it would.
+    thread_local std::vector<Vertex> strip;
+    strip.clear();
+    const Texture* stripTexture = nullptr;
+    const auto addStrip = [&] {
+        if (!strip.empty())
+            list.AddQuads(*stripTexture, strip, Mat4(1), material);
+        strip.clear();
+    };
     for (const Particle& particle : particles) {
         const float life = Clamp01(particle.age / particle.lifetime);
         const float frame = Lerp(frameRange.min, frameRange.max, std::min(animate ? life : particle.variation, 0.999f));
@@ -102,8 +125,16 @@ void ParticleSystem::Draw(DrawList& list, Color tint) const {
                           Vec4(particle.position, 1));
         Color shade = particle.color * colorOverLife.Evaluate(life) * tint;
         shade.a *= alphaOverLife.Empty() ? 1 : alphaOverLife.Evaluate(life);
-        list.AddSprite(sprite, space * matrix, shade, material);
+        const Mat4 placed = space * matrix;
+        const Rect bounds = sprite.Bounds();
+        if (!sprite || UnitToByte(shade.a * material.tint.a) == 0 || !list.IsVisible(bounds, placed))
+            continue;
+        if (stripTexture && *stripTexture != sprite.GetTexture())
+            addStrip();
+        stripTexture = &sprite.GetTexture();
+        AddPlacedQuad(strip, sprite, bounds, placed, shade);
     }
+    addStrip();
 }
 
 void ParticleSystem::OnCreate() {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 namespace zorbel {
@@ -136,6 +137,8 @@ struct DrawList::State {
     Box view;
     std::vector<Vertex> quads;
     std::vector<DeviceVertex> uncut;
+    /// The corners of the shape being added, in the world.
+    std::vector<Vec2> placed;
 
     void Add(const Shape& shape);
     void AddQuad(const std::array<Vertex, 4>& quad) { quads.insert(quads.end(), quad.begin(), quad.end()); }
@@ -150,11 +153,14 @@ private:
 };
 
 void DrawList::State::Add(const Shape& shape) {
+    // Each corner is placed in the world once, for the box and then for its vertex.
+    placed.resize(shape.vertices.size());
     Box box;
     float alpha = 0;
-    for (const Vertex& vertex : shape.vertices) {
-        box.Include(Project(shape.matrix, vertex.position));
-        alpha = std::max(alpha, vertex.color.a);
+    for (std::size_t i = 0; i < shape.vertices.size(); ++i) {
+        placed[i] = Project(shape.matrix, shape.vertices[i].position);
+        box.Include(placed[i]);
+        alpha = std::max(alpha, shape.vertices[i].color.a);
     }
     if (!clips.MayShow(box) || UnitToByte(alpha * shape.material.tint.a) == 0)
         return;
@@ -175,18 +181,20 @@ void DrawList::State::Add(const Shape& shape) {
     common.slot = run.slot;
     common.secondSlot = run.secondSlot;
     const auto first = static_cast<std::uint32_t>(geometry.vertices.size());
-    // Most shapes have one colour at every corner, packed only once.
+    geometry.vertices.resize(first + shape.vertices.size(), common);
+    // Most shapes have one colour at every corner, packed only once. The same bits pack the same.
     Color unpacked = shape.vertices.front().color;
     PackedColor packed = Pack(unpacked * shape.material.tint);
-    for (const Vertex& vertex : shape.vertices) {
-        if (vertex.color != unpacked) {
+    for (std::size_t i = 0; i < shape.vertices.size(); ++i) {
+        const Vertex& vertex = shape.vertices[i];
+        if (std::memcmp(&vertex.color, &unpacked, sizeof(Color)) != 0) {
             unpacked = vertex.color;
             packed = Pack(unpacked * shape.material.tint);
         }
-        DeviceVertex& placed = geometry.vertices.emplace_back(common);
-        placed.position = Project(shape.matrix, vertex.position);
-        placed.uv = vertex.uv;
-        placed.color = packed;
+        DeviceVertex& device = geometry.vertices[first + i];
+        device.position = placed[i];
+        device.uv = vertex.uv;
+        device.color = packed;
     }
     if (shading & (Shading::MASK | Shading::BLEND | Shading::FILL | Shading::CUT_OUT))
         PlaceSecondUvs(shape, std::span(geometry.vertices).subspan(first));

@@ -5,11 +5,21 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <typeindex>
 #include <unordered_map>
 
 namespace zorbel {
 namespace {
+
+/// Where a field lies within an object of its class.
+struct FieldPlace {
+    std::ptrdiff_t offset;
+    const FieldType* type;
+    std::string_view name;
+};
 
 struct Registry {
     /// Looked up for every component of every template and scene that is built.
@@ -18,6 +28,9 @@ struct Registry {
     /// Every name of each class.
     std::unordered_multimap<std::type_index, const ComponentType*> allByClass;
     std::unordered_map<const std::type_info*, std::vector<const ComponentType*>> lineages;
+    /// The fields of each class, as places within an object of it; none for a class whose fields do not all lie
+    /// within its objects.
+    std::unordered_map<const std::type_info*, std::optional<std::vector<FieldPlace>>> layouts;
 };
 
 Registry& TheRegistry() {
@@ -80,6 +93,35 @@ const std::vector<const ComponentType*>& ComponentType::LineageOf(Component& com
 }
 
 FieldList ComponentType::FieldsOf(Component& component) {
+    // Every object of a class lists the same members at the same places within it. Listing them parses their names
+    // and looks for those that a base repeats, and copying an object lists the fields of each of its components twice,
+    // so each class's are listed once and then placed on the object asked about.
+    auto* const object = static_cast<std::byte*>(dynamic_cast<void*>(&component));
+    const auto [entry, isNew] = TheRegistry().layouts.try_emplace(&typeid(component));
+    std::optional<std::vector<FieldPlace>>& layout = entry->second;
+    if (!isNew && !layout)
+        return ListFields(component);
+    if (!isNew) {
+        std::vector<Field> fields;
+        fields.reserve(layout->size());
+        for (const FieldPlace& place : *layout)
+            fields.push_back({object + place.offset, place.type, place.name});
+        return FieldList(std::move(fields));
+    }
+    FieldList listed = ListFields(component);
+    const ComponentType* own = Of(component);
+    std::vector<FieldPlace> places;
+    for (const Field& field : listed.All()) {
+        const std::ptrdiff_t offset = static_cast<std::byte*>(field.address) - object;
+        if (!own || offset < 0 || static_cast<std::size_t>(offset) >= own->size)
+            return listed;
+        places.push_back({offset, field.type, field.name});
+    }
+    layout = std::move(places);
+    return listed;
+}
+
+FieldList ComponentType::ListFields(Component& component) {
     FieldList fields;
     for (const ComponentType* type : LineageOf(component))
         if (type->listFields)

@@ -73,7 +73,7 @@ class ComponentType {
 public:
     template <class T>
     ComponentType(std::string_view name, int order, std::type_identity<T>)
-        : name(name), order(order), cast(&SceneObject::CastTo<T>) {
+        : name(name), order(order), cast(&SceneObject::CastTo<T>), size(sizeof(T)) {
         if constexpr (std::is_default_constructible_v<T>)
             create = []() -> Component* { return new T; };
         if constexpr (HasFields<T>)
@@ -100,9 +100,12 @@ public:
 private:
     void Register(const std::type_info& type) const;
     static const std::vector<const ComponentType*>& LineageOf(Component& component);
+    static FieldList ListFields(Component& component);
 
     void (*listFields)(Component&, FieldList&) = nullptr;
     ActionTable actions;
+    /// Of an object of the class, which its fields lie within.
+    std::size_t size;
 };
 
 } // namespace zorbel

@@ -40,9 +40,11 @@ public:
     }
 
     bool NextRow() { return Check(connection, sqlite3_step(statement)) == SQLITE_ROW; }
+    /// Ready to run again afterwards, even if it failed.
     void Run() {
-        NextRow();
+        const int result = sqlite3_step(statement);
         sqlite3_reset(statement);
+        Check(connection, result);
     }
 
     bool IsInteger(int column) const { return sqlite3_column_type(statement, column) == SQLITE_INTEGER; }
@@ -59,9 +61,20 @@ private:
 
 } // namespace
 
+struct PrefsDatabase::Writing {
+    explicit Writing(sqlite3* connection)
+        : begin(connection, "BEGIN IMMEDIATE"), commit(connection, "COMMIT"),
+          put(connection, "INSERT OR REPLACE INTO prefs VALUES (?, ?, ?)"),
+          remove(connection, "DELETE FROM prefs WHERE key = ?") {}
+
+    Statement begin, commit, put, remove;
+};
+
 void PrefsDatabase::Closer::operator()(sqlite3* handle) const {
     sqlite3_close(handle);
 }
+
+PrefsDatabase::~PrefsDatabase() = default;
 
 void PrefsDatabase::Create(const fs::path& file, const Entries& entries) {
     const fs::path partial = file.string() + ".part";
@@ -74,7 +87,8 @@ void PrefsDatabase::Create(const fs::path& file, const Entries& entries) {
             keys.insert(key);
         database.Execute("PRAGMA journal_mode = OFF; BEGIN;"
                          "CREATE TABLE prefs (key TEXT PRIMARY KEY, value NOT NULL, is_bool INTEGER NOT NULL)");
-        database.WriteKeys(entries, keys);
+        Writing writing(database.connection.get());
+        database.WriteKeys(writing, entries, keys);
         database.Execute("COMMIT");
     }
     Move(partial, file);
@@ -121,19 +135,21 @@ PrefsDatabase::Entries PrefsDatabase::ReadAll() {
 }
 
 void PrefsDatabase::Write(const Entries& entries, const Keys& keys) {
+    if (!writing)
+        writing = std::make_unique<Writing>(connection.get());
     try {
-        Execute("BEGIN IMMEDIATE");
-        WriteKeys(entries, keys);
-        Execute("COMMIT");
+        writing->begin.Run();
+        WriteKeys(*writing, entries, keys);
+        writing->commit.Run();
     } catch (...) {
         sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
 }
 
-void PrefsDatabase::WriteKeys(const Entries& entries, const Keys& keys) {
-    Statement put(connection.get(), "INSERT OR REPLACE INTO prefs VALUES (?, ?, ?)");
-    Statement remove(connection.get(), "DELETE FROM prefs WHERE key = ?");
+void PrefsDatabase::WriteKeys(Writing& writing, const Entries& entries, const Keys& keys) {
+    Statement& put = writing.put;
+    Statement& remove = writing.remove;
     for (const std::string& key : keys) {
         const auto entry = entries.find(key);
         if (entry == entries.end()) {

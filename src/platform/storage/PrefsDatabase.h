@@ -31,6 +31,7 @@ public:
     static void Move(const std::filesystem::path& from, const std::filesystem::path& to);
 
     explicit PrefsDatabase(const std::filesystem::path& file);
+    ~PrefsDatabase();
 
     Entries ReadAll();
     /// Brings the given keys in line with `entries`, all or none.
@@ -43,9 +44,13 @@ private:
 
     PrefsDatabase(const std::filesystem::path& file, int flags);
     void Execute(const char* sql);
-    void WriteKeys(const Entries& entries, const Keys& keys);
+    struct Writing;
+    void WriteKeys(Writing& writing, const Entries& entries, const Keys& keys);
 
     std::unique_ptr<sqlite3, Closer> connection;
+    /// The statements of a write, prepared with the first one: a save is written in most frames that change it, and
+    /// preparing them took as long as the rest of the write. Finalised before the connection closes.
+    std::unique_ptr<Writing> writing;
 };
 
 } // namespace zorbel

@@ -41,8 +41,9 @@ void TextPainter::Paint(const Coat& coat) const {
     const GlyphStyle style{.dilate = ToFieldUnits(growth), .softness = ToFieldUnits(blur)};
     const float reach = growth + blur + EDGE_ROOM;
 
-    std::vector<Vertex> vertices;
-    vertices.reserve(letters.size() * 4);
+    // Kept from coat to coat and label to label, which the frame draws by the hundred.
+    thread_local std::vector<Vertex> vertices;
+    vertices.clear();
     for (std::size_t i = 0; i < letters.size(); ++i) {
         const auto& [entry, span, pen] = letters[i];
         const bool tagged = coat.followsTags && span->color;

@@ -11,7 +11,9 @@ COMPONENT(BubblePfxSpawner);
 
 namespace {
 
-constexpr int PREPARED_BURSTS = 20;
+/// Enough for a chain that clears a board of some 300 bubbles, whose bursts overlap: making one as it pops costs that
+/// frame more than drawing all the others. A bigger chain makes more as it goes.
+constexpr int PREPARED_BURSTS = 160;
 
 template <class T>
 const T& EntryOrLast(const std::vector<T>& table, int index) {

@@ -27,6 +27,27 @@ public:
 };
 COMPONENT(Jar);
 
+/// Not a component: a class that puts it second among its bases, so that some of its fields lie before it.
+struct Tagged {
+    std::string tag;
+    virtual ~Tagged() = default;
+};
+
+class TaggedJar : public Tagged, public Jar {
+public:
+    float weight = 0;
+    FIELDS_WITH_BASE(Jar, tag, weight)
+};
+COMPONENT(TaggedJar);
+
+class CountedJar : public Jar {
+public:
+    /// Shared by all, so that it lies in none of them.
+    static inline int counted = 0;
+    FIELDS_WITH_BASE(Jar, counted)
+};
+COMPONENT(CountedJar);
+
 class Shelf : public Jar {
 public:
     Ref<Jar> favourite;
@@ -61,6 +82,20 @@ TEST(Template, CopiesRemapInnerReferencesAndKeepOuterOnes) {
     const auto twin = Instantiate(shelf);
     EXPECT_EQ(twin->favourite, twin->Owner().Find("Jar")->GetComponent<Jar>());
     EXPECT_THAT(twin->jars[Flavour::Mint], ElementsAre(root->Find("Far/Jar")->GetComponent<Jar>(), Ref<Jar>(twin)));
+}
+
+TEST(Template, CopiesCarryEveryFieldOfEachClassWhereverItLies) {
+    const auto tagged = TemplateFromYaml("TaggedJar: {sweets: 3, label: mint, tag: green, weight: 0.5}");
+    const auto counted = TemplateFromYaml("CountedJar: {sweets: 2, counted: 4}");
+    // The first copy of a class lists its fields, and the later ones find them where the first had them.
+    for (int copy = 0; copy < 3; ++copy) {
+        const auto jar = Instantiate(tagged)->GetComponent<TaggedJar>();
+        EXPECT_EQ(std::tie(jar->sweets, jar->label, jar->tag, jar->weight), std::tuple(3, "mint", "green", 0.5f));
+        jar->tag = "copied " + std::to_string(copy);
+        EXPECT_EQ(Instantiate(jar)->tag, jar->tag);
+        EXPECT_EQ(Instantiate(counted)->GetComponent<CountedJar>()->sweets, 2);
+    }
+    EXPECT_EQ(CountedJar::counted, 4);
 }
 
 TEST(Template, WiredCallsReachTheCopy) {

@@ -1,6 +1,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/core/Random.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Time.h"
 #include "support/Harness.h"
@@ -69,6 +70,31 @@ ParticleSystem:
     EXPECT_NEAR(system->Particles()[0].position.y, -0.15, 1e-4);
     EXPECT_NEAR(at(14).b, 0.75f, 0.05f);
     EXPECT_EQ(at(74), Color::Black());
+}
+
+TEST(ParticleSystem, GivesTheListOnlyTheParticlesThatShow) {
+    Screen::SetSize(100, 100);
+    const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->orthographicSize = 50;
+    camera->Owner().SetPosition({50, 50, -10});
+    const auto system = Spawn(R"(
+at: [50, 50]
+scale: 240
+ParticleSystem: {lifetime: 9, speed: 0, size: 20, sprites: [fx_dot]}
+)")
+                            ->GetComponent<ParticleSystem>();
+    Time::SetScale(0);
+    system->Emit(4);
+    RunFrames();
+    ASSERT_EQ(system->ParticleCount(), 4);
+    // Two in view, one far beyond it and one wholly faded.
+    const Vec3 places[] = {{0, 0, 0}, {0.05f, 0, 0}, {10, 0, 0}, {0, 0.05f, 0}};
+    for (int i = 0; i < 4; ++i)
+        system->Particles()[i].position = places[i];
+    system->Particles()[3].color.a = 0;
+    EXPECT_EQ(Graphics::MeasureFrame().triangles, 4);
+    system->Particles()[3].color.a = 1;
+    EXPECT_EQ(Graphics::MeasureFrame().triangles, 6);
 }
 
 } // namespace zorbel

@@ -46,17 +46,19 @@ CoinPfxController: {coinTemplate: Coin, destination: Counter, initialInstanceCou
 TEST(BubblePfxSpawner, GrowsItsPoolsOnDemandAndEveryBurstEndsByItself) {
     StartLevelEffects();
     const auto spawner = BubblePfxSpawner::Instance();
+    // Five bursts more than it prepares with the level.
+    constexpr int BURSTS = 165;
     for (int round = 0; round < 2; ++round) {
-        for (int i = 0; i < 25; ++i)
+        for (int i = 0; i < BURSTS; ++i)
             spawner->SpawnColoredParticleEffect(i % 7, {1, 2, 0});
         spawner->ShowRotorBubbleDestory({});
         spawner->ShowMeteorBubbleDestory({});
         spawner->ShowRocketBubbleDestory({});
         spawner->SpawnBombParticleEffect({});
-        EXPECT_EQ(ActiveChildren(spawner->Owner()), 29);
+        EXPECT_EQ(ActiveChildren(spawner->Owner()), BURSTS + 4);
         RunSeconds(1.5);
         EXPECT_EQ(ActiveChildren(spawner->Owner()), 0);
-        EXPECT_EQ(spawner->Owner().ChildCount(), 28);
+        EXPECT_EQ(spawner->Owner().ChildCount(), BURSTS + 3);
     }
 }
 
