@@ -60,12 +60,12 @@ TEST(Content, EveryPopupsPartsLieOnItsPanel) {
     std::vector<std::string> faults;
     int panels = 0;
     ForEachTemplateCopy(area, [&](const std::string& bundle, const std::string& path, SceneObject& copy) {
+        // Laid out as it shows, so that a panel that stacks its parts is as tall as they need and holds them too.
+        copy.SetActive(true);
         Layout::Rebuild(copy);
         for (const auto& panel : copy.GetComponentsInChildren<RectTransform>()) {
             const auto frame = panel->Owner().Find("Frame");
-            // A panel that stacks its parts is as tall as they need.
-            if (panel->Owner().name != "Panel" || !frame || !frame->Rect() ||
-                panel->Owner().GetComponent<VerticalLayout>())
+            if (panel->Owner().name != "Panel" || !frame || !frame->Rect())
                 continue;
             ++panels;
             const Rect room = InParent(*frame);
@@ -243,7 +243,8 @@ private:
 };
 
 /// The wager's introduction shows no series yet: its panel closes up around what it shows, leaving no empty room
-/// between the text and the attempts, and still holds its play button.
+/// between the text and the attempts, and still holds its play button. Once the series shows, it stands between the
+/// text and the attempts, each part under the one before.
 TEST(Content, TheWagersIntroductionLeavesNoEmptyRoom) {
     const LogCapture log;
     const auto canvas = Spawn("use: ScreenCanvas");
@@ -264,6 +265,14 @@ TEST(Content, TheWagersIntroductionLeavesNoEmptyRoom) {
         const ShownForAWhile shown(*panel->Find(over));
         Layout::Rebuild(*popup);
         EXPECT_NEAR(InParent(*panel->Find(over)).Center().y, InParent(*panel->Find("Play")).Center().y, 1) << over;
+    }
+    panel->Find("Series")->SetActive(true);
+    Layout::Rebuild(*popup);
+    const char* const column[] = {"Desc2", "Series", "Attempts", "Play"};
+    for (std::size_t i = 1; i < std::size(column); ++i) {
+        const Rect above = InParent(*panel->Find(column[i - 1])), below = InParent(*panel->Find(column[i]));
+        EXPECT_LE(below.Max().y, above.Min().y)
+            << column[i] << " " << Corners(below) << " under " << column[i - 1] << " " << Corners(above);
     }
 }
 
@@ -475,6 +484,9 @@ TEST_P(LaidOutScreens, TheFlagChooserStandsAboveTheMapsBottomBar) {
     EXPECT_GT(frame.Min().y, barTop) << Corners(frame);
     for (const char* part : {"Ribbon", "Close"})
         EXPECT_LT(OnCanvas(*panel->Find(part), *canvas).Max().y, OnCanvas(*canvas, *canvas).Max().y) << part;
+    // The title hides no row of flags.
+    const Rect grid = OnCanvas(*panel->Find("Grid"), *canvas), title = OnCanvas(*panel->Find("Ribbon"), *canvas);
+    EXPECT_LE(grid.Max().y, title.Min().y) << Corners(grid) << " under " << Corners(title);
 }
 
 INSTANTIATE_TEST_SUITE_P(, LaidOutScreens, testing::ValuesIn(SHAPES),

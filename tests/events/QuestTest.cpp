@@ -34,7 +34,7 @@ QelQuest StoredQuest() {
 }
 
 // A task's mission reads as its language words it: "Collect 15 Stars" in English, the count before the verb in
-// Japanese.
+// Japanese, and the foe's level, its name and the count each in the place its sentence gives them.
 TEST(Quests, ATasksMissionIsWordedAsItsLanguageSaysIt) {
     const auto object = Spawn(R"(
 QelQuestTaskUI: {icon: Icon, mission: Mission, progress: Progress}
@@ -43,12 +43,14 @@ QelQuestTaskUI: {icon: Icon, mission: Mission, progress: Progress}
 /Progress: {size: [300, 80], Label: {}, QelText: {}}
 )");
     const auto row = object->GetComponent<QelQuestTaskUI>();
+    SetHighestLevel(200);
     const QelQuestTask stars{.type = QelQuestType::STARS, .identifier = "STARS", .endCounter = 15};
     const QelQuestTask bombs{.type = QelQuestType::BOOST, .identifier = "Bomb", .endCounter = 2};
-    const std::tuple<const char*, const QelQuestTask*, const char*> cases[] = {{"EN", &stars, "Collect 15 Stars"},
-                                                                               {"EN", &bombs, "Use 2 Bomb Boost"},
-                                                                               {"JA", &stars, "スターを15個集める"},
-                                                                               {"JA", &bombs, "ボムブーストを2回使う"}};
+    const QelQuestTask boss{.type = QelQuestType::DRAGON, .identifier = "Boss", .endCounter = 3};
+    const std::tuple<const char*, const QelQuestTask*, const char*> cases[] = {
+        {"EN", &stars, "Collect 15 Stars"},          {"EN", &bombs, "Use 2 Bomb Boost"},
+        {"JA", &stars, "スターを15個集める"},        {"JA", &bombs, "ボムブーストを2回使う"},
+        {"EN", &boss, "Defeat 3 Yeti At Level 200"}, {"JA", &boss, "レベル200でイエティを3回倒す"}};
     for (const auto& [language, task, mission] : cases) {
         TextStrings::Instance()->Initialize(language);
         row->SetTaskData(*task);

@@ -1,9 +1,15 @@
 #include "foundation/time/UnbiasedTime.h"
+#include "foundation/ui/text/QelText.h"
+#include "localization/TextStrings.h"
+#include "platform/assets/Resources.h"
 #include "platform/core/Clock.h"
 #include "platform/storage/Prefs.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "shell/assets/PopUpAssetLoader.h"
+#include "store/billing/BillingManager.h"
 #include "store/packs/PackUI.h"
+#include "store/packs/QelPackDialogUI.h"
+#include "store/packs/StarterPackUI.h"
 #include "store/packs/WelcomePackManager.h"
 #include "support/GameData.h"
 #include "support/Harness.h"
@@ -87,6 +93,34 @@ TEST(ThemedPack, ClosingItTellsTheWaitingPurchaseOnceWithTheEmptyText) {
     pack->ClosePressed();
     pack->ClosePressed();
     EXPECT_EQ(heard, std::vector<std::string>{""});
+}
+
+// A pack's hours of endless lives read as the language writes hours in short, in its dialog and in the shop.
+TEST(Packs, TellTheirEndlessLivesAsTheLanguageWritesHours) {
+    const auto popup = Instantiate(PopUpAssetLoader::GetWelcomePackPopup("QelDialogPackUIPopUp"));
+    ASSERT_TRUE(popup);
+    const auto pack = popup->GetComponent<QelPackDialogUI>();
+    const std::pair<const char*, const char*> cases[] = {{"EN", "25h"}, {"DE", "25\u00A0Std."}, {"RU", "25\u00A0ч"}};
+    for (const auto& [language, hours] : cases) {
+        TextStrings::Instance()->Initialize(language);
+        pack->InitializeBoost(PackType::WELCOME, {}, "", "", Currency::FromBoost(2, 3, 3, 25), "$4.99", QelPivot::None);
+        EXPECT_EQ(pack->infiniteLifeHours->Get(), hours) << language;
+    }
+
+    const auto canvas = Spawn("use: ScreenCanvas");
+    const auto store =
+        Instantiate(AssetBundle::Open("storeui")->LoadTemplate("StoreUI"), canvas->FindBelow("SafeArea"));
+    const auto starter = store->GetComponentInChildren<StarterPackUI>();
+    ASSERT_TRUE(starter && starter->infiniteLiveHrText);
+    const int starterHours =
+        BillingManager::Instance()->GetRewardNumber(BillingManager::Ids::STARTER_PACK, false).InfiniteLifeHours;
+    for (const auto& [language, unit] : {std::pair{"EN", "h"}, std::pair{"DE", "\u00A0Std."}}) {
+        TextStrings::Instance()->Initialize(language);
+        starter->Owner().SetActive(false);
+        starter->Owner().SetActive(true);
+        EXPECT_EQ(starter->infiniteLiveHrText->Get(), std::to_string(starterHours) + unit) << language;
+    }
+    TextStrings::Instance()->Initialize("EN");
 }
 
 } // namespace

@@ -28,6 +28,9 @@ TEST(QelStringLib, WritesHoursInShortInTheLanguageInPlay) {
         TextStrings::Instance()->Initialize(language);
         EXPECT_EQ(QelStringLib::GetHoursString(5), text) << language;
     }
+    // No time at all is still a number of hours.
+    EXPECT_EQ(QelStringLib::GetHoursString(0), "0\u00A0س");
+    EXPECT_EQ(QelStringLib::GetDurationString(0), "0\u00A0س");
     TextStrings::Instance()->Initialize("EN");
 }
 
