@@ -7,7 +7,7 @@
 #include "events/short/PowerUpRushManager.h"
 #include "platform/core/Random.h"
 #include "play/GameplayController.h"
-#include "play/GameplaySoundController.h"
+#include "play/scene/GameplaySoundController.h"
 #include "presentation/audio/BaseManager.h"
 #include "presentation/effects/BubblePfxSpawner.h"
 #include "presentation/effects/ShakeEffect.h"

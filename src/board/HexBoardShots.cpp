@@ -8,8 +8,8 @@
 #include "platform/render/TrailRenderer.h"
 #include "play/GameplayAnimReporter.h"
 #include "play/GameplayController.h"
-#include "play/GameplaySoundController.h"
 #include "play/IGameplayAnim.h"
+#include "play/scene/GameplaySoundController.h"
 #include "presentation/audio/BaseManager.h"
 #include "presentation/effects/flights/PathToVGraph.h"
 

@@ -10,8 +10,8 @@
 #include "gamedata/levels/GlobalData.h"
 #include "platform/scene/Ref.h"
 #include "play/AimRules.h"
-#include "play/GameSceneController.h"
 #include "play/GameplayAnimReporter.h"
+#include "play/scene/GameSceneController.h"
 
 #include <utility>
 

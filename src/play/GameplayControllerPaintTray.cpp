@@ -13,8 +13,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/Pointer.h"
-#include "play/GameSceneController.h"
 #include "play/Panels.h"
+#include "play/scene/GameSceneController.h"
 #include "presentation/audio/BaseManager.h"
 #include "settings/help/NewBallHelper.h"
 

@@ -4,7 +4,7 @@
 #include "foundation/QelLog.h"
 #include "foundation/ui/text/QelText.h"
 #include "localization/TextStrings.h"
-#include "play/GameSceneController.h"
+#include "play/scene/GameSceneController.h"
 #include "shell/QelLoading.h"
 #include "shell/dialogs/QuitGame.h"
 

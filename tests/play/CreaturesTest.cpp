@@ -9,13 +9,13 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/tween/Appearance.h"
 #include "platform/tween/PathMover.h"
-#include "play/GameSceneLoader.h"
 #include "play/GameplayAnimReporter.h"
 #include "play/LevelTest.h"
 #include "play/butterfly/BabyButterfly.h"
 #include "play/butterfly/GameModeProgressUICtrl.h"
 #include "play/creatures/BabyBirdController.h"
 #include "play/creatures/FlyingBird.h"
+#include "play/scene/GameSceneLoader.h"
 
 #include <set>
 

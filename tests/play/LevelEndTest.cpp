@@ -7,12 +7,12 @@
 #include "platform/animation/Animator.h"
 #include "platform/storage/Prefs.h"
 #include "play/BonusLevel.h"
-#include "play/GameSceneController.h"
 #include "play/GameplayAnimReporter.h"
 #include "play/LevelTest.h"
 #include "play/levelup/LevelUpBoostVisibility.h"
 #include "play/levelup/LevelUpMonitor.h"
 #include "play/menus/WinScreenAnimations.h"
+#include "play/scene/GameSceneController.h"
 #include "rewards/chest/BubbleChestUI.h"
 #include "shell/map/LevelSelectController.h"
 

@@ -2,8 +2,8 @@
 #include "board/bubble/Bubble.h"
 #include "foundation/QelSetting.h"
 #include "platform/input/Input.h"
-#include "play/GameSceneController.h"
 #include "play/LevelTest.h"
+#include "play/scene/GameSceneController.h"
 
 namespace zorbel::test {
 namespace {

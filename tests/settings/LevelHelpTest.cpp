@@ -5,8 +5,8 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "play/GameSceneController.h"
 #include "play/LevelTest.h"
+#include "play/scene/GameSceneController.h"
 #include "settings/help/NewBallHelper.h"
 
 #include <array>

@@ -10,8 +10,8 @@
 #include "platform/assets/Resources.h"
 #include "platform/core/Random.h"
 #include "platform/render/SpriteRenderer.h"
-#include "play/GamePlaySpriteLoader.h"
 #include "play/GameplayController.h"
+#include "play/scene/GamePlaySpriteLoader.h"
 
 namespace zorbel {
 

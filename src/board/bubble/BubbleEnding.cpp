@@ -9,7 +9,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/tween/Tween.h"
 #include "play/GameplayController.h"
-#include "play/GameplaySoundController.h"
+#include "play/scene/GameplaySoundController.h"
 #include "presentation/effects/BubblePfxSpawner.h"
 #include "story/lantern/LanternHandler.h"
 

@@ -12,10 +12,10 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/tween/Tween.h"
 #include "play/BonusLevel.h"
-#include "play/GameSceneController.h"
 #include "play/GameplayAnimReporter.h"
 #include "play/GameplayController.h"
 #include "play/endless/NGameplayController.h"
+#include "play/scene/GameSceneController.h"
 
 namespace zorbel {
 

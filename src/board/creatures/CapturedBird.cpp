@@ -8,7 +8,7 @@
 #include "platform/animation/Skeleton.h"
 #include "platform/render/Renderer.h"
 #include "play/GameplayAnimReporter.h"
-#include "play/GameplaySoundController.h"
+#include "play/scene/GameplaySoundController.h"
 #include "presentation/animation/AnimName.h"
 #include "presentation/animation/FigureAnimation.h"
 

@@ -7,7 +7,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/tween/Tween.h"
 #include "play/GameplayAnimReporter.h"
-#include "play/GameplaySoundController.h"
+#include "play/scene/GameplaySoundController.h"
 #include "presentation/animation/FigureAnimation.h"
 #include "presentation/audio/QelAudioSource.h"
 

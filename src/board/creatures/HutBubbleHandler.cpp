@@ -5,8 +5,8 @@
 #include "platform/animation/Skeleton.h"
 #include "platform/core/Random.h"
 #include "platform/render/Renderer.h"
-#include "play/GameSceneController.h"
 #include "play/GameplayController.h"
+#include "play/scene/GameSceneController.h"
 #include "presentation/animation/AnimName.h"
 #include "presentation/animation/FigureAnimation.h"
 

@@ -8,9 +8,9 @@
 #include "gamedata/Extensions.h"
 #include "gamedata/levels/GlobalData.h"
 #include "play/GameplayController.h"
-#include "play/GameplaySoundController.h"
 #include "play/creatures/BabyBirdController.h"
 #include "play/creatures/HungryBirdAnimation.h"
+#include "play/scene/GameplaySoundController.h"
 #include "presentation/characters/BabyBirdItem.h"
 
 namespace zorbel {

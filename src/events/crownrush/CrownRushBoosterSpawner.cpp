@@ -10,8 +10,8 @@
 #include "gamedata/levels/GlobalData.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/Skeleton.h"
-#include "play/GameSceneController.h"
 #include "play/GameplayController.h"
+#include "play/scene/GameSceneController.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 #include "gamedata/inventory/BoostManager.h"
 #include "gamedata/levels/GlobalData.h"
 #include "gamedata/progress/UnlockManager.h"
-#include "play/GameSceneController.h"
 #include "play/GameplayController.h"
 #include "play/boosts/BoostDialogUI.h"
+#include "play/scene/GameSceneController.h"
 #include "story/lantern/LanternHandler.h"
 #include "story/pass/ZidivuvIrirManager.h"
 

@@ -12,7 +12,7 @@
 #include "platform/scene/RectTransform.h"
 #include "play/GameplayAnimReporter.h"
 #include "play/GameplayController.h"
-#include "play/GameplaySoundController.h"
+#include "play/scene/GameplaySoundController.h"
 #include "presentation/animation/AnimName.h"
 #include "presentation/animation/SpeechBubble.h"
 #include "presentation/audio/QelAudioSource.h"

@@ -9,9 +9,9 @@
 #include "platform/animation/Skeleton.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/tween/PathMover.h"
-#include "play/GameSceneLoader.h"
 #include "play/GameplayController.h"
-#include "play/GameplaySoundController.h"
+#include "play/scene/GameSceneLoader.h"
+#include "play/scene/GameplaySoundController.h"
 #include "presentation/audio/BaseManager.h"
 #include "presentation/characters/AnimalItem.h"
 

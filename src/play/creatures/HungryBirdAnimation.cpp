@@ -6,7 +6,7 @@
 #include "platform/tween/Tween.h"
 #include "play/GameplayAnimReporter.h"
 #include "play/GameplayController.h"
-#include "play/GameplaySoundController.h"
+#include "play/scene/GameplaySoundController.h"
 #include "presentation/animation/AnimName.h"
 #include "presentation/animation/FigureAnimation.h"
 

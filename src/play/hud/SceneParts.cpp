@@ -2,8 +2,8 @@
 
 #include "foundation/Constants.h"
 #include "platform/ui/Label.h"
-#include "play/GameSceneController.h"
 #include "play/GameplayController.h"
+#include "play/scene/GameSceneController.h"
 #include "story/lovetale/LoveTaleHandler.h"
 #include "story/wager/WagerEventManager.h"
 

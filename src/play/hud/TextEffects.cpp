@@ -8,8 +8,8 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "play/GameSceneController.h"
 #include "play/menus/WinScreenAnimations.h"
+#include "play/scene/GameSceneController.h"
 
 #include <array>
 

@@ -2,8 +2,8 @@
 
 #include "gamedata/themes/EnemyTheme.h"
 #include "platform/scene/Component.h"
-#include "play/GameplaySoundController.h"
 #include "play/IGameplayAnim.h"
+#include "play/scene/GameplaySoundController.h"
 #include "presentation/animation/AnimName.h"
 
 #include <string>

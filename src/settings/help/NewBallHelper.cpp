@@ -17,8 +17,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
-#include "play/GameSceneController.h"
 #include "play/GameplayController.h"
+#include "play/scene/GameSceneController.h"
 #include "shell/SpriteLoader.h"
 
 #include <algorithm>

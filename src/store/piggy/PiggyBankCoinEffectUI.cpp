@@ -7,7 +7,7 @@
 #include "platform/render/Camera.h"
 #include "platform/storage/Prefs.h"
 #include "platform/tween/Tween.h"
-#include "play/GameplaySoundController.h"
+#include "play/scene/GameplaySoundController.h"
 #include "presentation/audio/BaseManager.h"
 #include "presentation/effects/ScoreText.h"
 #include "store/piggy/GoldPiggyBankManager.h"

@@ -10,7 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "play/GameplayAnimReporter.h"
 #include "play/GameplayController.h"
-#include "play/GameplaySoundController.h"
+#include "play/scene/GameplaySoundController.h"
 #include "presentation/animation/AnimName.h"
 #include "shell/map/LevelSelectController.h"
 #include "story/lantern/LanternHandler.h"

@@ -10,7 +10,7 @@
 #include "gamedata/progress/UnlockManager.h"
 #include "platform/core/Clock.h"
 #include "platform/scene/Scenes.h"
-#include "play/GameSceneController.h"
+#include "play/scene/GameSceneController.h"
 #include "rewards/GiftManager.h"
 #include "services/analytics/QelGoogleAnalytics.h"
 #include "services/notifications/LocalNotifications.h"

@@ -4,7 +4,7 @@
 #include "localization/LanguageUIContent.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/RectTransform.h"
-#include "play/GameSceneController.h"
+#include "play/scene/GameSceneController.h"
 #include "support/Game.h"
 
 #include <gtest/gtest.h>

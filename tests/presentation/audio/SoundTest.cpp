@@ -6,7 +6,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
-#include "play/GameplaySoundController.h"
+#include "play/scene/GameplaySoundController.h"
 #include "presentation/audio/BaseManager.h"
 #include "presentation/audio/BgMusicManager.h"
 #include "presentation/audio/ObjectSounds.h"

@@ -4,7 +4,7 @@
 #include "gamedata/levels/GlobalData.h"
 #include "platform/animation/Animator.h"
 #include "platform/tween/Tween.h"
-#include "play/GameSceneController.h"
+#include "play/scene/GameSceneController.h"
 #include "rewards/GiftManager.h"
 #include "services/ads/AdvManager.h"
 #include "services/ads/offers/RewardedOffer.h"

@@ -1,4 +1,4 @@
-#include "play/GamePlaySpriteLoader.h"
+#include "play/scene/GamePlaySpriteLoader.h"
 
 namespace zorbel {
 

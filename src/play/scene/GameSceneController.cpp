@@ -1,4 +1,4 @@
-#include "play/GameSceneController.h"
+#include "play/scene/GameSceneController.h"
 
 #include "events/bonanza/CoinBonanzaManager.h"
 #include "events/crownrush/CrownRushBoosterSpawner.h"

@@ -1,4 +1,4 @@
-#include "play/GameSceneLoader.h"
+#include "play/scene/GameSceneLoader.h"
 
 #include "foundation/Constants.h"
 #include "foundation/storage/QelJsonConvert.h"

@@ -1,4 +1,4 @@
-#include "play/GameplaySoundController.h"
+#include "play/scene/GameplaySoundController.h"
 
 #include "foundation/utility/QelRandom.h"
 #include "localization/TextStrings.h"

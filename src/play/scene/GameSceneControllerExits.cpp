@@ -1,4 +1,4 @@
-#include "play/GameSceneController.h"
+#include "play/scene/GameSceneController.h"
 
 #include "events/liveops/LiveOpsManager.h"
 #include "foundation/Constants.h"
