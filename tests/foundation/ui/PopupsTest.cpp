@@ -315,6 +315,15 @@ TEST_F(Popups, TheBackKeyReachesOnlyWhatAPlayerCouldTap) {
     Back();
     EXPECT_EQ(later, 1);
     EXPECT_EQ(paused, 1);
+
+    // A pop-up's own close is covered too, by a pop-up without one that opens over it.
+    const auto under = OpenPopup();
+    const auto over = Spawn("use: Popup\n/Panel/Close: remove", screen);
+    over->GetComponent<PlaneTweener>()->Show();
+    RunSeconds(0.7);
+    Back();
+    EXPECT_TRUE(under);
+    EXPECT_EQ(later + paused, 2);
 }
 
 /// Whether the pop-up shows a close button, or another button that the back key presses.
