@@ -379,6 +379,13 @@ TEST_F(Popups, EveryPopupWithoutAWayOutKeepsTheBackKey) {
                                 << fmt::format("{}", fmt::join(faults, "\n"));
 }
 
+TEST_F(Popups, APopupTurnedOffWithoutClosingKeepsTheBackKeyNoLonger) {
+    OpenPopup()->SetActive(false);
+    RunSeconds(0.2);
+    Back();
+    EXPECT_TRUE(Showing("Exit"));
+}
+
 TEST_F(Popups, BuyingReportsThePriceAlsoInArabic) {
     TextStrings::Instance()->Initialize("AR");
     for (const char* price : {"$4.99", "4,99 €", "12 د.إ (AED)"}) {
