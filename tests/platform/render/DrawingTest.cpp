@@ -504,6 +504,9 @@ TEST_P(Drawing, OfALongStripOnlyTheQuadsOrTrianglesInViewAreKept) {
     for (const float left : {0.f, 300.f})
         for (const Vec2& corner : {Vec2(0, 0), Vec2(50, 0), Vec2(50, SIDE), Vec2(0, SIDE)})
             quads.push_back({.position = corner + Vec2(left, 0), .color = GREEN});
+    // A quad that reaches into view by its last corner alone is kept.
+    for (const Vec2& corner : {Vec2(150, 0), Vec2(300, 0), Vec2(300, SIDE), Vec2(60, SIDE)})
+        quads.push_back({.position = corner, .color = GREEN});
     for (const float x : {0.f, 50.f, 300.f, 350.f})
         for (const float y : {0, SIDE})
             corners.push_back({.position = {x, y}, .color = GREEN});
@@ -518,7 +521,9 @@ TEST_P(Drawing, OfALongStripOnlyTheQuadsOrTrianglesInViewAreKept) {
                 list.AddQuads({}, quads, IN_PLACE);
         });
         EXPECT_TRUE(Shows({{25, 50, GREEN}, {75, 50, indexed ? GREEN : BLACK}}));
-        EXPECT_EQ(Graphics::MeasureFrame().triangles, indexed ? 3 : 2);
+        if (!indexed)
+            EXPECT_TRUE(Shows({{75, 95, GREEN}}));
+        EXPECT_EQ(Graphics::MeasureFrame().triangles, indexed ? 3 : 4);
         strip->Owner().SetActive(false);
     }
 }

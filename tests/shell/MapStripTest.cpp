@@ -1,0 +1,89 @@
+#include "platform/render/Camera.h"
+#include "platform/render/GraphicsDevice.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
+#include "platform/render/Window.h"
+#include "shell/map/worlds/MapLandscape.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace zorbel {
+namespace {
+
+constexpr int SIDE = 100;
+const Mat4 IN_PLACE(1);
+
+class StripPainter : public Renderer {
+public:
+    std::function<void(DrawList&)> paint;
+
+    void Draw(DrawList& list) override { paint(list); }
+};
+COMPONENT(StripPainter);
+
+/// A black screen whose pixels are world units, drawn as a graphics card would and as a software rasteriser would.
+class MapStripDrawing : public testing::TestWithParam<bool> {
+protected:
+    MapStripDrawing() {
+        Screen::SetSize(SIDE, SIDE);
+        Window::Device().splitBatches = GetParam();
+        const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+        camera->orthographicSize = SIDE / 2.f;
+        camera->Owner().SetPosition({SIDE / 2, SIDE / 2, -10});
+    }
+
+    static Bitmap Picture(std::function<void(DrawList&)> paint) {
+        const auto painter = SceneObject::Create("Painter")->AddComponent<StripPainter>();
+        painter->paint = std::move(paint);
+        Bitmap picture = Screen::Capture();
+        painter->Owner().SetActive(false);
+        return picture;
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, MapStripDrawing, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Software" : "Card"; });
+
+TEST_P(MapStripDrawing, DrawsTheSamePixelsAsItsQuadsOneByOne) {
+    // Rows of pairs with slanting, uneven edges and a colour of each corner of its own, so that a quad parted along
+    // its other diagonal shades otherwise; they begin `from` across and step `step` a pair.
+    struct Case {
+        const char* what;
+        int quads;
+        float from, step;
+    };
+    for (const auto& [what, quads, from, step] : {
+             Case{"one quad", 1, 20, 60},
+             Case{"two quads", 2, 10, 40},
+             Case{"beyond both sides", 7, -70, 40},
+             Case{"ending in view", 7, -170, 40},
+             Case{"only the end of its last quad in view", 4, -260, 65},
+         }) {
+        SCOPED_TRACE(what);
+        std::vector<Vertex> pairs;
+        for (int pair = 0; pair <= quads; ++pair) {
+            const float x = from + step * static_cast<float>(pair), lean = static_cast<float>(pair % 3) * 9;
+            const float shade = static_cast<float>(pair) / static_cast<float>(quads);
+            pairs.push_back({.position = {x + lean, 8 + lean}, .color = {shade, 0.2f, 1 - shade}});
+            pairs.push_back({.position = {x - lean, 92 - lean}, .color = {1 - shade, shade, 0.5f}});
+        }
+        const MapStrip strip(pairs);
+        const Bitmap drawn = Picture([&](DrawList& list) { strip.Draw(list, IN_PLACE); });
+        const Bitmap plain = Picture([&](DrawList& list) {
+            for (std::size_t i = 0; i + 3 < pairs.size(); i += 2)
+                list.AddQuads({}, std::array{pairs[i], pairs[i + 1], pairs[i + 3], pairs[i + 2]}, IN_PLACE);
+        });
+        ASSERT_EQ(drawn.pixels.size(), plain.pixels.size());
+        std::size_t lit = 0, differing = 0;
+        for (std::size_t i = 0; i < plain.pixels.size(); ++i) {
+            lit += plain.pixels[i] > 0;
+            differing += std::abs(drawn.pixels[i] - plain.pixels[i]) > 2;
+        }
+        EXPECT_GT(lit, 20u) << "the strip is in view";
+        EXPECT_EQ(differing, 0u);
+    }
+}
+
+} // namespace
+} // namespace zorbel
