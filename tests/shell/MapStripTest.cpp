@@ -29,7 +29,7 @@ protected:
     MapStripDrawing() {
         Screen::SetSize(SIDE, SIDE);
         Window::Device().splitBatches = GetParam();
-        const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+        camera = SceneObject::Create("Camera")->AddComponent<Camera>();
         camera->orthographicSize = SIDE / 2.f;
         camera->Owner().SetPosition({SIDE / 2, SIDE / 2, -10});
     }
@@ -41,6 +41,8 @@ protected:
         painter->Owner().SetActive(false);
         return picture;
     }
+
+    Ref<Camera> camera;
 };
 INSTANTIATE_TEST_SUITE_P(, MapStripDrawing, testing::Bool(),
                          [](const auto& info) { return info.param ? "Software" : "Card"; });
@@ -82,6 +84,26 @@ TEST_P(MapStripDrawing, DrawsTheSamePixelsAsItsQuadsOneByOne) {
         }
         EXPECT_GT(lit, 20u) << "the strip is in view";
         EXPECT_EQ(differing, 0u);
+    }
+}
+
+TEST_P(MapStripDrawing, ARoadsStretchesJoinWithoutAGap) {
+    // A straight road up the middle of the world, seen a unit at a time all the way up, is its colour along its middle.
+    const auto owner = SceneObject::Create("Road");
+    owner->SetActive(false);
+    const auto road = owner->AddComponent<MapRoad>();
+    road->stops = SceneObject::Create("Stops");
+    road->color = {0, 1, 0};
+    road->border = road->shadow = {0, 0, 1};
+    owner->SetActive(true);
+    camera->orthographicSize = 0.5f;
+    for (float y = -5.5f; y <= 5.5f; y += 0.25f) {
+        camera->Owner().SetPosition({0, y, -10});
+        const Bitmap picture = Screen::Capture();
+        for (int row = 0; row < SIDE; ++row) {
+            const Color got = picture.Pixel(SIDE / 2, row);
+            ASSERT_TRUE(got.g > 0.95f && got.b < 0.05f) << fmt::format("{} at row {} of {}", got.b, row, y);
+        }
     }
 }
 

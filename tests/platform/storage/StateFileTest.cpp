@@ -145,7 +145,7 @@ TEST_F(StateFileTest, ARecordWaitsForTheFramesEndAndIsWrittenAsItLastStoodItsCop
     EXPECT_EQ(OrdersOnDisk(), std::pair(10, 10));
 }
 
-TEST_F(StateFileTest, APauseLeavesNothingWaiting) {
+TEST_F(StateFileTest, APauseOrAQuitLeavesNothingWaiting) {
     // The game may be killed at any moment once it is paused, and never see another frame.
     std::pair<int, int> paused, afterPause;
     Engine::Post([&] {
@@ -166,6 +166,13 @@ TEST_F(StateFileTest, APauseLeavesNothingWaiting) {
     Engine::SetPaused(true);
     EXPECT_EQ(OrdersOnDisk(), std::pair(10, 10));
     Engine::SetPaused(false);
+
+    // Nor a quit, after which there is no frame at all.
+    Engine::Post([] { StateFile::SaveByFrameEnd("held", Held{"kept", 11}); });
+    Engine::Step();
+    ASSERT_EQ(OrdersOnDisk(), std::pair(11, 10));
+    Engine::Quit();
+    EXPECT_EQ(OrdersOnDisk(), std::pair(11, 11));
 }
 
 TEST_F(StateFileTest, AWriteAtOnceIsOnTheDiskWhenItReturnsAndNoOlderRecordFollowsIt) {
