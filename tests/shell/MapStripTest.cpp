@@ -42,6 +42,19 @@ protected:
         return picture;
     }
 
+    /// A straight road up the middle of the world, its bands in one colour and another.
+    static Ref<MapRoad> StraightRoad(Color color, Color edges, Sprite mark = {}) {
+        const auto owner = SceneObject::Create("Road");
+        owner->SetActive(false);
+        const auto road = owner->AddComponent<MapRoad>();
+        road->stops = SceneObject::Create("Stops");
+        road->color = color;
+        road->border = road->shadow = edges;
+        road->mark = std::move(mark);
+        owner->SetActive(true);
+        return road;
+    }
+
     Ref<Camera> camera;
 };
 INSTANTIATE_TEST_SUITE_P(, MapStripDrawing, testing::Bool(),
@@ -88,14 +101,8 @@ TEST_P(MapStripDrawing, DrawsTheSamePixelsAsItsQuadsOneByOne) {
 }
 
 TEST_P(MapStripDrawing, ARoadsStretchesJoinWithoutAGap) {
-    // A straight road up the middle of the world, seen a unit at a time all the way up, is its colour along its middle.
-    const auto owner = SceneObject::Create("Road");
-    owner->SetActive(false);
-    const auto road = owner->AddComponent<MapRoad>();
-    road->stops = SceneObject::Create("Stops");
-    road->color = {0, 1, 0};
-    road->border = road->shadow = {0, 0, 1};
-    owner->SetActive(true);
+    // Seen a unit at a time all the way up, the road is its colour along its middle.
+    StraightRoad({0, 1, 0}, {0, 0, 1});
     camera->orthographicSize = 0.5f;
     for (float y = -5.5f; y <= 5.5f; y += 0.25f) {
         camera->Owner().SetPosition({0, y, -10});
@@ -105,6 +112,17 @@ TEST_P(MapStripDrawing, ARoadsStretchesJoinWithoutAGap) {
             ASSERT_TRUE(got.g > 0.95f && got.b < 0.05f) << fmt::format("{} at row {} of {}", got.b, row, y);
         }
     }
+}
+
+TEST_P(MapStripDrawing, ARoadsMarkPartlyInViewIsDrawn) {
+    // The view ends just short of a mark's middle, so that only its left half shows.
+    const auto road = StraightRoad({0, 1, 0}, {0, 1, 0},
+                                   Sprite::FromRegion(Texture(Bitmap::Filled(10, 10, {1, 0, 0})), {0, 0, 10, 10}, 100));
+    camera->orthographicSize = 0.5f;
+    const Vec2 mark = road->Points()[42]; // Marks stand on every fourth point from the third.
+    camera->Owner().SetPosition({mark.x - 0.51f, mark.y, -10});
+    const Color got = Screen::Capture().Pixel(SIDE - 1, SIDE / 2);
+    EXPECT_TRUE(got.r > 0.95f && got.g < 0.05f) << fmt::format("{} {} {}", got.r, got.g, got.b);
 }
 
 } // namespace
