@@ -26,6 +26,14 @@
 namespace zorbel::test {
 namespace {
 
+/// Passes where nothing is at fault; else says how many faults there are, what they do, and each of them.
+testing::AssertionResult NoFaults(const std::vector<std::string>& faults, std::string_view what) {
+    if (faults.empty())
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << faults.size() << " " << what << ":\n"
+                                       << fmt::format("{}", fmt::join(faults, "\n"));
+}
+
 /// How far, in units of the 1080x1920 reference, a pop-up's part may reach past its frame: a button's shadow, say.
 constexpr float REACH = 12;
 
@@ -84,8 +92,7 @@ TEST(Content, EveryPopupsPartsLieOnItsPanel) {
         }
     });
     EXPECT_GT(panels, 50);
-    EXPECT_TRUE(faults.empty()) << faults.size() << " parts hang out of their pop-ups:\n"
-                                << fmt::format("{}", fmt::join(faults, "\n"));
+    EXPECT_TRUE(NoFaults(faults, "parts hang out of their pop-ups"));
 }
 
 /// A pop-up that its template sets over another pop-up dims the one beneath, with the frost or a shade of its own, as
@@ -112,8 +119,7 @@ TEST(Content, APopupOverAnotherDimsIt) {
         }
     });
     EXPECT_GT(nested, 0);
-    EXPECT_TRUE(faults.empty()) << faults.size() << " pop-ups leave the one beneath them undimmed:\n"
-                                << fmt::format("{}", fmt::join(faults, "\n"));
+    EXPECT_TRUE(NoFaults(faults, "pop-ups leave the one beneath them undimmed"));
 }
 
 /// Every picture of a multiplier's meter lies on the panel's card, as the meter stands when it opens: a gauge taller
@@ -148,8 +154,7 @@ TEST(Content, EveryMultipliersMeterLiesOnItsCard) {
         }
     });
     EXPECT_GE(meters, 8);
-    EXPECT_TRUE(faults.empty()) << faults.size() << " pictures of meters leave their card:\n"
-                                << fmt::format("{}", fmt::join(faults, "\n"));
+    EXPECT_TRUE(NoFaults(faults, "pictures of meters leave their card"));
 }
 
 /// The shapes of the screens that the game is laid out for: 9:16, 3:4 and 9:20.
@@ -364,8 +369,7 @@ TEST_P(BadgesStayInPlace, InEveryTemplate) {
         CheckBadges(bundle + ":" + path, copy, *canvas);
     });
     EXPECT_GT(looked, 300);
-    EXPECT_TRUE(faults.empty()) << faults.size() << " badges, timers and counters are out of place:\n"
-                                << fmt::format("{}", fmt::join(faults, "\n"));
+    EXPECT_TRUE(NoFaults(faults, "badges, timers and counters are out of place"));
 }
 
 /// The map's scene adds the badge of what comes next to its bottom bar.
@@ -388,8 +392,7 @@ TEST_P(BadgesStayInPlace, InEveryScene) {
         RunFrames(1);
     }
     EXPECT_GT(tabs, 0);
-    EXPECT_TRUE(faults.empty()) << faults.size() << " badges, timers and counters are out of place:\n"
-                                << fmt::format("{}", fmt::join(faults, "\n"));
+    EXPECT_TRUE(NoFaults(faults, "badges, timers and counters are out of place"));
 }
 
 /// Screens laid out at each shape: one laid out for 9:16 fills a taller or a wider one, as the map and the level do,

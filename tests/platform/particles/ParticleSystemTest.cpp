@@ -12,6 +12,18 @@ namespace zorbel {
 
 using namespace test;
 
+namespace {
+
+/// A screen of 100 by 100 pixels, with a camera that shows a world unit as a pixel from the origin up.
+void LookAtAHundredPixels() {
+    Screen::SetSize(100, 100);
+    const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->orthographicSize = 50;
+    camera->Owner().SetPosition({50, 50, -10});
+}
+
+} // namespace
+
 TEST(ParticleSystem, DeactivatesAfterItsChildrenAndPlaysAgainWithoutTouchingTheGamesRandomNumbers) {
     Random::Seed(5);
     const auto effect = Spawn(R"(
@@ -43,10 +55,7 @@ TEST(ParticleSystem, CanBeSteppedByHandWhileTheGameStandsStill) {
 }
 
 TEST(ParticleSystem, ColoursAndSteersItsParticlesOverTheirLifeFromWhereverTheyAreSet) {
-    Screen::SetSize(100, 100);
-    const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
-    camera->orthographicSize = 50;
-    camera->Owner().SetPosition({50, 50, -10});
+    LookAtAHundredPixels();
     // Eighty pixels wide; a tenth of a local unit is 24 pixels.
     const auto system = Spawn(R"(
 at: [50, 50]
@@ -73,10 +82,7 @@ ParticleSystem:
 }
 
 TEST(ParticleSystem, GivesTheListOnlyTheParticlesThatShow) {
-    Screen::SetSize(100, 100);
-    const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
-    camera->orthographicSize = 50;
-    camera->Owner().SetPosition({50, 50, -10});
+    LookAtAHundredPixels();
     const auto system = Spawn(R"(
 at: [50, 50]
 scale: 240
