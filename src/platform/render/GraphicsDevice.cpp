@@ -321,8 +321,10 @@ void GraphicsDevice::EndFrame() {
     });
     // The scene before and the copies that it alone drew leave holes in the heaps, among them copies too small to
     // have a mapping of their own, which the next scene fills only in part: what it leaves goes back to the system.
-    if (std::exchange(isSceneChanged, false))
+    if (std::exchange(isSceneChanged, false)) {
         malloc_trim(0);
+        ++trims;
+    }
 }
 
 void GraphicsDevice::NoteDrawn(const Geometry& geometry, Drawn& drawn) {
@@ -628,6 +630,7 @@ void GraphicsDevice::Bind(int unit, const Texture& texture, int firstCopy) {
         MakeRoom(resident.bytes);
         resident.name = BindNewTexture();
         Upload(data, resident);
+        ++uploads;
         residentBytes += resident.bytes;
     } else {
         glBindTexture(GL_TEXTURE_2D, resident.name);

@@ -67,6 +67,10 @@ public:
     /// What the device's copies of textures take, their smaller copies included.
     std::size_t ResidentBytes() const { return residentBytes; }
     bool HoldsCopyOf(const Texture& texture) const;
+    /// How many copies of textures, or of pages' bands of rows, have been uploaded, and how often the heaps have been
+    /// trimmed: what a change of scene costs beside the memory that it saves.
+    int UploadCount() const { return uploads; }
+    int TrimCount() const { return trims; }
 
 private:
     struct Resident {
@@ -150,6 +154,7 @@ private:
     bool isSceneChanged = false;
     long frame = 0;
     std::size_t residentBytes = 0;
+    int uploads = 0, trims = 0;
 };
 
 } // namespace zorbel

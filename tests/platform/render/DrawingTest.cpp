@@ -428,6 +428,115 @@ TEST_P(Drawing, APageOfWhichABandIsDrawnHoldsOnlyItsRowsAndDrawsAsTheWholeDoes) 
     EXPECT_LT(held(), wholeBytes / 10);
 }
 
+/// Draws `paint` from the whole texture and then, after a change of view, from the page that holds the same pixels,
+/// and answers whether both look the same with only a band of the page held: less than `share` of the whole's bytes.
+testing::AssertionResult DrawsAsTheWholeFromABand(const Bitmap& pixels,
+                                                  const std::function<void(DrawList&, const Texture&)>& paint,
+                                                  float share = 0.25f) {
+    static int pages = 0;
+    const Texture page = WritePage(pixels, fmt::format("band{}.page", ++pages)), whole(pixels);
+    Texture shown = whole;
+    const auto painter = SceneObject::Create("Painter")->AddComponent<Painter>();
+    painter->paint = [&](DrawList& list) { paint(list, shown); };
+    struct Gone {
+        Ref<Painter> painter;
+        ~Gone() { DestroyNow(&painter->Owner()); }
+    } gone{painter};
+    GraphicsDevice& device = Window::Device();
+    const Bitmap wanted = Screen::Capture();
+    const std::size_t wholeBytes = device.ResidentBytes();
+    shown = page;
+    Graphics::ViewChanged();
+    if (Screen::Capture().pixels != wanted.pixels)
+        return testing::AssertionFailure() << "the page draws other pixels than the whole";
+    if (static_cast<float>(device.ResidentBytes()) >= share * static_cast<float>(wholeBytes))
+        return testing::AssertionFailure()
+               << fmt::format("the page holds {} bytes, the whole {}", device.ResidentBytes(), wholeBytes);
+    return testing::AssertionSuccess();
+}
+
+TEST_P(Drawing, ABandHoldsTheRowsThatFilteringAndTheSmallerCopiesBlendInAtItsEdges) {
+    // Twenty strips of rows, of which the tenth runs from row 576 to 639 (regions count from the bottom). Each picture
+    // is stretched up and down, so that its edge blends in the rows beyond it: enlarged, its last row of pixels takes
+    // in the row below, and shrunk across, its first takes in a texel of the smaller copies that begins rows above.
+    const Bitmap pixels = Noise(96, 1280);
+    const struct {
+        const char* name;
+        Rect region, rect;
+    } cases[] = {
+        {"enlarged, ending in row 639", {10, 1280 - 639.9f, 30, 20}, {0, 0, 30, 100}},
+        {"shrunk across, beginning in row 577", {0, 1280 - 577.5f - 30, 96, 30}, {0, 0, 24, 100}},
+    };
+    for (const auto& [name, region, rect] : cases)
+        EXPECT_TRUE(DrawsAsTheWholeFromABand(pixels, [&](DrawList& list, auto& texture) {
+            list.AddStretched(Sprite::FromRegion(texture, region, 1), rect, IN_PLACE, WHITE);
+        })) << name;
+}
+
+TEST_P(Drawing, ABandHoldsTheRowsOfEveryTriangleOfARun) {
+    const Bitmap pixels = Noise(64, 1280);
+    const auto corner = [](float x, float y, float v) { return Vertex{{x, y}, {x / SIDE, v}, WHITE}; };
+    // A lone triangle, and a run whose last triangle lies on rows far from those of the others.
+    const std::vector<Vertex> lone{corner(0, 0, 0.30f), corner(SIDE, 0, 0.30f), corner(0, SIDE, 0.33f)};
+    const std::vector<Vertex> apart{corner(0, 0, 0.30f),     corner(SIDE, 0, 0.30f), corner(0, 50, 0.32f),
+                                    corner(SIDE, 50, 0.32f), corner(0, 50, 0.70f),   corner(SIDE, 50, 0.70f),
+                                    corner(0, SIDE, 0.72f)};
+    const struct {
+        const char* name;
+        const std::vector<Vertex>& corners;
+        std::vector<std::uint16_t> indices;
+    } cases[] = {
+        {"lone", lone, {0, 1, 2}},
+        {"apart", apart, {0, 1, 2, 1, 3, 2, 4, 5, 6}},
+    };
+    for (const auto& [name, corners, indices] : cases)
+        EXPECT_TRUE(DrawsAsTheWholeFromABand(pixels, [&](DrawList& list, auto& texture) {
+            list.AddTriangles(texture, corners, indices, IN_PLACE);
+        })) << name;
+}
+
+TEST_P(Drawing, ABandOfAPageBlendedOverAPictureHoldsAllOfTheBlendedRows) {
+    // The blended picture spans five strips, and the picture under it none.
+    EXPECT_TRUE(DrawsAsTheWholeFromABand(
+        Noise(90, 1280),
+        [](DrawList& list, const Texture& texture) {
+            const Material blended{.blendTexture = Sprite::FromRegion(texture, {0, 200, 90, 300}, 1)};
+            list.AddStretched({}, WHOLE, IN_PLACE, WHITE, blended);
+        },
+        0.4f));
+}
+
+TEST_P(Drawing, ANewSceneOrViewUploadsOnlyTheBandsThatItDrawsAnewAndTrimsTheHeapsOnce) {
+    const Texture page = WritePage(Noise(90, 1280), "kept.page");
+    const Sprite green = SpriteOf(GREEN, 8);
+    Rect region{10, 100, 60, 40};
+    Paint([&](DrawList& list) {
+        list.AddStretched(Sprite::FromRegion(page, region, 1), {0, 0, 60, 40}, IN_PLACE, WHITE);
+        list.AddStretched(green, {70, 0, 20, 20}, IN_PLACE, WHITE);
+    });
+    GraphicsDevice& device = Window::Device();
+    // What each frame uploads and how often the heaps are trimmed, over `frames` frames.
+    const auto run = [&](int frames) {
+        const int uploads = device.UploadCount(), trims = device.TrimCount();
+        for (int frame = 0; frame < frames; ++frame)
+            Screen::Capture();
+        return std::pair(device.UploadCount() - uploads, device.TrimCount() - trims);
+    };
+    EXPECT_EQ(run(1), std::pair(2, 1)) << "the band and the picture, in the first frame of the test's scene";
+    EXPECT_EQ(run(3), std::pair(0, 0));
+    Graphics::ViewChanged();
+    EXPECT_EQ(run(3), std::pair(0, 1)) << "the same band and picture are kept";
+    region.y = 900;
+    Graphics::ViewChanged();
+    EXPECT_EQ(run(3), std::pair(1, 1)) << "the other band alone, once";
+
+    const auto next = Scenes::LoadNow("Preview", LoadMode::Additive);
+    for (const auto& root : next->Roots())
+        root->SetActive(false);
+    Scenes::SetActive(next);
+    EXPECT_EQ(run(3), std::pair(0, 1));
+}
+
 TEST_P(Drawing, CamerasKeepToTheirViewportAndMaskAndGradeOnlyThemselves) {
     const auto top = AddCamera();
     top->viewport = {0, 0.5f, 1, 0.5f};
