@@ -1,6 +1,9 @@
 #include "gamedata/inventory/BoostType.h"
 #include "gamedata/inventory/ItemManager.h"
 #include "gamedata/levels/GlobalData.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/ui/Image.h"
 #include "shell/SpriteLoader.h"
 #include "story/lantern/LanternHandler.h"
@@ -10,6 +13,7 @@
 #include "support/GameData.h"
 #include "support/Harness.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -178,6 +182,59 @@ TEST(LanternPets, HoldTheirBoostInTheSettingsChooser) {
                   SpriteLoader::Instance()->GetBoostIconSprite(boost))
             << static_cast<int>(boost);
 }
+
+/// The lantern's lesson on level 22 at each shape of screen: both of its hints lie within the screen, the hand's
+/// fingertip on the pet, and neither the bubble nor its button on the pet that the player is to tap.
+class LanternLesson : public testing::TestWithParam<Vec2i> {
+protected:
+    /// The hint's bubble, its button and the hand's picture, in screen pixels.
+    void CheckHint(const char* name) {
+        const auto shown = driver::Driver::FindVisible({std::string("LanternHints/") + name});
+        ASSERT_EQ(shown.size(), 1u) << name;
+        const SceneObject& hint = *shown[0];
+        const auto pet = driver::Driver::FindVisible({"Stand/Pet"});
+        ASSERT_EQ(pet.size(), 1u);
+        const Camera& camera = *Camera::Main();
+        // The pet's touch area: a circle of 0.4 of its own units, 0.3 above its feet.
+        const Vec3 petMiddle = pet[0]->LocalToWorld({0, 0.3f, 0});
+        const float petRadius = 0.4f * pet[0]->WorldScale().x;
+        const Vec2 screen(GetParam());
+        const auto hand = hint.Find("Hand");
+        ASSERT_TRUE(hand && hand->Find("Hand"));
+        const std::pair<const char*, Ref<SceneObject>> parts[] = {
+            {"bubble", shown[0]}, {"button", hint.Find("Okay")}, {"hand", hand->Find("Hand")}};
+        for (const auto& [part, object] : parts) {
+            if (!object)
+                continue;
+            Vec2 low(screen), high(0);
+            for (const Vec3& corner : object->Rect()->WorldCorners()) {
+                const Vec2 at(camera.WorldToScreenPoint(corner));
+                low = glm::min(low, at);
+                high = glm::max(high, at);
+            }
+            const std::string where = fmt::format("{} {} from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", name, part, low.x,
+                                                  low.y, high.x, high.y);
+            EXPECT_TRUE(low.x >= 0 && low.y >= 0 && high.x <= screen.x && high.y <= screen.y) << where;
+            if (object != parts[2].second)
+                EXPECT_FALSE(object->Rect()->ContainsWorldPoint(petMiddle)) << where << " covers the pet";
+        }
+        const Vec3 fingertip = hand->Position();
+        EXPECT_LT(glm::distance(Vec2(fingertip), Vec2(petMiddle)), petRadius) << name << " points beside the pet";
+    }
+};
+
+TEST_P(LanternLesson, PointsAtThePetWithinTheScreen) {
+    Game game(GetParam());
+    game.Run(
+        "pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 22 \n pref Gems 450 \n start \n wait-for Buttons/Play \n "
+        "level 22 \n wait 7");
+    CheckHint("First");
+    game.Run("tap Stand/Pet \n wait 2 \n tap LanternPurchase/Panel/Buttons/Coins \n wait 3");
+    CheckHint("Full");
+}
+
+INSTANTIATE_TEST_SUITE_P(, LanternLesson, testing::Values(Vec2i{1080, 1920}, Vec2i{1536, 2048}, Vec2i{1080, 2400}),
+                         [](const auto& info) { return fmt::format("At{}x{}", info.param.x, info.param.y); });
 
 } // namespace
 } // namespace zorbel::test

@@ -46,6 +46,12 @@ namespace {
 constexpr float LIGHT_SECONDS = 1;
 constexpr float MIN_BEND = 2;
 constexpr float MAX_BEND = 3;
+/// How far, in units of the reference, a hint keeps from the screen's sides, and the bubble's tail from its corners.
+constexpr float HINT_MARGIN = 16;
+constexpr float TAIL_MARGIN = 70;
+/// The point of the resting pet that a hint shows, low on its side, and the top of its head, in the stand's units.
+constexpr Vec3 PET_MIDDLE{0.1f, 0.2f, 0};
+constexpr Vec3 PET_TOP{0, 0.75f, 0};
 
 /// The lantern's own chance, its pet, price and lights, so that it never changes what the board deals.
 RandomGenerator& Chance() {
@@ -330,8 +336,10 @@ void LanternHandler::OnPowerEarned() {
     if (GameplayController::HasInstance() && GameplayController::Instance()->gameEnded)
         return;
     if (IsTutorialLevel) {
-        if (tutorialObjs.size() > 1)
+        if (tutorialObjs.size() > 1) {
+            PlaceHint(*tutorialObjs[1]);
             tutorialObjs[1]->SetActive(true);
+        }
         IsTutorialLevel = false;
         IsTutorialActive = true;
         if (PopupCanvas::HasInstance())
@@ -362,8 +370,49 @@ void LanternHandler::ShowPurchasePopUp() {
 void LanternHandler::ShowTutorial() {
     IsTutorialLevel = UnlockManager::MaxLevelUnlocked() == LanternRules::LANTERN_LEVEL &&
                       GlobalData::Level == LanternRules::LANTERN_LEVEL;
-    if (IsTutorialLevel && !tutorialObjs.empty())
+    if (IsTutorialLevel && !tutorialObjs.empty()) {
+        PlaceHint(*tutorialObjs[0]);
         tutorialObjs[0]->SetActive(true);
+    }
+}
+
+void LanternHandler::PlaceHint(SceneObject& hint) const {
+    const auto area = hint.Parent();
+    if (!lanternPet || !area || !area->Rect() || !hint.Rect())
+        return;
+    const Rect room = area->Rect()->LocalRect();
+    // The pet may still be on its way to its place beside the cannon.
+    const SceneObject& pet = lanternPet->Owner();
+    const auto stand = pet.Parent();
+    const auto onPet = [&](Vec3 offset) {
+        const Vec3 world = stand ? stand->LocalToWorld(lanternPet->finalPosition + offset) : pet.Position() + offset;
+        return Vec2(area->WorldToLocal(world));
+    };
+    const Vec2 middle = onPet(PET_MIDDLE), top = onPet(PET_TOP);
+
+    const Vec2 size = hint.Rect()->Size();
+    const auto tail = hint.Find("Tail");
+    const float below = tail && tail->Rect() ? tail->Rect()->Size().y : 0;
+    const float x =
+        std::clamp(middle.x, room.Min().x + HINT_MARGIN + size.x / 2, room.Max().x - HINT_MARGIN - size.x / 2);
+    hint.SetLocalPosition({x, top.y + below + size.y / 2, 0});
+    if (tail && tail->Rect()) {
+        const float reach = std::max(0.f, size.x / 2 - TAIL_MARGIN);
+        tail->Rect()->SetAnchoredPosition(
+            {std::clamp(middle.x - x, -reach, reach), tail->Rect()->AnchoredPosition().y});
+    }
+
+    // The hand comes from below the pet's side, and leans in as far as the screen's side asks.
+    const auto hand = hint.Find("Hand");
+    if (!hand)
+        return;
+    hand->SetPosition(area->LocalToWorld({middle, 0}));
+    float right = room.Min().x;
+    for (const auto& part : hand->GetComponentsInChildren<RectTransform>(Search::All))
+        for (const Vec3& corner : part->WorldCorners())
+            right = std::max(right, area->WorldToLocal(corner).x);
+    if (const float over = right - (room.Max().x - HINT_MARGIN); over > 0)
+        hand->SetPosition(area->LocalToWorld({middle.x - over, middle.y, 0}));
 }
 
 void LanternHandler::FinishTutorial() {

@@ -129,6 +129,10 @@ public:
     void SetDefault();
     void ShowPurchasePopUp();
     void ShowTutorial();
+    /// Sets a hint of the lesson over the pet, wherever the screen's shape puts it: the bubble above the pet and as
+    /// near over it as the screen's sides allow, its tail and the hand's fingertip on the pet, all of it within the
+    /// screen.
+    void PlaceHint(SceneObject& hint) const;
     void FinishTutorial();
     void SetLevelWinLossFactor();
     void UpdateIncrementalPercentage(float value) { IncrementalPercentage = value; }
