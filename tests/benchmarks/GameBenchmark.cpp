@@ -745,10 +745,12 @@ Progress FarOnProgress() {
     return progress;
 }
 
+/// Stored as a player's wins store them, each as it is won, so that the map has no record of them left to write.
 void PutProgress(const Progress& progress) {
     LevelPlayerPrefs::LevelScoreMap = progress.scores;
     LevelPlayerPrefs::FirstPinMapData = progress.pins;
     LevelPlayerPrefs::TotalStarsUpdatePending = LevelPlayerPrefs::TotalFirstPinsUpdatePending = true;
+    LevelPlayerPrefs::Instance()->Save();
     LevelPlayerPrefs::SetMaxUnlockedLevel(progress.highest);
 }
 

@@ -45,6 +45,26 @@ TEST(LevelProgress, IsStoredWhenTheMapLoadsAndAFirstPinIsNeverLost) {
               R"({"5":{"isFirstPin":true,"isLevelPlayedBefore":true}})");
 }
 
+TEST(LevelProgress, AMapLoadWritesOnlyTheMapsThatTheStoreDoesNotHoldAsTheyAre) {
+    Prefs::SetString(LevelPlayerPrefs::PP_LEVEL_SCORE_MAP, "{}");
+    LevelPlayerPrefs::Instance();
+    LevelPlayerPrefs::SetScore(3, 500);
+    LevelPlayerPrefs::SetFirstPinStatus(3, true);
+    PretendSceneLoad(Constants::Levels::MAP);
+    const int stored = LevelPlayerPrefs::MapsStored;
+    PretendSceneLoad(Constants::Levels::MAP);
+    EXPECT_EQ(LevelPlayerPrefs::MapsStored, stored);
+
+    // A record changed in place, and one map of the store written behind the maps' back.
+    LevelPlayerPrefs::LevelScoreMap[9] = 1;
+    Prefs::SetString(LevelPlayerPrefs::PP_PLAYED_LEVEL_MAP, "{}");
+    PretendSceneLoad(Constants::Levels::MAP);
+    EXPECT_EQ(LevelPlayerPrefs::MapsStored, stored + 2);
+    EXPECT_EQ(Prefs::GetString(LevelPlayerPrefs::PP_LEVEL_SCORE_MAP), R"({"3":500,"9":1})");
+    EXPECT_EQ(Prefs::GetString(LevelPlayerPrefs::PP_PLAYED_LEVEL_MAP),
+              R"({"3":{"isFirstPin":true,"isLevelPlayedBefore":true}})");
+}
+
 TEST(LevelProgress, StoresEachMapAsTheRecordConverterWritesIt) {
     Prefs::SetString(LevelPlayerPrefs::PP_LEVEL_SCORE_MAP, "{}"); // no old scores to move
     LevelPlayerPrefs::Instance();

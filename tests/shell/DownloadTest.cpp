@@ -16,6 +16,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <stb/stb_image_write.h>
 
 #include <atomic>
 
@@ -33,6 +34,21 @@ std::string Picture(int width) {
     return Bitmap::Filled(width, 8, Color(1, 0, 0, 1)).EncodePng();
 }
 
+/// A PNG that no encoder of ours writes: a decoder reads up to its end and leaves the bytes after it.
+std::string SignedPicture() {
+    return Picture(32) + "signed";
+}
+
+std::string Photo(int width) {
+    const Bitmap photo = Bitmap::Filled(width, 8, Color(0, 0, 1, 1));
+    std::string jpeg;
+    const auto append = [](void* target, void* bytes, int size) {
+        static_cast<std::string*>(target)->append(static_cast<const char*>(bytes), size);
+    };
+    stbi_write_jpg_to_func(append, &jpeg, photo.width, photo.height, 4, photo.pixels.data(), 90);
+    return jpeg;
+}
+
 class DownloadTest : public testing::Test {
 protected:
     std::string Answer(const std::string& request) {
@@ -40,6 +56,10 @@ protected:
         const auto asks = [&](const std::string& path) { return request.starts_with("GET /" + path); };
         if (asks("picture"))
             return Reply(Picture(32));
+        if (asks("signed"))
+            return Reply(SignedPicture());
+        if (asks("photo"))
+            return Reply(Photo(24));
         if (asks("placeholder"))
             return Reply(Picture(10));
         if (asks("garbage"))
@@ -82,6 +102,19 @@ TEST_F(DownloadTest, APictureIsCachedAndFetchedAgainWhenStale) {
     Files::Remove(file);
     EXPECT_THAT(Fetch("picture"), ElementsAre(32));
     EXPECT_EQ(requests, 2);
+}
+
+TEST_F(DownloadTest, APngIsCachedAsItCameAndAnyOtherPictureAsAPng) {
+    EXPECT_THAT(Fetch("signed"), ElementsAre(32));
+    EXPECT_EQ(Files::Read(DownloadImage::GetPersistentFilePath(Url("signed"))), SignedPicture());
+
+    EXPECT_THAT(Fetch("photo"), ElementsAre(24));
+    const auto cached = Files::Read(DownloadImage::GetPersistentFilePath(Url("photo"))).value_or("");
+    EXPECT_TRUE(cached.starts_with("\x89PNG"));
+    const auto picture = Bitmap::Decode(cached);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 24);
+    EXPECT_NEAR(picture->Pixel(3, 3).b, 1, 0.05);
 }
 
 TEST_F(DownloadTest, AFailedPictureAnswersNoneAndLeavesNoFile) {

@@ -12,6 +12,9 @@
 #include <array>
 #include <charconv>
 #include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace zorbel {
 
@@ -69,6 +72,33 @@ std::optional<std::string> MapText(const std::map<int, T>& map) {
     return text += '}';
 }
 
+/// What the store held of a map when it was last read or written here, and the key's revision then.
+template <class T>
+struct HeldRecords {
+    std::uint64_t revision = 0;
+    std::vector<std::pair<int, T>> records;
+
+    bool Holds(const std::map<int, T>& map, std::uint64_t current) const {
+        return revision == current && std::ranges::equal(map, records, [](const auto& kept, const auto& stored) {
+                   return kept.first == stored.first && kept.second == stored.second;
+               });
+    }
+};
+
+/// Each map's held records, by key. A key missing here, as after an unreadable read, is stored at the next save.
+template <class T>
+std::map<std::string_view, HeldRecords<T>>& Held() {
+    static std::map<std::string_view, HeldRecords<T>> held;
+    return held;
+}
+
+template <class T>
+void NoteHeld(std::string_view key, const std::map<int, T>& map) {
+    HeldRecords<T>& held = Held<T>()[key];
+    held.revision = Prefs::Revision(key);
+    held.records.assign(map.begin(), map.end());
+}
+
 } // namespace
 
 /// A key that is missing or unreadable leaves the map as it is. Unless told to read it anyway, a key that has not
@@ -80,17 +110,27 @@ void LevelPlayerPrefs::Reload(const char* key, Map& map, bool evenUnchanged) {
     const auto mirrored = mirroredRevisions.find(key);
     if (!evenUnchanged && mirrored != mirroredRevisions.end() && mirrored->second == revision)
         return;
-    if (auto stored = QelJsonConvert::DeserializeObscuredPrefs<std::optional<Map>>(key))
+    if (auto stored = QelJsonConvert::DeserializeObscuredPrefs<std::optional<Map>>(key)) {
         map = std::move(*stored);
+        NoteHeld(key, map);
+    } else {
+        Held<typename Map::mapped_type>().erase(key);
+    }
     mirroredRevisions.insert_or_assign(key, revision);
 }
 
-/// A map that cannot be written leaves the stored one as it is.
+/// A map that the store already holds as it is is not written again: at tens of thousands of levels writing costs
+/// several frames, and the map loads write every map whether a level was played or not. A map that cannot be written
+/// leaves the stored one as it is.
 template <class T>
 void LevelPlayerPrefs::Store(const char* key, const std::map<int, T>& map) {
+    if (const auto held = Held<T>().find(key); held != Held<T>().end() && held->second.Holds(map, Prefs::Revision(key)))
+        return;
     if (const auto text = MapText(map)) {
         Prefs::SetString(key, *text);
+        ++MapsStored;
         mirroredRevisions.insert_or_assign(key, Prefs::Revision(key));
+        NoteHeld(key, map);
     }
 }
 

@@ -20,8 +20,8 @@ struct FirstPinMap {
 };
 
 /// The player's progress through the levels: best scores, first-try wins and the highest unlocked level. The maps are
-/// written at pause, at quit and whenever the world map loads. Totals are recounted in the background, so their getters
-/// answer the last stored value.
+/// written with each win, at pause, at quit and whenever the world map loads, each only when the store does not already
+/// hold it as it is. Totals are recounted in the background, so their getters answer the last stored value.
 class LevelPlayerPrefs : public QelSingleton<LevelPlayerPrefs> {
 public:
     static constexpr const char* PP_LEVEL_SCORE_MAP = "LevelPlayerPrefs.PP_LEVEL_SCORE_MAP";
@@ -43,6 +43,8 @@ public:
     static inline bool StarsUpdateInProgress = false;
     /// Raised after each recount of the stars.
     static inline Event<> TotalStarsUpdate;
+    /// How many times a map has been written to the store: a save that finds every map stored as it is writes none.
+    static inline int MapsStored = 0;
 
     // Scores and stars
 

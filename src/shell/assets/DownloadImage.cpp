@@ -13,6 +13,7 @@
 
 #include <cctype>
 #include <stdexcept>
+#include <string_view>
 
 namespace zorbel {
 namespace {
@@ -23,6 +24,7 @@ constexpr int FRESH_FOR_HOURS = 120;
 constexpr int PLACEHOLDER_WIDTH = 15;
 constexpr double MAX_QUEUE_SECONDS = 10;
 constexpr float TIMEOUT_SECONDS = 15;
+constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
 
 std::filesystem::path CacheFolder() {
     return Paths::Data() / "img";
@@ -40,6 +42,12 @@ std::string EscapeFileName(std::string_view text) {
         name += plain ? std::string(1, static_cast<char>(byte)) : fmt::format("%{:02X}", byte);
     }
     return name;
+}
+
+/// The picture as its file keeps it: a PNG as it came, any other kind encoded as one, which takes far longer than
+/// decoding it.
+std::string AsPng(const std::string& body, const Bitmap& picture) {
+    return body.starts_with(PNG_SIGNATURE) ? body : picture.EncodePng();
 }
 
 bool IsFresh(const std::filesystem::path& file) {
@@ -132,7 +140,7 @@ Routine DownloadImage::Fetch(std::string url, Callback downloaded, bool memory) 
     }
     if (memory)
         AddToMemory(url, texture);
-    if (const auto file = GetPersistentFilePath(url); !Files::Write(file, picture->EncodePng()))
+    if (const auto file = GetPersistentFilePath(url); !Files::Write(file, AsPng(request->Body(), *picture)))
         QelLog::Warn("Error when image caching: cannot write {}", file.string());
     downloaded(texture);
 }
