@@ -156,10 +156,12 @@ void RaidController::OnRaidVillageActive() {
     const bool lesson = RaidTutorial::HasInstance() &&
                         RaidTutorial::Instance()->Show(RaidTutorial::TextPosition::Top, RaidTutorial::Stage::LowGem,
                                                        false, TUTORIAL_DELAY);
-    if (lesson)
-        RaidManager::AddFuel(1, ReasonLabel::FreeRaid);
-    else
+    // The lesson's raid is on the house; a full tank already holds it, and the player, who asked for nothing, hears
+    // nothing of it.
+    if (!lesson)
         ShowRaidAttackedUI();
+    else if (!RaidManager::IsFuelFull())
+        RaidManager::AddFuel(1, ReasonLabel::FreeRaid);
 }
 
 void RaidController::MapUIOnOnScreenChange(int screen) {

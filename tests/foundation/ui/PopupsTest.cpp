@@ -11,6 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scenes.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/UiEvents.h"
 #include "shell/assets/PopUpAssetLoader.h"
 #include "shell/dialogs/InternetWarningPopup.h"
@@ -416,6 +417,33 @@ TEST_F(Popups, ToastsTakeTurnsInRealTimeAndASceneLoadDropsOnlyTheOneShown) {
     toast->Show("مرحبا");
     RunSeconds(1);
     EXPECT_TRUE(toast->textUI->GetRTL());
+}
+
+/// A message keeps clear of the control whose tap brought it: over its usual place, it shows above the control; a
+/// tap elsewhere leaves it where it always is.
+TEST_F(Popups, AToastKeepsClearOfTheControlWhoseTapBroughtIt) {
+    const auto toast = QelToast::Instance();
+    // The message usually stands 330 above the screen's foot.
+    const auto button = Spawn("use: GreenButton\nanchor: bottom\nat: [0, 380]", screen);
+    std::string text;
+    for (const auto& control : {screen->Find("Behind"), button})
+        control->GetComponent<QelButtonInteractable>()->AddOnClick(nullptr, [&] { toast->Show(text, 1); });
+    const auto shownAfterTapping = [&](Ref<SceneObject> control, const std::string& message) {
+        text = message;
+        TapAt(control);
+        RunSeconds(1);
+        EXPECT_TRUE(Showing(message));
+        const Rect shown = UiEvents::ScreenRect(toast->canvasGroup->Owner());
+        RunSeconds(1.5);
+        return shown;
+    };
+    const Rect usual = shownAfterTapping(screen->Find("Behind"), "usual");
+    const Rect control = UiEvents::ScreenRect(*button);
+    ASSERT_TRUE(control.Overlaps(usual));
+    const Rect clear = shownAfterTapping(button, "clear");
+    EXPECT_GT(clear.Min().y, control.Max().y);
+    EXPECT_LT(clear.Min().y, control.Max().y + 60) << "just above the control";
+    EXPECT_EQ(shownAfterTapping(screen->Find("Behind"), "usual again"), usual);
 }
 
 TEST_F(Popups, TheInternetWarningSaysOneOfItsTwoTextsAndEitherButtonClosesIt) {

@@ -3,9 +3,13 @@
 #include "foundation/QelLog.h"
 #include "foundation/loop/QelUpdateManager.h"
 #include "foundation/ui/text/QelText.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/scene/Scenes.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Pointer.h"
+#include "platform/ui/UiEvents.h"
 
 namespace zorbel {
 
@@ -13,11 +17,17 @@ COMPONENT(QelToast);
 
 namespace {
 constexpr float POLL_SECONDS = 0.25f;
-}
+/// How far, in units of the reference, a message keeps from the control whose tap brought it.
+constexpr float CLEARANCE = 24;
+} // namespace
 
 void QelToast::ShowQel(const std::string& text, float time) {
-    if (!text.empty())
-        pendingToast.push({text, time});
+    if (text.empty())
+        return;
+    std::optional<Rect> tapped;
+    if (const SceneObject* control = UiEvents::TopObjectAt(UiEvents::LastPointerEvent().pressPosition))
+        tapped = UiEvents::ScreenRect(*control);
+    pendingToast.push({text, time, tapped});
 }
 
 void QelToast::OnEnable() {
@@ -53,9 +63,33 @@ void QelToast::Toasting(const ToastMessage& toast) {
     else
         QelLog::Error("CanvasGroup is null");
     textUI->Set(toast.message);
+    Place(toast.tapped);
     Tween::Value(this, 0.f, 1.f, APPEAR_TIME, setAlpha).SetRealTime().OnComplete(this, [this, time = toast.time] {
         Tween::Delay(this, time, [this] { ClearToast(); }).SetRealTime();
     });
+}
+
+void QelToast::Place(const std::optional<Rect>& tapped) {
+    if (!canvasGroup)
+        return;
+    SceneObject& panel = canvasGroup->Owner();
+    const auto rect = panel.Rect();
+    const auto canvas = Canvas::Of(panel);
+    if (!rect || !canvas || !panel.Parent())
+        return;
+    if (!usualPlace)
+        usualPlace = rect->AnchoredPosition();
+    rect->SetAnchoredPosition(*usualPlace);
+    // A backdrop, a list or a page that was touched is no control to keep clear of.
+    const Rect screen = UiEvents::ScreenRect(*panel.Parent());
+    if (!tapped || tapped->width <= 0 || tapped->height <= 0 || tapped->height > screen.height / 3)
+        return;
+    Layout::Rebuild(panel);
+    const Rect own = UiEvents::ScreenRect(panel);
+    if (!own.Overlaps(*tapped))
+        return;
+    rect->SetAnchoredPosition(*usualPlace +
+                              Vec2(0, (tapped->Max().y - own.Min().y) / canvas->ScaleFactor() + CLEARANCE));
 }
 
 void QelToast::ClearToast() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/QelSingleton.h"
+#include "platform/core/Math.h"
 
 #include <atomic>
 #include <optional>
@@ -13,6 +14,8 @@ class CanvasGroup;
 class QelText;
 
 /// Shows short messages one after another, in real time. A scene load removes the one on screen, not those waiting.
+/// A message keeps clear of the control whose tap brought it, which it most likely speaks of: where its usual place,
+/// low on the screen, would cover that control, it shows just above it.
 class QelToast : public QelSingletonSafe<QelToast>, public IUpdate {
 public:
     static constexpr float APPEAR_TIME = 0.3f;
@@ -21,6 +24,8 @@ public:
     struct ToastMessage {
         std::string message;
         float time = SHOW_TIME;
+        /// The control tapped last, in screen pixels, as it was when the message came.
+        std::optional<Rect> tapped;
     };
 
     Ref<QelText> textUI;
@@ -39,11 +44,13 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Toasting(const ToastMessage& toast);
+    void Place(const std::optional<Rect>& tapped);
     void ClearToast();
 
     std::queue<ToastMessage> pendingToast;
     std::atomic<bool> isToasting = false;
     std::optional<int> updaterId;
+    std::optional<Vec2> usualPlace;
 };
 
 } // namespace zorbel
