@@ -1,8 +1,10 @@
 #include "foundation/time/UnbiasedTime.h"
 #include "foundation/ui/text/QelText.h"
+#include "foundation/utility/QelStringLib.h"
 #include "localization/TextStrings.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Clock.h"
+#include "platform/net/Network.h"
 #include "platform/storage/Prefs.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "shell/assets/PopUpAssetLoader.h"
@@ -120,6 +122,35 @@ TEST(Packs, TellTheirEndlessLivesAsTheLanguageWritesHours) {
         starter->Owner().SetActive(true);
         EXPECT_EQ(starter->infiniteLiveHrText->Get(), std::to_string(starterHours) + unit) << language;
     }
+    TextStrings::Instance()->Initialize("EN");
+}
+
+// The coins that the starter pack is worth are counted as the language counts them: Arabic puts its count before the
+// word for one coin, and Japanese its counter after the number.
+TEST(Packs, TheStarterPackCountsTheCoinsItIsWorthAsTheLanguageDoes) {
+    Network::SetEnabled(true);
+    TextStrings::Instance();
+    BillingManager::Instance();
+    ASSERT_TRUE(RunUntil([] { return BillingManager::IsBillingConnected(); }, 5));
+    const auto canvas = Spawn("use: ScreenCanvas");
+    const auto store =
+        Instantiate(AssetBundle::Open("storeui")->LoadTemplate("StoreUI"), canvas->FindBelow("SafeArea"));
+    const auto starter = store->GetComponentInChildren<StarterPackUI>();
+    ASSERT_TRUE(starter && starter->MediumPackCoins);
+    const std::string coins = QelStringLib::getNumberString(
+        BillingManager::Instance()->GetRewardNumber(BillingManager::Ids::GOLD_M, false).Gold, true);
+    const auto worth = [&](const char* language) {
+        TextStrings::Instance()->Initialize(language);
+        starter->Owner().SetActive(false);
+        starter->Owner().SetActive(true);
+        return starter->MediumPackCoins->Get();
+    };
+    EXPECT_EQ(worth("EN"), coins + " Coins");
+    EXPECT_EQ(worth("JA"), "コイン" + coins + "枚");
+    // Arabic's word for the coins of the store, with its article, is no count's word.
+    const std::string arabic = worth("AR");
+    EXPECT_TRUE(arabic.starts_with(coins + " ")) << arabic;
+    EXPECT_EQ(arabic.find(TextStrings::Get(TextId::ID_GOLD)), std::string::npos) << arabic;
     TextStrings::Instance()->Initialize("EN");
 }
 

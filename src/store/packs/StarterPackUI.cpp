@@ -49,7 +49,7 @@ void StarterPackUI::OnEnable() {
     const auto billing = BillingManager::Instance();
     if (BillingManager::IsBillingConnected()) {
         SetText(MediumPackCoins,
-                Number(billing->GetRewardNumber(Ids::GOLD_M, false).Gold) + " " + TextStrings::Get(TextId::ID_GOLD));
+                TextStrings::GetFmt(TextId::ID_COIN_COUNT, Number(billing->GetRewardNumber(Ids::GOLD_M, false).Gold)));
         SetText(WorthText, TextStrings::Get(TextId::ID_WORTH));
         SetText(MediumPackPrice, BillingManager::GetPrice(Ids::GOLD_M));
     }
