@@ -1,5 +1,6 @@
 #include "content/common/ContentStep.h"
 #include "foundation/ui/tweens/PlaneTweener.h"
+#include "foundation/ui/widgets/ProgressBar_Controller.h"
 #include "platform/assets/Content.h"
 #include "platform/assets/Resources.h"
 #include "platform/render/Camera.h"
@@ -8,6 +9,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Mask.h"
@@ -16,12 +18,14 @@
 #include "rewards/multiplier/RewardMultiplierMeter.h"
 #include "shell/map/scroll/PanelButton.h"
 #include "shell/map/scroll/ScrollButtonGroup.h"
+#include "store/packs/PackTheme.h"
 #include "support/Harness.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 namespace zorbel::test {
 namespace {
@@ -246,6 +250,92 @@ public:
 private:
     std::vector<SceneObject*> hidden;
 };
+
+/// A text or a button beside a progress bar keeps off the bar: a caption that sits on the bar's edge reads as part of
+/// it, and its letters are cut by the bar's rim.
+TEST(Content, NoTextLiesOnTheProgressBarBesideIt) {
+    const LogCapture log;
+    const auto canvas = Spawn("use: ScreenCanvas");
+    const auto area = canvas->FindBelow("SafeArea");
+    // A bar, or the place of one that it fills.
+    const auto isBar = [](const SceneObject& object) {
+        return object.GetComponent<ProgressBar_Controller>() ||
+               std::ranges::any_of(object.Children(), [](const Ref<SceneObject>& child) {
+                   return bool(child->GetComponent<ProgressBar_Controller>());
+               });
+    };
+    const auto showsText = [](const SceneObject& object) {
+        return std::ranges::any_of(object.GetComponentsInChildren<Label>(),
+                                   [](const auto& label) { return !label->PlainText().empty(); });
+    };
+    std::vector<std::string> faults;
+    int bars = 0;
+    ForEachTemplateCopy(area, [&](const std::string& bundle, const std::string& path, SceneObject& copy) {
+        copy.SetActive(true);
+        Layout::Rebuild(copy);
+        for (const auto& rect : copy.GetComponentsInChildren<RectTransform>()) {
+            for (const auto& bar : rect->Owner().Children()) {
+                if (!bar->IsActiveSelf() || !bar->Rect() || !isBar(*bar) || InParent(*bar).height <= 0)
+                    continue;
+                ++bars;
+                for (const auto& text : rect->Owner().Children())
+                    if (text != bar && text->IsActiveSelf() && text->Rect() && !isBar(*text) && showsText(*text) &&
+                        InParent(*text).Overlaps(InParent(*bar)))
+                        faults.push_back(fmt::format("{}:{} {} {} on {} {}", bundle, path, text->Path(),
+                                                     Corners(InParent(*text)), bar->name, Corners(InParent(*bar))));
+            }
+        }
+    });
+    EXPECT_GT(bars, 10);
+    EXPECT_TRUE(NoFaults(faults, "texts lie on the progress bars beside them"));
+}
+
+/// Of the titles that a pack's dialog chooses among by its theme, one stands in the template as it is made, and the
+/// dialog shows the one of its theme alone: else a template opened bare shows them all on top of each other.
+TEST(Content, APacksTemplateShowsOneTitleOfItsThemes) {
+    const LogCapture log;
+    const auto canvas = Spawn("use: ScreenCanvas");
+    const auto area = canvas->FindBelow("SafeArea");
+    std::vector<std::string> faults;
+    int choices = 0;
+    ForEachTemplateCopy(area, [&](const std::string& bundle, const std::string& path, SceneObject& copy) {
+        std::map<const SceneObject*, int> shownUnder;
+        for (const auto& title : copy.GetComponentsInChildren<PackThemeUIController>(Search::All))
+            if (title->setActive && title->Owner().Parent()) {
+                ++choices;
+                shownUnder[title->Owner().Parent().Get()] += title->Owner().IsActiveSelf() ? 1 : 0;
+            }
+        for (const auto& [under, shown] : shownUnder)
+            if (shown != 1)
+                faults.push_back(fmt::format("{}:{} {} shows {}", bundle, path, under->Path(), shown));
+    });
+    EXPECT_GE(choices, 4);
+    EXPECT_TRUE(NoFaults(faults, "choices of titles show other than one"));
+}
+
+/// The video button and the rows of what a multiplier multiplies keep off the card's edge, as the meter does: a button
+/// that reaches the rim looks cut off by it.
+TEST(Content, AMultipliersButtonStandsWithinItsCard) {
+    const LogCapture log;
+    const auto canvas = Spawn("use: ScreenCanvas");
+    const auto area = canvas->FindBelow("SafeArea");
+    constexpr float MARGIN = 20;
+    std::vector<std::string> faults;
+    int cards = 0;
+    ForEachTemplateCopy(area, [&](const std::string& bundle, const std::string& path, SceneObject& copy) {
+        const auto card = copy.Find("Card");
+        if (!copy.GetComponent<RewardMultiplier>() || !card)
+            return;
+        ++cards;
+        Layout::Rebuild(copy);
+        for (const char* part : {"Video", "Rows"})
+            if (const auto object = copy.Find(part); object && !Holds(InParent(*card), InParent(*object), MARGIN))
+                faults.push_back(fmt::format("{}:{} {} {} in {}", bundle, path, part, Corners(InParent(*object)),
+                                             Corners(InParent(*card))));
+    });
+    EXPECT_GE(cards, 8);
+    EXPECT_TRUE(NoFaults(faults, "parts of multipliers reach their card's edge"));
+}
 
 /// The wager's introduction shows no series yet: its panel closes up around what it shows, leaving no empty room
 /// between the text and the attempts, and still holds its play button. Once the series shows, it stands between the
