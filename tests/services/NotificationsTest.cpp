@@ -5,6 +5,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 #include "platform/storage/Prefs.h"
+#include "platform/storage/StateFile.h"
 #include "services/notifications/AndroidNotificationBridge.h"
 #include "services/notifications/LocalNotificationTracker.h"
 #include "services/notifications/LocalNotifications.h"
@@ -106,6 +107,36 @@ TEST(NotificationScheduler, APauseBeforeTheRoutineHasEndedPostsTheRestAtOnce) {
     EXPECT_EQ(HoursOf("Infinite Lives").size(), 3u);
     Engine::SetPaused(false);
     Time::SetScale(1);
+}
+
+// The routine posts a reminder a second, often while a big chain plays: its posts wait for the save's next write, and
+// their record on the device for a few seconds, so that no frame of a post waits for the disk.
+TEST(NotificationScheduler, TheRoutinesPostsLeaveTheirFramesUnwritten) {
+    Started started;
+    static int writes = 0;
+    const auto noteWrite = +[] { ++writes; };
+    Prefs::writing.Add(noteWrite);
+    int posts = 0, written = 0, recordWrites = 0;
+    auto record = StateFile::Load<Value>("notifications");
+    for (int frame = 0; frame < 16 * Time::FRAMES_PER_SECOND; ++frame) {
+        const std::size_t pending = Notifications::Get().Pending().size();
+        writes = 0;
+        test::RunFrames(1);
+        if (Notifications::Get().Pending().size() == pending)
+            continue;
+        ++posts;
+        written += writes;
+        auto now = StateFile::Load<Value>("notifications");
+        recordWrites += now != record;
+        record = std::move(now);
+    }
+    Prefs::writing.Remove(noteWrite);
+    EXPECT_GE(posts, 5);
+    EXPECT_EQ(written, 0);
+    EXPECT_LE(recordWrites, 2);
+    RunSeconds(StateFile::WAITING_SECONDS + 0.1);
+    EXPECT_EQ(StateFile::Load<Value>("notifications").Find("pending")->AsArray().size(),
+              Notifications::Get().Pending().size());
 }
 
 TEST(NotificationScheduler, TheSettingCancelsEverythingAndBringsItBackAtOnce) {

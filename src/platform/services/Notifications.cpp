@@ -146,8 +146,9 @@ private:
                                    });
     }
 
-    /// A frame that posts or withdraws several notifications writes their record once, when its work is done.
-    void Store() const { StateFile::SaveByFrameEnd(STATE_NAME, state); }
+    /// The frames that post or withdraw several notifications write their record once, a few seconds on: the next start
+    /// schedules again what a kill loses meanwhile.
+    void Store() const { StateFile::SaveSoon(STATE_NAME, state); }
     /// Which notification opened the game is on the disk before the game acts on it, so that a tap is taken once.
     void StoreNow() const { StateFile::Save(STATE_NAME, state); }
 

@@ -27,6 +27,12 @@ struct Store {
     std::optional<SavedGame> disk;
     Prefs::ProblemHandler onProblem;
     bool inFrame = false;
+    /// Keys whose changes may wait for a later write. They outlast Close, for they tell of the key and not of a save.
+    PrefsDatabase::Keys mayWait;
+    /// Set when a change that may not wait is to be written, or the end of the frame is asked to write.
+    bool isDue = false;
+    /// When the oldest change that waits was made.
+    std::optional<double> waitingSince;
     /// Set while writing fails.
     std::optional<double> retryTime;
     /// Waiting for the next write that succeeds.
@@ -49,6 +55,10 @@ const Entry* Find(std::string_view key) {
 void NoteChange(std::string_view key) {
     Store& store = TheStore();
     store.changed.emplace(key);
+    if (!store.mayWait.contains(key))
+        store.isDue = true;
+    else if (!store.waitingSince)
+        store.waitingSince = Time::Real();
     if (const auto found = store.revisions.find(key); found != store.revisions.end())
         found->second = ++store.lastRevision;
     else
@@ -82,6 +92,8 @@ void Commit() {
             store.disk->Write(store.entries, store.changed);
         }
         store.changed.clear();
+        store.isDue = false;
+        store.waitingSince.reset();
         store.retryTime.reset();
         for (const auto& stored : std::exchange(store.whenStored, {}))
             stored();
@@ -100,11 +112,20 @@ void BeginFrame() {
     TheStore().inFrame = true;
 }
 
+/// Whether the end of this frame writes: whatever may not wait, or has waited long enough, and what is waited for.
+bool IsDue(const Store& store) {
+    const double now = Time::Real();
+    if (store.retryTime && now < *store.retryTime)
+        return false;
+    return store.isDue || !store.whenStored.empty() ||
+           (store.waitingSince && now >= *store.waitingSince + Prefs::WAITING_SECONDS);
+}
+
 /// Also runs after the pause and quit steps, when there may never be another frame.
 void EndFrame() {
     Store& store = TheStore();
     const bool lifecycleStep = !std::exchange(store.inFrame, false);
-    if (lifecycleStep || !store.retryTime || Time::Real() >= *store.retryTime)
+    if (lifecycleStep || IsDue(store))
         Commit();
     if (lifecycleStep && store.disk)
         store.disk->KeepCopy(store.entries);
@@ -164,7 +185,7 @@ void Prefs::DeleteKey(std::string_view key) {
 
 void Prefs::DeleteAll() {
     for (const auto& [key, entry] : std::exchange(TheStore().entries, {}))
-        TheStore().changed.insert(key);
+        NoteChange(key);
     NoteWholeChange();
 }
 
@@ -197,6 +218,12 @@ void Prefs::WhenStored(std::function<void()> stored) {
 void Prefs::Flush() {
     if (!TheStore().inFrame)
         Commit();
+    else
+        TheStore().isDue = true;
+}
+
+void Prefs::LetWait(std::string_view key) {
+    TheStore().mayWait.emplace(key);
 }
 
 void Prefs::Open(ProblemHandler onProblem) {
@@ -217,6 +244,8 @@ void Prefs::Close() {
     store.disk.reset();
     store.entries.clear();
     store.changed.clear();
+    store.isDue = false;
+    store.waitingSince.reset();
     store.retryTime.reset();
     store.whenStored.clear();
     store.onProblem = nullptr;

@@ -15,7 +15,8 @@ class Value;
 /// as a number, or a number as text, gives the fallback.
 ///
 /// Reads and writes go to memory. The changes of a frame reach the disk together when it ends, so a kill never leaves
-/// half a step. Until Open is called there is no disk behind it. Main thread only.
+/// half a step; those of keys that may wait (LetWait) join a later frame's. Until Open is called there is no disk
+/// behind it. Main thread only.
 class Prefs {
 public:
     static bool HasKey(std::string_view key);
@@ -41,6 +42,12 @@ public:
 
     /// Writes the changes now, or at the end of the frame when called inside one.
     static void Flush();
+    /// Marks a key whose changes the game can lose to a kill, such as what the notifications have scheduled, which the
+    /// next start schedules again: a frame that changes only such keys does not write. Their changes go to the disk
+    /// with the next write made for another key, `WAITING_SECONDS` after the first of them at the latest, and at a
+    /// pause or a quit. Every write still holds whole frames. Never for money, rewards or progress.
+    static void LetWait(std::string_view key);
+    static constexpr double WAITING_SECONDS = 5;
     /// Raised just before changes go to the disk, while the store holds what is being written.
     static inline Event<> writing;
     /// Calls `stored` once the changes made so far are on the disk: when this frame's write succeeds, or the first

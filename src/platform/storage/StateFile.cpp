@@ -89,6 +89,8 @@ struct Waiting {
     fs::path file, copy;
     /// Changed since its file was last written.
     std::optional<Value> state;
+    /// When the change that began the wait of `state` was made.
+    double since = 0;
     /// What its file holds and its copy does not yet.
     std::optional<std::string> copyBehind;
 };
@@ -105,17 +107,18 @@ Deferred& TheDeferred() {
     return deferred;
 }
 
-/// Writes the file of each record that changed, and its copy at the end of the next frame, so that no frame pays for
-/// both: each is a new file put in the old one's place, which costs the disk more than the writing. A record read
-/// meanwhile comes from its file, which is the newer. Also runs after the pause and quit steps, after which there may
-/// be no other frame, and those write both.
+/// Writes the file of each record that has waited long enough, and its copy at the end of the next frame, so that no
+/// frame pays for both: each is a new file put in the old one's place, which costs the disk more than the writing. A
+/// record read meanwhile comes from its file, which is the newer. Also runs after the pause and quit steps, after which
+/// there may be no other frame, and while paused it writes both at once.
 void WriteWaiting() {
     const bool spread = !Engine::IsPaused() && !Engine::IsQuitting();
+    const double now = Time::Real();
     Deferred& deferred = TheDeferred();
     const std::lock_guard lock(deferred.mutex);
     deferred.writtenFrame = Time::FrameCount();
     for (Waiting& each : deferred.waiting) {
-        if (each.state) {
+        if (each.state && (!spread || now >= each.since + WAITING_SECONDS)) {
             std::string text = Json::Write(*std::exchange(each.state, std::nullopt), {.indented = true});
             WriteFile(each.file, text);
             each.copyBehind = std::move(text);
@@ -125,7 +128,7 @@ void WriteWaiting() {
         if (each.copyBehind)
             WriteFile(each.copy, *std::exchange(each.copyBehind, std::nullopt));
     }
-    std::erase_if(deferred.waiting, [](const Waiting& each) { return !each.copyBehind; });
+    std::erase_if(deferred.waiting, [](const Waiting& each) { return !each.state && !each.copyBehind; });
 }
 
 const FrameHook commitHook(Phase::Commit, &WriteWaiting);
@@ -168,7 +171,7 @@ void Write(std::string_view name, const Value& state, std::string_view folder) {
     WriteFiles(file, CopyOf(folder, name), state);
 }
 
-void WriteByFrameEnd(std::string_view name, Value state, std::string_view folder) {
+void WriteSoon(std::string_view name, Value state, std::string_view folder) {
     const fs::path file = PathOf(folder, name);
     Deferred& deferred = TheDeferred();
     const std::lock_guard lock(deferred.mutex);
@@ -179,9 +182,11 @@ void WriteByFrameEnd(std::string_view name, Value state, std::string_view folder
             deferred.waiting.erase(found);
         WriteFiles(file, CopyOf(folder, name), state);
     } else if (found != deferred.waiting.end()) {
+        if (!found->state)
+            found->since = Time::Real();
         found->state = std::move(state);
     } else {
-        deferred.waiting.push_back({file, CopyOf(folder, name), std::move(state), std::nullopt});
+        deferred.waiting.push_back({file, CopyOf(folder, name), std::move(state), Time::Real(), std::nullopt});
     }
 }
 

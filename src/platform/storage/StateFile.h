@@ -19,12 +19,16 @@ bool Read(std::string_view name, const std::function<void(const Value&)>& take, 
 /// Writes at once: what a caller must find on the disk when the call returns, such as a purchase before the store is
 /// told that it is complete.
 void Write(std::string_view name, const Value& state, std::string_view folder = FOLDER);
-/// Writes the record when the frame's work is done, once however often it changes meanwhile: a frame that posts three
-/// notifications writes their record once. It goes to the data folder of the call. Outside a frame, and once the
-/// frame's records are written, it is written at once; so a pause or a quit, after which there may be no other frame,
-/// leaves nothing waiting, and a kill loses at most what the frame changed. Never for what a caller must find on the
-/// disk when the call returns.
-void WriteByFrameEnd(std::string_view name, Value state, std::string_view folder = FOLDER);
+/// How long a record written soon waits for the changes that follow.
+constexpr double WAITING_SECONDS = 5;
+/// Writes the record at the end of a frame, `WAITING_SECONDS` after the first change that it has not yet written, and
+/// its copy a frame later: once however often it changes meanwhile, so that notifications posted a second apart are
+/// written together. For records that a kill may set back by that much, such as what the notifications have scheduled,
+/// which the next start schedules again. It goes to the data folder of the call. Outside a frame, and once the frame's
+/// records are written, it is written at once, and while the game is paused when the frame ends; so a pause or a quit,
+/// after which there may be no other frame, leaves nothing waiting. Never for what a caller must find on the disk when
+/// the call returns.
+void WriteSoon(std::string_view name, Value state, std::string_view folder = FOLDER);
 
 /// Throws a DataError when `record` names none of the fields, as a file that holds some other record does: read, it
 /// would pass for a fresh one, and the next write would lose what its copy holds.
@@ -49,8 +53,8 @@ void Save(std::string_view name, const T& state, std::string_view folder = FOLDE
 }
 
 template <class T>
-void SaveByFrameEnd(std::string_view name, const T& state, std::string_view folder = FOLDER) {
-    WriteByFrameEnd(name, ToValue(state), folder);
+void SaveSoon(std::string_view name, const T& state, std::string_view folder = FOLDER) {
+    WriteSoon(name, ToValue(state), folder);
 }
 
 } // namespace zorbel::StateFile

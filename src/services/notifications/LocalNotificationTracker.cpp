@@ -24,6 +24,7 @@ bool IsBlank(const std::string& text) {
 
 void LocalNotificationTracker::Init() {
     QelSingleton::Init();
+    Prefs::LetWait(PP_KEY);
     if (QelFireConfig::ENABLE_NOTIFY_TRACKING()) {
         SavedNotifications = QelJsonConvert::DeserializePlayerPrefs<std::optional<NotificationTemplates>>(PP_KEY);
         if (!SavedNotifications)

@@ -43,6 +43,9 @@ bool LocalNotifications::IsNotificationOn() {
 
 void LocalNotifications::Init() {
     QelSingleton::Init();
+    // What the routine schedules it schedules again at the next start, so a kill may lose the ids it handed out.
+    for (const char* key : {PP_KEY_NOTIFICATION_ID_MAP, PP_KEY_NEXT_ID})
+        Prefs::LetWait(key);
     firstTimeLaunchTime = UnbiasedTime::UtcNow();
     UpdateNotificationString();
     CheckOpenNotificationId();

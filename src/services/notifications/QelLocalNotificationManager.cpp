@@ -1,6 +1,7 @@
 #include "services/notifications/QelLocalNotificationManager.h"
 
 #include "foundation/storage/QelJsonConvert.h"
+#include "platform/storage/Prefs.h"
 #include "services/notifications/LocalNotificationMessage.h"
 
 #include <charconv>
@@ -11,6 +12,8 @@ COMPONENT(QelLocalNotificationManager);
 
 void QelLocalNotificationManager::Init() {
     QelSingleton::Init();
+    // The next start schedules the list again.
+    Prefs::LetWait(PP_KEY);
     // Every post goes through here, and a device drops what comes on a channel that it does not know.
     AndroidNotificationBridge::CreateNotificationChannel();
 }

@@ -103,7 +103,7 @@ TEST_F(LocalNotificationService, ARepeatingNotificationComesAgainAfterItsInterva
     EXPECT_NEAR((service.Pending()[0].fireTime - Clock::Now()).TotalDays(), 30, 0.01);
 }
 
-TEST_F(LocalNotificationService, AFrameWritesWhatItPostsOnceItsWorkIsDoneButATapAtOnce) {
+TEST_F(LocalNotificationService, WhatTheFramesPostIsWrittenOnceAFewSecondsOnButATapAtOnce) {
     const auto onDisk = [] { return StateFile::Load<Value>("notifications"); };
     const auto pendingOnDisk = [&] {
         std::vector<Notification> pending;
@@ -120,7 +120,10 @@ TEST_F(LocalNotificationService, AFrameWritesWhatItPostsOnceItsWorkIsDoneButATap
     });
     Engine::Step();
     EXPECT_EQ(midFrame, (std::vector{1}));
-    EXPECT_EQ(pendingOnDisk(), (std::vector{1, 3}));
+    EXPECT_EQ(pendingOnDisk(), (std::vector{1}));
+    Engine::Post([&] { service.Post(Due(5, 60)); });
+    test::RunSeconds(StateFile::WAITING_SECONDS + 0.1);
+    EXPECT_EQ(pendingOnDisk(), (std::vector{1, 3, 5}));
 
     // The game acts on a tap as soon as it hears of it, so the tap is stored before the call returns.
     service.Post(Due(4, 1));

@@ -141,6 +141,55 @@ TEST_F(PrefsOnDisk, AKillKeepsWholeFramesOnly) {
     EXPECT_THAT(problems, IsEmpty());
 }
 
+// What the game can lose to a kill waits for a write made for something else, or a few seconds; all else, and what is
+// waited for, goes with its frame.
+TEST_F(PrefsOnDisk, AKeyThatMayWaitGoesWithTheNextWriteOrAFewSecondsOn) {
+    Open();
+    Prefs::LetWait("scheduled");
+    const auto onDisk = [this](const char* key) {
+        const auto entries = PrefsDatabase(save).ReadAll();
+        const auto found = entries.find(key);
+        return found == entries.end() ? -1 : std::get<std::int64_t>(found->second);
+    };
+    const auto inAFrame = [](const std::function<void()>& change) {
+        Engine::Post(change);
+        Engine::Step();
+    };
+    int stored = 0;
+    const std::pair<std::function<void()>, const char*> others[] = {
+        {[] { Prefs::SetInt("coins", 5); }, "a change of a key that may not wait"},
+        {[] { Prefs::DeleteKey("coins"); }, "a key deleted"},
+        {[&] { Prefs::WhenStored([&] { ++stored; }); }, "what waits for the disk"},
+        {[] { Prefs::Flush(); }, "a flush"},
+    };
+    int value = 0;
+    for (const auto& [other, name] : others) {
+        SCOPED_TRACE(name);
+        const int before = onDisk("scheduled");
+        inAFrame([&] { Prefs::SetInt("scheduled", ++value); });
+        EXPECT_EQ(onDisk("scheduled"), before);
+        inAFrame(other);
+        EXPECT_EQ(onDisk("scheduled"), value);
+    }
+    EXPECT_EQ(stored, 1);
+    EXPECT_EQ(onDisk("coins"), -1);
+
+    inAFrame([] { Prefs::SetInt("scheduled", 20); });
+    test::RunSeconds(Prefs::WAITING_SECONDS - 0.5);
+    EXPECT_EQ(onDisk("scheduled"), value);
+    test::RunSeconds(1);
+    EXPECT_EQ(onDisk("scheduled"), 20);
+
+    inAFrame([] { Prefs::SetInt("scheduled", 21); });
+    Engine::SetPaused(true);
+    EXPECT_EQ(onDisk("scheduled"), 21);
+    Engine::SetPaused(false);
+    inAFrame([] { Prefs::SetInt("scheduled", 22); });
+    Prefs::Close();
+    EXPECT_EQ(onDisk("scheduled"), 22);
+    EXPECT_THAT(problems, IsEmpty());
+}
+
 // A frame that changes many entries at once is written whole or not at all, wherever in its write the kill lands.
 TEST_F(PrefsOnDisk, AKillDuringAWriteLeavesNoPartOfIt) {
     constexpr int KEYS = 300;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/Time.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Paths.h"
 #include "support/Harness.h"
@@ -126,33 +127,49 @@ std::pair<int, int> OrdersOnDisk(const std::filesystem::path& data = Paths::Data
     return {order(FILE), order(COPY)};
 }
 
-TEST_F(StateFileTest, ARecordWaitsForTheFramesEndAndIsWrittenAsItLastStoodItsCopyAFrameLater) {
+/// Runs frames until the record's file changes, at most for a second; answers how many ran.
+int StepUntilWritten() {
+    const int before = OrdersOnDisk().first;
+    int frames = 0;
+    while (OrdersOnDisk().first == before && frames < Time::FRAMES_PER_SECOND) {
+        Engine::Step();
+        ++frames;
+    }
+    return frames;
+}
+
+TEST_F(StateFileTest, ARecordWaitsAFewSecondsAndIsWrittenAsItLastStoodItsCopyAFrameLater) {
     std::pair<int, int> midFrame;
     Engine::Post([&] {
-        StateFile::SaveByFrameEnd("held", Held{"kept", 8});
-        StateFile::SaveByFrameEnd("held", Held{"kept", 9});
+        StateFile::SaveSoon("held", Held{"kept", 8});
+        StateFile::SaveSoon("held", Held{"kept", 9});
         midFrame = OrdersOnDisk();
     });
     Engine::Step();
     EXPECT_EQ(midFrame, std::pair(7, 7));
-    EXPECT_EQ(OrdersOnDisk(), std::pair(9, 7));
-    EXPECT_EQ(StateFile::Load<Held>("held").order, 9);
+    // A change while it waits does not put its write off.
+    test::RunSeconds(StateFile::WAITING_SECONDS - 0.5);
+    EXPECT_EQ(OrdersOnDisk(), std::pair(7, 7));
+    Engine::Post([] { StateFile::SaveSoon("held", Held{"kept", 10}); });
+    EXPECT_NEAR(StepUntilWritten(), Time::FRAMES_PER_SECOND / 2, 1);
+    EXPECT_EQ(OrdersOnDisk(), std::pair(10, 7));
+    EXPECT_EQ(StateFile::Load<Held>("held").order, 10);
     Engine::Step();
-    EXPECT_EQ(OrdersOnDisk(), std::pair(9, 9));
+    EXPECT_EQ(OrdersOnDisk(), std::pair(10, 10));
 
     // Between frames there is no end to wait for.
-    StateFile::SaveByFrameEnd("held", Held{"kept", 10});
-    EXPECT_EQ(OrdersOnDisk(), std::pair(10, 10));
+    StateFile::SaveSoon("held", Held{"kept", 11});
+    EXPECT_EQ(OrdersOnDisk(), std::pair(11, 11));
 }
 
 TEST_F(StateFileTest, APauseOrAQuitLeavesNothingWaiting) {
     // The game may be killed at any moment once it is paused, and never see another frame.
     std::pair<int, int> paused, afterPause;
     Engine::Post([&] {
-        StateFile::SaveByFrameEnd("held", Held{"kept", 8});
+        StateFile::SaveSoon("held", Held{"kept", 8});
         Engine::SetPaused(true);
         paused = OrdersOnDisk();
-        StateFile::SaveByFrameEnd("held", Held{"kept", 9});
+        StateFile::SaveSoon("held", Held{"kept", 9});
         afterPause = OrdersOnDisk();
         Engine::SetPaused(false);
     });
@@ -160,25 +177,36 @@ TEST_F(StateFileTest, APauseOrAQuitLeavesNothingWaiting) {
     EXPECT_EQ(paused, std::pair(8, 8));
     EXPECT_EQ(afterPause, std::pair(9, 9));
 
-    // Nor does a pause that comes while a copy is a frame behind.
-    Engine::Post([] { StateFile::SaveByFrameEnd("held", Held{"kept", 10}); });
+    // Nor does a pause that comes while a record waits, or while its copy is a frame behind; and while the game is
+    // paused, a frame writes what it changed when it ends.
+    Engine::Post([] { StateFile::SaveSoon("held", Held{"kept", 10}); });
     Engine::Step();
     Engine::SetPaused(true);
     EXPECT_EQ(OrdersOnDisk(), std::pair(10, 10));
+    Engine::Post([] { StateFile::SaveSoon("held", Held{"kept", 11}); });
+    Engine::Step();
+    EXPECT_EQ(OrdersOnDisk(), std::pair(11, 11));
+    Engine::SetPaused(false);
+    Engine::Post([] { StateFile::SaveSoon("held", Held{"kept", 12}); });
+    test::RunSeconds(StateFile::WAITING_SECONDS - 0.5);
+    StepUntilWritten();
+    ASSERT_EQ(OrdersOnDisk(), std::pair(12, 11));
+    Engine::SetPaused(true);
+    EXPECT_EQ(OrdersOnDisk(), std::pair(12, 12));
     Engine::SetPaused(false);
 
     // Nor a quit, after which there is no frame at all.
-    Engine::Post([] { StateFile::SaveByFrameEnd("held", Held{"kept", 11}); });
+    Engine::Post([] { StateFile::SaveSoon("held", Held{"kept", 13}); });
     Engine::Step();
-    ASSERT_EQ(OrdersOnDisk(), std::pair(11, 10));
+    ASSERT_EQ(OrdersOnDisk(), std::pair(12, 12));
     Engine::Quit();
-    EXPECT_EQ(OrdersOnDisk(), std::pair(11, 11));
+    EXPECT_EQ(OrdersOnDisk(), std::pair(13, 13));
 }
 
 TEST_F(StateFileTest, AWriteAtOnceIsOnTheDiskWhenItReturnsAndNoOlderRecordFollowsIt) {
     std::pair<int, int> afterWrite;
     Engine::Post([&] {
-        StateFile::SaveByFrameEnd("held", Held{"kept", 8});
+        StateFile::SaveSoon("held", Held{"kept", 8});
         StateFile::Save("held", Held{"kept", 9});
         afterWrite = OrdersOnDisk();
     });
@@ -187,9 +215,9 @@ TEST_F(StateFileTest, AWriteAtOnceIsOnTheDiskWhenItReturnsAndNoOlderRecordFollow
     EXPECT_EQ(OrdersOnDisk(), std::pair(9, 9));
 
     // Nor does the copy that was to follow a frame later.
-    for (const auto write : {+[] { StateFile::Save("held", Held{"kept", 11}); },
-                             +[] { StateFile::SaveByFrameEnd("held", Held{"kept", 11}); }}) {
-        Engine::Post([] { StateFile::SaveByFrameEnd("held", Held{"kept", 10}); });
+    for (const auto write :
+         {+[] { StateFile::Save("held", Held{"kept", 11}); }, +[] { StateFile::SaveSoon("held", Held{"kept", 11}); }}) {
+        Engine::Post([] { StateFile::SaveSoon("held", Held{"kept", 10}); });
         Engine::Step();
         write();
         Engine::Step();
@@ -199,12 +227,12 @@ TEST_F(StateFileTest, AWriteAtOnceIsOnTheDiskWhenItReturnsAndNoOlderRecordFollow
 
 TEST_F(StateFileTest, EachFrameWritesItsRecordWhereverTheDataFolderIsAndWhateverBecameOfTheFiles) {
     const std::filesystem::path first = Paths::Data(), second = first / "elsewhere";
-    // The frame of the change, and the next for the copy.
+    // The frames of the wait, and the next for the copy.
     const auto inFrames = [](const Action& change) {
         Engine::Post(change);
-        test::RunFrames(2);
+        test::RunSeconds(StateFile::WAITING_SECONDS + 0.1);
     };
-    const auto save = [&](int order) { inFrames([order] { StateFile::SaveByFrameEnd("held", Held{"kept", order}); }); };
+    const auto save = [&](int order) { inFrames([order] { StateFile::SaveSoon("held", Held{"kept", order}); }); };
     save(8);
     Files::Remove(InData(FOLDER));
     save(8);
@@ -216,9 +244,9 @@ TEST_F(StateFileTest, EachFrameWritesItsRecordWhereverTheDataFolderIsAndWhatever
 
     // A record that changed before the data folder moved goes where it was when it changed.
     inFrames([&] {
-        StateFile::SaveByFrameEnd("held", Held{"kept", 9});
+        StateFile::SaveSoon("held", Held{"kept", 9});
         Paths::Override(second);
-        StateFile::SaveByFrameEnd("held", Held{"kept", 10});
+        StateFile::SaveSoon("held", Held{"kept", 10});
     });
     Paths::Override(first);
     EXPECT_EQ(OrdersOnDisk(first), std::pair(9, 9));
