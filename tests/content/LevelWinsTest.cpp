@@ -71,14 +71,15 @@ struct PersonsRun {
     driver::Bot::BoardPlayed played;
     std::uint32_t seed;
 };
-// Level 12's run is long enough that a sharper eye for the worth of a shot would have played it otherwise, and level
-// 1020's lies past the first thousand levels.
+// Level 12's run is long enough that a sharper eye for the worth of a shot would have played it otherwise, level
+// 1020's lies past the first thousand levels and level 3901's among the last.
 const PersonsRun PERSONS_RUNS[] = {
     {3, "d0ab99d1", {.layout = 3, .ballsNeeded = 6, .ballsUsed = 6, .score = 1410}, 1},
     {6, "3df9dc14", {.layout = 6, .ballsNeeded = 5, .ballsUsed = 5, .score = 3665}, 1},
     {10, "0c1c6934", {.layout = 10, .ballsNeeded = 8, .ballsUsed = 8, .score = 1360}, 8},
     {12, "b620eca8", {.layout = 12, .ballsNeeded = 21, .ballsUsed = 21, .score = 2275}, 1},
     {1020, "f3866613", {.layout = 1020, .ballsNeeded = 12, .ballsUsed = 12, .score = 4345}, 7},
+    {3901, "a526472d", {.layout = 3901, .ballsNeeded = 22, .ballsUsed = 22, .score = 5660}, 1},
 };
 
 void PrintTo(const PersonsRun& run, std::ostream* out) {
