@@ -32,6 +32,10 @@ constexpr int OPAQUE_BLOCK = 16;
 /// A triangle drawn less cheaply than it might be, so that it joins the draw call before it, costs a few pixels more
 /// than the call would; a call holds at most this many such pixels.
 constexpr float SPARE_CALL_PIXELS = 8192;
+/// Runs of at most this many triangles are told apart triangle by triangle where their boxes overlap: a page's art
+/// drawn in turn with another's, such as buttons with their numbers, lies in runs whose boxes overlap far more often
+/// than their triangles do.
+constexpr std::uint32_t FEW_TRIANGLES = 32;
 /// The rows of an atlas page read and uploaded at once. Each strip of them begins where both the smaller copies and
 /// the squares of opaque texels begin a row.
 constexpr int PAGE_ROWS_AT_A_TIME = 64;
@@ -462,49 +466,94 @@ int GraphicsDevice::DrawWhole(const Geometry::Batch& batch, const Mat4& viewProj
 }
 
 /// A software rasteriser sets up each call at some length, and a frame of small art from several pages, such as a row
-/// of buttons, each with its number and stars, would otherwise change texture at every piece. A run moves back to join
-/// the last one like it when none of those in between overlaps it, which leaves every pixel's order as it was.
+/// of buttons, each with its number and stars, would otherwise change texture at every piece. The runs are drawn in an
+/// order of their own: each after all those before it in the list that it overlaps, and as many of one kind together
+/// as that allows, which leaves every pixel's order as it was. Each stretch takes up the first run not yet drawn and
+/// all later ones of its kind that nothing undrawn lies under.
 int GraphicsDevice::DrawStretches(const Geometry& geometry, const std::vector<DeviceVertex>& vertices,
                                   const Mat4& viewProjection) {
-    struct Gathered {
-        Stretch stretch;
+    struct Piece {
+        Stretch kind;
         Box bounds;
-        std::vector<std::uint32_t> indices;
+        std::uint32_t firstIndex = 0, indexCount = 0;
+        /// Where its triangles' boxes begin in `triangles`, if it has few.
+        std::optional<std::size_t> firstTriangle;
+        /// The runs before it that it overlaps and that are not drawn yet.
+        int waiting = 0;
+        bool drawn = false;
     };
-    std::vector<Gathered> gathered;
-    for (const Geometry::Batch& batch : geometry.batches) {
+    std::vector<Piece> pieces;
+    std::vector<Box> triangles;
+    for (const Geometry::Batch& batch : geometry.batches)
         for (const Geometry::Run& run : batch.runs) {
-            const auto first = geometry.indices.begin() + run.firstIndex;
-            const auto last = first + run.indexCount;
-            Box bounds;
-            for (auto index = first; index != last; ++index)
-                bounds.Include(geometry.vertices[*index].position);
-            const Texture &texture = batch.textures[run.slot], &second = batch.textures[run.secondSlot];
-            Gathered* into = nullptr;
-            for (auto earlier = gathered.rbegin(); earlier != gathered.rend() && !into; ++earlier) {
-                const Stretch& other = earlier->stretch;
-                if (*other.texture == texture && *other.second == second && other.shading == run.shading)
-                    into = &*earlier;
-                else if (earlier->bounds.Overlaps(bounds))
-                    break;
+            Piece& piece = pieces.emplace_back();
+            piece.kind = {&batch.textures[run.slot], &batch.textures[run.secondSlot], run.shading};
+            piece.firstIndex = run.firstIndex;
+            piece.indexCount = run.indexCount;
+            const bool isFew = run.indexCount <= 3 * FEW_TRIANGLES;
+            if (isFew)
+                piece.firstTriangle = triangles.size();
+            for (std::uint32_t i = run.firstIndex; i < run.firstIndex + run.indexCount; i += 3) {
+                Box& triangle = isFew ? triangles.emplace_back() : piece.bounds;
+                for (std::uint32_t corner = i; corner < i + 3; ++corner)
+                    triangle.Include(geometry.vertices[geometry.indices[corner]].position);
+                if (isFew) {
+                    piece.bounds.Include(triangle.min);
+                    piece.bounds.Include(triangle.max);
+                }
             }
-            if (!into)
-                into = &gathered.emplace_back(Gathered{{&texture, &second, run.shading}, {}, {}});
-            into->bounds.Include(bounds.min);
-            into->bounds.Include(bounds.max);
-            into->indices.insert(into->indices.end(), first, last);
         }
+    const auto overlap = [&](const Piece& a, const Piece& b) {
+        if (!a.bounds.Overlaps(b.bounds))
+            return false;
+        if (!a.firstTriangle || !b.firstTriangle)
+            return true;
+        const auto ofA = triangles.begin() + static_cast<std::ptrdiff_t>(*a.firstTriangle);
+        const auto ofB = triangles.begin() + static_cast<std::ptrdiff_t>(*b.firstTriangle);
+        return std::any_of(ofA, ofA + a.indexCount / 3, [&](const Box& one) {
+            return std::any_of(ofB, ofB + b.indexCount / 3, [&](const Box& other) { return one.Overlaps(other); });
+        });
+    };
+    // The later runs that lie over each, one list after another.
+    std::vector<std::uint32_t> overStart(pieces.size() + 1), over;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        overStart[i] = static_cast<std::uint32_t>(over.size());
+        for (std::size_t later = i + 1; later < pieces.size(); ++later)
+            if (overlap(pieces[i], pieces[later])) {
+                over.push_back(static_cast<std::uint32_t>(later));
+                ++pieces[later].waiting;
+            }
     }
+    overStart.back() = static_cast<std::uint32_t>(over.size());
+    const auto isKind = [](const Stretch& a, const Stretch& b) {
+        return *a.texture == *b.texture && *a.second == *b.second && a.shading == b.shading;
+    };
+
     stretchIndices.clear();
-    for (Gathered& each : gathered) {
-        each.stretch.firstIndex = static_cast<std::uint32_t>(stretchIndices.size());
-        each.stretch.indexCount = static_cast<std::uint32_t>(each.indices.size());
-        stretchIndices.insert(stretchIndices.end(), each.indices.begin(), each.indices.end());
+    std::vector<Stretch> stretches;
+    for (std::size_t first = 0; first < pieces.size(); ++first) {
+        if (pieces[first].drawn)
+            continue;
+        // All runs before this one are drawn, so it is free, and so is each later one of its kind whose runs beneath
+        // are drawn; one that waits only for runs of this stretch is free by the time the stretch reaches it.
+        Stretch& stretch = stretches.emplace_back(pieces[first].kind);
+        stretch.firstIndex = static_cast<std::uint32_t>(stretchIndices.size());
+        for (std::size_t i = first; i < pieces.size(); ++i) {
+            Piece& piece = pieces[i];
+            if (piece.drawn || piece.waiting > 0 || !isKind(piece.kind, stretch))
+                continue;
+            piece.drawn = true;
+            const auto indices = geometry.indices.begin() + piece.firstIndex;
+            stretchIndices.insert(stretchIndices.end(), indices, indices + piece.indexCount);
+            for (std::uint32_t k = overStart[i]; k < overStart[i + 1]; ++k)
+                --pieces[over[k]].waiting;
+        }
+        stretch.indexCount = static_cast<std::uint32_t>(stretchIndices.size()) - stretch.firstIndex;
     }
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, stretchIndices);
     int calls = 0;
-    for (const Gathered& each : gathered)
-        calls += DrawStretch(vertices, each.stretch, viewProjection);
+    for (const Stretch& stretch : stretches)
+        calls += DrawStretch(vertices, stretch, viewProjection);
     return calls;
 }
 

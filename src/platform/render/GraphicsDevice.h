@@ -132,8 +132,8 @@ private:
         std::uint8_t shading = 0;
         std::uint32_t firstIndex = 0, indexCount = 0;
     };
-    /// For a software rasteriser: the batches' runs, those of a kind drawn together where nothing between them lies
-    /// over them, and each stretch by itself.
+    /// For a software rasteriser: the batches' runs, those of a kind drawn together where no run of another kind that
+    /// comes between them in the list overlaps them, and each stretch by itself.
     int DrawStretches(const Geometry& geometry, const std::vector<DeviceVertex>& vertices, const Mat4& viewProjection);
     int DrawStretch(const std::vector<DeviceVertex>& vertices, const Stretch& stretch, const Mat4& viewProjection);
 

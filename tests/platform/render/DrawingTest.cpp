@@ -607,6 +607,46 @@ TEST_P(Drawing, RunsOfOneTextureJoinWhereNothingDrawnBetweenThemLiesOverThem) {
     EXPECT_EQ(Graphics::DrawFrame(WHOLE).drawCalls, GetParam() ? 3 : 1);
 }
 
+TEST_P(Drawing, ARunWaitsOnlyForTheRunsBeforeItThatItOverlaps) {
+    struct Piece {
+        const Sprite* sprite;
+        Rect rect;
+        Color color;
+    };
+    // The numbers are from another texture than the buttons and stars.
+    const Sprite art = SpriteOf(WHITE), digits = SpriteOf(WHITE);
+    std::vector<Piece> pieces;
+    Paint([&](DrawList& list) {
+        for (const auto& [sprite, rect, color] : pieces)
+            list.AddStretched(*sprite, rect, IN_PLACE, color);
+    });
+
+    // Buttons up a diagonal, each with its number at its top right and its star at its bottom left: the box around
+    // the first two numbers holds the second star, and each star shares a run with the next button, though the stars
+    // and buttons overlap no number.
+    std::vector<Spot> spots;
+    for (int i = 0; i < 3; ++i) {
+        const float at = i * 30.f;
+        pieces.insert(
+            pieces.end(),
+            {{&art, {at, at, 20, 20}, RED}, {&digits, {at + 12, at + 12, 8, 8}, GREEN}, {&art, {at, at, 6, 6}, BLUE}});
+        spots.insert(spots.end(), {{i * 30 + 16, i * 30 + 16, GREEN},
+                                   {i * 30 + 3, i * 30 + 3, BLUE},
+                                   {i * 30 + 10, i * 30 + 10, RED},
+                                   {i * 30 + 25, i * 30 + 5, BLACK}});
+    }
+    EXPECT_TRUE(Shows(spots));
+    EXPECT_EQ(Graphics::DrawFrame(WHOLE).drawCalls, GetParam() ? 2 : 1);
+
+    // A number over the second of two buttons in one run waits for the whole run, though the first lies clear of it.
+    pieces = {{&digits, {80, 80, 10, 10}, GREEN},
+              {&art, {0, 0, 20, 20}, RED},
+              {&art, {40, 0, 20, 20}, RED},
+              {&digits, {45, 5, 8, 8}, GREEN}};
+    EXPECT_TRUE(Shows({{49, 9, GREEN}, {55, 15, RED}, {85, 85, GREEN}}));
+    EXPECT_EQ(Graphics::DrawFrame(WHOLE).drawCalls, GetParam() ? 3 : 1);
+}
+
 TEST_P(Drawing, OfALongStripOnlyTheQuadsOrTrianglesInViewAreKept) {
     // Two quads, the second far out of view, as quads and as triangles that share their corners.
     std::vector<Vertex> quads, corners;
