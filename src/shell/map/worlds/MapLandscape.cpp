@@ -32,6 +32,7 @@ constexpr float STRAIGHT = 0.45f, FREE_AT_START = 1.5f, FREE_AT_END = 1.5f;
 /// How finely the road is searched for the places of its stops, and how many halvings find their gap.
 constexpr float STOP_SEARCH_STEP = 0.005f;
 constexpr int STOP_SEARCH_ROUNDS = 24;
+constexpr double ALONG_ROAD_MARGIN = 1e-3;
 
 /// From the middle of the road; wide enough for the buttons.
 constexpr float ROAD_CLEARANCE = 0.36f;
@@ -157,6 +158,9 @@ void MapRoad::OnCreate() {
     const int samples = CeilToInt((last - first) * path.Length() / STOP_SEARCH_STEP);
     for (int i = 0; i <= samples; ++i)
         stopWay.push_back(path.PointAt(first + (last - first) * static_cast<float>(i) / static_cast<float>(samples)));
+    stopWayAlong.assign(1, 0);
+    for (std::size_t i = 1; i < stopWay.size(); ++i)
+        stopWayAlong.push_back(stopWayAlong.back() + Distance(stopWay[i], stopWay[i - 1]));
     PlaceStops();
 }
 
@@ -177,6 +181,14 @@ void MapRoad::PlaceStops() {
     const int count = stops->ChildCount();
     if (count == 0 || stopWay.empty())
         return;
+    // No sample lies further from a stop in a straight line than along the road, so those not yet far enough along
+    // it are passed over unmeasured. The thousandth to spare is far more than the rounding of either length.
+    const auto firstFarEnoughAlong = [&](std::size_t from, float need) {
+        const double reach = stopWayAlong[from] + need * (1 - ALONG_ROAD_MARGIN);
+        return static_cast<std::size_t>(
+            std::lower_bound(stopWayAlong.begin() + static_cast<std::ptrdiff_t>(from) + 1, stopWayAlong.end(), reach) -
+            stopWayAlong.begin());
+    };
     // The samples at which the stops stand, each the first far enough from the one before. The search tries two
     // dozen gaps over thousands of samples, so what the next stop needs is worked out once for each stop.
     const auto stopsAt = [&](float gap) {
@@ -187,11 +199,14 @@ void MapRoad::PlaceStops() {
         };
         Vec3 last = stopWay.front();
         float need = needed();
-        for (std::size_t i = 1; i < stopWay.size() && std::ssize(at) < count; ++i) {
+        for (std::size_t i = firstFarEnoughAlong(0, need); i < stopWay.size() && std::ssize(at) < count;) {
             if (Distance(stopWay[i], last) >= need) {
                 at.push_back(i);
                 last = stopWay[i];
                 need = needed();
+                i = firstFarEnoughAlong(i, need);
+            } else {
+                ++i;
             }
         }
         return at;

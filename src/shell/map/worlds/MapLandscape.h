@@ -77,6 +77,8 @@ private:
     std::vector<Vec2> points;
     /// The road between its free ends, finely enough for the search of the stops' places.
     std::vector<Vec3> stopWay;
+    /// How far along the road each sample of `stopWay` lies.
+    std::vector<double> stopWayAlong;
     std::vector<float> room;
     /// Runs of the road's quads, short enough that most of those out of view are passed over at once.
     std::vector<MapStrip> stretches;

@@ -1,0 +1,60 @@
+#include "platform/scene/SceneObject.h"
+#include "shell/map/worlds/MapLandscape.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace zorbel {
+namespace {
+
+constexpr int STOPS = 20;
+/// Half a dozen hairpins, where a stop on one side of a bend stands near one on the other in a straight line.
+const std::vector<Vec2> WINDING{{0.55f, -4.92f}, {1.32f, -4.61f}, {1.32f, -3.89f}, {-1.36f, -2.83f}, {-1.36f, -2.11f},
+                                {1.39f, -1.45f}, {1.39f, -0.73f}, {-1.41f, 0.62f}, {-1.41f, 1.34f},  {1.19f, 2.25f},
+                                {1.19f, 2.97f},  {-1.41f, 3.89f}, {-1.41f, 4.61f}, {-0.55f, 4.92f}};
+/// The road is searched for its stops' places at steps of this length, or less.
+constexpr float SEARCH_STEP = 0.005f;
+
+Ref<MapRoad> WindingRoad() {
+    const auto owner = SceneObject::Create("Road");
+    owner->SetActive(false);
+    const auto road = owner->AddComponent<MapRoad>();
+    road->bends = WINDING;
+    road->stops = SceneObject::Create("Stops");
+    for (int i = 0; i < STOPS; ++i)
+        SceneObject::Create(fmt::format("Stop{}", i), road->stops);
+    owner->SetActive(true);
+    return road;
+}
+
+/// The straight distance from each stop to the next.
+std::vector<float> Gaps(const MapRoad& road) {
+    std::vector<float> gaps;
+    for (int i = 1; i < STOPS; ++i)
+        gaps.push_back(Distance(road.stops->Child(i)->Position(), road.stops->Child(i - 1)->Position()));
+    return gaps;
+}
+
+TEST(MapRoad, StandsItsStopsAnEvenStraightDistanceApartRoundItsBendsAndMoreWhereTheyTakeMoreRoom) {
+    const auto road = WindingRoad();
+    const std::vector<float> even = Gaps(*road);
+    const auto [narrowest, widest] = std::ranges::minmax(even);
+    EXPECT_GT(narrowest, 0.3f);
+    EXPECT_LT(widest - narrowest, SEARCH_STEP);
+
+    // The sixth stop takes twice the room of the others, which its two neighbours share.
+    std::vector<float> room(STOPS, 1);
+    room[5] = 2;
+    road->MakeRoom(room);
+    const std::vector<float> gaps = Gaps(*road);
+    const float gap = std::min(gaps[0], gaps[8]);
+    for (std::size_t i = 0; i < gaps.size(); ++i) {
+        const float share = i == 4 || i == 5 ? 1.5f : 1;
+        EXPECT_NEAR(gaps[i], gap * share, 2 * SEARCH_STEP) << "from stop " << i;
+    }
+}
+
+} // namespace
+} // namespace zorbel
