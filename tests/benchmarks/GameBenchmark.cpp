@@ -754,13 +754,19 @@ void PutProgress(const Progress& progress) {
     LevelPlayerPrefs::SetMaxUnlockedLevel(progress.highest);
 }
 
+/// The map opened from a level, apart so that a profiler can count it alone:
+/// `valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*ReturnToTheMap*'`.
+[[gnu::noinline]] std::vector<double> ReturnToTheMap() {
+    return OpenScene(Levels::MAP);
+}
+
 /// Opens the map at the player's highest level, coming from that level or else from the map itself, and waits until
 /// the map is at rest. Answers the frames of opening it.
 std::vector<double> OpenMapAtHighest(bool fromTheLevel) {
     GlobalData::Level = LevelSelectController::QueuedLevel = UnlockManager::MaxLevelUnlocked();
     if (fromTheLevel)
         OpenLevel(GlobalData::Level);
-    auto frames = OpenScene(Levels::MAP);
+    auto frames = fromTheLevel ? ReturnToTheMap() : OpenScene(Levels::MAP);
     SettleMap();
     return frames;
 }
