@@ -768,12 +768,15 @@ const std::vector<DeviceVertex>& GraphicsDevice::FitPages(const Geometry& geomet
     // The texture coordinates of banded pages, made to run over the strips held.
     fittedVertices = geometry.vertices;
     std::vector<bool> fitted(fittedVertices.size());
-    const auto fit = [&](const Texture& texture, float& v) {
+    // A coordinate moves with the rows of the strip that holds `at`, where it is sampled: a blended picture's
+    // coordinates reach beyond its edges, which clamp them, and so beyond the strips held.
+    const auto fit = [&](const Texture& texture, float& v, float at) {
         const auto found = textures.find(texture.Data());
         if (found == textures.end() || found->second.strips == 0)
             return;
         const Resident& resident = found->second;
-        v = RowInCopy(v * static_cast<float>(texture.Height()), resident.strips, texture.Height()) /
+        const auto height = static_cast<float>(texture.Height());
+        v = (RowInCopy(at * height, resident.strips, texture.Height()) + (v - at) * height) /
             static_cast<float>(RowsHeld(resident, *texture.Data()));
     };
     for (const Geometry::Batch& batch : geometry.batches)
@@ -784,12 +787,15 @@ const std::vector<DeviceVertex>& GraphicsDevice::FitPages(const Geometry& geomet
                     continue;
                 fitted[index] = true;
                 DeviceVertex& vertex = fittedVertices[index];
-                fit(batch.textures[run.slot], vertex.uv.y);
-                if (run.shading & (Shading::MASK | Shading::BLEND))
-                    fit(batch.textures[run.secondSlot], vertex.secondUv.y);
+                fit(batch.textures[run.slot], vertex.uv.y, vertex.uv.y);
+                const Texture& second = batch.textures[run.secondSlot];
+                if (run.shading & Shading::MASK)
+                    fit(second, vertex.secondUv.y, vertex.secondUv.y);
                 if (run.shading & Shading::BLEND) {
-                    fit(batch.textures[run.secondSlot], vertex.detail.y);
-                    fit(batch.textures[run.secondSlot], vertex.detail.w);
+                    const auto [top, bottom] = std::minmax({vertex.detail.y, vertex.detail.w});
+                    fit(second, vertex.secondUv.y, std::clamp(vertex.secondUv.y, top, bottom));
+                    fit(second, vertex.detail.y, vertex.detail.y);
+                    fit(second, vertex.detail.w, vertex.detail.w);
                 }
             }
     return fittedVertices;

@@ -495,15 +495,34 @@ TEST_P(Drawing, ABandHoldsTheRowsOfEveryTriangleOfARun) {
         })) << name;
 }
 
-TEST_P(Drawing, ABandOfAPageBlendedOverAPictureHoldsAllOfTheBlendedRows) {
-    // The blended picture spans five strips, and the picture under it none.
+TEST_P(Drawing, ABandOfAPageBlendedOrMaskedWithHoldsAllOfItsPicturesRows) {
+    // The picture spans five strips, and the one under it none. Shifted by a quarter, either way, the blended picture
+    // shows its edge row over the rest.
+    const Bitmap pixels = Noise(90, 1280);
+    for (const float shift : {0.f, 0.25f, -0.25f})
+        EXPECT_TRUE(DrawsAsTheWholeFromABand(
+            pixels,
+            [&](DrawList& list, const Texture& texture) {
+                const Material blended{.blendTexture = Sprite::FromRegion(texture, {0, 200, 90, 300}, 1),
+                                       .blendOffset = {0, shift}};
+                list.AddStretched({}, WHOLE, IN_PLACE, WHITE, blended);
+            },
+            0.4f))
+            << "blended, shifted by " << shift;
+
+    // A mask takes the picture's alpha, which here is as varied as its colours.
+    Bitmap mask = pixels;
+    for (std::size_t i = 3; i < mask.pixels.size(); i += 4)
+        mask.pixels[i] = mask.pixels[i - 3];
     EXPECT_TRUE(DrawsAsTheWholeFromABand(
-        Noise(90, 1280),
+        mask,
         [](DrawList& list, const Texture& texture) {
-            const Material blended{.blendTexture = Sprite::FromRegion(texture, {0, 200, 90, 300}, 1)};
-            list.AddStretched({}, WHOLE, IN_PLACE, WHITE, blended);
+            list.PushMask(Sprite::FromRegion(texture, {0, 200, 90, 300}, 1), WHOLE, IN_PLACE);
+            list.AddStretched({}, WHOLE, IN_PLACE, RED);
+            list.PopClip();
         },
-        0.4f));
+        0.4f))
+        << "masked";
 }
 
 TEST_P(Drawing, ANewSceneOrViewUploadsOnlyTheBandsThatItDrawsAnewAndTrimsTheHeapsOnce) {
