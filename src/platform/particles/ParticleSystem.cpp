@@ -10,6 +10,8 @@
 #include "platform/scene/Time.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace zorbel {
 
@@ -29,15 +31,25 @@ float ScaleOf(const Mat4& matrix) {
     return Length(Vec3(matrix[1]));
 }
 
-/// The sprite over its bounds, placed in the world by `matrix` as the draw list would place it.
-void AddPlacedQuad(std::vector<Vertex>& strip, const Sprite& sprite, const Rect& bounds, const Mat4& matrix,
-                   Color color) {
+/// `space * matrix` as far as Project reads it, for a matrix that turns and stretches only in the plane: the columns
+/// that place a point of the plane, and of them what lies in the plane.
+Mat4 PlacedIn(const Mat4& space, const Mat4& matrix) {
+    Mat4 placed(1);
+    for (const int column : {0, 1})
+        placed[column] = Vec4(Vec2(space[0]) * matrix[column].x + Vec2(space[1]) * matrix[column].y, 0, 0);
+    const Vec4 at = matrix[3];
+    placed[3] =
+        Vec4(Vec2(space[0]) * at.x + Vec2(space[1]) * at.y + Vec2(space[2]) * at.z + Vec2(space[3]) * at.w, 0, 1);
+    return placed;
+}
+
+/// The sprite over its corners in the world.
+void AddPlacedQuad(std::vector<Vertex>& strip, const Sprite& sprite, const std::array<Vec2, 4>& corners, Color color) {
     const Vec2 low = sprite.Uv({0, 0}), high = sprite.Uv({1, 1});
-    const Vec2 min = bounds.Min(), max = bounds.Max();
-    strip.push_back({Project(matrix, min), low, color});
-    strip.push_back({Project(matrix, {max.x, min.y}), {high.x, low.y}, color});
-    strip.push_back({Project(matrix, max), high, color});
-    strip.push_back({Project(matrix, {min.x, max.y}), {low.x, high.y}, color});
+    strip.push_back({corners[0], low, color});
+    strip.push_back({corners[1], {high.x, low.y}, color});
+    strip.push_back({corners[2], high, color});
+    strip.push_back({corners[3], {low.x, high.y}, color});
 }
 
 } // namespace
@@ -94,13 +106,14 @@ Vec3 ParticleSystem::ToWorld(Vec3 point) const {
 void ParticleSystem::Draw(DrawList& list, Color tint) const {
     if (sprites.empty())
         return;
-    const Mat4 space = InWorldSpace() ? Mat4(1) : Owner().WorldMatrix();
+    const std::optional<Mat4> space = InWorldSpace() ? std::nullopt : std::optional(Owner().WorldMatrix());
     const float scale = ScaleOf(EmitterMatrix());
     const int spriteCount = static_cast<int>(sprites.size());
     Material material;
     material.additive = additive;
     // The list takes the particles in strips of one texture: one by one, adding each cost more than drawing it. Only
-    // those that it would have drawn one by one go in, those in view and not wholly transparent, placed as it would.
+    // those that it would have drawn one by one go in, those in view and not wholly transparent, placed as it would:
+    // each corner is placed once, for the test of the view and then for its vertex.
     thread_local std::vector<Vertex> strip;
     strip.clear();
     const Texture* stripTexture = nullptr;
@@ -118,21 +131,27 @@ void ParticleSystem::Draw(DrawList& list, Color tint) const {
                              std::max(natural.x, natural.y);
         const float turned = flutter == 0 ? 1 : std::cos((particle.age * flutter + particle.variation * 7) * 2 * PI);
         const float width = height * std::max(std::abs(turned), EDGE_WIDTH);
+        Color shade = particle.color * colorOverLife.Evaluate(life) * tint;
+        shade.a *= alphaOverLife.Empty() ? 1 : alphaOverLife.Evaluate(life);
+        if (!sprite || UnitToByte(shade.a * material.tint.a) == 0)
+            continue;
         const float angle =
             particle.rotation * DEG_TO_RAD + (align ? std::atan2(-particle.velocity.x, particle.velocity.y) : 0);
         const float sine = std::sin(angle), cosine = std::cos(angle);
-        const Mat4 matrix(Vec4(cosine, sine, 0, 0) * width, Vec4(-sine, cosine, 0, 0) * height, Vec4(0, 0, 1, 0),
-                          Vec4(particle.position, 1));
-        Color shade = particle.color * colorOverLife.Evaluate(life) * tint;
-        shade.a *= alphaOverLife.Empty() ? 1 : alphaOverLife.Evaluate(life);
-        const Mat4 placed = space * matrix;
-        const Rect bounds = sprite.Bounds();
-        if (!sprite || UnitToByte(shade.a * material.tint.a) == 0 || !list.IsVisible(bounds, placed))
+        Mat4 placed(Vec4(cosine, sine, 0, 0) * width, Vec4(-sine, cosine, 0, 0) * height, Vec4(0, 0, 1, 0),
+                    Vec4(particle.position, 1));
+        if (space)
+            placed = PlacedIn(*space, placed);
+        std::array<Vec2, 4> corners = Corners(sprite.Bounds());
+        Box box;
+        for (Vec2& corner : corners)
+            box.Include(corner = Project(placed, corner));
+        if (!list.IsVisible(box))
             continue;
         if (stripTexture && *stripTexture != sprite.GetTexture())
             addStrip();
         stripTexture = &sprite.GetTexture();
-        AddPlacedQuad(strip, sprite, bounds, placed, shade);
+        AddPlacedQuad(strip, sprite, corners, shade);
     }
     addStrip();
 }

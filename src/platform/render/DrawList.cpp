@@ -403,7 +403,11 @@ void DrawList::PopClip() {
 }
 
 bool DrawList::IsVisible(const Rect& rect, const Mat4& matrix) const {
-    return state->clips.MayShow(Box::Around(rect, matrix));
+    return IsVisible(Box::Around(rect, matrix));
+}
+
+bool DrawList::IsVisible(const Box& box) const {
+    return state->clips.MayShow(box);
 }
 
 const Geometry& DrawList::Result() const {

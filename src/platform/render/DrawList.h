@@ -10,6 +10,7 @@
 
 namespace zorbel {
 
+struct Box;
 struct Geometry;
 
 /// A corner of a shape. The colour is not premultiplied.
@@ -64,6 +65,8 @@ public:
 
     /// False when the rectangle is surely outside the view or the clip, so that a costly shape need not be built.
     bool IsVisible(const Rect& rect, const Mat4& matrix) const;
+    /// The same for a box in the world.
+    bool IsVisible(const Box& box) const;
 
     const Geometry& Result() const;
 
