@@ -1,6 +1,7 @@
 #include "rewards/wheel/SpinWheelPrizes.h"
 
 #include "foundation/QelLog.h"
+#include "gamedata/config/AppConfig.h"
 
 #include <algorithm>
 
@@ -24,10 +25,10 @@ GiftType GetPrize(int section) {
 }
 
 int GetSpinPrice(int& buyIndex, float configAdjustFactor) {
-    const int last = static_cast<int>(SPIN_WHEEL_COST.size()) - 1;
+    const int last = static_cast<int>(AppConfig::SPIN_WHEEL_COST.size()) - 1;
     if (buyIndex > last)
         buyIndex = last;
-    return static_cast<int>(configAdjustFactor * static_cast<float>(SPIN_WHEEL_COST[std::max(buyIndex, 0)]));
+    return static_cast<int>(configAdjustFactor * static_cast<float>(AppConfig::SPIN_WHEEL_COST[std::max(buyIndex, 0)]));
 }
 
 } // namespace zorbel::SpinWheelPrizes

@@ -12,14 +12,12 @@ namespace SpinWheelPrizes {
 inline constexpr std::array<GiftType, 8> SECTIONS{GiftType::GEMS, GiftType::JACKPOT, GiftType::FIREBALL,
                                                   GiftType::BOMB, GiftType::ARROW,   GiftType::SNAKE,
                                                   GiftType::LIFE, GiftType::COLORFUL};
-/// By the spins bought since the last free one; the last price holds from then on.
-inline constexpr std::array SPIN_WHEEL_COST{20, 30, 40, 50, 60, 70, 80};
-
 /// Section 0 with an error for a kind that the wheel does not have.
 int GetSection(GiftType kind);
 /// Coins with an error for a section outside the wheel.
 GiftType GetPrize(int section);
-/// The price of the next spin, and the index kept for it.
+/// The price of the next spin (`AppConfig::SPIN_WHEEL_COST` by the spins bought since the last free one; the last
+/// price holds from then on), and the index kept for it.
 int GetSpinPrice(int& buyIndex, float configAdjustFactor = 1);
 
 } // namespace SpinWheelPrizes
