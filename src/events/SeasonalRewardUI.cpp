@@ -41,7 +41,8 @@ TextId SeasonalRewardUI::TitleFor(ThemeCode season) {
 void SeasonalRewardUI::OnStart() {
     const std::string stored = Prefs::GetString(PP_REWARD_STATUS);
     if (!stored.empty())
-        lastRewardStatus = QelJsonConvert::DeserializeObject<std::optional<SeasonalEventStatus>>(stored);
+        lastRewardStatus =
+            QelJsonConvert::DeserializeObject<std::optional<SeasonalEventStatus>>(stored, {}, PP_REWARD_STATUS);
 }
 
 bool SeasonalRewardUI::CanShowRewardPopUp() const {

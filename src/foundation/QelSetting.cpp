@@ -54,7 +54,7 @@ void QelSetting::ReadSetting() {
     const std::string text = Prefs::GetString(PP_KEY);
     if (text.empty())
         return;
-    const auto stored = QelJsonConvert::Deserialize<std::optional<UserSetting>>(text, UserSetting());
+    const auto stored = QelJsonConvert::Deserialize<std::optional<UserSetting>>(text, UserSetting(), PP_KEY);
     if (!stored)
         QelLog::Error("User Setting is null");
     userSetting = stored ? *stored : UserSetting();

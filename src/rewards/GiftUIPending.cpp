@@ -47,7 +47,7 @@ void GiftUI::ReadPendingGifts() {
     const std::string stored = Prefs::GetString(PP_KEY_PENDING_GIFTS);
     if (stored.empty())
         return;
-    const auto gifts = QelJsonConvert::Deserialize<std::optional<Gifts>>(stored);
+    const auto gifts = QelJsonConvert::Deserialize<std::optional<Gifts>>(stored, {}, PP_KEY_PENDING_GIFTS);
     if (!gifts)
         QelLog::Error("User Setting is null");
     pendingRewards = gifts.value_or(Gifts());

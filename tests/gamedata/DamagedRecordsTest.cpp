@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,8 @@ struct StoredRecord {
     /// For a record that only a later step of the game reads, that step's reading; and whether it read the default.
     void (*read)() = nullptr;
     bool (*readsDefault)() = nullptr;
+    /// What its reader logs of a field that does not read, for one that reads the record whole or not at all.
+    const char* fieldLogged = nullptr;
 
     bool IsFile() const { return std::string_view(key).ends_with(".json"); }
 };
@@ -34,7 +38,12 @@ struct StoredRecord {
 const StoredRecord RECORDS[] = {
     // The store and the rewards.
     {"BillingManager.PastTransaction",
-     R"({"Transactions":[{"TransactionId":"t-1","ProductId":"coins_1","PurchaseStatus":2}]})"},
+     R"({"Transactions":[{"TransactionId":"t-1","ProductId":"coins_1","PurchaseStatus":2}]})",
+     {},
+     nullptr,
+     nullptr,
+     nullptr,
+     "The transaction history cannot be read: Transactions.TransactionId"},
     {"GoldPiggyBankManager.PiggyBankModel",
      R"({"Coins":300,"MaxCoin":1500,"ExpiredShownNum":1,"IsFree":false,"AvailableDuration":"2026-03-04T10:00:00Z"})"},
     {"SaleManagerSales", R"([{"sale":50,"saleType":1,"start":"2026-03-03T09:00:00Z","end":"2026-03-04T09:00:00Z"}])"},
@@ -127,9 +136,10 @@ const StoredRecord RECORDS[] = {
     {"cloud/datasets.json", nullptr},
 };
 
-/// The three ways a record is damaged: not JSON, JSON of the wrong type, and null.
+/// The ways a record is damaged: not JSON, JSON of the wrong type, null, and one field of the wrong type.
 struct Damage {
     const char* name;
+    /// None for the damaged field, which is made from the sound record.
     const char* text;
     /// What the reader logs when it throws the record away: it shows that the record was read.
     const char* error;
@@ -139,7 +149,36 @@ const Damage DAMAGES[] = {
     {"Garbage", "\xff{oops", "parse error"},
     {"WrongType", "\"lots\"", "expected"},
     {"Null", "null", nullptr},
+    {"BadField", nullptr, nullptr},
 };
+
+/// The first member of a record within `value`, looking into lists as well, that is not itself a record; it is given
+/// a value that no member reads. False where there is none.
+bool DamageAField(Value& value) {
+    if (value.IsArray())
+        return std::ranges::any_of(value.AsArray(), &DamageAField);
+    if (!value.IsObject())
+        return false;
+    for (auto& [name, member] : value.AsObject()) {
+        if (!member.IsObject() && !member.IsArray()) {
+            member = Json::Parse(R"({"bad":[]})");
+            return true;
+        }
+        if (DamageAField(member))
+            return true;
+    }
+    return false;
+}
+
+/// The damaged text, or none where the damage means nothing for the record.
+std::optional<std::string> DamagedText(const StoredRecord& record, const Damage& damage) {
+    if (damage.text)
+        return damage.text;
+    if (record.IsFile())
+        return std::nullopt;
+    Value value = Json::Parse(record.value);
+    return DamageAField(value) ? std::optional(Json::Write(value)) : std::nullopt;
+}
 
 /// Whether `actual` holds every member of `expected` with its value; dates compare as moments.
 bool Holds(const Value& actual, const Value& expected, const std::vector<std::string>& moving) {
@@ -170,17 +209,24 @@ class DamagedRecordsTest : public testing::TestWithParam<std::tuple<int, int>> {
 TEST_P(DamagedRecordsTest, OneDamagedRecordCostsNoOther) {
     const StoredRecord& damaged = RECORDS[std::get<0>(GetParam())];
     const Damage& damage = DAMAGES[std::get<1>(GetParam())];
+    const std::optional<std::string> text = DamagedText(damaged, damage);
+    if (!text)
+        GTEST_SKIP() << "the record has no field of its own to damage";
     Game game;
     game.Run("pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 90 \n pref Gems 500 \n pref Lifes 5 \n"
              "pref LiveOpsManager.NewEventsAdded true");
     for (const StoredRecord& record : RECORDS)
         if (&record == &damaged && record.IsFile())
-            ASSERT_TRUE(Files::Write(DataFolder() / record.key, std::string_view(damage.text)));
+            ASSERT_TRUE(Files::Write(DataFolder() / record.key, *text));
         else if (!record.IsFile())
-            Prefs::SetString(record.key, &record == &damaged ? damage.text : record.value);
+            Prefs::SetString(record.key, &record == &damaged ? *text : record.value);
     // A record that cannot be empty reads null as its default without a word; so does an empty file of a service.
     if (damage.error && !damaged.IsFile())
         game.log.Expect(damage.error);
+    // A field that does not read is logged with the key of its record, which the rest of it keeps.
+    if (!damage.text)
+        game.log.Expect(damaged.fieldLogged ? std::string(damaged.fieldLogged)
+                                            : fmt::format("\"{}\" could not read a field", damaged.key));
     if (damaged.alsoLogged)
         game.log.Expect(damaged.alsoLogged);
     LogCapture log;

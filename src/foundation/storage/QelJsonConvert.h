@@ -32,14 +32,15 @@ public:
         return Write([&] { return ToValue(value); }, ignoreNullSettings).value_or(std::string(defaultValue));
     }
 
+    /// `key` names the record in the log: the key of the store that the text was read from, if it was.
     template <class T>
-    static T DeserializeObject(std::string_view text, T defaultValue = T()) {
-        return ReadRecord(text, std::move(defaultValue), {});
+    static T DeserializeObject(std::string_view text, T defaultValue = T(), std::string_view key = {}) {
+        return ReadRecord(text, std::move(defaultValue), key);
     }
 
     template <class T>
-    static T Deserialize(std::string_view text, T defaultValue = T()) {
-        return DeserializeObject<T>(text, std::move(defaultValue));
+    static T Deserialize(std::string_view text, T defaultValue = T(), std::string_view key = {}) {
+        return DeserializeObject<T>(text, std::move(defaultValue), key);
     }
 
     /// Sets the members that the text has. After a failure the object keeps those set before it.

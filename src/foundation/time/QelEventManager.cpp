@@ -29,7 +29,7 @@ void QelEventManager::Init() {
     const std::string stored = Prefs::GetString(PP_KEY);
     if (stored == "null")
         QelLog::Error("The stored timers are null, so there are none");
-    eventDict = QelJsonConvert::Deserialize<decltype(eventDict)>(stored);
+    eventDict = QelJsonConvert::Deserialize<decltype(eventDict)>(stored, {}, PP_KEY);
 }
 
 void QelEventManager::Save() {

@@ -457,7 +457,7 @@ void LocalNotifications::ScheduleImmediateNotifications() {
         return;
     if (LocalNotificationDetails().empty())
         SetupDetails();
-    localNotification = QelJsonConvert::Deserialize<LocalNotification>(LocalNotificationDetails());
+    localNotification = QelJsonConvert::DeserializePlayerPrefs<LocalNotification>(PP_KEY_IMMEDIATE_MESSAGES);
     if (localNotification.localNotificationDatas.empty())
         return;
     std::vector<LocalNotificationData*> unused;

@@ -141,7 +141,7 @@ std::optional<GoldPiggyBankModel> GoldPiggyBankManager::ReadStoredModel() const 
     const auto stored = Prefs::GetString(PIGGY_BANK_MODEL_KEY);
     if (stored.empty())
         return std::nullopt;
-    return QelJsonConvert::DeserializeObject<std::optional<GoldPiggyBankModel>>(stored);
+    return QelJsonConvert::DeserializeObject<std::optional<GoldPiggyBankModel>>(stored, {}, PIGGY_BANK_MODEL_KEY);
 }
 
 void GoldPiggyBankManager::Check() {

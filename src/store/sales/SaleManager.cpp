@@ -61,7 +61,7 @@ void SaleManager::LoadStoredSales() {
     const auto stored = Prefs::GetString(PP_SALE_KEY);
     if (stored.empty())
         return;
-    const auto sales = QelJsonConvert::DeserializeObject<std::vector<DailySale::SaleInfo>>(stored);
+    const auto sales = QelJsonConvert::DeserializeObject<std::vector<DailySale::SaleInfo>>(stored, {}, PP_SALE_KEY);
     localActiveSales.clear();
     for (const auto& sale : sales)
         if (DailySale::AddActive(sale))

@@ -29,7 +29,7 @@ constexpr std::array<LandmarkType, Village::MAX_LANDMARK> VILLAGE_ORDER{Landmark
 template <class T>
 T ReadRecord(const char* key) {
     const std::string text = Prefs::GetString(key);
-    return text.empty() ? T() : QelJsonConvert::DeserializeObject<T>(text, T());
+    return text.empty() ? T() : QelJsonConvert::DeserializeObject<T>(text, T(), key);
 }
 
 } // namespace
@@ -44,7 +44,8 @@ Village RaidManager::GetPlayerVillage() {
     const std::string text = Prefs::GetString(PP_PLAYER_VILLAGE);
     if (text.empty())
         return GetNewVillage();
-    std::optional<Village> village = QelJsonConvert::DeserializeObject<std::optional<Village>>(text, std::nullopt);
+    std::optional<Village> village =
+        QelJsonConvert::DeserializeObject<std::optional<Village>>(text, std::nullopt, PP_PLAYER_VILLAGE);
     if (village)
         return *village;
     // A record that cannot be read gives a new village. A player who has raided has been taught what a new village

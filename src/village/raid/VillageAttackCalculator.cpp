@@ -38,7 +38,8 @@ int Today() {
 
 AttackData VillageAttackCalculator::GetAttackData() {
     const std::string text = Prefs::GetString(PP_KEY_ATTACK_DATA);
-    const auto read = QelJsonConvert::DeserializeObject<std::optional<AttackData>>(text, std::nullopt);
+    const auto read =
+        QelJsonConvert::DeserializeObject<std::optional<AttackData>>(text, std::nullopt, PP_KEY_ATTACK_DATA);
     attackData = read.value_or(AttackData());
     return attackData;
 }
@@ -51,7 +52,7 @@ void VillageAttackCalculator::ResetAttackData() {
 // The weekly cap
 
 std::map<int, int> VillageAttackCalculator::AttackedGemsDayWise() {
-    return QelJsonConvert::DeserializeObject<std::map<int, int>>(Prefs::GetString(PP_KEY_ATTACK_COST), {});
+    return QelJsonConvert::DeserializePlayerPrefs<std::map<int, int>>(PP_KEY_ATTACK_COST);
 }
 
 void VillageAttackCalculator::SetAttackedGemsDayWise(const std::map<int, int>& dayWise) {
