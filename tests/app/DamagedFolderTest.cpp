@@ -14,14 +14,18 @@
 #include "support/Harness.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <charconv>
+#include <chrono>
+#include <csignal>
 #include <fstream>
 #include <optional>
 #include <span>
 #include <sstream>
+#include <thread>
 
 namespace zorbel::test {
 namespace {
@@ -64,7 +68,9 @@ pause
 /// What the store's small pouch pays.
 constexpr int SMALL_POUCH = 50;
 
-enum Kind { SaveFile, JsonFile };
+/// A report is only ever added to, and a journal of the save holds only what its last life had not yet put into it, so
+/// both take only the damages of what stands in their place.
+enum Kind { SaveFile, JsonFile, Journal, Report };
 
 struct StoredFile {
     const char* path;
@@ -74,6 +80,8 @@ struct StoredFile {
 const StoredFile FILES[] = {
     {"save.db", SaveFile},
     {"save-copy.db", SaveFile},
+    {"save.db-wal", Journal},
+    {"save.db-shm", Journal},
     {"settings.json"},
     {"services/app-store.json"},
     {"services/app-store-copy.json"},
@@ -91,6 +99,7 @@ const StoredFile FILES[] = {
     {"services/device-time.json"},
     {"cloud/identity-pool.json"},
     {"cloud/datasets.json"},
+    {"reports/events.jsonl", Report},
 };
 
 /// What the player still has after a start on the damaged folder; none for what must be as it was.
@@ -107,7 +116,7 @@ struct Damage {
     const char* saveKey = nullptr;
     Kept kept = {};
     /// What stands at the file's place in place of a file.
-    enum { File, Directory, LinkOutside, DanglingLink } place = File;
+    enum { File, Directory, LinkOutside, DanglingLink, Pipe } place = File;
 };
 
 std::string Half(const std::optional<std::string>& sound) {
@@ -134,11 +143,15 @@ const Damage DAMAGES[] = {
     {"Directory", nullptr, nullptr, {}, Damage::Directory},
     {"LinkOutside", nullptr, nullptr, {}, Damage::LinkOutside},
     {"DanglingLink", nullptr, nullptr, {}, Damage::DanglingLink},
+    // Read or written, a pipe would keep the game waiting for its other end.
+    {"Pipe", nullptr, nullptr, {}, Damage::Pipe},
 };
 
 /// The damages that mean something for a file of its kind: a save is a database, whose entries take the damages of
 /// JSON texts.
 bool Applies(const StoredFile& file, const Damage& damage) {
+    if (file.kind == Journal || file.kind == Report)
+        return damage.place != Damage::File;
     return file.kind == JsonFile || damage.saveKey == nullptr || std::string_view(file.path) == "save.db";
 }
 
@@ -206,10 +219,18 @@ public:
         std::_Exit(0);
     }
 
-    /// Waits for the end, and answers what went wrong.
+    /// Waits for the end, and answers what went wrong. A game that has not ended by then is taken to hang.
     std::vector<std::string> Faults() const {
         int status = 0;
-        waitpid(child, &status, 0);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(HANG_SECONDS);
+        while (waitpid(child, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(child, SIGKILL);
+                waitpid(child, &status, 0);
+                return {fmt::format("the game did not end within {} seconds", HANG_SECONDS)};
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
             return {fmt::format("the game crashed (status {})", status)};
         std::vector<std::string> faults;
@@ -220,6 +241,9 @@ public:
     }
 
 private:
+    /// Many times what a life takes on a busy machine.
+    static constexpr int HANG_SECONDS = 120;
+
     fs::path report;
     pid_t child;
 };
@@ -260,6 +284,8 @@ void LayOutDamaged(const Row& row, const fs::path& sound, const fs::path& rowFol
         fs::remove(damaged);
         if (damage.place == Damage::Directory)
             fs::create_directories(damaged / "inside");
+        else if (damage.place == Damage::Pipe)
+            mkfifo(damaged.c_str(), 0600);
         else
             fs::create_symlink(damage.place == Damage::LinkOutside ? outside : rowFolder / "nowhere", damaged);
     }
@@ -321,8 +347,11 @@ TEST(DamagedFolder, EachFileDamagedEachWayCostsOnlyWhatItHeld) {
                            fmt::format("{} is not in the purchase history", id));
                 expect(AppStore::Get().Holdings().empty(), "the store still holds a purchase");
             };
-            lives.emplace_back(
-                &row, std::make_unique<Life>(rowFolder / "data", START, check, row.damage->place != Damage::File));
+            // The game may stop on a folder or a link where a file should be, naming its folder. A pipe is damage
+            // like any other, as is whatever stands where a journal of the save or a report would be.
+            const bool mayStop =
+                row.damage->place != Damage::File && row.damage->place != Damage::Pipe && row.file->kind != Report;
+            lives.emplace_back(&row, std::make_unique<Life>(rowFolder / "data", START, check, mayStop));
         }
         for (std::size_t i = 0; i < lives.size(); ++i) {
             const Row& row = *lives[i].first;
@@ -333,7 +362,8 @@ TEST(DamagedFolder, EachFileDamagedEachWayCostsOnlyWhatItHeld) {
             // What was set aside or left out is told in the game's own log.
             const std::string log = Files::Read(rowFolder / "data/zorbel.log").value_or("");
             const std::string_view file = row.file->path, way = row.damage->name;
-            if (file == "save.db" && !row.damage->saveKey && row.damage->place == Damage::File)
+            if (file == "save.db" && !row.damage->saveKey &&
+                (row.damage->place == Damage::File || row.damage->place == Damage::Pipe))
                 EXPECT_THAT(log, testing::HasSubstr("save-damaged-1.db"));
             if (file == "settings.json" && row.damage->place == Damage::File && way != "WrongTypes")
                 EXPECT_THAT(log, testing::HasSubstr("settings.json is broken"));

@@ -17,6 +17,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
+#include <sys/stat.h>
 
 #include <atomic>
 
@@ -243,6 +244,19 @@ TEST_F(StoryVideoTest, AFileThatIsNoVideoLeadsToTheMenu) {
     Files::Write(stored, "<html>Sign in to this network</html>");
     game.Run("start \n wait 4 \n expect Buttons/Play \n expect-no Loader");
     EXPECT_TRUE(IsIn(Constants::Levels::MENU));
+}
+
+// Opened, a pipe would keep the player waiting for its other end: it is no video, and the video is fetched in its
+// place.
+TEST_F(StoryVideoTest, APipeInTheVideosPlaceIsNoVideo) {
+    MakeClip(clip);
+    create_directories(stored.parent_path());
+    ASSERT_EQ(mkfifo(stored.c_str(), 0600), 0);
+    SettingsFile::Set("videoUrl", Url("clip"));
+    game.Start();
+    ASSERT_TRUE(LoopbackServer::RunUntil([] { return VideoLoader::Instance()->IsFileExistLocally; }));
+    EXPECT_TRUE(Files::IsPlainFile(stored));
+    game.Run("wait-for Buttons/Play 15");
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
 
 namespace zorbel::Files {
 namespace {
@@ -13,7 +12,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int CREATE_ANEW = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-constexpr int ADD_TO_END = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC;
+// Opening a pipe or a device planted in a file's place would wait for its other end, which may never come; without
+// waiting, the opening either fails or gives a handle that is then found not to be a plain file.
+constexpr int ADD_TO_END = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+constexpr int READ_NOW = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
 
 /// Opens a file that this call has made, so that a link planted under its name is never followed and a file already
 /// there is never written into. Whatever held the name before, left by a write cut short or put there by someone else,
@@ -32,6 +34,18 @@ int CreateAnew(const fs::path& file) {
 bool IsOwnFile(int handle) {
     struct stat status{};
     return fstat(handle, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1;
+}
+
+bool ReadAll(int handle, std::string& bytes) {
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = read(handle, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return got == 0;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
 }
 
 bool WriteAll(int handle, std::string_view bytes) {
@@ -53,15 +67,24 @@ bool Exists(const fs::path& path) {
     return fs::exists(path, error);
 }
 
-std::optional<std::string> Read(const fs::path& path) {
+bool IsPlainFile(const fs::path& path) {
     std::error_code error;
-    const auto size = fs::file_size(path, error);
-    if (error)
+    return fs::is_regular_file(fs::symlink_status(path, error));
+}
+
+std::optional<std::string> Read(const fs::path& path) {
+    const int handle = open(path.c_str(), READ_NOW);
+    if (handle < 0)
         return std::nullopt;
-    std::string bytes(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
-        return std::nullopt;
-    return bytes;
+    struct stat status{};
+    std::string bytes;
+    bool whole = fstat(handle, &status) == 0 && S_ISREG(status.st_mode);
+    if (whole) {
+        bytes.reserve(static_cast<std::size_t>(status.st_size));
+        whole = ReadAll(handle, bytes);
+    }
+    close(handle);
+    return whole ? std::optional(std::move(bytes)) : std::nullopt;
 }
 
 bool Write(const fs::path& path, std::string_view bytes) {
@@ -88,10 +111,12 @@ bool Append(const fs::path& path, std::string_view bytes) {
     fs::create_directories(path.parent_path(), error);
     int handle = open(path.c_str(), ADD_TO_END, 0666);
     if (handle >= 0 && !IsOwnFile(handle)) {
-        // A second name of a file elsewhere: the name is taken away and the file made anew, as a link is.
+        // A second name of a file elsewhere, or a pipe that someone reads: the name is taken away and the file made
+        // anew, as a link is.
         close(handle);
         handle = CreateAnew(path);
-    } else if (handle < 0 && errno == ELOOP) {
+    } else if (handle < 0 && (errno == ELOOP || errno == ENXIO)) {
+        // A link, or a pipe that no one reads.
         handle = CreateAnew(path);
     }
     if (handle < 0)

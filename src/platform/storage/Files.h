@@ -9,6 +9,10 @@
 namespace zorbel::Files {
 
 bool Exists(const std::filesystem::path& path);
+/// A file of its own at the path: not a link, a folder, a pipe or a device.
+bool IsPlainFile(const std::filesystem::path& path);
+/// Nothing for anything but a plain file, or a link to one: a pipe or a device planted in a file's place is never
+/// waited on.
 std::optional<std::string> Read(const std::filesystem::path& path);
 /// Makes the folders on the way and replaces the file in one step, so a reader never finds half of it. The bytes go
 /// into a file of its own making beside it, never through a link or into a file already there, so a link planted at the

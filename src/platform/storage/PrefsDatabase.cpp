@@ -1,5 +1,6 @@
 #include "platform/storage/PrefsDatabase.h"
 
+#include "platform/core/Log.h"
 #include "platform/storage/Files.h"
 
 #include <sqlite3.h>
@@ -23,6 +24,23 @@ int Check(sqlite3* connection, int result) {
 void RemoveJournal(const fs::path& file) {
     for (const char* suffix : JOURNAL_SUFFIXES)
         Files::Remove(file.string() + suffix);
+}
+
+/// The database must be a file of its own: a link would lead its writes elsewhere, and a pipe or a device would keep
+/// its first read waiting for ever. A journal that is not a file holds nothing of it, so whatever stands under its name
+/// is taken away, as a new database's journal is; a link goes and what it leads to stays.
+const fs::path& RequirePlainFile(const fs::path& file) {
+    if (!Files::IsPlainFile(file))
+        throw PrefsDatabase::Damaged(file.string() + " is not a plain file");
+    for (const char* suffix : JOURNAL_SUFFIXES) {
+        const fs::path journal = file.string() + suffix;
+        std::error_code error;
+        if (fs::exists(fs::symlink_status(journal, error)) && !Files::IsPlainFile(journal)) {
+            Log::Warning("{} is not a file of the saved game's own, so it is taken away", journal.string());
+            Files::Remove(journal);
+        }
+    }
+    return file;
 }
 
 class Statement {
@@ -102,7 +120,7 @@ void PrefsDatabase::Move(const fs::path& from, const fs::path& to) {
     fs::rename(from, to);
 }
 
-PrefsDatabase::PrefsDatabase(const fs::path& file) : PrefsDatabase(file, SQLITE_OPEN_READWRITE) {
+PrefsDatabase::PrefsDatabase(const fs::path& file) : PrefsDatabase(RequirePlainFile(file), SQLITE_OPEN_READWRITE) {
     // Read before anything is written, so that a damaged file can be set aside as it was found.
     {
         Statement check(connection.get(), "PRAGMA quick_check");

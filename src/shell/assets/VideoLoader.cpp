@@ -62,7 +62,7 @@ std::filesystem::path VideoLoader::GetVideoPath() const {
 }
 
 bool VideoLoader::IsVideoExistLocally() const {
-    return Files::Exists(GetVideoPath());
+    return Files::IsPlainFile(GetVideoPath());
 }
 
 void VideoLoader::UpdateLocalFileStatus() {

@@ -5,6 +5,7 @@
 #include "support/Harness.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <thread>
@@ -23,6 +24,9 @@ TEST(Files, AnswerFailuresWithNothingAndReplaceWholeFiles) {
 
     EXPECT_FALSE(Files::Write(folder / "file/inside", "x"));
     EXPECT_FALSE(Files::Read(folder));
+    // A pipe is not waited on.
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(Files::Read(folder / "pipe"));
     EXPECT_TRUE(Files::Remove(test::DataFolder() / "a"));
     EXPECT_FALSE(Files::Exists(folder / "file"));
     EXPECT_TRUE(Files::Remove(test::DataFolder() / "a"));
@@ -81,6 +85,8 @@ TEST(Files, AnAppendAddsToItsOwnFileAndNeverGoesThroughALink) {
         {"a link", [&] { fs::create_symlink(outside / "notes", file); }, ""},
         {"a dangling link", [&] { fs::create_symlink(outside / "nowhere", file); }, ""},
         {"a second name of an outside file", [&] { fs::create_hard_link(outside / "notes", file); }, ""},
+        // Opened to be written, a pipe would keep the game waiting for a reader; read, for a writer.
+        {"a pipe", [&] { mkfifo(file.c_str(), 0600); }, ""},
     };
     for (const auto& [planted, plant, kept] : cases) {
         Files::Remove(test::DataFolder());
