@@ -116,7 +116,7 @@ struct Damage {
     const char* saveKey = nullptr;
     Kept kept = {};
     /// What stands at the file's place in place of a file.
-    enum { File, Directory, LinkOutside, DanglingLink, Pipe } place = File;
+    enum { File, Directory, LinkOutside, DanglingLink, Pipe, FolderLinkOutside } place = File;
 };
 
 std::string Half(const std::optional<std::string>& sound) {
@@ -145,11 +145,20 @@ const Damage DAMAGES[] = {
     {"DanglingLink", nullptr, nullptr, {}, Damage::DanglingLink},
     // Read or written, a pipe would keep the game waiting for its other end.
     {"Pipe", nullptr, nullptr, {}, Damage::Pipe},
+    // The file's folder is moved outside, and a link to it left in its place.
+    {"FolderLinkOutside", nullptr, nullptr, {}, Damage::FolderLinkOutside},
 };
 
 /// The damages that mean something for a file of its kind: a save is a database, whose entries take the damages of
 /// JSON texts.
 bool Applies(const StoredFile& file, const Damage& damage) {
+    // Once for each folder of the data folder's own.
+    if (damage.place == Damage::FolderLinkOutside) {
+        const fs::path folder = fs::path(file.path).parent_path();
+        return !folder.empty() && &file == &*std::ranges::find_if(FILES, [&](const StoredFile& each) {
+            return fs::path(each.path).parent_path() == folder;
+        });
+    }
     if (file.kind == Journal || file.kind == Report)
         return damage.place != Damage::File;
     return file.kind == JsonFile || damage.saveKey == nullptr || std::string_view(file.path) == "save.db";
@@ -280,6 +289,10 @@ void LayOutDamaged(const Row& row, const fs::path& sound, const fs::path& rowFol
         PrefsDatabase::Create(damaged, entries);
     } else if (damage.place == Damage::File) {
         Files::Write(damaged, damage.make(soundText));
+    } else if (damage.place == Damage::FolderLinkOutside) {
+        const fs::path moved = rowFolder / ("moved-" + damaged.parent_path().filename().string());
+        fs::rename(damaged.parent_path(), moved);
+        fs::create_symlink(moved, damaged.parent_path());
     } else {
         fs::remove(damaged);
         if (damage.place == Damage::Directory)

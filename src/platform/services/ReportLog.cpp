@@ -27,7 +27,7 @@ void ReportLog::Append(std::string_view kind, Value data) const {
     if (error)
         std::filesystem::create_directories(file.parent_path(), error);
     else if (size + line.size() > MAX_BYTES)
-        std::filesystem::rename(file, Path(OLD), error);
+        Files::Move(file, Path(OLD));
     Files::Append(file, line);
 }
 

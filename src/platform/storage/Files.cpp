@@ -1,5 +1,7 @@
 #include "platform/storage/Files.h"
 
+#include "platform/storage/Paths.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -87,7 +89,28 @@ std::optional<std::string> Read(const fs::path& path) {
     return whole ? std::optional(std::move(bytes)) : std::nullopt;
 }
 
+bool LeadsOut(const fs::path& path) {
+    const fs::path data = Paths::Data();
+    const fs::path within = path.lexically_normal().lexically_relative(data.lexically_normal());
+    if (within.empty() || *within.begin() == "..")
+        return false;
+    // The folders on the way, whichever exist: the rest are made as folders of their own.
+    fs::path folder = data;
+    for (const fs::path& part : within.parent_path()) {
+        folder /= part;
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(folder, error);
+        if (!fs::exists(status))
+            return false;
+        if (!fs::is_directory(status))
+            return true;
+    }
+    return false;
+}
+
 bool Write(const fs::path& path, std::string_view bytes) {
+    if (LeadsOut(path))
+        return false;
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
     const fs::path partial = path.string() + ".part";
@@ -107,6 +130,8 @@ bool Write(const fs::path& path, std::string_view bytes) {
 }
 
 bool Append(const fs::path& path, std::string_view bytes) {
+    if (LeadsOut(path))
+        return false;
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
     int handle = open(path.c_str(), ADD_TO_END, 0666);
@@ -125,7 +150,17 @@ bool Append(const fs::path& path, std::string_view bytes) {
     return close(handle) == 0 && written;
 }
 
+bool Move(const fs::path& from, const fs::path& to) {
+    if (LeadsOut(from) || LeadsOut(to))
+        return false;
+    std::error_code error;
+    fs::rename(from, to, error);
+    return !error;
+}
+
 bool Remove(const fs::path& path) {
+    if (LeadsOut(path))
+        return false;
     std::error_code error;
     fs::remove_all(path, error);
     return !error;

@@ -6,6 +6,9 @@
 #include <string_view>
 
 /// Whole files as bytes. Nothing here throws: a failure is answered with nothing or false.
+///
+/// Within the data folder, nothing is written, added to or moved through a folder on the way that is a link: the link
+/// could lead anywhere, so such a path is refused as a whole, and what it leads to is left alone.
 namespace zorbel::Files {
 
 bool Exists(const std::filesystem::path& path);
@@ -21,6 +24,10 @@ bool Write(const std::filesystem::path& path, std::string_view bytes);
 /// Adds the bytes at the end of the file, making it and the folders on the way when they are missing. A link planted at
 /// the path, or a second name of another file, is replaced by a file of its own and never written through.
 bool Append(const std::filesystem::path& path, std::string_view bytes);
+/// Renames a file or a folder in one step, replacing whatever stands under the new name.
+bool Move(const std::filesystem::path& from, const std::filesystem::path& to);
+/// Whether the path lies in the data folder behind a folder on the way that is not a folder of its own.
+bool LeadsOut(const std::filesystem::path& path);
 /// Removes a file, or a folder with all that it holds. True when nothing is left.
 bool Remove(const std::filesystem::path& path);
 

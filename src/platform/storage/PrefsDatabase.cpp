@@ -115,9 +115,10 @@ void PrefsDatabase::Create(const fs::path& file, const Entries& entries) {
 void PrefsDatabase::Move(const fs::path& from, const fs::path& to) {
     RemoveJournal(to);
     for (const char* suffix : JOURNAL_SUFFIXES)
-        if (Files::Exists(from.string() + suffix))
-            fs::rename(from.string() + suffix, to.string() + suffix);
-    fs::rename(from, to);
+        if (Files::Exists(from.string() + suffix) && !Files::Move(from.string() + suffix, to.string() + suffix))
+            throw std::runtime_error(fmt::format("{}{} cannot be moved", from.string(), suffix));
+    if (!Files::Move(from, to))
+        throw std::runtime_error(fmt::format("{} cannot be moved to {}", from.string(), to.string()));
 }
 
 PrefsDatabase::PrefsDatabase(const fs::path& file) : PrefsDatabase(RequirePlainFile(file), SQLITE_OPEN_READWRITE) {

@@ -35,8 +35,7 @@ fs::path SetAside(const fs::path& damaged) {
         std::error_code error;
         if (fs::exists(fs::symlink_status(kept, error)))
             continue;
-        fs::rename(damaged, kept, error);
-        return error ? fs::path() : kept;
+        return Files::Move(damaged, kept) ? kept : fs::path();
     }
 }
 

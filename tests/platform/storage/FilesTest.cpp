@@ -102,6 +102,38 @@ TEST(Files, AnAppendAddsToItsOwnFileAndNeverGoesThroughALink) {
     }
 }
 
+// A folder on the way within the data folder is replaced by a link, which could lead anywhere: nothing is written,
+// added, moved or removed through it. A link above the data folder is the player's own, and followed.
+TEST(Files, NothingGoesThroughAFolderOnTheWayThatIsALink) {
+    namespace fs = std::filesystem;
+    const fs::path outside = test::DataFolder().string() + "-outside", folder = test::DataFolder() / "services",
+                   file = folder / "app-store.json";
+    const std::pair<const char*, std::function<bool()>> operations[] = {
+        {"write", [&] { return Files::Write(file, "{}"); }},
+        {"write deeper", [&] { return Files::Write(folder / "more/app-store.json", "{}"); }},
+        {"append", [&] { return Files::Append(file, "{}"); }},
+        {"move", [&] { return Files::Move(file, folder / "app-store-damaged-1.json"); }},
+        {"move into", [&] { return Files::Move(test::DataFolder() / "kept.json", file); }},
+        {"remove", [&] { return Files::Remove(file); }},
+    };
+    for (const auto& [operation, run] : operations) {
+        Files::Remove(test::DataFolder());
+        Files::Remove(outside);
+        Files::Write(outside / "app-store.json", "the player's own");
+        Files::Write(test::DataFolder() / "kept.json", "{}");
+        fs::create_symlink(outside, folder);
+        EXPECT_FALSE(run()) << operation;
+        EXPECT_EQ(Files::Read(outside / "app-store.json"), "the player's own") << operation;
+        EXPECT_THAT(std::vector(fs::directory_iterator(outside), {}), testing::SizeIs(1)) << operation;
+    }
+    const fs::path above = test::DataFolder().string() + "-above";
+    fs::create_symlink(outside, above);
+    EXPECT_TRUE(Files::Write(above / "picture.png", "png"));
+    EXPECT_EQ(Files::Read(outside / "picture.png"), "png");
+    Files::Remove(above);
+    Files::Remove(outside);
+}
+
 TEST(Log, TakesWholeLinesFromEveryThread) {
     const auto path = test::DataFolder() / "game.log";
     Log::OpenFile(path);
