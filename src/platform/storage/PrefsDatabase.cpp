@@ -166,6 +166,10 @@ void PrefsDatabase::Write(const Entries& entries, const Keys& keys) {
     }
 }
 
+bool PrefsDatabase::IsReadOnly() const {
+    return sqlite3_db_readonly(connection.get(), "main") == 1;
+}
+
 void PrefsDatabase::WriteKeys(Writing& writing, const Entries& entries, const Keys& keys) {
     Statement& put = writing.put;
     Statement& remove = writing.remove;

@@ -36,6 +36,9 @@ public:
     Entries ReadAll();
     /// Brings the given keys in line with `entries`, all or none.
     void Write(const Entries& entries, const Keys& keys);
+    /// Opened only to be read, as a file that could not be written when it was opened is, and so for as long as it is
+    /// open.
+    bool IsReadOnly() const;
 
 private:
     struct Closer {

@@ -1,6 +1,7 @@
 #include "platform/storage/SavedGame.h"
 
 #include "platform/core/Log.h"
+#include "platform/scene/Time.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Paths.h"
 
@@ -18,6 +19,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* SAVE_FILE = "save.db";
 constexpr const char* COPY_FILE = "save-copy.db";
+/// How often a save that was opened only to be read is opened anew once it can be written.
+constexpr double REOPEN_SECONDS = 5;
 
 std::runtime_error Unusable(const fs::path& folder, std::string_view reason) {
     return std::runtime_error(
@@ -64,7 +67,8 @@ PrefsDatabase::Entries SavedGame::Load() {
     std::optional<fs::path> keptSave;
     if (Files::Exists(save)) {
         try {
-            return database.emplace(save).ReadAll();
+            database = std::make_unique<PrefsDatabase>(save);
+            return database->ReadAll();
         } catch (const PrefsDatabase::Damaged&) {
             database.reset();
         }
@@ -93,7 +97,8 @@ PrefsDatabase::Entries SavedGame::Load() {
     else
         recoveryMessage = fmt::format("The saved game was damaged and had no copy, {}. The damaged file is kept as {}.",
                                       lost, keptSave->string());
-    return database.emplace(save).ReadAll();
+    database = std::make_unique<PrefsDatabase>(save);
+    return database->ReadAll();
 }
 
 SavedGame::Restored SavedGame::Restore() {
@@ -123,7 +128,25 @@ fs::path SavedGame::SetAside(const fs::path& damaged) const {
 
 void SavedGame::Write(const PrefsDatabase::Entries& entries, const PrefsDatabase::Keys& keys) {
     copyIsBehind = true;
+    if (database->IsReadOnly())
+        ReopenIfWritable();
     database->Write(entries, keys);
+}
+
+void SavedGame::ReopenIfWritable() {
+    // Whether the file can be written is asked of the system, which costs nothing, and the opening, which reads the
+    // whole file through, is tried only once in a while.
+    const fs::path save = folder / SAVE_FILE;
+    if (access(save.c_str(), W_OK) != 0 || Time::Real() < nextReopen)
+        return;
+    nextReopen = Time::Real() + REOPEN_SECONDS;
+    try {
+        database = std::make_unique<PrefsDatabase>(save);
+        Log::Info("The saved game can be written again, so it is opened anew");
+    } catch (const std::runtime_error& error) {
+        // The one opened before stays, and the write fails as it would have.
+        Log::Warning("The saved game could not be opened anew: {}", error.what());
+    }
 }
 
 void SavedGame::KeepCopy(const PrefsDatabase::Entries& entries) {

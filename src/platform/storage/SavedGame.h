@@ -3,6 +3,7 @@
 #include "platform/storage/PrefsDatabase.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -43,15 +44,19 @@ private:
     };
 
     PrefsDatabase::Entries Load();
+    /// Opens the save anew if it was opened only to be read and can now be written, at most once in a while.
+    void ReopenIfWritable();
     /// Makes a new save from the copy, or an empty one.
     Restored Restore();
     std::filesystem::path SetAside(const std::filesystem::path& damaged) const;
 
     std::filesystem::path folder;
     FolderLock lock;
-    std::optional<PrefsDatabase> database;
+    std::unique_ptr<PrefsDatabase> database;
     std::string recoveryMessage;
     bool copyIsBehind = true;
+    /// When a save opened only to be read may next be opened anew.
+    double nextReopen = 0;
 };
 
 } // namespace zorbel

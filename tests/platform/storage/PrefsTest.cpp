@@ -367,6 +367,34 @@ TEST_F(PrefsOnDisk, AStoreThatCannotBeWrittenIsReportedAndLeftAsItWas) {
     EXPECT_EQ(Prefs::GetInt("coins"), 7);
 }
 
+// The save could not be written when the game opened it, and can be later on: what the game kept meanwhile reaches it
+// then, and what waited for the disk is told once.
+TEST_F(PrefsOnDisk, ASaveThatWasReadOnlyWhenOpenedTakesTheWritesOnceItCanBeWritten) {
+    SaveCoins(7);
+    int stored = 0;
+    {
+        const ReadOnly readOnlySave(save);
+        if (!readOnlySave.works)
+            GTEST_SKIP() << "this file system cannot make a file read-only";
+        Open();
+        Prefs::SetInt("coins", 8);
+        Prefs::WhenStored([&] { ++stored; });
+        test::RunSeconds(3);
+        EXPECT_EQ(stored, 0);
+        EXPECT_THAT(problems, ElementsAre(HasSubstr("cannot be saved")));
+    }
+    test::RunSeconds(2);
+    EXPECT_EQ(stored, 1);
+    EXPECT_EQ(PrefsDatabase(save).ReadAll().at("coins"), PrefsDatabase::Entry(std::int64_t{8}));
+    Prefs::SetInt("coins", 9);
+    test::RunFrames(1);
+    Prefs::Close();
+    EXPECT_EQ(stored, 1);
+    EXPECT_THAT(problems, ElementsAre(HasSubstr("cannot be saved")));
+    Open();
+    EXPECT_EQ(Prefs::GetInt("coins"), 9);
+}
+
 TEST_F(PrefsOnDisk, ASecondCopyOfTheGameIsRefusedAndTouchesNothing) {
     Open();
     Prefs::SetInt("coins", 3);
