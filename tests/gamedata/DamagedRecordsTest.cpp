@@ -210,8 +210,7 @@ TEST_P(DamagedRecordsTest, OneDamagedRecordCostsNoOther) {
     const StoredRecord& damaged = RECORDS[std::get<0>(GetParam())];
     const Damage& damage = DAMAGES[std::get<1>(GetParam())];
     const std::optional<std::string> text = DamagedText(damaged, damage);
-    if (!text)
-        GTEST_SKIP() << "the record has no field of its own to damage";
+    ASSERT_TRUE(text);
     Game game;
     game.Run("pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 90 \n pref Gems 500 \n pref Lifes 5 \n"
              "pref LiveOpsManager.NewEventsAdded true");
@@ -263,10 +262,17 @@ std::string NameOf(const testing::TestParamInfo<std::tuple<int, int>>& info) {
     return name + DAMAGES[std::get<1>(info.param)].name;
 }
 
-INSTANTIATE_TEST_SUITE_P(EachRecord, DamagedRecordsTest,
-                         testing::Combine(testing::Range(0, static_cast<int>(std::size(RECORDS))),
-                                          testing::Range(0, static_cast<int>(std::size(DAMAGES)))),
-                         NameOf);
+/// Each record with each damage that means something for it.
+std::vector<std::tuple<int, int>> Rows() {
+    std::vector<std::tuple<int, int>> rows;
+    for (int record = 0; record < std::ssize(RECORDS); ++record)
+        for (int damage = 0; damage < std::ssize(DAMAGES); ++damage)
+            if (DamagedText(RECORDS[record], DAMAGES[damage]))
+                rows.emplace_back(record, damage);
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRecord, DamagedRecordsTest, testing::ValuesIn(Rows()), NameOf);
 
 } // namespace
 } // namespace zorbel::test
