@@ -1,0 +1,42 @@
+#include "platform/ui/UiEvents.h"
+#include "support/Game.h"
+#include "support/Harness.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+namespace zorbel::test {
+namespace {
+
+std::string Corners(const Rect& rect) {
+    return fmt::format("({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", rect.Min().x, rect.Min().y, rect.Max().x, rect.Max().y);
+}
+
+/// The first raid's lesson at each shape of screen: its message to tap a landmark covers neither a landmark nor the
+/// hand that points at one, nor the village's card above them.
+class RaidLesson : public testing::TestWithParam<Vec2i> {};
+
+TEST_P(RaidLesson, LeavesTheLandmarksAndTheHandInView) {
+    Game game(GetParam());
+    game.Run("greeters off \n pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 130 \n start \n wait-for Buttons/Play "
+             "\n wait 1 \n "
+             "tap Buttons/Play \n wait 10 \n tap Tabs/Village \n wait 3 \n tap 360 640 \n wait 1 \n "
+             "tap AttackMeter/Raid \n wait 2 \n tap 360 900 \n wait 1 \n tap RaidPurchase/Panel/Content/Raid \n "
+             "wait 5 \n expect \"Tap a landmark to attack it!\"");
+    const auto message = driver::Driver::FindVisible({"Tutorial/BottomRight"});
+    ASSERT_EQ(message.size(), 1u);
+    const Rect bubble = UiEvents::ScreenRect(*message[0]);
+    for (const char* part :
+         {"Root/Home", "Root/Farm", "Root/Snowman", "Root/Pond", "Tutorial/Hand/Point/Hand", "Village/Safe/Opponent"}) {
+        const auto shown = driver::Driver::FindVisible({part});
+        ASSERT_FALSE(shown.empty()) << part;
+        const Rect rect = UiEvents::ScreenRect(*shown[0]);
+        EXPECT_FALSE(bubble.Overlaps(rect)) << part << " " << Corners(rect) << " under " << Corners(bubble);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, RaidLesson, testing::Values(Vec2i{1080, 1920}, Vec2i{1536, 2048}, Vec2i{1080, 2400}),
+                         [](const auto& info) { return fmt::format("At{}x{}", info.param.x, info.param.y); });
+
+} // namespace
+} // namespace zorbel::test
