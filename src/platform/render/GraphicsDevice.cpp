@@ -30,8 +30,10 @@ constexpr float DETAIL_MARGIN_BELOW = 0.07f, DETAIL_MARGIN_ABOVE = 0.02f;
 /// The side of the squares of texels whose opacity is noted.
 constexpr int OPAQUE_BLOCK = 16;
 /// A triangle drawn less cheaply than it might be, so that it joins the draw call before it, costs a few pixels more
-/// than the call would; a call holds at most this many such pixels.
-constexpr float SPARE_CALL_PIXELS = 8192;
+/// than the call would; a call holds at most this many such pixels. A call's setup falls on the drawing thread alone,
+/// while the pixels are shared among all the rasteriser's threads, and a small call costs that thread what some tens
+/// of thousands of pixels cost them.
+constexpr float SPARE_CALL_PIXELS = 65536;
 /// Runs of at most this many triangles are told apart triangle by triangle where their boxes overlap: a page's art
 /// drawn in turn with another's, such as buttons with their numbers, lies in runs whose boxes overlap far more often
 /// than their triangles do.
@@ -768,36 +770,44 @@ const std::vector<DeviceVertex>& GraphicsDevice::FitPages(const Geometry& geomet
     // The texture coordinates of banded pages, made to run over the strips held.
     fittedVertices = geometry.vertices;
     std::vector<bool> fitted(fittedVertices.size());
+    // The copy of a texture that holds only some of its strips, looked up once for each run.
+    const auto banded = [&](const Texture& texture) -> const Resident* {
+        const auto found = textures.find(texture.Data());
+        return found == textures.end() || found->second.strips == 0 ? nullptr : &found->second;
+    };
     // A coordinate moves with the rows of the strip that holds `at`, where it is sampled: a blended picture's
     // coordinates reach beyond its edges, which clamp them, and so beyond the strips held.
-    const auto fit = [&](const Texture& texture, float& v, float at) {
-        const auto found = textures.find(texture.Data());
-        if (found == textures.end() || found->second.strips == 0)
+    const auto fit = [](const Resident* resident, const Texture& texture, float& v, float at) {
+        if (!resident)
             return;
-        const Resident& resident = found->second;
         const auto height = static_cast<float>(texture.Height());
-        v = (RowInCopy(at * height, resident.strips, texture.Height()) + (v - at) * height) /
-            static_cast<float>(RowsHeld(resident, *texture.Data()));
+        v = (RowInCopy(at * height, resident->strips, texture.Height()) + (v - at) * height) /
+            static_cast<float>(RowsHeld(*resident, *texture.Data()));
     };
     for (const Geometry::Batch& batch : geometry.batches)
-        for (const Geometry::Run& run : batch.runs)
+        for (const Geometry::Run& run : batch.runs) {
+            const Texture &texture = batch.textures[run.slot], &second = batch.textures[run.secondSlot];
+            const Resident* ofTexture = banded(texture);
+            const Resident* ofSecond = run.shading & (Shading::MASK | Shading::BLEND) ? banded(second) : nullptr;
+            if (!ofTexture && !ofSecond)
+                continue;
             for (std::uint32_t i = run.firstIndex; i < run.firstIndex + run.indexCount; ++i) {
                 const std::uint32_t index = geometry.indices[i];
                 if (fitted[index])
                     continue;
                 fitted[index] = true;
                 DeviceVertex& vertex = fittedVertices[index];
-                fit(batch.textures[run.slot], vertex.uv.y, vertex.uv.y);
-                const Texture& second = batch.textures[run.secondSlot];
+                fit(ofTexture, texture, vertex.uv.y, vertex.uv.y);
                 if (run.shading & Shading::MASK)
-                    fit(second, vertex.secondUv.y, vertex.secondUv.y);
+                    fit(ofSecond, second, vertex.secondUv.y, vertex.secondUv.y);
                 if (run.shading & Shading::BLEND) {
                     const auto [top, bottom] = std::minmax({vertex.detail.y, vertex.detail.w});
-                    fit(second, vertex.secondUv.y, std::clamp(vertex.secondUv.y, top, bottom));
-                    fit(second, vertex.detail.y, vertex.detail.y);
-                    fit(second, vertex.detail.w, vertex.detail.w);
+                    fit(ofSecond, second, vertex.secondUv.y, std::clamp(vertex.secondUv.y, top, bottom));
+                    fit(ofSecond, second, vertex.detail.y, vertex.detail.y);
+                    fit(ofSecond, second, vertex.detail.w, vertex.detail.w);
                 }
             }
+        }
     return fittedVertices;
 }
 

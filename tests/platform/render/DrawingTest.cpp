@@ -746,17 +746,22 @@ TEST_P(Drawing, SmallArtAtSeveralSizesSharesACallAndLargeArtKeepsItsOwn) {
         for (int x = 1; x < STRIPES; x += 2)
             stripes.SetPixel(x, y, WHITE);
     const Sprite sprite{Texture(stripes)};
-    // Over the whole screen, enlarged and opaque; on it small copies at a half and a quarter of the size in turn.
+    // Enlarged and opaque over the whole screen and beyond, in all some 90 thousand pixels, more than a call spares,
+    // and then 40 thousand, which it spares; on it small copies at a half and a quarter of the size in turn.
+    float side = 3 * SIDE;
     Paint([&](DrawList& list) {
-        list.AddStretched(sprite, WHOLE, IN_PLACE, WHITE);
+        list.AddStretched(sprite, {(SIDE - side) / 2, (SIDE - side) / 2, side, side}, IN_PLACE, WHITE);
         for (int i = 0; i < 4; ++i) {
-            const float side = i % 2 ? STRIPES / 4 : STRIPES / 2;
-            list.AddStretched(sprite, {60, i * 25.f, side, side}, IN_PLACE, WHITE);
+            const float small = i % 2 ? STRIPES / 4 : STRIPES / 2;
+            list.AddStretched(sprite, {60, i * 25.f, small, small}, IN_PLACE, WHITE);
         }
     });
     const Color grey{0.5f, 0.5f, 0.5f};
     EXPECT_TRUE(Shows({{65, 5, grey}, {65, 30, grey}, {75, 60, grey}, {63, 78, grey}}));
     EXPECT_EQ(Graphics::DrawFrame(WHOLE).drawCalls, GetParam() ? 2 : 1);
+    side = 2 * SIDE;
+    EXPECT_TRUE(Shows({{65, 5, grey}, {65, 30, grey}, {75, 60, grey}, {63, 78, grey}}));
+    EXPECT_EQ(Graphics::DrawFrame(WHOLE).drawCalls, 1);
 }
 
 } // namespace
