@@ -582,6 +582,24 @@ TEST_P(LaidOutScreens, TheFlagChooserStandsAboveTheMapsBottomBar) {
     EXPECT_LE(grid.Max().y, title.Min().y) << Corners(grid) << " under " << Corners(title);
 }
 
+/// The strip below the other game's pop-up stands clear of the place where notices show, so that the notice of a
+/// link that cannot be opened does not lie over it.
+TEST_P(LaidOutScreens, TheOtherGamesStripStandsClearOfTheNotices) {
+    const LogCapture log;
+    const auto hosts = Instantiate(Resources::LoadTemplate("FoundationHosts"));
+    const auto toasts = hosts->Find("Toasts");
+    const auto notice = toasts->FindBelow("Toast");
+    ASSERT_TRUE(notice);
+    notice->FindBelow("Message")->GetComponent<Label>()->text = "A notice";
+    const auto promo = Laid("storeui", "CrossPromoUI");
+    RunSeconds(1);
+    const ShownForAWhile shown(*notice);
+    Layout::Rebuild(*toasts);
+    const Rect strip = OnCanvas(*promo->Find("Footer"), *canvas), place = OnCanvas(*notice, *toasts);
+    EXPECT_FALSE(strip.Overlaps(place)) << Corners(strip) << " against " << Corners(place);
+    Destroy(hosts);
+}
+
 INSTANTIATE_TEST_SUITE_P(, LaidOutScreens, testing::ValuesIn(SHAPES),
                          [](const auto& info) { return fmt::format("At{}x{}", info.param.first, info.param.second); });
 
