@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace zorbel {
 namespace {
 
@@ -40,6 +42,24 @@ TEST(GlyphAtlas, TheGlyphsOfTheTextsAreDrawnAheadJustAsTheGameDrawsOthers) {
                             page.pixels[((corner.y + y) * page.width + corner.x + x) * 4 + 3] != drawn.field.At(x, y);
                 EXPECT_EQ(differing, 0) << text;
             }
+        }
+    }
+}
+
+// A score or a count draws its letters one shape to a page, so the digits and the plain alphabet of each font lie on
+// one page drawn ahead.
+TEST(GlyphAtlas, EachFontsDigitsAndPlainLettersShareAPage) {
+    for (const Font font : {Font::Title(), Font::Body()}) {
+        const std::string text = "0123456789+-:% ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz";
+        std::optional<Texture> page;
+        for (const ShapedGlyph& glyph : ShapedText::Shape(RichText::Plain(text), font, false).glyphs) {
+            ASSERT_NE(glyph.typeface, nullptr);
+            const GlyphAtlas::Entry& entry = GlyphAtlas::Get(*glyph.typeface, glyph.id);
+            if (!entry.page)
+                continue;
+            if (!page)
+                page = entry.page;
+            EXPECT_TRUE(entry.page == *page) << "glyph " << glyph.id;
         }
     }
 }

@@ -11,8 +11,11 @@
 #include <hb.h>
 #include <zstd.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
+#include <vector>
 
 namespace zorbel::content {
 namespace {
@@ -45,6 +48,8 @@ std::set<char32_t> CharactersOf(std::string_view text) {
 struct Glyph {
     Typeface* typeface;
     std::uint32_t id;
+    /// The first character that it draws.
+    char32_t character;
 };
 
 /// Packs fields row by row into pages, as the game does.
@@ -84,18 +89,28 @@ void DrawGlyphs(const Folders& folders) {
 
     // By the typeface's key, so that the output does not depend on where anything lies in memory.
     std::map<std::pair<std::string, std::uint32_t>, Glyph> glyphs;
+    std::map<std::string, int> glyphsOf;
     for (const Font font : {Font::Title(), Font::Body()}) {
         for (const char32_t character : CharactersOf(*table)) {
             Typeface* typeface = font.TypefaceFor(character);
             hb_codepoint_t id = 0;
-            if (typeface && hb_font_get_nominal_glyph(typeface->Shaper(), character, &id))
-                glyphs.try_emplace({typeface->Key(), id}, Glyph{typeface, id});
+            if (typeface && hb_font_get_nominal_glyph(typeface->Shaper(), character, &id) &&
+                glyphs.try_emplace({typeface->Key(), id}, Glyph{typeface, id, character}).second)
+                ++glyphsOf[typeface->Key()];
         }
     }
+    // Each typeface's glyphs in the order of the characters that they draw, and the typefaces with the most glyphs
+    // first, so that the digits and the plain alphabet of each, which a score or a count draws side by side, begin
+    // where they fit on one page: a text whose letters lie on two pages costs the draw list twice the shapes.
+    std::vector<std::pair<std::pair<std::string, std::uint32_t>, Glyph>> order(glyphs.begin(), glyphs.end());
+    std::ranges::sort(order, {}, [&](const auto& each) {
+        const std::string& key = each.first.first;
+        return std::tuple(-glyphsOf.at(key), key, each.second.character);
+    });
 
     Pages pages;
     std::string index;
-    for (const auto& [key, glyph] : glyphs) {
+    for (const auto& [key, glyph] : order) {
         const GlyphAtlas::Picture picture = GlyphAtlas::Draw(*glyph.typeface, glyph.id);
         if (picture.field.pixels.empty())
             continue;
