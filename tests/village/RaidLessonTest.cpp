@@ -33,6 +33,19 @@ TEST_P(RaidLesson, LeavesTheLandmarksAndTheHandInView) {
         const Rect rect = UiEvents::ScreenRect(*shown[0]);
         EXPECT_FALSE(bubble.Overlaps(rect)) << part << " " << Corners(rect) << " under " << Corners(bubble);
     }
+    // Nothing of it takes a touch, so that a landmark's tap area reaching up under it still answers.
+    const auto inMessage = [&](const SceneObject* object) {
+        for (; object; object = object->Parent().Get())
+            if (object == message[0].Get())
+                return true;
+        return false;
+    };
+    for (const float across : {0.1f, 0.5f, 0.9f})
+        for (const float up : {0.2f, 0.5f, 0.8f}) {
+            const Vec2 point(bubble.x + bubble.width * across, bubble.y + bubble.height * up);
+            for (const SceneObject* object : UiEvents::ObjectsAt(point))
+                EXPECT_FALSE(inMessage(object)) << object->Path() << " takes touches at " << point.x << ", " << point.y;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(, RaidLesson, testing::Values(Vec2i{1080, 1920}, Vec2i{1536, 2048}, Vec2i{1080, 2400}),
