@@ -203,6 +203,7 @@ protected:
         ASSERT_TRUE(hand && hand->Find("Hand"));
         const std::pair<const char*, Ref<SceneObject>> parts[] = {
             {"bubble", shown[0]}, {"button", hint.Find("Okay")}, {"hand", hand->Find("Hand")}};
+        Vec2 bubbleLow, bubbleHigh;
         for (const auto& [part, object] : parts) {
             if (!object)
                 continue;
@@ -212,6 +213,15 @@ protected:
                 low = glm::min(low, at);
                 high = glm::max(high, at);
             }
+            if (object == parts[0].second) {
+                bubbleLow = low;
+                bubbleHigh = high;
+            }
+            // The button is the bubble's own: hanging under it, it reaches over the pet's head.
+            if (object == parts[1].second)
+                EXPECT_TRUE(glm::all(glm::greaterThanEqual(low, bubbleLow)) &&
+                            glm::all(glm::lessThanEqual(high, bubbleHigh)))
+                    << name << " button lies off its bubble";
             const std::string where = fmt::format("{} {} from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", name, part, low.x,
                                                   low.y, high.x, high.y);
             EXPECT_TRUE(low.x >= 0 && low.y >= 0 && high.x <= screen.x && high.y <= screen.y) << where;
