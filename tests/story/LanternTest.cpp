@@ -228,6 +228,17 @@ protected:
             if (object != parts[2].second)
                 EXPECT_FALSE(object->Rect()->ContainsWorldPoint(petMiddle)) << where << " covers the pet";
         }
+        // The bubble's tail comes down over the pet, wherever the screen's side pushed the bubble.
+        if (const auto tail = hint.Find("Tail")) {
+            float left = screen.x, right = 0;
+            for (const Vec3& corner : tail->Rect()->WorldCorners()) {
+                left = std::min(left, camera.WorldToScreenPoint(corner).x);
+                right = std::max(right, camera.WorldToScreenPoint(corner).x);
+            }
+            const float pet = camera.WorldToScreenPoint(petMiddle).x;
+            EXPECT_TRUE(pet >= left && pet <= right)
+                << name << " tail from " << left << " to " << right << " beside the pet at " << pet;
+        }
         const Vec3 fingertip = hand->Position();
         EXPECT_LT(glm::distance(Vec2(fingertip), Vec2(petMiddle)), petRadius) << name << " points beside the pet";
     }
