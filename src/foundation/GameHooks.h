@@ -18,8 +18,8 @@ struct GameHooks {
     static inline std::string (*languageCode)() = nullptr;
     /// The font that labels fall back to for the script of the language, or none.
     static inline Font (*scriptFallbackFont)() = nullptr;
-    /// The language's word for days, as a span of four days or more is written.
-    static inline std::string (*daysWord)() = nullptr;
+    /// A number of days as the language counts them, as a span of four days or more is written.
+    static inline std::string (*daysCount)(int days) = nullptr;
 
     // The sounds': the click of a kit button.
     static inline void (*buttonClick)() = nullptr;

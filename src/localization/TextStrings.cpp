@@ -50,7 +50,8 @@ const GameHooks::Fill fontFill{GameHooks::scriptFallbackFont, []() -> Font {
                                    const auto texts = TextStrings::Instance();
                                    return texts->CJK_UnicodeFont && texts->IsCJK() ? texts->CJK_UnicodeFont : Font();
                                }};
-const GameHooks::Fill daysFill{GameHooks::daysWord, [] { return TextStrings::Get(TextId::ID_DAYS); }};
+const GameHooks::Fill daysFill{GameHooks::daysCount,
+                               [](int days) { return TextStrings::GetFmt(TextId::ID_DAYS_COUNT, days); }};
 } // namespace
 
 void TextStrings::Init() {

@@ -25,7 +25,7 @@ TEST(GameHooks, TheWholeGameFillsEveryHookAndEachAnswersAsItsFeature) {
              {"isRightToLeft", GameHooks::isRightToLeft != nullptr},
              {"languageCode", GameHooks::languageCode != nullptr},
              {"scriptFallbackFont", GameHooks::scriptFallbackFont != nullptr},
-             {"daysWord", GameHooks::daysWord != nullptr},
+             {"daysCount", GameHooks::daysCount != nullptr},
              {"isContinuedSession", GameHooks::isContinuedSession != nullptr},
              {"testerWantsDeviceTime", GameHooks::testerWantsDeviceTime != nullptr},
              {"randomPlayerName", GameHooks::randomPlayerName != nullptr},
@@ -45,8 +45,8 @@ TEST(GameHooks, TheWholeGameFillsEveryHookAndEachAnswersAsItsFeature) {
     EXPECT_EQ(GameHooks::isRightToLeft(), TextStrings::IsRTL());
     EXPECT_EQ(GameHooks::languageCode(), TextStrings::Instance()->LanguageCode);
     EXPECT_FALSE(GameHooks::scriptFallbackFont());
-    EXPECT_EQ(GameHooks::daysWord(), TextStrings::Get(TextId::ID_DAYS));
-    EXPECT_FALSE(GameHooks::daysWord().empty());
+    EXPECT_EQ(GameHooks::daysCount(5), TextStrings::GetFmt(TextId::ID_DAYS_COUNT, 5));
+    EXPECT_EQ(GameHooks::daysCount(5), "5 days");
     EXPECT_EQ(GameHooks::isContinuedSession(), LocalAnalytics::Instance()->IsContinuedSession);
     EXPECT_FALSE(GameHooks::testerWantsDeviceTime());
     EXPECT_FALSE(GameHooks::randomPlayerName().empty());

@@ -83,5 +83,33 @@ TEST_F(VeteranPopUp, GoldNamesTheYearsAndMarksTheLowerCrownsCollected) {
     EXPECT_TRUE(AppConfig::CheckRewardTaken(CrownType::BRONZE));
 }
 
+// The years played and the hours of endless lives are counted as the language counts them: Japanese puts its counter
+// right after the number, and Arabic takes one hour's word after 24, as after every count from eleven on.
+TEST_F(VeteranPopUp, CountsItsYearsAndHoursAsTheLanguageDoes) {
+    struct Case {
+        const char* language;
+        int days;
+        const char* played;
+        const char* lives;
+    };
+    const Case cases[] = {
+        {"JA", 100, "100", "+1時間"},
+        {"JA", 365 + 40, "1年", "+24時間"},
+        {"JA", 3 * 365 + 10, "3年", "+24時間"},
+    };
+    for (const auto& [language, days, played, lives] : cases) {
+        TextStrings::Instance()->Initialize(language);
+        const auto popup = OpenAtDay(days);
+        ASSERT_TRUE(popup) << language << " " << days;
+        EXPECT_EQ(popup->exactDays->Get(), played) << language << " " << days;
+        EXPECT_EQ(Rows(*popup)[1], lives) << language << " " << days;
+    }
+    TextStrings::Instance()->Initialize("AR");
+    const auto popup = OpenAtDay(365 + 40);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(Rows(*popup)[1], "+24 " + TextStrings::Get(TextId::ID_HOUR));
+    TextStrings::Instance()->Initialize("EN");
+}
+
 } // namespace
 } // namespace zorbel::test

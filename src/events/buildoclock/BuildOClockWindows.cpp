@@ -127,8 +127,8 @@ void BuildOClockRewardUI::SetupUI(const std::vector<GiftReward>& rewards) {
             RewardCountParent[slot]->SetActive(false);
             InfiniteBanner[slot]->SetActive(true);
             InfiniteSymbol[slot]->SetActive(true);
-            const auto unit = gift.quantity < HOURS_FROM_MINUTES ? TextId::ID_HOUR : TextId::ID_HOURS;
-            InfiniteHoursText[slot]->Set(fmt::format("{} {}", gift.quantity / 60, TextStrings::Get(unit)));
+            const auto hoursRow = gift.quantity < HOURS_FROM_MINUTES ? TextId::ID_HOUR_COUNT : TextId::ID_HOURS_COUNT;
+            InfiniteHoursText[slot]->Set(TextStrings::GetFmt(hoursRow, gift.quantity / 60));
         } else {
             RewardCountParent[slot]->SetActive(true);
             RewardCount[slot]->Set(std::to_string(gift.quantity));
@@ -176,7 +176,7 @@ void BuildOClockIntroUI::Show() {
 }
 
 void BuildOClockTimer::OnStart() {
-    TimerText->Set(std::to_string(BuildOClockManager::GetEventDuration() / 1440) + TextStrings::Get(TextId::ID_DAYS));
+    TimerText->Set(TextStrings::GetFmt(TextId::ID_DAYS_COUNT, BuildOClockManager::GetEventDuration() / 1440));
 }
 
 void BuildOClockTimer::QelUpdate() {

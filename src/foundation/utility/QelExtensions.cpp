@@ -64,7 +64,7 @@ std::string ToQelString(TimeSpan span) {
     constexpr int DAYS_SHOWN_FROM = 4;
     span = std::max(span, TimeSpan::Zero());
     if (span.Days() >= DAYS_SHOWN_FROM)
-        return Format("{0} {1}", span.Days(), GameHooks::daysWord ? GameHooks::daysWord() : std::string());
+        return GameHooks::daysCount ? GameHooks::daysCount(span.Days()) : Format("{0} days", span.Days());
     if (span.TotalHours() >= 1)
         return Format("{0:00}:{1:00}:{2:00}", static_cast<int>(span.TotalHours()), span.Minutes(), span.Seconds());
     return Format("{0:00}:{1:00}", span.Minutes(), span.Seconds());

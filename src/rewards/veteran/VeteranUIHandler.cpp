@@ -98,8 +98,8 @@ void VeteranUIHandler::SetUI() {
     };
     show(COINS, "+" + std::to_string(gemCount) + " ");
     const int hours = lifeHour / 60;
-    show(LIVES, "+" + std::to_string(hours) + " " +
-                    TextStrings::Get(lifeHour >= 60 && lifeHour < 120 ? TextId::ID_HOUR : TextId::ID_HOURS));
+    const TextId hoursRow = lifeHour >= 60 && lifeHour < 120 ? TextId::ID_HOUR_COUNT : TextId::ID_HOURS_COUNT;
+    show(LIVES, "+" + TextStrings::GetFmt(hoursRow, hours));
     if (boosterCount > 0)
         show(BOOSTS, "+" + std::to_string(boosterCount) + " ");
 }
@@ -118,7 +118,7 @@ void VeteranUIHandler::SetCrownDetail() {
     const std::string unit = TextStrings::Get(years == 1 ? TextId::ID_YEAR : TextId::ID_YEARS);
     updatedText = TextStrings::GetFmt(TextId::ID_VETERAN_DESCRIPTION, std::to_string(years), unit);
     daysPlayed->Set(std::to_string(years));
-    UpdatePopupText(std::to_string(years) + " " + unit);
+    UpdatePopupText(TextStrings::GetFmt(years == 1 ? TextId::ID_YEAR_COUNT : TextId::ID_YEARS_COUNT, years));
 }
 
 void VeteranUIHandler::UpdatePopupText(const std::string& postfix) {

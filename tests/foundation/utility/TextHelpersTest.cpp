@@ -87,6 +87,10 @@ TEST(QelExtensions, WritesRemainingTime) {
                                                       {{0, -1, -5}, "00:00"}};
     for (const auto& [span, text] : cases)
         EXPECT_EQ(QelExtensions::ToQelString(span), text);
+    // Days are counted as the language counts them: Japanese puts its counter right after the number.
+    TextStrings::Instance()->Initialize("JA");
+    EXPECT_EQ(QelExtensions::ToQelString(TimeSpan(4, 20, 0, 0)), "4日");
+    TextStrings::Instance()->Initialize("EN");
 }
 
 TEST(QelExtensions, ReversesLatinRunsInRightToLeftText) {
