@@ -289,6 +289,12 @@ TEST_F(Wheels, TheLockedTileSaysFromWhichLevelItOpens) {
     EXPECT_TRUE(tile->lockedNote->Owner().IsActive());
     EXPECT_EQ(tile->lockedNote->Get(), "Unlock at Level 15");
     EXPECT_EQ(ItemManager::Spins, 0);
+    // Japanese names the level before the word for opening.
+    TextStrings::Instance()->Initialize("JA");
+    tile->Owner().SetActive(false);
+    tile->Owner().SetActive(true);
+    EXPECT_EQ(tile->lockedNote->Get(), "レベル15で解放");
+    TextStrings::Instance()->Initialize("EN");
 }
 
 TEST_F(Wheels, TheJackpotsBoostIsCoinsWhileNoBoostIsUnlocked) {

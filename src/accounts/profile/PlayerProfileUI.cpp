@@ -127,7 +127,7 @@ void PlayerProfileUI::UpdateCrownTier() {
     if (crowns->IsUnlocked())
         crownTier->Set(Format(TextStrings::Get(TextId::ID_TIER), crowns->CrownRushCurrentStreak));
     else
-        crownTier->Set(TextStrings::Get(TextId::ID_UNLOCK_AT) + " " + std::to_string(CROWN_UNLOCK_LEVEL));
+        crownTier->Set(TextStrings::GetFmt(TextId::ID_UNLOCK_AT_NUMBER, CROWN_UNLOCK_LEVEL));
 }
 
 void PlayerProfileUI::UpdateFbButton() {

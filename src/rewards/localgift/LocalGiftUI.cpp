@@ -53,8 +53,7 @@ void LocalGiftUI::OnEnable() {
         anim->SetEnabled(false);
     collectBtn->SetActive(!isLocked);
     lockedUI->SetActive(isLocked);
-    lockedUITxt->Set(TextStrings::Get(TextId::ID_UNLOCK_AT) + " " + TextStrings::Get(TextId::ID_LEVEL) + " " +
-                     std::to_string(UnlockLevel()));
+    lockedUITxt->Set(TextStrings::GetFmt(TextId::ID_UNLOCK_AT_LEVEL, UnlockLevel()));
     if (isLocked)
         timerText->Set("");
     else

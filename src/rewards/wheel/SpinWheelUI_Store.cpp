@@ -34,8 +34,7 @@ void SpinWheelUI_Store::OnEnable() {
     collectBtn->SetActive(!isLocked);
     lockedUI->SetActive(isLocked);
     isBtnActive = !isLocked;
-    lockedUITxt->Set(TextStrings::Get(TextId::ID_UNLOCK_AT) + " " + TextStrings::Get(TextId::ID_LEVEL) + " " +
-                     std::to_string(UnlockLevel()));
+    lockedUITxt->Set(TextStrings::GetFmt(TextId::ID_UNLOCK_AT_LEVEL, UnlockLevel()));
     if (lockedNote)
         lockedNote->Set(lockedUITxt->Get());
     if (rotatingAnim)

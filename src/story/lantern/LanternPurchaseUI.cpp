@@ -188,9 +188,8 @@ void LanternPetSelectUI::SetPet() {
     } else {
         petGraphics->Owner().SetLocalScale(PET_SCALE);
         DrawPet(pet);
-        unlockTxt->Set(Extensions::IsUnlockAndActive(pet)
-                           ? Extensions::GetPetName(pet)
-                           : TextStrings::Get(TextId::ID_UNLOCK_AT) + " " + std::to_string(unlock));
+        unlockTxt->Set(Extensions::IsUnlockAndActive(pet) ? Extensions::GetPetName(pet)
+                                                          : TextStrings::GetFmt(TextId::ID_UNLOCK_AT_NUMBER, unlock));
     }
     const bool saved = selectedPetIndex == currentSelectPetIndex;
     selectBtn->SetActive(highest >= unlock && !saved);

@@ -25,8 +25,7 @@ bool RaidMapUI::IsLocked() {
 std::string RaidMapUI::UnlockText() {
     if (!QelFireConfig::ENABLE_RAID())
         return TextStrings::Get(TextId::ID_COMING_SOON);
-    return TextStrings::Get(TextId::ID_UNLOCK_AT) + " " + TextStrings::Get(TextId::ID_LEVEL) + " " +
-           std::to_string(UnlockManager::RAID_UNLOCK_LEVEL);
+    return TextStrings::GetFmt(TextId::ID_UNLOCK_AT_LEVEL, UnlockManager::RAID_UNLOCK_LEVEL);
 }
 
 void RaidMapUI::OnStart() {

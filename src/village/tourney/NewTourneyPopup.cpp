@@ -384,8 +384,7 @@ void NewTourneyTimer::QelUpdate() {
 
 void TourneyLockedUI::Show() {
     Owner().SetActive(true);
-    unlockTxt->Set(TextStrings::Get(TextId::ID_UNLOCK_AT) + " " + TextStrings::Get(TextId::ID_LEVEL) + " " +
-                   std::to_string(NewTourneyConstant::UNLOCK_LEVEL));
+    unlockTxt->Set(TextStrings::GetFmt(TextId::ID_UNLOCK_AT_LEVEL, NewTourneyConstant::UNLOCK_LEVEL));
 }
 
 void TourneyLockedUI::Hide() {
