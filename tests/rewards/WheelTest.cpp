@@ -287,7 +287,7 @@ TEST_F(Wheels, TheLockedTileSaysFromWhichLevelItOpens) {
     ASSERT_TRUE(tile->IsLocked());
     ASSERT_TRUE(tile->lockedNote);
     EXPECT_TRUE(tile->lockedNote->Owner().IsActive());
-    EXPECT_EQ(tile->lockedNote->Get(), "Unlock at Level 15");
+    EXPECT_EQ(tile->lockedNote->Get(), "Unlock at Level\u00A015");
     EXPECT_EQ(ItemManager::Spins, 0);
     // Japanese names the level before the word for opening.
     TextStrings::Instance()->Initialize("JA");

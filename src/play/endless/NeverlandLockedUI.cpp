@@ -13,9 +13,7 @@ COMPONENT(NeverlandLockedUI);
 
 void NeverlandLockedUI::Show() {
     Owner().SetActive(true);
-    // The number stays on the line of its word.
-    unlockTxt->Set(fmt::format("{} {}\u00A0{}", TextStrings::Get(TextId::ID_UNLOCK_AT),
-                               TextStrings::Get(TextId::ID_LEVEL), UnlockManager::NEVERLAND_LEVEL));
+    unlockTxt->Set(TextStrings::GetFmt(TextId::ID_UNLOCK_AT_LEVEL, UnlockManager::NEVERLAND_LEVEL));
 }
 
 void NeverlandLockedUI::OnFrame() {
