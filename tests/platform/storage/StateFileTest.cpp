@@ -107,6 +107,25 @@ TEST_F(StateFileTest, WithItsCopyDamagedTooItStartsAfreshAndKeepsBoth) {
     EXPECT_EQ(Kept(FOLDER / "held-damaged-2.json"), "again");
 }
 
+// The folder was replaced by a link to one outside: the damaged file there is read through it but not moved, and the
+// warning says so rather than naming a kept file that is not there.
+TEST_F(StateFileTest, ADamagedFileBehindALinkedFolderIsSaidNotToBeSetAside) {
+    namespace fs = std::filesystem;
+    const fs::path outside = Paths::Data().string() + "-outside";
+    Files::Remove(outside);
+    fs::rename(InData(FOLDER), outside);
+    fs::create_symlink(outside, InData(FOLDER));
+    ASSERT_TRUE(Files::Write(outside / "held.json", "\xff{oops"));
+    test::LogCapture log;
+    EXPECT_EQ(StateFile::Load<Held>("held").order, 7);
+    EXPECT_THAT(log.warnings,
+                ElementsAre(AllOf(HasSubstr("held.json is broken"), HasSubstr("it could not be set aside"))));
+    EXPECT_EQ(Files::Read(outside / "held.json"), "\xff{oops");
+    EXPECT_FALSE(Files::Exists(outside / "held-damaged-1.json"));
+    Files::Remove(InData(FOLDER));
+    Files::Remove(outside);
+}
+
 TEST_F(StateFileTest, AMissingFileIsTakenBackFromItsCopy) {
     Files::Remove(InData(FILE));
     test::LogCapture log;
