@@ -395,6 +395,32 @@ TEST_F(PrefsOnDisk, ASaveThatWasReadOnlyWhenOpenedTakesTheWritesOnceItCanBeWritt
     EXPECT_EQ(Prefs::GetInt("coins"), 9);
 }
 
+// The system says that the save can be written, for what stands at its name is a link to a file that can, but it cannot
+// be opened anew: the opening, which reads the whole save through, is tried only once in a while, not at every retry.
+TEST_F(PrefsOnDisk, ASaveThatCannotBeOpenedAnewIsTriedOnlyOnceInAWhile) {
+    namespace fs = std::filesystem;
+    SaveCoins(7);
+    const fs::path real = Paths::Data() / "elsewhere.db";
+    {
+        const ReadOnly readOnlySave(save);
+        if (!readOnlySave.works)
+            GTEST_SKIP() << "this file system cannot make a file read-only";
+        Open();
+    }
+    fs::rename(save, real);
+    fs::create_symlink(real, save);
+    Prefs::SetInt("coins", 8);
+    test::RunSeconds(4);
+    const auto tries = std::ranges::count_if(log.warnings, [](const std::string& line) {
+        return line.find("could not be opened anew") != std::string::npos;
+    });
+    EXPECT_EQ(tries, 1);
+    EXPECT_THAT(problems, ElementsAre(HasSubstr("cannot be saved")));
+    Prefs::Close();
+    fs::remove(save);
+    fs::rename(real, save);
+}
+
 TEST_F(PrefsOnDisk, ASecondCopyOfTheGameIsRefusedAndTouchesNothing) {
     Open();
     Prefs::SetInt("coins", 3);
