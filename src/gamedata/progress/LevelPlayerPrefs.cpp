@@ -72,31 +72,17 @@ std::optional<std::string> MapText(const std::map<int, T>& map) {
     return text += '}';
 }
 
-/// What the store held of a map when it was last read or written here, and the key's revision then.
+/// What the store held of each map, by key, when it was last read or written here, at the revision that
+/// `mirroredRevisions` keeps. A key missing here, as after an unreadable read, is stored at the next save.
 template <class T>
-struct HeldRecords {
-    std::uint64_t revision = 0;
-    std::vector<std::pair<int, T>> records;
-
-    bool Holds(const std::map<int, T>& map, std::uint64_t current) const {
-        return revision == current && std::ranges::equal(map, records, [](const auto& kept, const auto& stored) {
-                   return kept.first == stored.first && kept.second == stored.second;
-               });
-    }
-};
-
-/// Each map's held records, by key. A key missing here, as after an unreadable read, is stored at the next save.
-template <class T>
-std::map<std::string_view, HeldRecords<T>>& Held() {
-    static std::map<std::string_view, HeldRecords<T>> held;
+std::map<std::string_view, std::vector<std::pair<int, T>>>& Held() {
+    static std::map<std::string_view, std::vector<std::pair<int, T>>> held;
     return held;
 }
 
 template <class T>
 void NoteHeld(std::string_view key, const std::map<int, T>& map) {
-    HeldRecords<T>& held = Held<T>()[key];
-    held.revision = Prefs::Revision(key);
-    held.records.assign(map.begin(), map.end());
+    Held<T>()[key].assign(map.begin(), map.end());
 }
 
 } // namespace
@@ -124,7 +110,12 @@ void LevelPlayerPrefs::Reload(const char* key, Map& map, bool evenUnchanged) {
 /// leaves the stored one as it is.
 template <class T>
 void LevelPlayerPrefs::Store(const char* key, const std::map<int, T>& map) {
-    if (const auto held = Held<T>().find(key); held != Held<T>().end() && held->second.Holds(map, Prefs::Revision(key)))
+    const auto mirrored = mirroredRevisions.find(key);
+    const auto held = Held<T>().find(key);
+    if (mirrored != mirroredRevisions.end() && mirrored->second == Prefs::Revision(key) && held != Held<T>().end() &&
+        std::ranges::equal(map, held->second, [](const auto& kept, const auto& stored) {
+            return kept.first == stored.first && kept.second == stored.second;
+        }))
         return;
     if (const auto text = MapText(map)) {
         Prefs::SetString(key, *text);
