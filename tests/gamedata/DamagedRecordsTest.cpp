@@ -31,6 +31,10 @@ struct StoredRecord {
     bool (*readsDefault)() = nullptr;
     /// What its reader logs of a field that does not read, for one that reads the record whole or not at all.
     const char* fieldLogged = nullptr;
+    /// The one damage by which its reader logs `alsoLogged`, where the others read as its defaults without a word.
+    const char* alsoLoggedBy = nullptr;
+    /// What the game has made of the sound record by the pause, where it hands it on: none where it keeps it.
+    const char* after = nullptr;
 
     bool IsFile() const { return std::string_view(key).ends_with(".json"); }
 };
@@ -47,7 +51,11 @@ const StoredRecord RECORDS[] = {
     {"GoldPiggyBankManager.PiggyBankModel",
      R"({"Coins":300,"MaxCoin":1500,"ExpiredShownNum":1,"IsFree":false,"AvailableDuration":"2026-03-04T10:00:00Z"})"},
     {"SaleManagerSales", R"([{"sale":50,"saleType":1,"start":"2026-03-03T09:00:00Z","end":"2026-03-04T09:00:00Z"}])"},
-    {"GiftUI.PendingGifts", R"([])", {}, "User Setting is null"},
+    // Two bombs whose flight a kill cut short, handed over on the next visit of the map.
+    {.key = "GiftUI.PendingGifts",
+     .value = R"([{"Id":"g-1","type":3,"quantity":2,"reason":3}])",
+     .alsoLogged = "User Setting is null",
+     .after = "[]"},
     {"DAILY_WELCOME_REWARD_DATA_KEY",
      R"({"_MAX_REWARDS":10,"lastDayRewardTaken":2,"welcomePurchaseDate":"2026-03-01T09:00:00Z"})"},
     {"DAILY_PREMIUM_REWARD_DATA_KEY", R"({"lastDayRewardTaken":5,"premiumPurchaseDate":"2026-02-20T09:00:00Z"})"},
@@ -119,6 +127,12 @@ const StoredRecord RECORDS[] = {
      R"({"RaceStartLevel":80,"RaceEndLevel":99,"NewRacePopUpShown":true,"RaceStartTime":"2026-03-03T09:00:00Z",)"
      R"("RaceActualStartTime":"2026-03-03T09:00:00Z"})",
      {"Bots"}},
+    // The player's settings; what is not a record of them reads as the defaults, and only null is told.
+    {.key = "QelSetting",
+     .value = R"({"animationOn":false,"musicOn":false,"soundOn":true,"colorBlindMode":2,"tapToShoot":false,)"
+              R"("AvtaarId":7,"AvtaarName":"Mira","AvtaarCountry":"NO"})",
+     .alsoLogged = "User Setting is null",
+     .alsoLoggedBy = "Null"},
     // The accounts.
     // The identity is the one that the backend's pool gives on each start.
     {"KorvaLogin.PP_KEY_CACHED_CREDENTIALS", R"({"IdentityId":"region:1234","LoginProviders":[]})", {"IdentityId"}},
@@ -226,7 +240,8 @@ TEST_P(DamagedRecordsTest, OneDamagedRecordCostsNoOther) {
     if (!damage.text)
         game.log.Expect(damaged.fieldLogged ? std::string(damaged.fieldLogged)
                                             : fmt::format("\"{}\" could not read a field", damaged.key));
-    if (damaged.alsoLogged)
+    if (damaged.alsoLogged && damage.text &&
+        (!damaged.alsoLoggedBy || std::string_view(damaged.alsoLoggedBy) == damage.name))
         game.log.Expect(damaged.alsoLogged);
     LogCapture log;
 
@@ -245,7 +260,7 @@ TEST_P(DamagedRecordsTest, OneDamagedRecordCostsNoOther) {
         const std::string stored = Prefs::GetString(record.key);
         Value read;
         ASSERT_NO_THROW(read = Json::Parse(stored)) << stored;
-        EXPECT_TRUE(Holds(read, Json::Parse(record.value), record.moving)) << stored;
+        EXPECT_TRUE(Holds(read, Json::Parse(record.after ? record.after : record.value), record.moving)) << stored;
     }
     EXPECT_EQ(Prefs::GetInt("MaxUnlockedLevel"), 90);
     EXPECT_EQ(Prefs::GetInt("Gems"), 500);
