@@ -68,9 +68,9 @@ pause
 /// What the store's small pouch pays.
 constexpr int SMALL_POUCH = 50;
 
-/// A report is only ever added to, and a journal of the save holds only what its last life had not yet put into it, so
-/// both take only the damages of what stands in their place.
-enum Kind { SaveFile, JsonFile, Journal, Report };
+/// A report is only ever added to, a journal of the save holds only what its last life had not yet put into it, and the
+/// game's log is made anew at each start, so these take only the damages of what stands in their place.
+enum Kind { SaveFile, JsonFile, Journal, Report, GameLog };
 
 struct StoredFile {
     const char* path;
@@ -100,6 +100,8 @@ const StoredFile FILES[] = {
     {"cloud/identity-pool.json"},
     {"cloud/datasets.json"},
     {"reports/events.jsonl", Report},
+    // Behind a folder under the name of the last run's log, so that what stands in its place cannot be moved away.
+    {"zorbel.log", GameLog},
 };
 
 /// What the player still has after a start on the damaged folder; none for what must be as it was.
@@ -159,7 +161,7 @@ bool Applies(const StoredFile& file, const Damage& damage) {
             return fs::path(each.path).parent_path() == folder;
         });
     }
-    if (file.kind == Journal || file.kind == Report)
+    if (file.kind == Journal || file.kind == Report || file.kind == GameLog)
         return damage.place != Damage::File;
     return file.kind == JsonFile || damage.saveKey == nullptr || std::string_view(file.path) == "save.db";
 }
@@ -278,6 +280,8 @@ void LayOutDamaged(const Row& row, const fs::path& sound, const fs::path& rowFol
     const std::optional<std::string> soundText = Files::Read(damaged);
     fs::create_directories(damaged.parent_path());
     const Damage& damage = *row.damage;
+    if (row.file->kind == GameLog)
+        fs::create_directories(damaged.string() + ".previous/inside");
     if (damage.saveKey && row.file->kind == SaveFile) {
         auto entries = PrefsDatabase(damaged).ReadAll();
         const std::string text = damage.make(soundText);
@@ -361,9 +365,9 @@ TEST(DamagedFolder, EachFileDamagedEachWayCostsOnlyWhatItHeld) {
                 expect(AppStore::Get().Holdings().empty(), "the store still holds a purchase");
             };
             // The game may stop on a folder or a link where a file should be, naming its folder. A pipe is damage
-            // like any other, as is whatever stands where a journal of the save or a report would be.
-            const bool mayStop =
-                row.damage->place != Damage::File && row.damage->place != Damage::Pipe && row.file->kind != Report;
+            // like any other, as is whatever stands where a journal of the save, a report or the log would be.
+            const bool mayStop = row.damage->place != Damage::File && row.damage->place != Damage::Pipe &&
+                                 row.file->kind != Report && row.file->kind != GameLog;
             lives.emplace_back(&row, std::make_unique<Life>(rowFolder / "data", START, check, mayStop));
         }
         for (std::size_t i = 0; i < lives.size(); ++i) {
@@ -380,6 +384,9 @@ TEST(DamagedFolder, EachFileDamagedEachWayCostsOnlyWhatItHeld) {
                 EXPECT_THAT(log, testing::HasSubstr("save-damaged-1.db"));
             if (file == "settings.json" && row.damage->place == Damage::File && way != "WrongTypes")
                 EXPECT_THAT(log, testing::HasSubstr("settings.json is broken"));
+            // Only a folder in its place leaves the game without its log.
+            if (row.file->kind == GameLog && row.damage->place != Damage::Directory)
+                EXPECT_THAT(log, testing::HasSubstr("info: "));
             fs::remove_all(rowFolder);
         }
     }

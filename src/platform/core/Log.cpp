@@ -1,7 +1,8 @@
 #include "platform/core/Log.h"
 
+#include "platform/storage/Files.h"
+
 #include <cstdio>
-#include <fstream>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -10,14 +11,14 @@
 namespace zorbel::Log {
 namespace {
 
-constexpr std::streamoff MAX_FILE_BYTES = 4 << 20;
+constexpr std::uintmax_t MAX_FILE_BYTES = 4 << 20;
 constexpr std::size_t MOST_LINES_HELD = 1000;
 constexpr const char* LEVEL_NAMES[] = {"debug", "info", "warning", "error", "failure"};
 
 struct Sinks {
     std::recursive_mutex mutex;
     Level terminalLevel = Level::Warning;
-    std::ofstream file;
+    Files::NewFile file;
     /// Lines that wait for the file to open.
     std::optional<std::vector<std::string>> held;
     std::vector<const Listener::Callback*> listeners;
@@ -39,8 +40,8 @@ void Write(Level level, std::string_view message) {
         std::fputs(line.c_str(), stderr);
     if (sinks.held && sinks.held->size() < MOST_LINES_HELD)
         sinks.held->push_back(line);
-    else if (sinks.file.is_open() && sinks.file.tellp() < MAX_FILE_BYTES)
-        sinks.file << line << std::flush;
+    else if (sinks.file.Size() < MAX_FILE_BYTES)
+        sinks.file.Add(line);
     for (const auto* listener : sinks.listeners)
         (*listener)(level, message);
 }
@@ -58,13 +59,15 @@ void HoldForFile() {
 void OpenFile(const std::filesystem::path& path) {
     Sinks& sinks = TheSinks();
     const std::lock_guard lock(sinks.mutex);
-    std::error_code noEarlierRun;
-    std::filesystem::rename(path, path.string() + ".previous", noEarlierRun);
-    sinks.file = std::ofstream(path);
+    // The run before keeps its log where it can; where it cannot, whatever stands in the way is replaced, and the log
+    // of a run that finds no place for one is only what the terminal shows.
+    Files::Move(path, path.string() + ".previous");
+    sinks.file = Files::NewFile(path);
     for (const std::string& line : sinks.held.value_or(std::vector<std::string>()))
-        sinks.file << line;
-    sinks.file << std::flush;
+        sinks.file.Add(line);
     sinks.held.reset();
+    if (!sinks.file.IsOpen())
+        Warning("The log cannot be written to {}, so this run goes on without it.", path.string());
 }
 
 Listener::Listener(Callback callback) : callback(std::move(callback)) {

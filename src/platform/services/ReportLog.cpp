@@ -2,10 +2,9 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Json.h"
+#include "platform/core/Strings.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Paths.h"
-
-#include <fstream>
 
 namespace zorbel {
 namespace {
@@ -33,12 +32,11 @@ void ReportLog::Append(std::string_view kind, Value data) const {
 
 std::vector<Value> ReportLog::Read(std::string_view kind) const {
     std::vector<Value> reports;
-    for (const std::string_view suffix : {OLD, CURRENT}) {
-        std::ifstream file(Path(suffix));
-        for (std::string line; std::getline(file, line);)
+    for (const std::string_view suffix : {OLD, CURRENT})
+        for (const std::string& line :
+             Strings::Split(Files::Read(Path(suffix)).value_or(""), '\n', Strings::EmptyPieces::Drop))
             if (const Value report = Json::Parse(line); report.Find("kind")->AsText() == kind)
                 reports.push_back(*report.Find("data"));
-    }
     return reports;
 }
 

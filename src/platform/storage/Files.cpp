@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 namespace zorbel::Files {
 namespace {
@@ -148,6 +149,39 @@ bool Append(const fs::path& path, std::string_view bytes) {
         return false;
     const bool written = WriteAll(handle, bytes);
     return close(handle) == 0 && written;
+}
+
+NewFile::NewFile(const fs::path& path) {
+    if (LeadsOut(path))
+        return;
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+    handle = CreateAnew(path);
+}
+
+NewFile::NewFile(NewFile&& other) noexcept
+    : handle(std::exchange(other.handle, -1)), size(std::exchange(other.size, 0)) {}
+
+NewFile& NewFile::operator=(NewFile&& other) noexcept {
+    if (this != &other) {
+        if (handle >= 0)
+            close(handle);
+        handle = std::exchange(other.handle, -1);
+        size = std::exchange(other.size, 0);
+    }
+    return *this;
+}
+
+NewFile::~NewFile() {
+    if (handle >= 0)
+        close(handle);
+}
+
+bool NewFile::Add(std::string_view bytes) {
+    if (handle < 0 || !WriteAll(handle, bytes))
+        return false;
+    size += bytes.size();
+    return true;
 }
 
 bool Move(const fs::path& from, const fs::path& to) {

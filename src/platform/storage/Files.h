@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,6 +25,28 @@ bool Write(const std::filesystem::path& path, std::string_view bytes);
 /// Adds the bytes at the end of the file, making it and the folders on the way when they are missing. A link planted at
 /// the path, or a second name of another file, is replaced by a file of its own and never written through.
 bool Append(const std::filesystem::path& path, std::string_view bytes);
+/// A file of this one's own making, open to be written from its start and closed when it goes. Whatever stood at the
+/// path, a file, a link or a pipe, is taken away first, as `Write` takes it from its part file, so nothing is written
+/// through a link or waited on; where a folder stands, or the path leads out, no file is made.
+class NewFile {
+public:
+    NewFile() = default;
+    explicit NewFile(const std::filesystem::path& path);
+    NewFile(NewFile&& other) noexcept;
+    NewFile& operator=(NewFile&& other) noexcept;
+    ~NewFile();
+
+    bool IsOpen() const { return handle >= 0; }
+    /// False when not all of the bytes could be written.
+    bool Add(std::string_view bytes);
+    /// What has been written so far.
+    std::uintmax_t Size() const { return size; }
+
+private:
+    int handle = -1;
+    std::uintmax_t size = 0;
+};
+
 /// Renames a file or a folder in one step, replacing whatever stands under the new name.
 bool Move(const std::filesystem::path& from, const std::filesystem::path& to);
 /// Whether the path lies in the data folder behind a folder on the way that is not a folder of its own.

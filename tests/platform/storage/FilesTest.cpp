@@ -4,9 +4,13 @@
 #include "platform/core/Strings.h"
 #include "support/Harness.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <thread>
 
@@ -151,6 +155,65 @@ TEST(Log, TakesWholeLinesFromEveryThread) {
     for (const std::string& line : Strings::Split(Files::Read(path).value(), '\n', Strings::EmptyPieces::Drop))
         whole += line.find("writer ") != std::string::npos && line.ends_with(std::string(100, 'x'));
     EXPECT_EQ(whole, THREADS * LINES);
+}
+
+TEST(Log, KeepsTheLastRunsLogBesideItsOwn) {
+    const auto path = test::DataFolder() / "zorbel.log";
+    Files::Write(path, "the last run\n");
+    Log::OpenFile(path);
+    Log::Info("this run");
+    EXPECT_EQ(Files::Read(path.string() + ".previous"), "the last run\n");
+    EXPECT_THAT(Files::Read(path).value_or(""), testing::EndsWith("info: this run\n"));
+}
+
+// The last run's log cannot be set aside, for a folder of someone else's stands under its name. The new one is made all
+// the same, in place of whatever stands at its path, without waiting on a pipe or writing through a link; where no
+// file can be made, the game goes on with the terminal alone and says so there.
+TEST(Log, OpensAnewWhateverStandsInItsPlace) {
+    namespace fs = std::filesystem;
+    const fs::path path = test::DataFolder() / "zorbel.log", outside = test::DataFolder() / "elsewhere" / "notes";
+    const struct {
+        const char* name;
+        std::function<void()> plant;
+    } places[] = {
+        {"the last run's file", [&] { Files::Write(path, "the last run\n"); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"a link outside", [&] { fs::create_symlink(outside, path); }},
+        {"a folder", [&] { fs::create_directories(path / "inside"); }},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.name);
+        Files::Remove(test::DataFolder());
+        Files::Write(outside, "the player's own");
+        fs::create_directories(path.string() + ".previous/inside");
+        place.plant();
+        test::LogCapture log;
+        std::atomic<bool> opened = false;
+        std::thread opening([&] {
+            Log::OpenFile(path);
+            opened = true;
+        });
+        for (int tenth = 0; tenth < 100 && !opened; ++tenth)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        // A reader lets a log that waits on the pipe go on, so that the test ends.
+        const bool inTime = opened;
+        const int reader = inTime ? -1 : open(path.c_str(), O_RDONLY | O_NONBLOCK);
+        opening.join();
+        close(reader);
+        EXPECT_TRUE(inTime) << "the log waited on what stands in its place";
+        Log::Info("the new run");
+
+        EXPECT_EQ(Files::Read(outside), "the player's own");
+        EXPECT_TRUE(fs::is_directory(path.string() + ".previous/inside"));
+        if (std::string_view(place.name) == "a folder") {
+            EXPECT_TRUE(fs::is_directory(path / "inside"));
+            EXPECT_THAT(log.warnings, testing::Contains(testing::HasSubstr("this run goes on without it")));
+        } else {
+            EXPECT_TRUE(Files::IsPlainFile(path));
+            EXPECT_THAT(Files::Read(path).value_or(""), testing::EndsWith("info: the new run\n"));
+            EXPECT_THAT(log.warnings, testing::IsEmpty());
+        }
+    }
 }
 
 } // namespace
