@@ -12,19 +12,26 @@ namespace {
 
 constexpr int STEP_COUNT = 4;
 
-struct StepList {
-    std::vector<Ref<Component>> components;
-    bool isSorted = true;
-};
 
 struct Doomed {
     Ref<Object> target;
     double dueAt;
 };
 
+} // namespace
+
+/// The components of one step, in order of their types' order and then of enlisting.
+struct Lifecycle::StepList {
+    std::vector<Ref<Component>> components;
+    /// Those from here on were enlisted since the list was last put in order.
+    std::size_t sortedCount = 0;
+};
+
+namespace {
+
 struct Lists {
     std::vector<Ref<Component>> created, unstarted;
-    StepList steps[STEP_COUNT];
+    Lifecycle::StepList steps[STEP_COUNT];
     std::vector<Doomed> doomed;
     std::vector<Object*> buried;
 };
@@ -177,7 +184,6 @@ void Lifecycle::Enlist(Component& component) {
             continue;
         life.listedSteps |= BitOf(step);
         lists.steps[step].components.push_back(component);
-        lists.steps[step].isSorted = false;
     }
 }
 
@@ -196,18 +202,42 @@ void Lifecycle::RunStarts() {
     }
 }
 
+/// Takes off the list those that have gone, been disabled or turned out not to use the step, keeping the order.
+void Lifecycle::DropLeavers(StepList& list, int step) {
+    auto& components = list.components;
+    std::size_t kept = 0, sortedKept = 0;
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Ref<Component>& each = components[i];
+        if (each && (!each->life.running || each->life.unusedSteps & BitOf(step)))
+            each->life.listedSteps &= ~BitOf(step);
+        if (!each || !(each->life.listedSteps & BitOf(step)))
+            continue;
+        components[kept++] = each;
+        if (i < list.sortedCount)
+            sortedKept = kept;
+    }
+    components.resize(kept);
+    list.sortedCount = sortedKept;
+}
+
+/// Puts those enlisted since the last time where a stable sort of the whole list by order would, by sorting only them
+/// and merging: a burst enlists a few components into a list of a thousand in many frames.
+void Lifecycle::PutInOrder(StepList& list) {
+    const auto byOrder = [](const Ref<Component>& a, const Ref<Component>& b) { return a->life.order < b->life.order; };
+    auto& components = list.components;
+    const auto newcomers = components.begin() + static_cast<std::ptrdiff_t>(list.sortedCount);
+    std::stable_sort(newcomers, components.end(), byOrder);
+    std::inplace_merge(components.begin(), newcomers, components.end(), byOrder);
+    list.sortedCount = components.size();
+}
+
 void Lifecycle::RunStep(Step step) {
     static constexpr void (Component::* METHODS[STEP_COUNT])() = {&Component::OnFixedStep, &Component::OnFrame,
                                                                   &Component::OnAfterFrame, &Component::OnEndOfFrame};
     const int index = static_cast<int>(step);
     StepList& list = lists.steps[index];
-    std::erase_if(list.components, [&](const Ref<Component>& each) {
-        if (each && (!each->life.running || each->life.unusedSteps & BitOf(index)))
-            each->life.listedSteps &= ~BitOf(index);
-        return !each || !(each->life.listedSteps & BitOf(index));
-    });
-    if (!std::exchange(list.isSorted, true))
-        std::ranges::stable_sort(list.components, {}, [](const Ref<Component>& each) { return each->life.order; });
+    DropLeavers(list, index);
+    PutInOrder(list);
 
     for (std::size_t i = 0, count = list.components.size(); i < count; ++i)
         if (Component* component = list.components[i].Get(); component && component->life.running)

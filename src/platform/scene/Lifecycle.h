@@ -55,7 +55,11 @@ public:
     /// Destroys what is due, and frees the memory of all that has been destroyed.
     static void FinishFrame();
 
+    struct StepList;
+
 private:
+    static void DropLeavers(StepList& list, int step);
+    static void PutInOrder(StepList& list);
     static void UpdateFlags(SceneObject& object, std::vector<Ref<Component>>& changed);
     static void Enlist(Component& component);
     static void Notify(SceneObject& object, void (Component::*notice)());

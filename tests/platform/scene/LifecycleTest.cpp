@@ -189,6 +189,19 @@ TEST(Lifecycle, OrdersTypesAndKeepsCreationOrderForPauseAndQuit) {
     EXPECT_THAT(TakeStory(), testing::StartsWith("a.quit c.quit b.quit c.disable b.disable"));
 }
 
+TEST(Lifecycle, StepsWhatIsEnabledLaterInTheOrderOfItsType) {
+    const auto b = Spawn("{name: b, Narrator: {}, /c: {EarlyNarrator: {}}}");
+    RunFrames();
+    const auto early = b->Find("c")->GetComponent<EarlyNarrator>();
+    early->SetEnabled(false);
+    early->SetEnabled(true);
+    Spawn("{name: d, EarlyNarrator: {}}");
+    Spawn("{name: e, Narrator: {}}");
+    TakeStory();
+    RunFrames(2);
+    EXPECT_THAT(TakeStory(), HasSubstr("c.frame d.frame b.frame e.frame c.after d.after b.after e.after"));
+}
+
 TEST(Lifecycle, DestroysAfterGameTimeAndNeverRevivesAReference) {
     const auto object = SceneObject::Create("doomed");
     Destroy(object, 0.5f);
