@@ -60,34 +60,33 @@ FloatRange Codec<FloatRange>::Read(const Value& value) {
 }
 
 void ParticleSystem::Play() {
-    for (ParticleSystem* system : Family())
-        if (!system->emitting)
-            system->Begin();
+    ForFamily(Owner(), [](ParticleSystem& system) {
+        if (!system.emitting)
+            system.Begin();
+    });
 }
 
 void ParticleSystem::Stop() {
-    for (ParticleSystem* system : Family())
-        system->emitting = false;
+    ForFamily(Owner(), [](ParticleSystem& system) { system.emitting = false; });
 }
 
 void ParticleSystem::Clear() {
-    for (ParticleSystem* system : Family())
-        system->particles.clear();
+    ForFamily(Owner(), [](ParticleSystem& system) { system.particles.clear(); });
 }
 
 void ParticleSystem::Simulate(float seconds, bool restart) {
-    for (ParticleSystem* system : Family()) {
+    ForFamily(Owner(), [&](ParticleSystem& system) {
         if (restart) {
-            system->particles.clear();
-            system->Begin();
+            system.particles.clear();
+            system.Begin();
         }
-        system->Step(seconds);
-        system->steppedByHand = true;
-    }
+        system.Step(seconds);
+        system.steppedByHand = true;
+    });
 }
 
 bool ParticleSystem::IsAlive() const {
-    return std::ranges::any_of(Family(), &ParticleSystem::playing);
+    return !ForFamily(Owner(), [](const ParticleSystem& system) { return !system.playing; });
 }
 
 void ParticleSystem::Emit(int count) {
@@ -184,11 +183,21 @@ void ParticleSystem::OnDisable() {
     playing = emitting = finishDue = false;
 }
 
-std::vector<ParticleSystem*> ParticleSystem::Family() const {
-    std::vector<ParticleSystem*> family;
-    for (const auto& system : GetComponentsInChildren<ParticleSystem>())
-        family.push_back(system.Get());
-    return family;
+/// Visits the systems of the object and of its active children, parents first, and stops at the first visit that
+/// answers false. A burst asks this of its family in every frame until the last of it is done, so nothing is gathered.
+template <class Visit>
+bool ParticleSystem::ForFamily(const SceneObject& object, const Visit& visit) {
+    for (Component* component : object.ComponentsView())
+        if (auto* system = dynamic_cast<ParticleSystem*>(component)) {
+            if constexpr (std::is_void_v<decltype(visit(*system))>)
+                visit(*system);
+            else if (!visit(*system))
+                return false;
+        }
+    for (const SceneObject* child : object.ChildrenView())
+        if (child->IsActiveSelf() && !ForFamily(*child, visit))
+            return false;
+    return true;
 }
 
 /// Nothing is born before the first step, so that whoever starts an effect can still place and colour it.

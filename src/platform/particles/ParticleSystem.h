@@ -143,7 +143,8 @@ private:
     void OnAfterFrame() override;
     void OnDisable() override;
 
-    std::vector<ParticleSystem*> Family() const;
+    template <class Visit>
+    static bool ForFamily(const SceneObject& object, const Visit& visit);
     void Begin();
     void Step(float seconds);
     void MoveParticles(float seconds);
