@@ -265,6 +265,9 @@ std::optional<double> ParseDouble(std::string_view text, const Culture& culture)
 }
 
 std::optional<bool> ParseBool(std::string_view text) {
+    // As the remote values and the settings mostly stand, read in many frames.
+    if (text == "true" || text == "false")
+        return text == "true";
     const std::string word = Strings::ToLower(Strings::Trim(text));
     if (word == "true" || word == "false")
         return word == "true";

@@ -166,8 +166,15 @@ void ParticleSystem::OnEnable() {
         Begin();
 }
 
+// A pooled burst is enabled again and again where it was: the view that was fitted to it stands while it lives and the
+// object stays in the world or in UI, and fitting it anew would change nothing.
 void ParticleSystem::OnParentChanged() {
-    FitView<ParticleRenderer, ParticleGraphic>(Owner());
+    const bool inInterface = Appearance::IsInInterface(Owner());
+    if (!fittedView || inInterface != isFittedInInterface) {
+        FitView<ParticleRenderer, ParticleGraphic>(Owner());
+        fittedView = inInterface ? Ref<Component>(GetComponent<ParticleGraphic>()) : GetComponent<ParticleRenderer>();
+        isFittedInInterface = inInterface;
+    }
     unit = Appearance::ArtUnitWithin(Owner());
 }
 
@@ -181,23 +188,6 @@ void ParticleSystem::OnAfterFrame() {
 void ParticleSystem::OnDisable() {
     particles.clear();
     playing = emitting = finishDue = false;
-}
-
-/// Visits the systems of the object and of its active children, parents first, and stops at the first visit that
-/// answers false. A burst asks this of its family in every frame until the last of it is done, so nothing is gathered.
-template <class Visit>
-bool ParticleSystem::ForFamily(const SceneObject& object, const Visit& visit) {
-    for (Component* component : object.ComponentsView())
-        if (auto* system = dynamic_cast<ParticleSystem*>(component)) {
-            if constexpr (std::is_void_v<decltype(visit(*system))>)
-                visit(*system);
-            else if (!visit(*system))
-                return false;
-        }
-    for (const SceneObject* child : object.ChildrenView())
-        if (child->IsActiveSelf() && !ForFamily(*child, visit))
-            return false;
-    return true;
 }
 
 /// Nothing is born before the first step, so that whoever starts an effect can still place and colour it.
@@ -275,6 +265,9 @@ void ParticleSystem::RunEmitter(float seconds) {
 void ParticleSystem::EmitAlong(int count, Vec3 fromOffset) {
     const Mat4 matrix = EmitterMatrix();
     const float fanStart = random.Value();
+    // A burst's particles come at once, and get their room in one piece.
+    if (particles.empty())
+        particles.reserve(static_cast<std::size_t>(std::clamp(count, 0, std::max(maxParticles, 0))));
     for (int i = 0; i < count && ParticleCount() < maxParticles; ++i) {
         // Each takes its own slice of the fan, since a purely random burst comes out lopsided.
         const float slice = Repeat(fanStart + (static_cast<float>(i) + random.Value()) / static_cast<float>(count), 1);

@@ -7,6 +7,7 @@
 #include "platform/tween/Curve.h"
 
 #include <span>
+#include <type_traits>
 #include <vector>
 
 namespace zorbel {
@@ -136,6 +137,24 @@ public:
 
     void Draw(DrawList& list, Color tint) const;
 
+    /// Visits the systems of the object and of its active children, parents first, and stops at the first visit that
+    /// answers false: what `Play` and the others act on. Nothing is gathered, for a burst asks this of its family in
+    /// every frame until the last of it is done.
+    template <class Visit>
+    static bool ForFamily(const SceneObject& object, const Visit& visit) {
+        for (Component* component : object.ComponentsView())
+            if (auto* system = dynamic_cast<ParticleSystem*>(component)) {
+                if constexpr (std::is_void_v<decltype(visit(*system))>)
+                    visit(*system);
+                else if (!visit(*system))
+                    return false;
+            }
+        for (const SceneObject* child : object.ChildrenView())
+            if (child->IsActiveSelf() && !ForFamily(*child, visit))
+                return false;
+        return true;
+    }
+
 private:
     void OnEnable() override;
     void OnCreate() override;
@@ -143,8 +162,6 @@ private:
     void OnAfterFrame() override;
     void OnDisable() override;
 
-    template <class Visit>
-    static bool ForFamily(const SceneObject& object, const Visit& visit);
     void Begin();
     void Step(float seconds);
     void MoveParticles(float seconds);
@@ -157,6 +174,9 @@ private:
 
     std::vector<Particle> particles;
     RandomGenerator random;
+    /// The component that draws the system, as it was fitted to where the object was.
+    Ref<Component> fittedView;
+    bool isFittedInInterface = false;
     Vec3 lastPosition{0, 0, 0};
     float time = 0;
     float owed = 0;

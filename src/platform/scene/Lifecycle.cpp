@@ -12,7 +12,6 @@ namespace {
 
 constexpr int STEP_COUNT = 4;
 
-
 struct Doomed {
     Ref<Object> target;
     double dueAt;
@@ -144,7 +143,9 @@ void Lifecycle::RefreshActivity(std::span<SceneObject* const> trees) {
     std::vector<Ref<Component>> changed;
     for (SceneObject* tree : trees)
         UpdateFlags(*tree, changed);
-    std::ranges::stable_sort(changed, {}, [](const Ref<Component>& component) { return component->life.order; });
+    const auto orderOf = [](const Ref<Component>& component) { return component->life.order; };
+    if (!std::ranges::is_sorted(changed, {}, orderOf))
+        std::ranges::stable_sort(changed, {}, orderOf);
     for (const auto& each : changed)
         if (Component* component = each.Get())
             Refresh(*component);
@@ -227,7 +228,9 @@ void Lifecycle::PutInOrder(StepList& list) {
     auto& components = list.components;
     const auto newcomers = components.begin() + static_cast<std::ptrdiff_t>(list.sortedCount);
     std::stable_sort(newcomers, components.end(), byOrder);
-    std::inplace_merge(components.begin(), newcomers, components.end(), byOrder);
+    // Mostly they are of the same order as the last, and are in place already.
+    if (newcomers != components.begin() && newcomers != components.end() && byOrder(*newcomers, *(newcomers - 1)))
+        std::inplace_merge(components.begin(), newcomers, components.end(), byOrder);
     list.sortedCount = components.size();
 }
 

@@ -129,7 +129,9 @@ RemoteConfig& RemoteConfig::Get() {
 
 bool RemoteConfig::GetBool(std::string_view key) const {
     const std::string text = GetString(key);
-    return ParseBool(text).value_or(ParseLong(text).value_or(0) != 0);
+    if (const auto truth = ParseBool(text))
+        return *truth;
+    return ParseLong(text).value_or(0) != 0;
 }
 
 std::int64_t RemoteConfig::GetLong(std::string_view key) const {

@@ -24,12 +24,12 @@ const T& EntryOrLast(const std::vector<T>& table, int index) {
 
 void BubblePfxSpawner::SpawnColoredParticleEffect(int index, Vec3 spawnPosition) {
     const auto burst = GetBubbleBurstParticle(spawnPosition);
-    for (const auto& system : burst->GetComponentsInChildren<ParticleSystem>()) {
-        if (system->additive) // The flash stays white.
-            continue;
-        system->color = EntryOrLast(bubbleBurstColors, index);
-        system->colorOverLife = EntryOrLast(bubbleBurstGradient, index);
-    }
+    ParticleSystem::ForFamily(*burst, [&](ParticleSystem& system) {
+        if (system.additive) // The flash stays white.
+            return;
+        system.color = EntryOrLast(bubbleBurstColors, index);
+        system.colorOverLife = EntryOrLast(bubbleBurstGradient, index);
+    });
     burst->GetComponent<ParticleSystem>()->Play();
 }
 
