@@ -2,9 +2,12 @@
 #include "foundation/QelSetting.h"
 #include "gamedata/config/AppConfig.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Json.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
+#include "platform/storage/Paths.h"
 #include "platform/storage/Prefs.h"
+#include "platform/storage/PrefsDatabase.h"
 #include "platform/storage/StateFile.h"
 #include "services/notifications/AndroidNotificationBridge.h"
 #include "services/notifications/LocalNotificationTracker.h"
@@ -137,6 +140,13 @@ TEST(NotificationScheduler, TheRoutinesPostsLeaveTheirFramesUnwritten) {
     RunSeconds(StateFile::WAITING_SECONDS + 0.1);
     EXPECT_EQ(StateFile::Load<Value>("notifications").Find("pending")->AsArray().size(),
               Notifications::Get().Pending().size());
+    // The pending list, made into its text only as the save was written, is there whole.
+    const auto saved = PrefsDatabase(Paths::Data() / "save.db").ReadAll();
+    const auto list = saved.find(QelLocalNotificationManager::PP_KEY);
+    ASSERT_NE(list, saved.end());
+    EXPECT_EQ(Json::Parse(std::get<std::string>(list->second)).AsObject().size(),
+              QelLocalNotificationManager::Instance()->GetPendingNotifications().size());
+    EXPECT_GE(QelLocalNotificationManager::Instance()->GetPendingNotifications().size(), 5u);
 }
 
 TEST(NotificationScheduler, TheSettingCancelsEverythingAndBringsItBackAtOnce) {

@@ -147,8 +147,11 @@ private:
     }
 
     /// The frames that post or withdraw several notifications write their record once, a few seconds on: the next start
-    /// schedules again what a kill loses meanwhile.
-    void Store() const { StateFile::SaveSoon(STATE_NAME, state); }
+    /// schedules again what a kill loses meanwhile. The record is made then too, from the service, which lives as long
+    /// as the game.
+    void Store() const {
+        StateFile::WriteSoon(STATE_NAME, [this] { return ToValue(state); });
+    }
     /// Which notification opened the game is on the disk before the game acts on it, so that a tap is taken once.
     void StoreNow() const { StateFile::Save(STATE_NAME, state); }
 

@@ -23,6 +23,8 @@ constexpr double RETRY_SECONDS = 1;
 
 struct Store {
     PrefsDatabase::Entries entries;
+    /// Texts to be made when their key is read or written, in place of its entry. Their keys are among `changed`.
+    std::map<std::string, std::function<std::string()>, std::less<>> later;
     PrefsDatabase::Keys changed;
     std::optional<SavedGame> disk;
     Prefs::ProblemHandler onProblem;
@@ -47,7 +49,25 @@ Store& TheStore() {
     return store;
 }
 
+void Put(std::string_view key, Entry entry);
+
+/// Makes the text that waits for the key, if one does.
+void MakeLater(std::string_view key) {
+    Store& store = TheStore();
+    if (const auto found = store.later.find(key); found != store.later.end()) {
+        const auto make = std::move(found->second);
+        store.later.erase(found);
+        Put(key, make());
+    }
+}
+
+void MakeAllLater() {
+    while (!TheStore().later.empty())
+        MakeLater(std::string(TheStore().later.begin()->first));
+}
+
 const Entry* Find(std::string_view key) {
+    MakeLater(key);
     const auto found = TheStore().entries.find(key);
     return found == TheStore().entries.end() ? nullptr : &found->second;
 }
@@ -72,7 +92,10 @@ void NoteWholeChange() {
 }
 
 void Put(std::string_view key, Entry entry) {
-    if (const Entry* old = Find(key); old && *old == entry)
+    Store& store = TheStore();
+    if (const auto waiting = store.later.find(key); waiting != store.later.end())
+        store.later.erase(waiting);
+    if (const auto old = store.entries.find(key); old != store.entries.end() && old->second == entry)
         return;
     TheStore().entries.insert_or_assign(std::string(key), std::move(entry));
     NoteChange(key);
@@ -89,6 +112,7 @@ void Commit() {
     try {
         if (store.disk && !store.changed.empty()) {
             Prefs::writing.Raise();
+            MakeAllLater();
             store.disk->Write(store.entries, store.changed);
         }
         store.changed.clear();
@@ -127,8 +151,10 @@ void EndFrame() {
     const bool lifecycleStep = !std::exchange(store.inFrame, false);
     if (lifecycleStep || IsDue(store))
         Commit();
-    if (lifecycleStep && store.disk)
+    if (lifecycleStep && store.disk) {
+        MakeAllLater();
         store.disk->KeepCopy(store.entries);
+    }
 }
 
 const FrameHook beginHook(Phase::Begin, &BeginFrame);
@@ -175,8 +201,14 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
     Put(key, std::string(value));
 }
 
+void Prefs::SetStringLater(std::string_view key, std::function<std::string()> make) {
+    TheStore().later.insert_or_assign(std::string(key), std::move(make));
+    NoteChange(key);
+}
+
 void Prefs::DeleteKey(std::string_view key) {
     Store& store = TheStore();
+    store.later.erase(std::string(key));
     if (const auto found = store.entries.find(key); found != store.entries.end()) {
         NoteChange(key);
         store.entries.erase(found);
@@ -184,6 +216,8 @@ void Prefs::DeleteKey(std::string_view key) {
 }
 
 void Prefs::DeleteAll() {
+    for (const auto& [key, make] : std::exchange(TheStore().later, {}))
+        NoteChange(key);
     for (const auto& [key, entry] : std::exchange(TheStore().entries, {}))
         NoteChange(key);
     NoteWholeChange();
@@ -239,10 +273,12 @@ void Prefs::Open(ProblemHandler onProblem) {
 void Prefs::Close() {
     Store& store = TheStore();
     Commit();
+    MakeAllLater();
     if (store.disk)
         store.disk->KeepCopy(store.entries);
     store.disk.reset();
     store.entries.clear();
+    store.later.clear();
     store.changed.clear();
     store.isDue = false;
     store.waitingSince.reset();

@@ -29,6 +29,10 @@ public:
     static void SetLong(std::string_view key, std::int64_t value);
     static void SetBool(std::string_view key, bool value);
     static void SetString(std::string_view key, std::string_view value);
+    /// Sets a text that is made only when the key is next read or its change goes to the disk, for a large entry that
+    /// changes more often than it is written, such as the notifications' pending list. `make` must stay callable until
+    /// then; a later set or delete of the key replaces it.
+    static void SetStringLater(std::string_view key, std::function<std::string()> make);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 

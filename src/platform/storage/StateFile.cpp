@@ -86,8 +86,8 @@ void WriteFiles(const fs::path& file, const fs::path& copy, const Value& state) 
 /// A record whose files wait for the end of a frame, and where they go: the data folder of the moment it changed.
 struct Waiting {
     fs::path file, copy;
-    /// Changed since its file was last written.
-    std::optional<Value> state;
+    /// Makes the record, changed since its file was last written; empty when it has not changed.
+    std::function<Value()> state;
     /// When the change that began the wait of `state` was made.
     double since = 0;
     /// What its file holds and its copy does not yet.
@@ -118,7 +118,7 @@ void WriteWaiting() {
     deferred.writtenFrame = Time::FrameCount();
     for (Waiting& each : deferred.waiting) {
         if (each.state && (!spread || now >= each.since + WAITING_SECONDS)) {
-            std::string text = Json::Write(*std::exchange(each.state, std::nullopt), {.indented = true});
+            std::string text = Json::Write(std::exchange(each.state, nullptr)(), {.indented = true});
             WriteFile(each.file, text);
             each.copyBehind = std::move(text);
             if (spread)
@@ -171,6 +171,10 @@ void Write(std::string_view name, const Value& state, std::string_view folder) {
 }
 
 void WriteSoon(std::string_view name, Value state, std::string_view folder) {
+    WriteSoon(name, [state = std::move(state)] { return state; }, folder);
+}
+
+void WriteSoon(std::string_view name, std::function<Value()> state, std::string_view folder) {
     const fs::path file = PathOf(folder, name);
     Deferred& deferred = TheDeferred();
     const std::lock_guard lock(deferred.mutex);
@@ -179,7 +183,7 @@ void WriteSoon(std::string_view name, Value state, std::string_view folder) {
         // Both files, so that no older copy is left to follow.
         if (found != deferred.waiting.end())
             deferred.waiting.erase(found);
-        WriteFiles(file, CopyOf(folder, name), state);
+        WriteFiles(file, CopyOf(folder, name), state());
     } else if (found != deferred.waiting.end()) {
         if (!found->state)
             found->since = Time::Real();

@@ -29,6 +29,9 @@ constexpr double WAITING_SECONDS = 5;
 /// after which there may be no other frame, leaves nothing waiting. Never for what a caller must find on the disk when
 /// the call returns.
 void WriteSoon(std::string_view name, Value state, std::string_view folder = FOLDER);
+/// The same, with the record made only as it is written, for one that changes more often than it is written: `make`
+/// must stay callable until then, as the record of a service that lives as long as the game does.
+void WriteSoon(std::string_view name, std::function<Value()> make, std::string_view folder = FOLDER);
 
 /// Throws a DataError when `record` names none of the fields, as a file that holds some other record does: read, it
 /// would pass for a fresh one, and the next write would lose what its copy holds.

@@ -60,9 +60,21 @@ NotificationTemplates QelLocalNotificationManager::LoadPendingNotifications(bool
     return stored;
 }
 
+void QelLocalNotificationManager::OnDestroy() {
+    QelSingleton::OnDestroy();
+    // Reading the list's key makes the text that waits for the store's next write, while the list is here.
+    Prefs::HasKey(PP_KEY);
+}
+
 void QelLocalNotificationManager::SaveNotifications() {
     // A pause or resume before anything was scheduled keeps the stored list.
-    QelJsonConvert::SerializePlayerPrefs(PP_KEY, GetPendingNotifications());
+    GetPendingNotifications();
+    // The routine posts one a second while a chain may be playing, and the key waits for the store's next write: the
+    // list becomes its text then, once, and not in the frame of each post. One that cannot be written stays as it was.
+    Prefs::SetStringLater(PP_KEY, [self = Ref(this)] {
+        const std::string stored = Prefs::GetString(PP_KEY);
+        return self ? QelJsonConvert::Serialize(self->pendingNotifications, stored) : stored;
+    });
 }
 
 void QelLocalNotificationManager::CancelLocalNotification(int id, bool) {

@@ -38,6 +38,7 @@ public:
     void Init() override;
     void Save() override;
     void RefreshPause() override;
+    void OnDestroy() override;
 
 private:
     NotificationTemplates pendingNotifications;

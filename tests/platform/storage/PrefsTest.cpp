@@ -190,6 +190,69 @@ TEST_F(PrefsOnDisk, AKeyThatMayWaitGoesWithTheNextWriteOrAFewSecondsOn) {
     EXPECT_THAT(problems, IsEmpty());
 }
 
+// A large entry that changes more often than it is written, as the notifications' pending list does, becomes its text
+// once, as its key is read or written, and not in each frame that changes it.
+TEST_F(PrefsOnDisk, ATextSetLaterIsMadeOnlyAsItsKeyIsReadOrWritten) {
+    Open();
+    Prefs::LetWait("pending");
+    int made = 0;
+    std::string list = "one";
+    const auto setLater = [&] {
+        Prefs::SetStringLater("pending", [&] {
+            ++made;
+            return list;
+        });
+    };
+    const auto onDisk = [this] {
+        const auto entries = PrefsDatabase(save).ReadAll();
+        const auto found = entries.find("pending");
+        return found == entries.end() ? std::string("none") : std::get<std::string>(found->second);
+    };
+    const auto inAFrame = [](const std::function<void()>& change) {
+        Engine::Post(change);
+        Engine::Step();
+    };
+    inAFrame(setLater);
+    list = "two";
+    inAFrame(setLater);
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(onDisk(), "none");
+    inAFrame([] { Prefs::SetInt("coins", 5); });
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(onDisk(), "two");
+
+    list = "three";
+    inAFrame(setLater);
+    EXPECT_EQ(Prefs::GetString("pending"), "three");
+    inAFrame([] { Prefs::SetInt("coins", 6); });
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(onDisk(), "three");
+
+    list = "four";
+    inAFrame(setLater);
+    test::RunSeconds(Prefs::WAITING_SECONDS + 0.5);
+    EXPECT_EQ(onDisk(), "four");
+    list = "five";
+    inAFrame(setLater);
+    Engine::SetPaused(true);
+    EXPECT_EQ(onDisk(), "five");
+    Engine::SetPaused(false);
+    EXPECT_EQ(made, 4);
+
+    // A plain set or a delete takes the place of what waits.
+    inAFrame(setLater);
+    inAFrame([] { Prefs::SetString("pending", "plain"); });
+    Prefs::Close();
+    EXPECT_EQ(onDisk(), "plain");
+    Open();
+    Prefs::SetStringLater("pending", [] { return std::string("never"); });
+    Prefs::DeleteKey("pending");
+    Prefs::Close();
+    EXPECT_EQ(onDisk(), "none");
+    EXPECT_EQ(made, 4);
+    EXPECT_THAT(problems, IsEmpty());
+}
+
 // A frame that changes many entries at once is written whole or not at all, wherever in its write the kill lands.
 TEST_F(PrefsOnDisk, AKillDuringAWriteLeavesNoPartOfIt) {
     constexpr int KEYS = 300;
