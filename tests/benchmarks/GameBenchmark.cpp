@@ -14,6 +14,7 @@
 #include "gamedata/progress/LevelPlayerPrefs.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Random.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Geometry.h"
@@ -60,6 +61,8 @@ constexpr int LATE_LEVEL = 900;
 /// A level without specials, whose board the chain replaces.
 constexpr int PLAIN_LEVEL = 57;
 constexpr int CHAIN_SHOTS = 3;
+/// The seed of the generator that the chain's shots draw from: the game's own.
+constexpr std::uint64_t CHAIN_SEED = 1;
 constexpr int FRAMES_MEASURED = 120;
 constexpr int LEVELS_PLAYED = 200;
 constexpr int LEVELS_BEFORE_BASELINE = 10;
@@ -80,6 +83,11 @@ double ThreadMilliseconds() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+/// The real time since `start`, in milliseconds.
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 /// With ZORBEL_BENCH_SLOWEST set to a number, the rows that keep frames list that many of their slowest, section by
 /// section: a way of finding where a spike's time went.
 int SlowestFramesListed() {
@@ -98,6 +106,29 @@ struct Mark {
 };
 using Sections = std::vector<Mark>;
 
+/// What the kernel did to the calling thread: pages it faulted in, from memory or from the disk, and the times it gave
+/// up the processor of its own accord or had it taken away.
+struct KernelCounts {
+    long minorFaults = 0, majorFaults = 0, voluntarySwitches = 0, involuntarySwitches = 0;
+
+    static KernelCounts OfThread() {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return {usage.ru_minflt, usage.ru_majflt, usage.ru_nvcsw, usage.ru_nivcsw};
+    }
+    KernelCounts operator-(const KernelCounts& other) const {
+        return {minorFaults - other.minorFaults, majorFaults - other.majorFaults,
+                voluntarySwitches - other.voluntarySwitches, involuntarySwitches - other.involuntarySwitches};
+    }
+    KernelCounts& operator+=(const KernelCounts& other) {
+        minorFaults += other.minorFaults;
+        majorFaults += other.majorFaults;
+        voluntarySwitches += other.voluntarySwitches;
+        involuntarySwitches += other.involuntarySwitches;
+        return *this;
+    }
+};
+
 /// While it lives, each frame's own CPU time is kept: the engine's step and, unless told otherwise, building its draw
 /// list, short of the graphics driver.
 class FrameRecorder {
@@ -111,10 +142,13 @@ public:
     FrameStats lastStats;
     /// Each frame's sections, when the slowest frames are to be listed.
     std::vector<Sections> sections;
+    /// Each frame's faults and switches, counted outside its time.
+    std::vector<KernelCounts> kernel;
 
     static void Begin() {
         if (!active)
             return;
+        active->kernelAtStart = KernelCounts::OfThread();
         active->start = ThreadMilliseconds();
         active->current = {{"frame", Time::FrameCount(), active->start}};
     }
@@ -132,6 +166,7 @@ public:
             active->lastStats = Graphics::MeasureFrame();
         const double end = ThreadMilliseconds();
         active->milliseconds.push_back(end - active->start);
+        active->kernel.push_back(KernelCounts::OfThread() - active->kernelAtStart);
         if (active->isBreakingDown) {
             active->current.push_back({"draw list", 0, end});
             active->sections.push_back(std::move(active->current));
@@ -143,6 +178,7 @@ private:
     bool buildsDrawList;
     bool isBreakingDown = SlowestFramesListed() > 0;
     double start = 0;
+    KernelCounts kernelAtStart;
     Sections current;
 };
 
@@ -180,8 +216,62 @@ void ListSlowestFrames(const char* row, const FrameRecorder& recorder) {
         for (std::size_t mark = 1; mark < marks.size(); ++mark)
             line +=
                 fmt::format(", {} {:.3f}", marks[mark].name, marks[mark].milliseconds - marks[mark - 1].milliseconds);
+        const KernelCounts& kernel = recorder.kernel[order[i]];
+        line += fmt::format("; faults {} minor, {} major; switches {} voluntary, {} involuntary", kernel.minorFaults,
+                            kernel.majorFaults, kernel.voluntarySwitches, kernel.involuntarySwitches);
         fmt::print(stderr, "{}\n", line);
     }
+}
+
+/// A thread of the process, with the time it has run on a processor and the time it has waited in the queue for one.
+struct ThreadTimes {
+    std::string name;
+    double runMilliseconds = 0, waitMilliseconds = 0;
+};
+
+/// The threads alive in the process, by id.
+std::map<int, ThreadTimes> ThreadsAlive() {
+    std::map<int, ThreadTimes> threads;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        ThreadTimes& thread = threads[std::stoi(entry.path().filename())];
+        std::ifstream(entry.path() / "comm") >> thread.name;
+        double runNanoseconds = 0, waitNanoseconds = 0;
+        std::ifstream(entry.path() / "schedstat") >> runNanoseconds >> waitNanoseconds;
+        thread.runMilliseconds = runNanoseconds / 1e6;
+        thread.waitMilliseconds = waitNanoseconds / 1e6;
+    }
+    return threads;
+}
+
+/// Below this, a thread counts as idle: it neither ran nor waited for a processor.
+constexpr double IDLE_MILLISECONDS = 0.01;
+
+/// Prints each thread alive at the end with what it ran and waited for a processor since `before`, the busiest first,
+/// and how many were idle.
+void ListThreads(const char* row, const std::map<int, ThreadTimes>& before, double realMilliseconds) {
+    std::vector<std::pair<int, ThreadTimes>> ran;
+    for (const auto& [id, thread] : ThreadsAlive()) {
+        const auto earlier = before.find(id);
+        ThreadTimes since = thread;
+        if (earlier != before.end()) {
+            since.runMilliseconds -= earlier->second.runMilliseconds;
+            since.waitMilliseconds -= earlier->second.waitMilliseconds;
+        }
+        ran.emplace_back(id, since);
+    }
+    std::ranges::sort(ran, std::greater{}, [](const auto& each) { return each.second.runMilliseconds; });
+    fmt::print(stderr, "{}: {} threads over {:.1f} ms", row, ran.size(), realMilliseconds);
+    int idle = 0;
+    for (const auto& [id, thread] : ran) {
+        if (thread.runMilliseconds + thread.waitMilliseconds < IDLE_MILLISECONDS) {
+            ++idle;
+            continue;
+        }
+        fmt::print(stderr, "; {} {}{} ran {:.2f} ms, waited {:.2f} ms", thread.name, id,
+                   before.contains(id) ? "" : " (new)", thread.runMilliseconds, thread.waitMilliseconds);
+    }
+    fmt::print(stderr, "; {} idle\n", idle);
 }
 
 double Sum(const std::vector<double>& values) {
@@ -360,7 +450,7 @@ public:
             device.EndFrame();
         });
         threadMilliseconds = ThreadMilliseconds() - startOfWork;
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        return MillisecondsSince(start);
     }
 
 private:
@@ -402,8 +492,7 @@ SoftwareFrame SoftwareFrames(int count = 20) {
                                  [&] { stats = Graphics::DrawFrame(Rect::FromCorners({0, 0}, Screen::Size())); });
         thread.push_back(ThreadMilliseconds() - startOfOwnWork);
         processor.push_back(ProcessMilliseconds() - startOfWork);
-        milliseconds.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        milliseconds.push_back(MillisecondsSince(start));
     }
     drawFloors();
     return {Percentile(milliseconds, 50), Percentile(processor, 50),   Percentile(floors, 50),
@@ -623,12 +712,19 @@ void GameChain(benchmark::State& state) {
         if (!bot.WaitForTurn())
             return state.SkipWithError("the level gives no turn");
         LayCrowdedBoard();
+        // Where the rows before left the shared generator would change the bursts' particles and scores, and with
+        // them the heaviest frames by a few percent: the chain draws from its own, the same whatever ran before it.
+        RandomGenerator chance(CHAIN_SEED);
+        const Random::DrawingAside aside(chance);
         Game().RunSeconds(1);
         Look("chain-before");
         std::vector<double> chain, all;
+        KernelCounts kernel;
         int bubblesAtChain = 0, taken = 0;
         for (int shot = 0; shot < CHAIN_SHOTS && bot.WaitForTurn(); ++shot) {
             const int before = BubbleCount();
+            const auto threadsBefore = SlowestFramesListed() ? ThreadsAlive() : std::map<int, ThreadTimes>{};
+            const auto startOfShot = std::chrono::steady_clock::now();
             FrameRecorder recorder;
             bot.TakeTurn();
             if (!bot.WaitForTurn())
@@ -638,8 +734,13 @@ void GameChain(benchmark::State& state) {
                 taken = before - BubbleCount();
                 bubblesAtChain = before;
                 chain = recorder.milliseconds;
-                if (SlowestFramesListed())
+                kernel = {};
+                for (const KernelCounts& frame : recorder.kernel)
+                    kernel += frame;
+                if (SlowestFramesListed()) {
                     ListSlowestFrames("chain", recorder);
+                    ListThreads("chain", threadsBefore, MillisecondsSince(startOfShot));
+                }
             }
         }
         Look("chain-after");
@@ -651,6 +752,9 @@ void GameChain(benchmark::State& state) {
         state.counters["taken"] = taken;
         state.counters["all_shots_median_ms"] = Percentile(all, 50);
         state.counters["all_shots_p99_ms"] = Percentile(all, 99);
+        state.counters["minor_faults"] = static_cast<double>(kernel.minorFaults);
+        state.counters["major_faults"] = static_cast<double>(kernel.majorFaults);
+        state.counters["involuntary_switches"] = static_cast<double>(kernel.involuntarySwitches);
     }
 }
 BENCHMARK(GameChain)->Iterations(1)->Unit(benchmark::kMillisecond);
