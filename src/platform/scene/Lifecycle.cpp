@@ -157,8 +157,12 @@ void Lifecycle::Refresh(Component& component) {
 
     if (isLive() && !life.created) {
         life.created = true;
-        if (lists.created.size() == lists.created.capacity())
+        if (lists.created.size() == lists.created.capacity()) {
             std::erase_if(lists.created, [](const auto& each) { return !each; });
+            // Where few have gone, the list is given room, or the next few creations would walk it all again.
+            if (lists.created.size() > lists.created.capacity() / 2)
+                lists.created.reserve(2 * lists.created.capacity());
+        }
         lists.created.push_back(component);
         Guarded(&component, [&] { component.OnCreate(); });
     }

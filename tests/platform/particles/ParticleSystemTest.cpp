@@ -1,9 +1,12 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/core/Random.h"
+#include "platform/particles/ParticleGraphic.h"
+#include "platform/particles/ParticleRenderer.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Canvas.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +45,23 @@ ParticleSystem: {burst: 12, lifetime: 0.2, speed: [10, 20], whenDone: Deactivate
     const float next = Random::Value();
     Random::Seed(5);
     EXPECT_EQ(next, Random::Value());
+}
+
+// A pooled burst is enabled again and again: it keeps the view fitted to it while it stays where it was, and is fitted
+// anew once it has been moved between the world and a canvas while it was off.
+TEST(ParticleSystem, AnEffectEnabledAgainIsDrawnByTheViewOfWhereItNowIs) {
+    const auto canvas = Spawn("Canvas: {}");
+    const auto effect = Spawn("ParticleSystem: {burst: 1, lifetime: 9}");
+    const auto renderer = effect->GetComponent<ParticleRenderer>();
+    ASSERT_TRUE(renderer);
+    effect->SetActive(false);
+    effect->SetActive(true);
+    EXPECT_EQ(effect->GetComponent<ParticleRenderer>(), renderer);
+    effect->SetActive(false);
+    effect->SetParent(canvas);
+    effect->SetActive(true);
+    EXPECT_FALSE(effect->GetComponent<ParticleRenderer>());
+    EXPECT_TRUE(effect->GetComponent<ParticleGraphic>());
 }
 
 TEST(ParticleSystem, CanBeSteppedByHandWhileTheGameStandsStill) {
