@@ -47,6 +47,8 @@ struct GlyphStyle {
     Color outlineColor{0, 0, 0, 1};
     /// Blurs the outer edge, for shadows and glows.
     float softness = 0;
+
+    bool operator==(const GlyphStyle&) const = default;
 };
 
 } // namespace zorbel

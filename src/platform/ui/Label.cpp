@@ -1,9 +1,10 @@
 #include "platform/ui/Label.h"
 
 #include "platform/render/DrawList.h"
-#include "platform/text/TextPainter.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+
+#include <array>
 
 namespace zorbel {
 
@@ -82,16 +83,20 @@ void Label::Draw(DrawList& list, const Mat4& matrix, Color tint) {
         return;
 
     const TextLayout& layout = Arranged();
+    if (!painter)
+        painter.emplace(shaped, layout);
     const Mat4 boxMatrix = glm::translate(matrix, Vec3(box.Min(), 0));
-    const TextPainter painter(list, shaped, layout, boxMatrix, material);
     // While a label fades, what lies under its letters must go faster than they do, or it darkens them.
     const Color underFade = Color::White().WithAlpha(tint.a * tint.a);
     const float growth = outline.a > 0 ? outlineWidth : 0;
+    std::array<TextPainter::Coat, 3> coats;
+    std::size_t count = 0;
     if (shadowOffset != Vec2(0) || shadowBlur > 0 || shadow)
-        painter.Paint({shadow.value_or(outline) * underFade, growth, shadowBlur, shadowOffset});
-    painter.Paint({outline * underFade, growth});
-    painter.Paint({.color = tint * face, .followsTags = true});
-    painter.PaintPictures(tint.a);
+        coats[count++] = {shadow.value_or(outline) * underFade, growth, shadowBlur, shadowOffset};
+    coats[count++] = {outline * underFade, growth};
+    coats[count++] = {.color = tint * face, .followsTags = true};
+    painter->Paint(list, boxMatrix, material, std::span(coats).first(count));
+    painter->PaintPictures(list, boxMatrix, material, tint.a);
 }
 
 LayoutSize Label::SizeAlong(int axis) {
@@ -134,6 +139,7 @@ const TextLayout& Label::Arranged() {
     if (arrangedFrom != input) {
         arrangedFrom = input;
         arranged = TextLayout::Arrange(shaped, input.box, TextLayout::BestFit(shaped, input.box, smallest, largest));
+        painter.reset();
     }
     return arranged;
 }

@@ -3,6 +3,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/text/Font.h"
 #include "platform/text/TextLayout.h"
+#include "platform/text/TextPainter.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Layout.h"
 
@@ -116,6 +117,8 @@ private:
     ShapedText shaped;
     std::optional<LayoutInput> arrangedFrom;
     TextLayout arranged;
+    /// Made for `arranged`, and kept with it.
+    std::optional<TextPainter> painter;
     std::optional<Measurement> measured[2];
 };
 

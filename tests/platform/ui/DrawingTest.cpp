@@ -2,6 +2,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UiTest.h"
 
+#include <fmt/format.h>
+
 namespace zorbel {
 namespace {
 
@@ -69,6 +71,44 @@ TEST_F(UiDrawing, LettersHaveTheirOutlineOnACanvasAndInTheWorld) {
     text->SetPosition({0, 0, 1});
     text->AddComponent<WorldLabel>();
     EXPECT_EQ(colorsRightward(Screen::Capture()), "rbk");
+}
+
+TEST_F(UiDrawing, ALabelDrawnBeforeShowsAtOnceWhatChangedAsOneMadeWithItWould) {
+    constexpr std::string_view BEFORE = R"(text: I, size: 600, color: "#ff0000", outline: "#0000ff")";
+    const struct {
+        std::string_view after;
+        void (*change)(Label&);
+    } cases[] = {
+        {R"(text: I, size: 600, color: "#00ff00", outline: "#0000ff")",
+         [](Label& label) { label.color = {0, 1, 0, 1}; }},
+        {R"(text: I, size: 600, color: "#ff0000", outline: "#ffffff")",
+         [](Label& label) { label.outline = Color::White(); }},
+        {R"(text: I, size: 600, color: "#ff0000", outline: "#0000ff", outlineWidth: 0.2)",
+         [](Label& label) { label.outlineWidth = 0.2f; }},
+        {R"(text: I, size: 600, color: "#ff0000", outline: "#0000ff", shadowOffset: [0.1, -0.1])",
+         [](Label& label) { label.shadowOffset = {0.1f, -0.1f}; }},
+        {R"(text: I, size: 600, color: "#ff00007f", outline: "#0000ff")",
+         [](Label& label) { label.color.a = 127 / 255.f; }},
+        {R"(text: "-<color=#00ff00>I</color>", size: 600, color: "#ff0000", outline: "#0000ff")",
+         [](Label& label) { label.text = "-<color=#00ff00>I</color>"; }},
+    };
+    std::string labels;
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        labels += fmt::format("/Changed{0}: {{size: 900, active: false, Label: {{{1}}}}}\n"
+                              "/Fresh{0}: {{size: 900, active: false, Label: {{{2}}}}}\n",
+                              i, BEFORE, cases[i].after);
+    Build(labels);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto before = Find(fmt::format("Changed{}", i)), fresh = Find(fmt::format("Fresh{}", i));
+        before->SetActive(true);
+        Screen::Capture();
+        cases[i].change(*before->GetComponent<Label>());
+        const Bitmap changed = Screen::Capture();
+        before->SetActive(false);
+        fresh->SetActive(true);
+        EXPECT_EQ(changed.pixels, Screen::Capture().pixels) << cases[i].after;
+        fresh->SetActive(false);
+    }
 }
 
 TEST_F(UiDrawing, SkeletonsAndParticlesDrawOnACanvasInTreeOrder) {
