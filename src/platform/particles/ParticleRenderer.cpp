@@ -8,7 +8,9 @@ namespace zorbel {
 COMPONENT(ParticleRenderer);
 
 void ParticleRenderer::Draw(DrawList& list) {
-    if (const auto system = GetComponent<ParticleSystem>())
+    if (!system)
+        system = GetComponent<ParticleSystem>();
+    if (system)
         system->Draw(list, Color::White());
 }
 

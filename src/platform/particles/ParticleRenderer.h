@@ -4,6 +4,8 @@
 
 namespace zorbel {
 
+class ParticleSystem;
+
 /// Draws the `ParticleSystem` of its object among the sprites of the world.
 class ParticleRenderer : public Renderer {
 public:
@@ -12,6 +14,11 @@ public:
     ParticleRenderer() { sortingLayer = USUAL_LAYER; }
 
     void Draw(DrawList& list) override;
+
+private:
+    /// Found again only once it is gone: finding it cost more than drawing a system with no particles, and a level
+    /// draws hundreds.
+    Ref<ParticleSystem> system;
 };
 
 } // namespace zorbel

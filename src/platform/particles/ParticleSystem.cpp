@@ -31,26 +31,40 @@ float ScaleOf(const Mat4& matrix) {
     return Length(Vec3(matrix[1]));
 }
 
-/// `space * matrix` as far as Project reads it, for a matrix that turns and stretches only in the plane: the columns
-/// that place a point of the plane, and of them what lies in the plane.
-Mat4 PlacedIn(const Mat4& space, const Mat4& matrix) {
-    Mat4 placed(1);
-    for (const int column : {0, 1})
-        placed[column] = Vec4(Vec2(space[0]) * matrix[column].x + Vec2(space[1]) * matrix[column].y, 0, 0);
-    const Vec4 at = matrix[3];
-    placed[3] =
-        Vec4(Vec2(space[0]) * at.x + Vec2(space[1]) * at.y + Vec2(space[2]) * at.z + Vec2(space[3]) * at.w, 0, 1);
-    return placed;
-}
+/// What the particles need of one of the system's sprites, looked up once a frame rather than once a particle.
+struct SpriteLook {
+    const Texture* texture = nullptr;
+    std::array<Vec2, 4> corners{};
+    Vec2 low{0, 0}, high{0, 0};
+    float longerSide = 0;
 
-/// The sprite over its corners in the world.
-void AddPlacedQuad(std::vector<Vertex>& strip, const Sprite& sprite, const std::array<Vec2, 4>& corners, Color color) {
-    const Vec2 low = sprite.Uv({0, 0}), high = sprite.Uv({1, 1});
-    strip.push_back({corners[0], low, color});
-    strip.push_back({corners[1], {high.x, low.y}, color});
-    strip.push_back({corners[2], high, color});
-    strip.push_back({corners[3], {low.x, high.y}, color});
-}
+    explicit SpriteLook(const Sprite& sprite) {
+        if (!sprite)
+            return;
+        texture = &sprite.GetTexture();
+        corners = Corners(sprite.Bounds());
+        low = sprite.Uv({0, 0});
+        high = sprite.Uv({1, 1});
+        const Vec2 natural = sprite.WorldSize();
+        longerSide = std::max(natural.x, natural.y);
+    }
+};
+
+/// Where a particle's own coordinates lie in the world: the columns of its matrix that reach the plane.
+struct Placement {
+    Vec2 across, up, origin;
+
+    /// As `Project` would place it, to the last bit.
+    Vec2 operator()(Vec2 point) const {
+        return {across.x * point.x + up.x * point.y + origin.x, across.y * point.x + up.y * point.y + origin.y};
+    }
+
+    /// The same placement within `space`, for a matrix that turns and stretches only in the plane.
+    Placement In(const Mat4& space) const {
+        const Vec2 x(space[0]), y(space[1]);
+        return {x * across.x + y * across.y, x * up.x + y * up.y, x * origin.x + y * origin.y};
+    }
+};
 
 } // namespace
 
@@ -103,54 +117,79 @@ Vec3 ParticleSystem::ToWorld(Vec3 point) const {
 }
 
 void ParticleSystem::Draw(DrawList& list, Color tint) const {
-    if (sprites.empty())
+    if (sprites.empty() || particles.empty())
         return;
     const std::optional<Mat4> space = InWorldSpace() ? std::nullopt : std::optional(Owner().WorldMatrix());
     const float scale = ScaleOf(EmitterMatrix());
     const int spriteCount = static_cast<int>(sprites.size());
-    Material material;
-    material.additive = additive;
+    static const Material SHADED, ADDED = [] {
+        Material material;
+        material.additive = true;
+        return material;
+    }();
+    const Material& material = additive ? ADDED : SHADED;
+    // Kept from system to system, which the frame draws by the hundred.
+    thread_local std::vector<SpriteLook> looks;
+    looks.clear();
+    for (const Sprite& sprite : sprites)
+        looks.emplace_back(sprite);
     // The list takes the particles in strips of one texture: one by one, adding each cost more than drawing it. Only
     // those that it would have drawn one by one go in, those in view and not wholly transparent, placed as it would:
     // each corner is placed once, for the test of the view and then for its vertex.
     thread_local std::vector<Vertex> strip;
-    strip.clear();
+    strip.resize(std::max(strip.size(), particles.size() * 4));
+    std::size_t stripEnd = 0;
     const Texture* stripTexture = nullptr;
     const auto addStrip = [&] {
-        if (!strip.empty())
-            list.AddQuads(*stripTexture, strip, Mat4(1), material);
-        strip.clear();
+        if (stripEnd > 0)
+            list.AddQuads(*stripTexture, std::span(strip).first(stripEnd), Mat4(1), material);
+        stripEnd = 0;
     };
+    const bool isTinted = tint != Color::White();
     for (const Particle& particle : particles) {
         const float life = Clamp01(particle.age / particle.lifetime);
-        const float frame = Lerp(frameRange.min, frameRange.max, std::min(animate ? life : particle.variation, 0.999f));
-        const Sprite& sprite = sprites[Clamp(FloorToInt(frame * static_cast<float>(spriteCount)), 0, spriteCount - 1)];
-        const Vec2 natural = sprite.WorldSize();
-        const float height = particle.size * scale * (sizeOverLife.Empty() ? 1 : sizeOverLife.Evaluate(life)) /
-                             std::max(natural.x, natural.y);
+        int index = 0;
+        if (spriteCount > 1) {
+            const float frame =
+                Lerp(frameRange.min, frameRange.max, std::min(animate ? life : particle.variation, 0.999f));
+            index = Clamp(FloorToInt(frame * static_cast<float>(spriteCount)), 0, spriteCount - 1);
+        }
+        const SpriteLook& look = looks[index];
+        // Multiplying by white changes no bit, so an empty gradient and a plain tint are passed over.
+        Color shade = colorOverLife.keys.empty() ? particle.color : particle.color * colorOverLife.Evaluate(life);
+        if (isTinted)
+            shade = shade * tint;
+        shade.a *= alphaOverLife.Empty() ? 1 : alphaOverLife.Evaluate(life);
+        if (!look.texture || UnitToByte(shade.a * material.tint.a) == 0)
+            continue;
+        const float height =
+            particle.size * scale * (sizeOverLife.Empty() ? 1 : sizeOverLife.Evaluate(life)) / look.longerSide;
         const float turned = flutter == 0 ? 1 : std::cos((particle.age * flutter + particle.variation * 7) * 2 * PI);
         const float width = height * std::max(std::abs(turned), EDGE_WIDTH);
-        Color shade = particle.color * colorOverLife.Evaluate(life) * tint;
-        shade.a *= alphaOverLife.Empty() ? 1 : alphaOverLife.Evaluate(life);
-        if (!sprite || UnitToByte(shade.a * material.tint.a) == 0)
-            continue;
         const float angle =
             particle.rotation * DEG_TO_RAD + (align ? std::atan2(-particle.velocity.x, particle.velocity.y) : 0);
-        const float sine = std::sin(angle), cosine = std::cos(angle);
-        Mat4 placed(Vec4(cosine, sine, 0, 0) * width, Vec4(-sine, cosine, 0, 0) * height, Vec4(0, 0, 1, 0),
-                    Vec4(particle.position, 1));
-        if (space)
-            placed = PlacedIn(*space, placed);
-        std::array<Vec2, 4> corners = Corners(sprite.Bounds());
+        // Most particles are not turned, and the sine of either zero is that zero.
+        const float sine = angle == 0 ? angle : std::sin(angle), cosine = angle == 0 ? 1 : std::cos(angle);
+        Placement placed{Vec2(cosine, sine) * width, Vec2(-sine, cosine) * height, Vec2(particle.position)};
+        if (space) {
+            placed = placed.In(*space);
+            placed.origin = placed.origin + Vec2((*space)[2]) * particle.position.z + Vec2((*space)[3]);
+        }
+        std::array<Vec2, 4> corners;
         Box box;
-        for (Vec2& corner : corners)
-            box.Include(corner = Project(placed, corner));
+        for (std::size_t i = 0; i < 4; ++i)
+            box.Include(corners[i] = placed(look.corners[i]));
         if (!list.IsVisible(box))
             continue;
-        if (stripTexture && *stripTexture != sprite.GetTexture())
+        if (stripTexture && *stripTexture != *look.texture)
             addStrip();
-        stripTexture = &sprite.GetTexture();
-        AddPlacedQuad(strip, sprite, corners, shade);
+        stripTexture = look.texture;
+        Vertex* quad = &strip[stripEnd];
+        quad[0] = {corners[0], look.low, shade};
+        quad[1] = {corners[1], {look.high.x, look.low.y}, shade};
+        quad[2] = {corners[2], look.high, shade};
+        quad[3] = {corners[3], {look.low.x, look.high.y}, shade};
+        stripEnd += 4;
     }
     addStrip();
 }

@@ -158,7 +158,9 @@ Mat4 WorldLabel::LabelMatrix() const {
 }
 
 void WorldLabel::Draw(DrawList& list) {
-    if (const auto label = GetComponent<Label>(); label && label->IsEnabled())
+    if (!label)
+        label = GetComponent<Label>();
+    if (label && label->IsEnabled())
         label->Draw(list, LabelMatrix(), label->ShownColor());
 }
 

@@ -129,6 +129,10 @@ public:
     /// From the label's units to the world.
     Mat4 LabelMatrix() const;
     void Draw(DrawList& list) override;
+
+private:
+    /// Found again only once it is gone, for the frame draws the rising scores by the hundred.
+    Ref<Label> label;
 };
 
 } // namespace zorbel
