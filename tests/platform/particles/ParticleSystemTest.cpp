@@ -9,6 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "support/Harness.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace zorbel {
@@ -121,6 +122,49 @@ ParticleSystem: {lifetime: 9, speed: 0, size: 20, sprites: [fx_dot]}
     EXPECT_EQ(Graphics::MeasureFrame().triangles, 4);
     system->Particles()[3].color.a = 1;
     EXPECT_EQ(Graphics::MeasureFrame().triangles, 6);
+}
+
+TEST(ParticleSystem, TurnsEachParticleWithinItsOwnSpaceOrTheWorlds) {
+    LookAtAHundredPixels();
+    const struct {
+        float parentAngle, rotation;
+        bool worldSpace;
+        const char* seen;
+    } cases[] = {
+        {0, 0, false, "-"},  {0, 45, false, "/"},  {0, -45, false, "\\"},
+        {45, 0, false, "/"}, {45, 45, false, "|"}, {45, 0, true, "-"},
+    };
+    constexpr Color RED{1, 0, 0, 1};
+    for (const auto& [parentAngle, rotation, worldSpace, seen] : cases) {
+        // A bar sixty pixels long and fifteen wide, in the middle of the screen.
+        const auto parent = Spawn(fmt::format("{{at: [50, 50], angle: {}, scale: 240}}", parentAngle));
+        const auto system =
+            Spawn(fmt::format("ParticleSystem: {{lifetime: 9, speed: 0, size: 60, worldSpace: {}}}", worldSpace),
+                  parent)
+                ->GetComponent<ParticleSystem>();
+        system->sprites = {Sprite(Texture(Bitmap::Filled(8, 2, RED)))};
+        Time::SetScale(0);
+        system->Emit(1);
+        RunFrames();
+        ASSERT_EQ(system->ParticleCount(), 1);
+        Particle& particle = system->Particles()[0];
+        particle.position = worldSpace ? Vec3(50, 50, 0) : Vec3(0);
+        particle.rotation = rotation;
+        particle.size = 60;
+
+        const Bitmap picture = Screen::Capture();
+        std::string lines;
+        const struct {
+            int x, y;
+            char line;
+        } probes[] = {{20, 0, '-'}, {0, 20, '|'}, {14, 14, '/'}, {14, -14, '\\'}};
+        for (const auto& [x, y, line] : probes)
+            if (picture.Pixel(50 + x, 49 - y) == RED && picture.Pixel(50 - x, 49 + y) == RED)
+                lines += line;
+        EXPECT_EQ(lines, seen) << "turned " << parentAngle << " and " << rotation
+                               << (worldSpace ? " in the world" : "");
+        DestroyNow(parent);
+    }
 }
 
 } // namespace zorbel
