@@ -167,4 +167,21 @@ TEST(ParticleSystem, TurnsEachParticleWithinItsOwnSpaceOrTheWorlds) {
     }
 }
 
+TEST(ParticleSystem, ShowsEachParticleTheSpriteOfItsAge) {
+    LookAtAHundredPixels();
+    const auto system = Spawn("{at: [50, 50], scale: 240, ParticleSystem: {lifetime: 8, speed: 0, size: 40, animate: "
+                              "true, alphaOverLife: [1, 1]}}")
+                            ->GetComponent<ParticleSystem>();
+    constexpr Color RED{1, 0, 0, 1}, BLUE{0, 0, 1, 1};
+    system->sprites = {Sprite(Texture(Bitmap::Filled(2, 2, RED))), Sprite(Texture(Bitmap::Filled(2, 2, BLUE)))};
+    Time::SetScale(0);
+    system->Emit(1);
+    RunFrames();
+    ASSERT_EQ(system->ParticleCount(), 1);
+    for (const auto& [age, shown] : {std::pair{1.f, RED}, {3.f, RED}, {5.f, BLUE}}) {
+        system->Particles()[0].age = age;
+        EXPECT_EQ(Screen::Capture().Pixel(50, 50), shown) << "at " << age << " seconds of 8";
+    }
+}
+
 } // namespace zorbel

@@ -151,5 +151,13 @@ TEST_F(UiDrawing, ALabelDrawsItsUnderlayAndItsSprites) {
     EXPECT_EQ(At(Screen::Capture(), {0, 0}), Color::Black());
 }
 
+TEST_F(UiDrawing, ParticlesOnACanvasFadeWithIt) {
+    Build(R"(
+/Group: {CanvasGroup: {alpha: 0.5}, /Sparks: {ParticleSystem: {burst: 1, lifetime: 99, speed: 0, size: 100, sprites: [fx_dot], alphaOverLife: [1, 1]}}}
+)");
+    Run(1);
+    EXPECT_NEAR(At(Screen::Capture(), {0, 0}).r, 0.5f, 0.02f);
+}
+
 } // namespace
 } // namespace zorbel
