@@ -265,7 +265,7 @@ std::optional<double> ParseDouble(std::string_view text, const Culture& culture)
 }
 
 std::optional<bool> ParseBool(std::string_view text) {
-    // As the remote values and the settings mostly stand, read in many frames.
+    // Most texts read stand so already, such as the remote values that a burst reads twice.
     if (text == "true" || text == "false")
         return text == "true";
     const std::string word = Strings::ToLower(Strings::Trim(text));
