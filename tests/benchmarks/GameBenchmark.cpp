@@ -129,11 +129,19 @@ struct KernelCounts {
     }
 };
 
+/// What a `FrameRecorder` does besides keeping each frame's own CPU time.
+struct Recording {
+    /// Whether a frame's time includes building its draw list.
+    bool buildsDrawList = true;
+    /// Whether each frame's faults and switches are kept too, which costs each frame two calls to the kernel.
+    bool countsKernel = SlowestFramesListed() > 0;
+};
+
 /// While it lives, each frame's own CPU time is kept: the engine's step and, unless told otherwise, building its draw
 /// list, short of the graphics driver.
 class FrameRecorder {
 public:
-    explicit FrameRecorder(bool buildsDrawList = true) : buildsDrawList(buildsDrawList) { active = this; }
+    explicit FrameRecorder(Recording recording = {}) : recording(recording) { active = this; }
     ~FrameRecorder() { active = nullptr; }
     FrameRecorder(const FrameRecorder&) = delete;
     FrameRecorder& operator=(const FrameRecorder&) = delete;
@@ -142,13 +150,14 @@ public:
     FrameStats lastStats;
     /// Each frame's sections, when the slowest frames are to be listed.
     std::vector<Sections> sections;
-    /// Each frame's faults and switches, counted outside its time.
+    /// Each frame's faults and switches, counted outside its time, when they are to be kept.
     std::vector<KernelCounts> kernel;
 
     static void Begin() {
         if (!active)
             return;
-        active->kernelAtStart = KernelCounts::OfThread();
+        if (active->recording.countsKernel)
+            active->kernelAtStart = KernelCounts::OfThread();
         active->start = ThreadMilliseconds();
         active->current = {{"frame", Time::FrameCount(), active->start}};
     }
@@ -162,11 +171,12 @@ public:
         if (!active)
             return;
         Mark<Phase::Commit>();
-        if (active->buildsDrawList)
+        if (active->recording.buildsDrawList)
             active->lastStats = Graphics::MeasureFrame();
         const double end = ThreadMilliseconds();
         active->milliseconds.push_back(end - active->start);
-        active->kernel.push_back(KernelCounts::OfThread() - active->kernelAtStart);
+        if (active->recording.countsKernel)
+            active->kernel.push_back(KernelCounts::OfThread() - active->kernelAtStart);
         if (active->isBreakingDown) {
             active->current.push_back({"draw list", 0, end});
             active->sections.push_back(std::move(active->current));
@@ -175,7 +185,7 @@ public:
 
 private:
     static inline FrameRecorder* active = nullptr;
-    bool buildsDrawList;
+    Recording recording;
     bool isBreakingDown = SlowestFramesListed() > 0;
     double start = 0;
     KernelCounts kernelAtStart;
@@ -719,13 +729,13 @@ void GameChain(benchmark::State& state) {
         Game().RunSeconds(1);
         Look("chain-before");
         std::vector<double> chain, all;
-        KernelCounts kernel;
+        KernelCounts kernelAtChain;
         int bubblesAtChain = 0, taken = 0;
         for (int shot = 0; shot < CHAIN_SHOTS && bot.WaitForTurn(); ++shot) {
             const int before = BubbleCount();
             const auto threadsBefore = SlowestFramesListed() ? ThreadsAlive() : std::map<int, ThreadTimes>{};
             const auto startOfShot = std::chrono::steady_clock::now();
-            FrameRecorder recorder;
+            FrameRecorder recorder({.countsKernel = true});
             bot.TakeTurn();
             if (!bot.WaitForTurn())
                 break;
@@ -734,9 +744,9 @@ void GameChain(benchmark::State& state) {
                 taken = before - BubbleCount();
                 bubblesAtChain = before;
                 chain = recorder.milliseconds;
-                kernel = {};
+                kernelAtChain = {};
                 for (const KernelCounts& frame : recorder.kernel)
-                    kernel += frame;
+                    kernelAtChain += frame;
                 if (SlowestFramesListed()) {
                     ListSlowestFrames("chain", recorder);
                     ListThreads("chain", threadsBefore, MillisecondsSince(startOfShot));
@@ -752,9 +762,9 @@ void GameChain(benchmark::State& state) {
         state.counters["taken"] = taken;
         state.counters["all_shots_median_ms"] = Percentile(all, 50);
         state.counters["all_shots_p99_ms"] = Percentile(all, 99);
-        state.counters["minor_faults"] = static_cast<double>(kernel.minorFaults);
-        state.counters["major_faults"] = static_cast<double>(kernel.majorFaults);
-        state.counters["involuntary_switches"] = static_cast<double>(kernel.involuntarySwitches);
+        state.counters["minor_faults"] = static_cast<double>(kernelAtChain.minorFaults);
+        state.counters["major_faults"] = static_cast<double>(kernelAtChain.majorFaults);
+        state.counters["involuntary_switches"] = static_cast<double>(kernelAtChain.involuntarySwitches);
     }
 }
 BENCHMARK(GameChain)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -767,7 +777,7 @@ void GameDriverSpeed(benchmark::State& state) {
     for (auto _ : state) {
         OpenLevel(12);
         const auto timeRun = [&](const std::string& name, const std::function<void()>& run) {
-            FrameRecorder recorder(false);
+            FrameRecorder recorder({.buildsDrawList = false});
             const auto start = std::chrono::steady_clock::now();
             const double startOfWork = ProcessMilliseconds();
             run();
