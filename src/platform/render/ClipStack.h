@@ -19,6 +19,13 @@ public:
     void Pop();
 
     bool MayShow(const Box& box) const { return levels.back().bounds.Overlaps(box); }
+    /// Whether the box lies wholly inside the clip's bounds, clear of their edges, so that every part of what it holds
+    /// passes `MayShow`.
+    bool Holds(const Box& box) const {
+        const Box& bounds = levels.back().bounds;
+        return bounds.min.x < box.min.x && box.max.x < bounds.max.x && bounds.min.y < box.min.y &&
+               box.max.y < bounds.max.y;
+    }
     bool Cuts(const Box& box) const;
     /// What is left of a triangle, as a convex polygon; valid until the next call.
     std::span<const DeviceVertex> Cut(const DeviceVertex& a, const DeviceVertex& b, const DeviceVertex& c);

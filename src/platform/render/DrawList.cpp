@@ -144,25 +144,31 @@ struct DrawList::State {
     void AddQuad(const std::array<Vertex, 4>& quad) { quads.insert(quads.end(), quad.begin(), quad.end()); }
 
 private:
+    /// What placing a shape's corners found out about them.
+    struct Bounds {
+        Box box;
+        float alpha = 0;
+        /// Whether a corner has a coordinate that is not a number, which no box takes in.
+        bool isPartlyNaN = false;
+    };
+
+    /// Places each corner of the shape in the world, into `placed`.
+    Bounds Place(const Shape& shape);
     /// Whether the shape, of plain colour, hides all that the view shows of what came before it.
     bool HidesView(const Shape& shape) const;
-    Geometry::Run& RunFor(const Texture& texture, const Texture& second, std::uint8_t shading);
+    inline Geometry::Run& RunFor(const Texture& texture, const Texture& second, std::uint8_t shading);
+    /// The run for a shape that cannot go on with the last one; `shading` is without the additive bit.
+    [[gnu::noinline]] Geometry::Run& NewRun(const Texture& texture, const Texture& second, std::uint8_t shading);
+    /// The placed corners, their texture coordinates and their colours, over vertices that hold the rest.
+    void Fill(const Shape& shape, std::span<DeviceVertex> out) const;
     void PlaceSecondUvs(const Shape& shape, std::span<DeviceVertex> placed) const;
-    void IndexUncut(const Shape& shape, std::uint32_t first);
+    void IndexUncut(const Shape& shape, std::uint32_t first, const Bounds& bounds);
     void CutAndIndex(const Shape& shape, std::uint32_t first);
 };
 
 void DrawList::State::Add(const Shape& shape) {
-    // Each corner is placed in the world once, for the box and then for its vertex.
-    placed.resize(shape.vertices.size());
-    Box box;
-    float alpha = 0;
-    for (std::size_t i = 0; i < shape.vertices.size(); ++i) {
-        placed[i] = Project(shape.matrix, shape.vertices[i].position);
-        box.Include(placed[i]);
-        alpha = std::max(alpha, shape.vertices[i].color.a);
-    }
-    if (!clips.MayShow(box) || UnitToByte(alpha * shape.material.tint.a) == 0)
+    const Bounds bounds = Place(shape);
+    if (!clips.MayShow(bounds.box) || UnitToByte(bounds.alpha * shape.material.tint.a) == 0)
         return;
 
     const std::uint8_t shading =
@@ -182,29 +188,59 @@ void DrawList::State::Add(const Shape& shape) {
     common.secondSlot = run.secondSlot;
     const auto first = static_cast<std::uint32_t>(geometry.vertices.size());
     geometry.vertices.resize(first + shape.vertices.size(), common);
-    // Most shapes have one colour at every corner, packed only once. The same bits pack the same.
-    Color unpacked = shape.vertices.front().color;
-    PackedColor packed = Pack(unpacked * shape.material.tint);
-    for (std::size_t i = 0; i < shape.vertices.size(); ++i) {
-        const Vertex& vertex = shape.vertices[i];
-        if (std::memcmp(&vertex.color, &unpacked, sizeof(Color)) != 0) {
-            unpacked = vertex.color;
-            packed = Pack(unpacked * shape.material.tint);
-        }
-        DeviceVertex& device = geometry.vertices[first + i];
-        device.position = placed[i];
-        device.uv = vertex.uv;
-        device.color = packed;
-    }
+    const auto added = std::span(geometry.vertices).subspan(first);
+    Fill(shape, added);
     if (shading & (Shading::MASK | Shading::BLEND | Shading::FILL | Shading::CUT_OUT))
-        PlaceSecondUvs(shape, std::span(geometry.vertices).subspan(first));
+        PlaceSecondUvs(shape, added);
 
-    if (clips.Cuts(box)) {
+    if (clips.Cuts(bounds.box)) {
         CutAndIndex(shape, first);
     } else {
-        IndexUncut(shape, first);
+        IndexUncut(shape, first, bounds);
     }
     run.indexCount = static_cast<std::uint32_t>(geometry.indices.size()) - run.firstIndex;
+}
+
+DrawList::State::Bounds DrawList::State::Place(const Shape& shape) {
+    // Each corner is placed once, for the box and then for its vertex. What the loop reads is held apart from what it
+    // writes: as far as the compiler knows, a store through glm's vectors, which are unions, may change anything, and
+    // it would read it all again after each corner.
+    const Mat4 matrix = shape.matrix;
+    const Vertex* const from = shape.vertices.data();
+    const std::size_t count = shape.vertices.size();
+    placed.resize(count);
+    Vec2* const to = placed.data();
+    Box box;
+    float alpha = 0;
+    bool isPartlyNaN = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec2 point = Project(matrix, from[i].position);
+        to[i] = point;
+        box.Include(point);
+        alpha = std::max(alpha, from[i].color.a);
+        isPartlyNaN |= std::isunordered(point.x, point.y);
+    }
+    return {box, alpha, isPartlyNaN};
+}
+
+void DrawList::State::Fill(const Shape& shape, std::span<DeviceVertex> out) const {
+    // Held apart from what the loop writes, as in `Place`, and copied as bytes, which the compiler moves whole.
+    const Vertex* const from = shape.vertices.data();
+    const Vec2* const corners = placed.data();
+    DeviceVertex* const to = out.data();
+    const Color tint = shape.material.tint;
+    // Most shapes have one colour at every corner, packed only once. The same bits pack the same.
+    Color unpacked = from->color;
+    PackedColor packed = Pack(unpacked * tint);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        if (std::memcmp(&from[i].color, &unpacked, sizeof(Color)) != 0) {
+            unpacked = from[i].color;
+            packed = Pack(unpacked * tint);
+        }
+        std::memcpy(&to[i].position, &corners[i], sizeof(Vec2));
+        std::memcpy(&to[i].uv, &from[i].uv, sizeof(Vec2));
+        to[i].color = packed;
+    }
 }
 
 bool DrawList::State::HidesView(const Shape& shape) const {
@@ -219,7 +255,7 @@ bool DrawList::State::HidesView(const Shape& shape) const {
     return Encloses(corners, view);
 }
 
-Geometry::Run& DrawList::State::RunFor(const Texture& texture, const Texture& second, std::uint8_t shading) {
+inline Geometry::Run& DrawList::State::RunFor(const Texture& texture, const Texture& second, std::uint8_t shading) {
     // Every shader can add light, so that alone parts no run.
     shading &= ~Shading::ADDITIVE;
     // Most shapes go on with the run before them.
@@ -229,6 +265,10 @@ Geometry::Run& DrawList::State::RunFor(const Texture& texture, const Texture& se
         if (last.shading == shading && textures[last.slot] == texture && textures[last.secondSlot] == second)
             return last;
     }
+    return NewRun(texture, second, shading);
+}
+
+Geometry::Run& DrawList::State::NewRun(const Texture& texture, const Texture& second, std::uint8_t shading) {
     const auto fits = [&](const std::vector<Texture>& bound) {
         const auto lacks = [&](const Texture& wanted) { return std::ranges::find(bound, wanted) == bound.end(); };
         return bound.size() + lacks(texture) + (second != texture && lacks(second)) <= Geometry::TEXTURE_SLOTS;
@@ -270,27 +310,50 @@ void DrawList::State::PlaceSecondUvs(const Shape& shape, std::span<DeviceVertex>
     }
 }
 
-void DrawList::State::IndexUncut(const Shape& shape, std::uint32_t first) {
+void DrawList::State::IndexUncut(const Shape& shape, std::uint32_t first, const Bounds& bounds) {
     std::vector<std::uint32_t>& indices = geometry.indices;
-    // Of a long strip of quads or triangles, such as a road, only those in view.
+    // Of a long strip of quads or triangles, such as a road, only those in view; a strip that lies wholly inside the
+    // view, as the particles' strips and most runs of glyphs do, keeps every one of them.
     const bool isStrip = shape.vertices.size() > 4;
+    const bool testsEach = isStrip && (bounds.isPartlyNaN || !clips.Holds(bounds.box));
     const auto mayShow = [&](auto... corners) {
-        Box box;
-        (box.Include(geometry.vertices[corners].position), ...);
-        return clips.MayShow(box);
+        Box part;
+        (part.Include(placed[corners]), ...);
+        return clips.MayShow(part);
     };
-    for (std::size_t i = 0; i + 2 < shape.indices.size(); i += 3) {
-        const std::uint32_t a = first + shape.indices[i], b = first + shape.indices[i + 1],
-                            c = first + shape.indices[i + 2];
-        if (!isStrip || mayShow(a, b, c))
-            indices.insert(indices.end(), {a, b, c});
-    }
-    if (!shape.indices.empty())
+    const std::size_t start = indices.size();
+    if (!shape.indices.empty()) {
+        indices.resize(start + shape.indices.size() / 3 * 3);
+        std::uint32_t* out = indices.data() + start;
+        for (std::size_t i = 0; i + 2 < shape.indices.size(); i += 3) {
+            const std::uint16_t a = shape.indices[i], b = shape.indices[i + 1], c = shape.indices[i + 2];
+            if (!testsEach || mayShow(a, b, c)) {
+                out[0] = first + a;
+                out[1] = first + b;
+                out[2] = first + c;
+                out += 3;
+            }
+        }
+        indices.resize(static_cast<std::size_t>(out - indices.data()));
         return;
+    }
     // Written out, as almost everything drawn is quads.
-    for (std::uint32_t i = first, end = first + shape.vertices.size(); i + 3 < end; i += 4)
-        if (!isStrip || mayShow(i, i + 1, i + 2, i + 3))
-            indices.insert(indices.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
+    const auto quads = static_cast<std::uint32_t>(shape.vertices.size() / 4);
+    indices.resize(start + std::size_t{6} * quads);
+    std::uint32_t* out = indices.data() + start;
+    for (std::uint32_t quad = 0; quad < quads; ++quad) {
+        const std::uint32_t at = 4 * quad, i = first + at;
+        if (!testsEach || mayShow(at, at + 1, at + 2, at + 3)) {
+            out[0] = i;
+            out[1] = i + 1;
+            out[2] = i + 2;
+            out[3] = i;
+            out[4] = i + 2;
+            out[5] = i + 3;
+            out += 6;
+        }
+    }
+    indices.resize(static_cast<std::size_t>(out - indices.data()));
 }
 
 void DrawList::State::CutAndIndex(const Shape& shape, std::uint32_t first) {
