@@ -17,6 +17,7 @@
 #include <zstd.h>
 
 #include <fstream>
+#include <limits>
 
 namespace zorbel {
 namespace {
@@ -693,6 +694,34 @@ TEST_P(Drawing, OfALongStripOnlyTheQuadsOrTrianglesInViewAreKept) {
             EXPECT_TRUE(Shows({{75, 95, GREEN}}));
         EXPECT_EQ(Graphics::MeasureFrame().triangles, indexed ? 3 : 4);
         strip->Owner().SetActive(false);
+    }
+}
+
+TEST_P(Drawing, AStripInViewKeepsEveryQuadButOneThatLiesNowhere) {
+    // Three quads in view, the middle one moved: one whose corners are not numbers lies nowhere and is left out, as it
+    // is from a strip that reaches out of view, which also leaves out a quad beyond the view's right side.
+    const float nowhere = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        const char* what;
+        Vec2 moved;
+        int triangles;
+    } cases[] = {{"in place", {0, 0}, 6}, {"nowhere", {nowhere, nowhere}, 4}};
+    const auto quad = [](std::vector<Vertex>& quads, Vec2 at) {
+        for (const Vec2& corner : {Vec2(0, 0), Vec2(20, 0), Vec2(20, 20), Vec2(0, 20)})
+            quads.push_back({.position = corner + at, .color = GREEN});
+    };
+    for (const auto& [what, moved, triangles] : cases) {
+        for (const bool reachesOut : {false, true}) {
+            std::vector<Vertex> quads;
+            for (int i = 0; i < 3; ++i)
+                quad(quads, Vec2(30.f * i + 5, 40) + (i == 1 ? moved : Vec2(0)));
+            if (reachesOut)
+                quad(quads, {SIDE + 10, 40});
+            const auto strip = Paint([&](DrawList& list) { list.AddQuads({}, quads, IN_PLACE); });
+            EXPECT_EQ(Graphics::MeasureFrame().triangles, triangles)
+                << what << (reachesOut ? ", the strip reaching out of view" : "");
+            strip->Owner().SetActive(false);
+        }
     }
 }
 
