@@ -305,6 +305,7 @@ GraphicsDevice::GraphicsDevice() : splitBatches(IsSoftwareRasteriser()) {
     }
     FillBuffer(GL_ARRAY_BUFFER, std::vector<DeviceVertex>(3));
     DescribeVertices();
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, &largestViewport.x);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDisable(GL_DITHER);
     glEnable(GL_BLEND);
@@ -553,20 +554,41 @@ int GraphicsDevice::DrawStretches(const Geometry& geometry, const std::vector<De
         stretch.indexCount = static_cast<std::uint32_t>(stretchIndices.size()) - stretch.firstIndex;
     }
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, stretchIndices);
+    // Such a rasteriser cuts each triangle that reaches out of its viewport, and once a corner of one triangle of a
+    // call does, it passes every triangle of the call through its clipping one by one. A viewport twice as wide and
+    // high about the same middle, with the projection halved to match, puts every corner on the same point of the
+    // picture to the last bit, for only powers of two scale it; then those up to half the view beyond it are drawn
+    // whole, and the scissor keeps their pixels within the view.
+    const bool widens = viewport.z % 2 == 0 && viewport.w % 2 == 0 && 2 * viewport.z <= largestViewport.x &&
+                        2 * viewport.w <= largestViewport.y;
+    Mat4 projection = viewProjection;
+    if (widens) {
+        glViewport(viewport.x - viewport.z / 2, viewport.y - viewport.w / 2, 2 * viewport.z, 2 * viewport.w);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
+        for (int column = 0; column < 4; ++column) {
+            projection[column][0] *= 0.5f;
+            projection[column][1] *= 0.5f;
+        }
+    }
     int calls = 0;
     for (const Stretch& stretch : stretches)
-        calls += DrawStretch(vertices, stretch, viewProjection);
+        calls += DrawStretch(vertices, stretch, viewProjection, projection);
+    if (widens) {
+        glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+        glDisable(GL_SCISSOR_TEST);
+    }
     return calls;
 }
 
 /// Choosing among a texture's copies for each pixel costs a software rasteriser a third more than sampling one, and
 /// most runs draw their art at one size, so a run that would take one copy throughout samples only that.
 int GraphicsDevice::DrawStretch(const std::vector<DeviceVertex>& vertices, const Stretch& stretch,
-                                const Mat4& viewProjection) {
+                                const Mat4& viewProjection, const Mat4& projection) {
     // Clip coordinates run from -1 to 1 over the viewport.
     const glm::mat2 toPixels = glm::mat2(0.5f * viewport.z, 0, 0, 0.5f * viewport.w) * glm::mat2(viewProjection);
     int calls = 0;
-    UseProgram(stretch.shading, viewProjection);
+    UseProgram(stretch.shading, projection);
     if (stretch.shading & (Shading::MASK | Shading::BLEND))
         Bind(1, *stretch.second);
     const Texture& texture = *stretch.texture;

@@ -135,7 +135,9 @@ private:
     /// For a software rasteriser: the batches' runs, those of a kind drawn together where no run of another kind that
     /// comes between them in the list overlaps them, and each stretch by itself.
     int DrawStretches(const Geometry& geometry, const std::vector<DeviceVertex>& vertices, const Mat4& viewProjection);
-    int DrawStretch(const std::vector<DeviceVertex>& vertices, const Stretch& stretch, const Mat4& viewProjection);
+    /// `projection` is what the shaders take, in the viewport that they draw into.
+    int DrawStretch(const std::vector<DeviceVertex>& vertices, const Stretch& stretch, const Mat4& viewProjection,
+                    const Mat4& projection);
 
     std::map<std::weak_ptr<TextureData>, Resident, std::owner_less<>> textures;
     /// The indices in the order that the stretches draw them, kept from frame to frame.
@@ -149,6 +151,7 @@ private:
     unsigned gradingProgram = 0;
     unsigned ungradedPicture = 0;
     glm::ivec4 viewport{0};
+    Vec2i largestViewport{0};
     bool blending = true;
     /// Whether the frame is the first of a scene or view, which `KeepOnly` began.
     bool isSceneChanged = false;
