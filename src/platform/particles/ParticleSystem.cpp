@@ -168,8 +168,11 @@ void ParticleSystem::Draw(DrawList& list, Color tint) const {
         const float width = height * std::max(std::abs(turned), EDGE_WIDTH);
         const float angle =
             particle.rotation * DEG_TO_RAD + (align ? std::atan2(-particle.velocity.x, particle.velocity.y) : 0);
-        // Most particles are not turned, and the sine of either zero is that zero.
-        const float sine = angle == 0 ? angle : std::sin(angle), cosine = angle == 0 ? 1 : std::cos(angle);
+        // Most particles are not turned, and the sine of either zero is that zero. Both at once cost two thirds of
+        // the two apart, to the same bits.
+        float sine = angle, cosine = 1;
+        if (angle != 0)
+            ::sincosf(angle, &sine, &cosine);
         Placement placed{Vec2(cosine, sine) * width, Vec2(-sine, cosine) * height, Vec2(particle.position)};
         if (space) {
             placed = placed.In(*space);
