@@ -62,6 +62,7 @@ TextPainter::TextPainter(const ShapedText& text, const TextLayout& layout) : fon
 }
 
 void TextPainter::Paint(DrawList& list, const Mat4& matrix, const Material& material, std::span<const Coat> coats) {
+    bool isChanged = painted.size() != coats.size() || gatheredAlpha != material.tint.a;
     if (painted.size() != coats.size()) {
         painted.assign(coats.begin(), coats.end());
         vertices.resize(coats.size() * letters.size() * CORNERS);
@@ -76,35 +77,34 @@ void TextPainter::Paint(DrawList& list, const Mat4& matrix, const Material& mate
         else
             Place(i, coats[i]);
         painted[i] = coats[i];
+        isChanged = true;
     }
+    if (isChanged)
+        GatherShapes(material.tint.a);
+    for (const Shape& shape : shapes)
+        list.AddGlyphs(*shape.page, std::span(vertices).subspan(shape.first, shape.count), matrix, shape.style,
+                       material);
+}
 
-    std::span<const Vertex> pending;
-    const Texture* pendingPage = nullptr;
-    GlyphStyle pendingStyle;
-    const auto addPending = [&] {
-        if (!pending.empty())
-            list.AddGlyphs(*pendingPage, pending, matrix, pendingStyle, material);
-    };
-    for (std::size_t i = 0; i < coats.size(); ++i) {
-        if (coats[i].color.a <= 0)
+void TextPainter::GatherShapes(float tintAlpha) {
+    shapes.clear();
+    gatheredAlpha = tintAlpha;
+    for (std::size_t i = 0; i < painted.size(); ++i) {
+        if (painted[i].color.a <= 0)
             continue;
-        const GlyphStyle style = Spread(coats[i]).Style();
+        const GlyphStyle style = Spread(painted[i]).Style();
         for (const PageRun& run : pageRuns) {
-            const auto shape = CoatVertices(i).subspan(run.first * CORNERS, run.count * CORNERS);
+            const std::size_t first = (i * letters.size() + run.first) * CORNERS, count = run.count * CORNERS;
             // What the list would leave out as wholly transparent is left out here, so that it joins nothing.
-            if (UnitToByte(MostAlpha(shape) * material.tint.a) == 0)
+            if (UnitToByte(MostAlpha(std::span(vertices).subspan(first, count)) * tintAlpha) == 0)
                 continue;
-            if (pendingPage == run.page && pendingStyle == style && pending.data() + pending.size() == shape.data()) {
-                pending = {pending.data(), pending.size() + shape.size()};
-                continue;
-            }
-            addPending();
-            pending = shape;
-            pendingPage = run.page;
-            pendingStyle = style;
+            if (!shapes.empty() && shapes.back().page == run.page && shapes.back().style == style &&
+                shapes.back().first + shapes.back().count == first)
+                shapes.back().count += count;
+            else
+                shapes.push_back({run.page, style, first, count});
         }
     }
-    addPending();
 }
 
 void TextPainter::Place(std::size_t index, const Coat& coat) {

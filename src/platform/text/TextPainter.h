@@ -57,6 +57,14 @@ private:
         std::uint32_t first, count;
     };
 
+    /// Runs of glyphs in a row that go to the list as one shape.
+    struct Shape {
+        const Texture* page;
+        GlyphStyle style;
+        std::size_t first, count;
+    };
+
+    void GatherShapes(float tintAlpha);
     void Place(std::size_t index, const Coat& coat);
     void Colour(std::size_t index, const Coat& coat);
     std::span<Vertex> CoatVertices(std::size_t index);
@@ -68,6 +76,9 @@ private:
     /// The coats as last painted, and their corners, four a letter, coat after coat.
     std::vector<Coat> painted;
     std::vector<Vertex> vertices;
+    /// What the list was last given of them, and the tint's alpha that it was gathered for.
+    std::vector<Shape> shapes;
+    float gatheredAlpha = -1;
 };
 
 } // namespace zorbel

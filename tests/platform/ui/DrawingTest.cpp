@@ -87,6 +87,8 @@ TEST_F(UiDrawing, ALabelDrawnBeforeShowsAtOnceWhatChangedAsOneMadeWithItWould) {
          [](Label& label) { label.outlineWidth = 0.2f; }},
         {R"(text: I, size: 600, color: "#ff0000", outline: "#0000ff", shadowOffset: [0.1, -0.1])",
          [](Label& label) { label.shadowOffset = {0.1f, -0.1f}; }},
+        {R"(text: I, size: 600, color: "#ff0000", outline: "#0000ff", shadowBlur: 0.1)",
+         [](Label& label) { label.shadowBlur = 0.1f; }},
         {R"(text: I, size: 600, color: "#ff00007f", outline: "#0000ff")",
          [](Label& label) { label.color.a = 127 / 255.f; }},
         {R"(text: "-<color=#00ff00>I</color>", size: 600, color: "#ff0000", outline: "#0000ff")",
