@@ -149,6 +149,23 @@ TEST(NotificationScheduler, TheRoutinesPostsLeaveTheirFramesUnwritten) {
     EXPECT_GE(QelLocalNotificationManager::Instance()->GetPendingNotifications().size(), 5u);
 }
 
+// The list posted last is in the save, though the manager is gone before the save is written, as it is at a quit.
+TEST(NotificationScheduler, TheListPostedLastOutlivesItsManager) {
+    Started started;
+    RunSeconds(3);
+    const auto manager = QelLocalNotificationManager::Instance();
+    for (int id = 9001; id < 9004; ++id)
+        manager->ScheduleLocalNotificationIos(
+            {id, "Title", "Message", "en", Clock::Now().AddDays(1), false, NotificationClickAction::None});
+    const std::size_t pending = manager->GetPendingNotifications().size();
+    DestroyNow(Ref<SceneObject>(&manager->Owner()));
+    Prefs::Flush();
+    const auto saved = PrefsDatabase(Paths::Data() / "save.db").ReadAll();
+    const auto list = saved.find(QelLocalNotificationManager::PP_KEY);
+    ASSERT_NE(list, saved.end());
+    EXPECT_EQ(Json::Parse(std::get<std::string>(list->second)).AsObject().size(), pending);
+}
+
 TEST(NotificationScheduler, TheSettingCancelsEverythingAndBringsItBackAtOnce) {
     Started started;
     RunSeconds(16);

@@ -132,7 +132,7 @@ TEST(ParticleSystem, TurnsEachParticleWithinItsOwnSpaceOrTheWorlds) {
         const char* seen;
     } cases[] = {
         {0, 0, false, "-"},  {0, 45, false, "/"},  {0, -45, false, "\\"},
-        {45, 0, false, "/"}, {45, 45, false, "|"}, {45, 0, true, "-"},
+        {45, 0, false, "/"}, {45, 45, false, "|"}, {45, 0, true, "-"}, {0, 90, false, "|"},
     };
     constexpr Color RED{1, 0, 0, 1};
     for (const auto& [parentAngle, rotation, worldSpace, seen] : cases) {
@@ -182,6 +182,32 @@ TEST(ParticleSystem, ShowsEachParticleTheSpriteOfItsAge) {
         system->Particles()[0].age = age;
         EXPECT_EQ(Screen::Capture().Pixel(50, 50), shown) << "at " << age << " seconds of 8";
     }
+}
+
+TEST(ParticleSystem, ShowsParticlesOfSpritesOnTwoPagesEachFromItsOwn) {
+    LookAtAHundredPixels();
+    const auto system =
+        Spawn("{at: [50, 50], scale: 240, ParticleSystem: {lifetime: 8, speed: 0, size: 20, animate: true, "
+              "alphaOverLife: [1, 1], worldSpace: true}}")
+            ->GetComponent<ParticleSystem>();
+    constexpr Color RED{1, 0, 0, 1}, BLUE{0, 0, 1, 1};
+    system->sprites = {Sprite(Texture(Bitmap::Filled(2, 2, RED))), Sprite(Texture(Bitmap::Filled(2, 2, BLUE)))};
+    Time::SetScale(0);
+    system->Emit(3);
+    RunFrames();
+    ASSERT_EQ(system->ParticleCount(), 3);
+    const struct {
+        float x, age;
+        Color shown;
+    } particles[] = {{20, 1, RED}, {50, 5, BLUE}, {80, 2, RED}};
+    for (std::size_t i = 0; i < std::size(particles); ++i) {
+        system->Particles()[i].position = Vec3(particles[i].x, 50, 0);
+        system->Particles()[i].age = particles[i].age;
+        system->Particles()[i].size = 20;
+    }
+    const Bitmap picture = Screen::Capture();
+    for (const auto& [x, age, shown] : particles)
+        EXPECT_EQ(picture.Pixel(static_cast<int>(x), 50), shown) << "at " << x;
 }
 
 } // namespace zorbel

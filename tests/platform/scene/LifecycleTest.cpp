@@ -197,9 +197,24 @@ TEST(Lifecycle, StepsWhatIsEnabledLaterInTheOrderOfItsType) {
     early->SetEnabled(true);
     Spawn("{name: d, EarlyNarrator: {}}");
     Spawn("{name: e, Narrator: {}}");
+    // Enlisted in the same frame, a later type before an earlier one.
+    Spawn("{name: f, Narrator: {}}");
+    Spawn("{name: g, EarlyNarrator: {}}");
     TakeStory();
     RunFrames(2);
-    EXPECT_THAT(TakeStory(), HasSubstr("c.frame d.frame b.frame e.frame c.after d.after b.after e.after"));
+    EXPECT_THAT(TakeStory(), HasSubstr("c.frame d.frame g.frame b.frame e.frame f.frame c.after d.after g.after b.after "
+                                       "e.after f.after"));
+
+    // Enabled again in one frame, a later type before an earlier one.
+    const auto late = b->GetComponent<Narrator>();
+    late->SetEnabled(false);
+    early->SetEnabled(false);
+    RunFrames();
+    late->SetEnabled(true);
+    early->SetEnabled(true);
+    TakeStory();
+    RunFrames();
+    EXPECT_THAT(TakeStory(), HasSubstr("d.frame g.frame c.frame e.frame f.frame b.frame"));
 }
 
 TEST(Lifecycle, DestroysAfterGameTimeAndNeverRevivesAReference) {

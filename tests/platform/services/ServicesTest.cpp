@@ -11,6 +11,7 @@
 #include "support/Harness.h"
 #include "support/LoopbackServer.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -60,7 +61,15 @@ TEST(RemoteConfig, LaysShippedAndOperatorValuesOverTheDefaults) {
 
     Network::SetEnabled(true);
     config.SetRemoteValue("flag", false);
+    // A truth value reads from a word in any case or a number; a text that is neither, or none, reads false.
+    const std::pair<const char*, bool> truths[] = {{" TRUE ", true}, {"False", false}, {"2", true}, {"0", false},
+                                                   {"maybe", false}, {"", false}};
+    for (const auto& [text, truth] : truths)
+        config.SetRemoteValue(fmt::format("truth {}", text), std::string(text));
     EXPECT_TRUE(FetchAndActivate());
+    for (const auto& [text, truth] : truths)
+        EXPECT_EQ(config.GetBool(fmt::format("truth {}", text)), truth) << '"' << text << '"';
+    EXPECT_FALSE(config.GetBool("unknown"));
     EXPECT_EQ(config.GetLong("TQN604_wheelReward_level"), 15);
     EXPECT_FALSE(config.GetBool("flag"));
     EXPECT_EQ(config.GetDouble("rate"), 1.5);
@@ -112,7 +121,10 @@ TEST(ReportLog, DropsItsOldestLinesToStayBounded) {
         log.Append("line", Value::Array{number, std::string(LINE, 'x')});
     const auto kept = log.Read("line");
     EXPECT_LE(kept.size() * LINE, 2 * ReportLog::MAX_BYTES);
-    EXPECT_EQ(kept.back().AsArray()[0].AsInt(), 299);
+    // The newest lines in the order they came, more of them than one file holds.
+    EXPECT_GT(kept.size() * LINE, ReportLog::MAX_BYTES);
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        EXPECT_EQ(kept[i].AsArray()[0].AsInt(), 300 - static_cast<int>(kept.size() - i));
 }
 
 // A link planted where the reports go would have each report added to a file outside the data folder.

@@ -157,6 +157,18 @@ TEST(Log, TakesWholeLinesFromEveryThread) {
     EXPECT_EQ(whole, THREADS * LINES);
 }
 
+// A run that logs without end, as one caught in a loop would, takes no more of the disk than four megabytes.
+TEST(Log, StopsGrowingAtItsBound) {
+    const auto path = test::DataFolder() / "zorbel.log";
+    Log::OpenFile(path);
+    const std::string line(1000, 'x');
+    for (int i = 0; i < 5000; ++i)
+        Log::Info("{}", line);
+    const std::uintmax_t size = std::filesystem::file_size(path);
+    EXPECT_GT(size, 4u << 19);
+    EXPECT_LE(size, (4u << 20) + 2 * line.size());
+}
+
 TEST(Log, KeepsTheLastRunsLogBesideItsOwn) {
     const auto path = test::DataFolder() / "zorbel.log";
     Files::Write(path, "the last run\n");

@@ -249,6 +249,12 @@ TEST_F(PrefsOnDisk, ATextSetLaterIsMadeOnlyAsItsKeyIsReadOrWritten) {
     Prefs::DeleteKey("pending");
     Prefs::Close();
     EXPECT_EQ(onDisk(), "none");
+    Open();
+    Prefs::SetStringLater("pending", [] { return std::string("never"); });
+    Prefs::DeleteAll();
+    EXPECT_FALSE(Prefs::HasKey("pending"));
+    Prefs::Close();
+    EXPECT_EQ(onDisk(), "none");
     EXPECT_EQ(made, 4);
     EXPECT_THAT(problems, IsEmpty());
 }
