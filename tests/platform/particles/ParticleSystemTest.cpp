@@ -48,6 +48,18 @@ ParticleSystem: {burst: 12, lifetime: 0.2, speed: [10, 20], whenDone: Deactivate
     EXPECT_EQ(next, Random::Value());
 }
 
+// A child switched off has no part in its effect: it is not played with it, and the effect ends without it.
+TEST(ParticleSystem, AnEffectLeavesOutItsChildrenThatAreSwitchedOff) {
+    const auto effect = Spawn(R"(
+ParticleSystem: {burst: 1, lifetime: 0.2, whenDone: Deactivate}
+/Off: {active: false, ParticleSystem: {loop: true, rate: 10, lifetime: 1}}
+)");
+    effect->GetComponent<ParticleSystem>()->Play();
+    RunSeconds(0.5);
+    EXPECT_FALSE(effect->IsActive());
+    EXPECT_EQ(effect->Find("Off")->GetComponent<ParticleSystem>()->ParticleCount(), 0);
+}
+
 // A pooled burst is enabled again and again: it keeps the view fitted to it while it stays where it was, and is fitted
 // anew once it has been moved between the world and a canvas while it was off.
 TEST(ParticleSystem, AnEffectEnabledAgainIsDrawnByTheViewOfWhereItNowIs) {

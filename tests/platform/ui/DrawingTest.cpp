@@ -113,6 +113,14 @@ TEST_F(UiDrawing, ALabelDrawnBeforeShowsAtOnceWhatChangedAsOneMadeWithItWould) {
     }
 }
 
+// The letters of a colour tag take its colour and fade with their label, as a rising score's do.
+TEST_F(UiDrawing, TaggedLettersFadeWithTheirLabel) {
+    Build(R"(/Text: {size: 900, Label: {text: "<color=#00ff00>I</color>", size: 600, color: "#ff00007f"}})");
+    const Color middle = At(Screen::Capture(), {0, 0});
+    EXPECT_EQ(middle.r, 0);
+    EXPECT_NEAR(middle.g, 0.5f, 0.02f);
+}
+
 TEST_F(UiDrawing, SkeletonsAndParticlesDrawOnACanvasInTreeOrder) {
     Build(R"(
 /Figure: {at: [-200, 0], Skeleton: {color: "#ff0000", data: {prefix: fx_, bones: {body: {sprite: dot}}}}}
