@@ -143,8 +143,8 @@ TEST(ParticleSystem, TurnsEachParticleWithinItsOwnSpaceOrTheWorlds) {
         bool worldSpace;
         const char* seen;
     } cases[] = {
-        {0, 0, false, "-"},  {0, 45, false, "/"},  {0, -45, false, "\\"},
-        {45, 0, false, "/"}, {45, 45, false, "|"}, {45, 0, true, "-"}, {0, 90, false, "|"},
+        {0, 0, false, "-"},   {0, 45, false, "/"}, {0, -45, false, "\\"}, {45, 0, false, "/"},
+        {45, 45, false, "|"}, {45, 0, true, "-"},  {0, 90, false, "|"},
     };
     constexpr Color RED{1, 0, 0, 1};
     for (const auto& [parentAngle, rotation, worldSpace, seen] : cases) {

@@ -202,8 +202,9 @@ TEST(Lifecycle, StepsWhatIsEnabledLaterInTheOrderOfItsType) {
     Spawn("{name: g, EarlyNarrator: {}}");
     TakeStory();
     RunFrames(2);
-    EXPECT_THAT(TakeStory(), HasSubstr("c.frame d.frame g.frame b.frame e.frame f.frame c.after d.after g.after b.after "
-                                       "e.after f.after"));
+    EXPECT_THAT(TakeStory(),
+                HasSubstr("c.frame d.frame g.frame b.frame e.frame f.frame c.after d.after g.after b.after "
+                          "e.after f.after"));
 
     // Enabled again in one frame, a later type before an earlier one.
     const auto late = b->GetComponent<Narrator>();

@@ -62,8 +62,8 @@ TEST(RemoteConfig, LaysShippedAndOperatorValuesOverTheDefaults) {
     Network::SetEnabled(true);
     config.SetRemoteValue("flag", false);
     // A truth value reads from a word in any case or a number; a text that is neither, or none, reads false.
-    const std::pair<const char*, bool> truths[] = {{" TRUE ", true}, {"False", false}, {"2", true}, {"0", false},
-                                                   {"maybe", false}, {"", false}};
+    const std::pair<const char*, bool> truths[] = {{" TRUE ", true}, {"False", false}, {"2", true},
+                                                   {"0", false},     {"maybe", false}, {"", false}};
     for (const auto& [text, truth] : truths)
         config.SetRemoteValue(fmt::format("truth {}", text), std::string(text));
     EXPECT_TRUE(FetchAndActivate());
