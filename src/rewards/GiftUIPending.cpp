@@ -49,7 +49,8 @@ void GiftUI::ReadPendingGifts() {
         return;
     const auto gifts = QelJsonConvert::Deserialize<std::optional<Gifts>>(stored, {}, PP_KEY_PENDING_GIFTS);
     if (!gifts)
-        QelLog::Error("User Setting is null");
+        QelLog::Error("The stored record \"{}\" holds no list of gifts, so none is waiting to be handed over",
+                      PP_KEY_PENDING_GIFTS);
     pendingRewards = gifts.value_or(Gifts());
 }
 

@@ -54,7 +54,7 @@ const StoredRecord RECORDS[] = {
     // Two bombs whose flight a kill cut short, handed over on the next visit of the map.
     {.key = "GiftUI.PendingGifts",
      .value = R"([{"Id":"g-1","type":3,"quantity":2,"reason":3}])",
-     .alsoLogged = "User Setting is null",
+     .alsoLogged = "The stored record \"GiftUI.PendingGifts\" holds no list of gifts",
      .after = "[]"},
     {"DAILY_WELCOME_REWARD_DATA_KEY",
      R"({"_MAX_REWARDS":10,"lastDayRewardTaken":2,"welcomePurchaseDate":"2026-03-01T09:00:00Z"})"},

@@ -170,7 +170,7 @@ TEST_F(GiftFlights, AnUnreadablePendingListGivesNothing) {
         EnterScene();
         EXPECT_FALSE(gifts->AwardPendingGifts()) << stored;
     }
-    EXPECT_TRUE(log.Contains("User Setting is null"));
+    EXPECT_TRUE(log.Contains("The stored record \"GiftUI.PendingGifts\" holds no list of gifts"));
 }
 
 TEST(GiftBurst, FansOutToACentredGrid) {
