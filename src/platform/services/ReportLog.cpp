@@ -6,11 +6,25 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Paths.h"
 
+#include <optional>
+
 namespace zorbel {
 namespace {
 
 constexpr std::string_view CURRENT = ".jsonl";
 constexpr std::string_view OLD = ".old.jsonl";
+
+/// The data of a line that is a report of `kind`. A line that a kill cut short or a bad disk damaged is no report.
+std::optional<Value> DataOf(std::string_view line, std::string_view kind) {
+    try {
+        Value report = Json::Parse(line);
+        const Value* lineKind = report.Find("kind");
+        if (Value* data = report.Find("data"); data && lineKind && lineKind->IsText() && lineKind->AsText() == kind)
+            return std::move(*data);
+    } catch (const DataError&) {
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -35,8 +49,8 @@ std::vector<Value> ReportLog::Read(std::string_view kind) const {
     for (const std::string_view suffix : {OLD, CURRENT})
         for (const std::string& line :
              Strings::Split(Files::Read(Path(suffix)).value_or(""), '\n', Strings::EmptyPieces::Drop))
-            if (const Value report = Json::Parse(line); report.Find("kind")->AsText() == kind)
-                reports.push_back(*report.Find("data"));
+            if (std::optional<Value> data = DataOf(line, kind))
+                reports.push_back(std::move(*data));
     return reports;
 }
 

@@ -21,7 +21,7 @@ public:
 
     /// Writes {"time": ..., "kind": kind, "data": data}.
     void Append(std::string_view kind, Value data) const;
-    /// The data of the lines of one kind, oldest first.
+    /// The data of the lines of one kind, oldest first. A damaged line is skipped.
     std::vector<Value> Read(std::string_view kind) const;
 
 private:

@@ -127,6 +127,22 @@ TEST(ReportLog, DropsItsOldestLinesToStayBounded) {
         EXPECT_EQ(kept[i].AsArray()[0].AsInt(), 300 - static_cast<int>(kept.size() - i));
 }
 
+// A report file lies in the data folder, where a kill cuts a line short and a bad disk damages another.
+TEST(ReportLog, SkipsTheLinesThatAreNoReport) {
+    const ReportLog log("test");
+    log.Append("line", Value::Array{1});
+    // No kind, no JSON, a kind that is no text, no record, no data, and a line cut short.
+    for (const char* damaged :
+         {R"({"time":"2026-03-03T09:00:00Z","data":[2]})", "\xff{oops", R"({"kind":3,"data":[3]})", R"(["line"])",
+          R"({"kind":"line"})", R"({"kind":"line","da)"})
+        Files::Append(test::DataFolder() / "reports" / "test.jsonl", std::string(damaged) + '\n');
+    log.Append("line", Value::Array{4});
+    const auto kept = log.Read("line");
+    ASSERT_EQ(kept.size(), 2);
+    EXPECT_EQ(kept[0].AsArray()[0].AsInt(), 1);
+    EXPECT_EQ(kept[1].AsArray()[0].AsInt(), 4);
+}
+
 // A link planted where the reports go would have each report added to a file outside the data folder.
 TEST(ReportLog, NeverWritesThroughALinkInItsPlace) {
     const std::filesystem::path outside = test::DataFolder() / "elsewhere.txt",
