@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -41,6 +42,7 @@ struct Entry {
     Renderer* renderer;
     bool overlay;
 
+    Entry() = default;
     Entry(SortingLayer layer, int order, float z, unsigned serial, Renderer* renderer, bool overlay)
         : key(static_cast<unsigned __int128>(std::uint64_t{Biased(static_cast<int>(layer))} << 32 | Biased(order))
                   << 64 |
@@ -48,6 +50,81 @@ struct Entry {
           renderer(renderer), overlay(overlay) {}
 
     bool operator<(const Entry& other) const { return key < other.key; }
+};
+
+/// The renderers in the order in which they were last drawn, and the memory of their entries, kept from frame to frame.
+/// The order seldom changes from one frame to the next, so the renderers are taken in last frame's order, and only
+/// those made since and those that no longer follow in it are sorted, among themselves, and merged in; those destroyed
+/// are let go. So renderers that come and go, or move, cost the frame little more than those that stay.
+class DrawOrder {
+public:
+    static DrawOrder& Shared() {
+        static DrawOrder order;
+        return order;
+    }
+
+    /// The enabled renderers of active objects, in the order in which they are drawn.
+    const std::vector<Entry>& Sorted() {
+        if (std::exchange(changes, Renderer::Changes()) != Renderer::Changes() || order.empty())
+            TakeChanges();
+        entries.clear();
+        made.clear();
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            Renderer* renderer = order[i];
+            if (!renderer->IsActiveAndEnabled())
+                continue;
+            const float z = renderer->Owner().Position().z;
+            const Entry entry(renderer->sortingLayer, renderer->sortingOrder, std::isnan(z) ? 0 : z, renderer->Serial(),
+                              renderer, renderer->IsOverlay());
+            // Those that keep their place in last frame's order stay; those made since, and those that moved before
+            // one already taken, are sorted apart.
+            if (i < known && (entries.empty() || entries.back() < entry))
+                entries.push_back(entry);
+            else
+                made.push_back(entry);
+        }
+        if (made.empty() && known == order.size())
+            return entries;
+        std::sort(made.begin(), made.end());
+        merged.resize(entries.size() + made.size());
+        std::merge(entries.begin(), entries.end(), made.begin(), made.end(), merged.begin());
+        std::swap(entries, merged);
+        // Those not drawn now keep a place behind, to be found when they are enabled again.
+        std::erase_if(order, [](const Renderer* renderer) { return renderer->IsActiveAndEnabled(); });
+        order.insert(order.begin(), entries.size(), nullptr);
+        std::ranges::transform(entries, order.begin(), &Entry::renderer);
+        known = order.size();
+        return entries;
+    }
+
+private:
+    /// Lets go of the renderers destroyed since the order was last mended, and puts those made since at its end.
+    void TakeChanges() {
+        destroyed.clear();
+        const bool isAnew = !Renderer::TakeDestroyed(destroyed) || order.empty();
+        if (isAnew) {
+            order.clear();
+        } else if (!destroyed.empty()) {
+            std::ranges::sort(destroyed);
+            std::erase_if(order, [&](Renderer* renderer) { return std::ranges::binary_search(destroyed, renderer); });
+        }
+        known = order.size();
+        const unsigned madeFrom = std::exchange(nextSerial, 0);
+        for (Renderer* renderer : Renderer::All()) {
+            if (isAnew || renderer->Serial() >= madeFrom)
+                order.push_back(renderer);
+            nextSerial = std::max(nextSerial, renderer->Serial() + 1);
+        }
+    }
+
+    /// The renderers last sorted, then those not drawn then, then from `known` on those made since.
+    std::vector<Renderer*> order;
+    std::size_t known = 0;
+    unsigned long changes = 0;
+    /// Serials from here on were not yet made when the order was last mended.
+    unsigned nextSerial = 0;
+    std::vector<Entry> entries, made, merged;
+    std::vector<Renderer*> destroyed;
 };
 
 /// One frame's walk over cameras and renderers. Without a device it only builds and counts the geometry, and notes
@@ -58,7 +135,7 @@ public:
         : device(device), area(area), drawn(drawn) {}
 
     FrameStats Draw() {
-        SortRenderers();
+        entries = &DrawOrder::Shared().Sorted();
         for (const Camera* camera : Camera::All())
             DrawCamera(*camera);
         DrawOverlays();
@@ -66,30 +143,6 @@ public:
     }
 
 private:
-    /// The order seldom changes from one frame to the next, so the renderers are taken in last frame's order, and
-    /// sorted only when that no longer holds.
-    void SortRenderers() {
-        static std::vector<Renderer*> lastOrder;
-        static unsigned long lastChanges = 0;
-        if (std::exchange(lastChanges, Renderer::Changes()) != Renderer::Changes() || lastOrder.empty())
-            lastOrder.assign(Renderer::All().begin(), Renderer::All().end());
-        entries.reserve(lastOrder.size());
-        for (Renderer* renderer : lastOrder) {
-            if (!renderer->IsActiveAndEnabled())
-                continue;
-            const float z = renderer->Owner().Position().z;
-            entries.emplace_back(renderer->sortingLayer, renderer->sortingOrder, std::isnan(z) ? 0 : z,
-                                 renderer->Serial(), renderer, renderer->IsOverlay());
-        }
-        if (std::is_sorted(entries.begin(), entries.end()))
-            return;
-        std::sort(entries.begin(), entries.end());
-        // Those not drawn now keep a place behind, to be found when they are enabled again.
-        std::erase_if(lastOrder, [](const Renderer* renderer) { return renderer->IsActiveAndEnabled(); });
-        lastOrder.insert(lastOrder.begin(), entries.size(), nullptr);
-        std::ranges::transform(entries, lastOrder.begin(), &Entry::renderer);
-    }
-
     void DrawCamera(const Camera& camera) {
         if (device) {
             device->SetViewport(Rect::FromCorners(area.Min() + camera.viewport.Min() * area.Size(),
@@ -117,7 +170,7 @@ private:
     void DrawView(const Rect& view, const Mat4& viewProjection, auto includes, void (*last)(DrawList&) = nullptr) {
         DrawList& list = SharedList();
         list.Reset(view);
-        for (const Entry& entry : entries)
+        for (const Entry& entry : *entries)
             if (includes(entry))
                 Guarded(entry.renderer, [&] { entry.renderer->Draw(list); });
         if (last)
@@ -140,7 +193,7 @@ private:
     GraphicsDevice* device;
     Rect area;
     GraphicsDevice::Drawn* drawn;
-    std::vector<Entry> entries;
+    const std::vector<Entry>* entries = nullptr;
     FrameStats stats;
 };
 

@@ -2,6 +2,8 @@
 
 #include "platform/render/Camera.h"
 
+#include <utility>
+
 namespace zorbel {
 namespace {
 
@@ -13,6 +15,20 @@ std::vector<Renderer*>& Registry() {
 
 unsigned nextSerial = 0;
 unsigned long changes = 0;
+
+/// Renderers destroyed since they were last taken. Past the limit they are only noted as too many, so that the list
+/// stays small where nothing takes them.
+struct Destroyed {
+    static constexpr std::size_t KEPT = 256;
+    std::vector<Renderer*> renderers;
+    bool isOver = false;
+};
+
+// Never destroyed, as the registry.
+Destroyed& DestroyedSinceTaken() {
+    static auto& destroyed = *new Destroyed;
+    return destroyed;
+}
 
 } // namespace
 
@@ -29,10 +45,21 @@ Renderer::~Renderer() {
     Registry()[registryIndex] = last;
     Registry().pop_back();
     ++changes;
+    if (Destroyed& destroyed = DestroyedSinceTaken(); destroyed.renderers.size() < Destroyed::KEPT)
+        destroyed.renderers.push_back(this);
+    else
+        destroyed.isOver = true;
 }
 
 unsigned long Renderer::Changes() {
     return changes;
+}
+
+bool Renderer::TakeDestroyed(std::vector<Renderer*>& into) {
+    Destroyed& destroyed = DestroyedSinceTaken();
+    into.insert(into.end(), destroyed.renderers.begin(), destroyed.renderers.end());
+    destroyed.renderers.clear();
+    return !std::exchange(destroyed.isOver, false);
 }
 
 std::string Renderer::SortingLayerName() const {

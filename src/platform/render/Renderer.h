@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zorbel {
 
@@ -39,6 +40,9 @@ public:
     unsigned Serial() const { return serial; }
     /// Rises whenever a renderer is made or destroyed, so that the same count means the same renderers.
     static unsigned long Changes();
+    /// Adds to `into` every renderer destroyed since the last call, so that a list of renderers can let them go without
+    /// reading them. False where more were destroyed than are kept count of: such a list must then be made anew.
+    static bool TakeDestroyed(std::vector<Renderer*>& into);
 
 private:
     std::size_t registryIndex;

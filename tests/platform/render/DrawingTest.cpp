@@ -18,6 +18,8 @@
 
 #include <fstream>
 #include <limits>
+#include <random>
+#include <tuple>
 
 namespace zorbel {
 namespace {
@@ -110,6 +112,61 @@ TEST_P(Drawing, SortsByLayerThenOrderThenDepthThenAge) {
     EXPECT_TRUE(Shows({{50, 50, GREEN}}));
     red->Owner().SetActive(true);
     EXPECT_TRUE(Shows({{50, 50, RED}}));
+}
+
+TEST(DrawingOrder, RenderersMadeDestroyedAndMovedInAnyOrderAreDrawnAsAFullSortWouldHaveThem) {
+    std::vector<const Renderer*> drawn;
+    std::vector<Ref<Painter>> painters;
+    std::mt19937 random(35);
+    const auto pick = [&](int count) { return std::uniform_int_distribution(0, count - 1)(random); };
+    const auto make = [&] {
+        const auto painter = SceneObject::Create("Painter")->AddComponent<Painter>();
+        painter->paint = [&drawn, self = painter.Get()](DrawList&) { drawn.push_back(self); };
+        painter->sortingLayer = pick(2) ? SortingLayer::Default : SortingLayer::UI;
+        painter->sortingOrder = pick(3);
+        painter->Owner().SetPosition({0, 0, static_cast<float>(pick(3) - 1)});
+        painters.push_back(painter);
+    };
+    SceneObject::Create("Camera")->AddComponent<Camera>();
+    for (int i = 0; i < 40; ++i)
+        make();
+    for (int frame = 0; frame < 60; ++frame) {
+        // Most frames make, destroy or move a few renderers; one makes many, and the next destroys more of them than
+        // are kept count of.
+        if (frame == 20)
+            for (int i = 0; i < 300; ++i)
+                make();
+        if (frame == 21)
+            for (int i = 0; i < 280; ++i) {
+                DestroyNow(&painters.back()->Owner());
+                painters.pop_back();
+            }
+        for (int i = 0, changes = pick(4); i < changes; ++i) {
+            const int which = pick(static_cast<int>(painters.size()));
+            switch (pick(5)) {
+            case 0: make(); break;
+            case 1:
+                DestroyNow(&painters[which]->Owner());
+                painters.erase(painters.begin() + which);
+                make();
+                break;
+            case 2: painters[which]->Owner().SetActive(!painters[which]->Owner().IsActiveSelf()); break;
+            case 3: painters[which]->sortingOrder = pick(3); break;
+            default: painters[which]->Owner().SetPosition({0, 0, static_cast<float>(pick(3) - 1)});
+            }
+        }
+        std::vector<const Painter*> wanted;
+        for (const auto& painter : painters)
+            if (painter->IsActiveAndEnabled())
+                wanted.push_back(painter.Get());
+        std::ranges::sort(wanted, {}, [](const Painter* painter) {
+            return std::tuple(painter->sortingLayer, painter->sortingOrder, -painter->Owner().Position().z,
+                              painter->Serial());
+        });
+        drawn.clear();
+        Graphics::MeasureFrame();
+        ASSERT_TRUE(std::ranges::equal(drawn, wanted)) << "frame " << frame;
+    }
 }
 
 TEST_P(Drawing, MaterialsShadeAsDescribed) {
