@@ -69,10 +69,13 @@ public:
             TakeChanges();
         entries.clear();
         made.clear();
+        resting.clear();
         for (std::size_t i = 0; i < order.size(); ++i) {
             Renderer* renderer = order[i];
-            if (!renderer->IsActiveAndEnabled())
+            if (!renderer->IsActiveAndEnabled()) {
+                resting.push_back(renderer);
                 continue;
+            }
             const float z = renderer->Owner().Position().z;
             const Entry entry(renderer->sortingLayer, renderer->sortingOrder, std::isnan(z) ? 0 : z, renderer->Serial(),
                               renderer, renderer->IsOverlay());
@@ -90,9 +93,8 @@ public:
         std::merge(entries.begin(), entries.end(), made.begin(), made.end(), merged.begin());
         std::swap(entries, merged);
         // Those not drawn now keep a place behind, to be found when they are enabled again.
-        std::erase_if(order, [](const Renderer* renderer) { return renderer->IsActiveAndEnabled(); });
-        order.insert(order.begin(), entries.size(), nullptr);
-        std::ranges::transform(entries, order.begin(), &Entry::renderer);
+        order.resize(entries.size() + resting.size());
+        std::ranges::copy(resting, std::ranges::transform(entries, order.begin(), &Entry::renderer).out);
         known = order.size();
         return entries;
     }
@@ -124,7 +126,8 @@ private:
     /// Serials from here on were not yet made when the order was last mended.
     unsigned nextSerial = 0;
     std::vector<Entry> entries, made, merged;
-    std::vector<Renderer*> destroyed;
+    /// Those not drawn this frame, and those destroyed since the order was last mended.
+    std::vector<Renderer*> resting, destroyed;
 };
 
 /// One frame's walk over cameras and renderers. Without a device it only builds and counts the geometry, and notes
