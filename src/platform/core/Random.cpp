@@ -5,19 +5,6 @@
 
 namespace zorbel {
 
-// SplitMix64: any seed is a good one, neighbouring seeds included.
-std::uint32_t RandomGenerator::Next() {
-    std::uint64_t mixed = state += 0x9e3779b97f4a7c15;
-    mixed = (mixed ^ mixed >> 30) * 0xbf58476d1ce4e5b9;
-    mixed = (mixed ^ mixed >> 27) * 0x94d049bb133111eb;
-    return static_cast<std::uint32_t>((mixed ^ mixed >> 31) >> 32);
-}
-
-float RandomGenerator::Value() {
-    constexpr std::uint32_t LARGEST = (1 << 24) - 1;
-    return static_cast<float>(Next() & LARGEST) / LARGEST;
-}
-
 int RandomGenerator::Range(int min, int max) {
     if (max <= min)
         return min;

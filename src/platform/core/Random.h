@@ -13,9 +13,19 @@ class RandomGenerator {
 public:
     explicit RandomGenerator(std::uint64_t seed = 1) : state(seed) {}
 
-    std::uint32_t Next();
+    // SplitMix64: any seed is a good one, neighbouring seeds included. Here rather than out of line, for a burst draws
+    // its particles' every value from it.
+    std::uint32_t Next() {
+        std::uint64_t mixed = state += 0x9e3779b97f4a7c15;
+        mixed = (mixed ^ mixed >> 30) * 0xbf58476d1ce4e5b9;
+        mixed = (mixed ^ mixed >> 27) * 0x94d049bb133111eb;
+        return static_cast<std::uint32_t>((mixed ^ mixed >> 31) >> 32);
+    }
     /// From 0 to 1, both included.
-    float Value();
+    float Value() {
+        constexpr std::uint32_t LARGEST = (1 << 24) - 1;
+        return static_cast<float>(Next() & LARGEST) / LARGEST;
+    }
     /// From min up to but without max; min for an empty range.
     int Range(int min, int max);
     /// From min to max, both included.

@@ -263,6 +263,8 @@ void ParticleSystem::MoveParticles(float seconds) {
     const Vec3 pull = down * (gravity * scale * seconds);
     const float kept = std::exp(-drag * seconds);
     const bool steered = !velocityX.Empty() || !velocityY.Empty() || !velocityZ.Empty();
+    // Those that outlive their lifetime are dropped in the same pass, the others closing up in order.
+    auto living = particles.begin();
     for (Particle& particle : particles) {
         particle.velocity = (particle.velocity + pull) * kept;
         Vec3 velocity = particle.velocity;
@@ -276,8 +278,13 @@ void ParticleSystem::MoveParticles(float seconds) {
         particle.position += velocity * seconds;
         particle.rotation += particle.spin * seconds;
         particle.age += seconds;
+        if (!(particle.age >= particle.lifetime)) {
+            if (&*living != &particle)
+                *living = particle;
+            ++living;
+        }
     }
-    std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    particles.erase(living, particles.end());
 }
 
 void ParticleSystem::RunEmitter(float seconds) {

@@ -66,6 +66,29 @@ std::vector<std::unique_ptr<RunningTween>>& Tweens() {
     return tweens;
 }
 
+/// How many of the tweens are bound to the object in each slot, so that asking after an object with none, as a bubble
+/// does when it goes, need not walk them all. A slot that a new object took may still count the old one's tweens until
+/// the next step drops them, which costs only the walk.
+std::vector<int>& BoundCounts() {
+    static std::vector<int> counts;
+    return counts;
+}
+
+bool MayBeBound(ObjectId object) {
+    return object.slot < BoundCounts().size() && BoundCounts()[object.slot] > 0;
+}
+
+void Bind(ObjectId object) {
+    if (object.slot >= BoundCounts().size())
+        BoundCounts().resize(object.slot + 1);
+    ++BoundCounts()[object.slot];
+}
+
+void Unbind(const RunningTween& tween) {
+    if (tween.object.Id().IsSet())
+        --BoundCounts()[tween.object.Id().slot];
+}
+
 RunningTween& Add(float seconds) {
     static int lastId = 0;
     RunningTween& tween = *Tweens().emplace_back(std::make_unique<RunningTween>());
@@ -79,6 +102,7 @@ RunningTween& AddBound(const TweenTarget& target, float seconds) {
     SceneObject& object = *target.object;
     RunningTween& tween = Add(seconds);
     tween.object = object;
+    Bind(tween.object.Id());
     tween.lifetime.id = target.given;
     return tween;
 }
@@ -97,7 +121,7 @@ TweenHandle With(int id, Change change) {
 
 template <class Change>
 void WithAllOf(const TweenTarget& target, Change change) {
-    if (!target.object)
+    if (!target.object || !MayBeBound(target.object.Id()))
         return;
     for (const auto& tween : Tweens())
         if (tween->object == target.object && !tween->IsOver())
@@ -161,7 +185,12 @@ void UpdateTweens() {
             ReportFailure(tween.object.Get());
         }
     }
-    std::erase_if(tweens, [](const auto& tween) { return tween->IsOver(); });
+    std::erase_if(tweens, [](const auto& tween) {
+        if (!tween->IsOver())
+            return false;
+        Unbind(*tween);
+        return true;
+    });
 }
 
 FrameHook hook(Phase::Tweens, &UpdateTweens);

@@ -87,6 +87,26 @@ TEST(ParticleSystem, CanBeSteppedByHandWhileTheGameStandsStill) {
     EXPECT_NEAR(system->Particles()[0].position.y, 0.5, 1e-4);
 }
 
+TEST(ParticleSystem, DropsEachParticleAtTheEndOfItsOwnLifeAndKeepsTheOthersInOrder) {
+    const auto system =
+        Spawn("ParticleSystem: {burst: 40, lifetime: [0.1, 1], speed: [1, 9]}")->GetComponent<ParticleSystem>();
+    Time::SetScale(0);
+    RunFrames();
+    system->Simulate(0.02f);
+    const std::vector<Particle> born(system->Particles().begin(), system->Particles().end());
+    ASSERT_EQ(born.size(), 40);
+    system->Simulate(0.4f);
+    std::vector<float> expected, left;
+    for (const Particle& particle : born)
+        if (particle.lifetime > particle.age + 0.4f)
+            expected.push_back(particle.lifetime);
+    for (const Particle& particle : system->Particles())
+        left.push_back(particle.lifetime);
+    EXPECT_GT(expected.size(), 5);
+    EXPECT_LT(expected.size(), 35);
+    EXPECT_EQ(left, expected);
+}
+
 TEST(ParticleSystem, ColoursAndSteersItsParticlesOverTheirLifeFromWhereverTheyAreSet) {
     LookAtAHundredPixels();
     // Eighty pixels wide; a tenth of a local unit is 24 pixels.

@@ -219,6 +219,26 @@ TEST(Tween, EachKindOfCancellingSparesTheOtherKindsOfCall) {
     EXPECT_EQ(component->Owner().Position().x, 3);
 }
 
+TEST(Tween, AnObjectsTweensAreFoundForCancellingWhileAnyOfThemLasts) {
+    const auto object = Spawn("{}"), other = Spawn("{}");
+    const TweenHandle brief = Tween::MoveX(object, 1, 0.05f), lasting = Tween::MoveY(object, 1, 1);
+    Tween::MoveY(other, 1, 0.05f);
+    RunSeconds(0.2);
+    ASSERT_FALSE(brief.IsActive());
+    EXPECT_FALSE(Tween::IsTweening(other));
+    EXPECT_TRUE(Tween::IsTweening(object));
+    Tween::CancelAll(object);
+    EXPECT_FALSE(lasting.IsActive());
+    // Once all have ended, new ones are found as the first were.
+    RunFrames();
+    const TweenHandle again = Tween::MoveX(object, 2, 1);
+    Tween::PauseAll(object);
+    RunSeconds(0.2);
+    EXPECT_EQ(object->Position().x, 1);
+    Tween::CancelAll(object);
+    EXPECT_FALSE(again.IsActive());
+}
+
 TEST(Tween, EndsWithTheComponentThatItWasGivenAndWithTheOwnerThatItNamed) {
     const auto mover = SpawnComponent<PathMover>();
     const auto object = Ref<SceneObject>(&mover->Owner()), other = SceneObject::Create("Other");
