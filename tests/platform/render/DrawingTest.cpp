@@ -18,6 +18,7 @@
 
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <random>
 #include <tuple>
 
@@ -756,27 +757,34 @@ TEST_P(Drawing, OfALongStripOnlyTheQuadsOrTrianglesInViewAreKept) {
 
 TEST_P(Drawing, AStripInViewKeepsEveryQuadButOneThatLiesNowhere) {
     // Three quads in view, the middle one moved: one whose corners are not numbers lies nowhere and is left out, as it
-    // is from a strip that reaches out of view, which also leaves out a quad beyond the view's right side.
+    // is from a strip that reaches out of view by any side, which also leaves out the quad beyond.
     const float nowhere = std::numeric_limits<float>::quiet_NaN();
     const struct {
         const char* what;
         Vec2 moved;
         int triangles;
     } cases[] = {{"in place", {0, 0}, 6}, {"nowhere", {nowhere, nowhere}, 4}};
+    const struct {
+        const char* side;
+        std::optional<Vec2> at;
+    } beyond[] = {{"", std::nullopt},
+                  {", reaching out on the right", Vec2(SIDE + 10, 40)},
+                  {", reaching out on the left", Vec2(-30, 40)},
+                  {", reaching out at the top", Vec2(35, SIDE + 10)},
+                  {", reaching out at the bottom", Vec2(35, -30)}};
     const auto quad = [](std::vector<Vertex>& quads, Vec2 at) {
         for (const Vec2& corner : {Vec2(0, 0), Vec2(20, 0), Vec2(20, 20), Vec2(0, 20)})
             quads.push_back({.position = corner + at, .color = GREEN});
     };
     for (const auto& [what, moved, triangles] : cases) {
-        for (const bool reachesOut : {false, true}) {
+        for (const auto& [side, at] : beyond) {
             std::vector<Vertex> quads;
             for (int i = 0; i < 3; ++i)
                 quad(quads, Vec2(30.f * i + 5, 40) + (i == 1 ? moved : Vec2(0)));
-            if (reachesOut)
-                quad(quads, {SIDE + 10, 40});
+            if (at)
+                quad(quads, *at);
             const auto strip = Paint([&](DrawList& list) { list.AddQuads({}, quads, IN_PLACE); });
-            EXPECT_EQ(Graphics::MeasureFrame().triangles, triangles)
-                << what << (reachesOut ? ", the strip reaching out of view" : "");
+            EXPECT_EQ(Graphics::MeasureFrame().triangles, triangles) << what << side;
             strip->Owner().SetActive(false);
         }
     }

@@ -121,6 +121,20 @@ TEST_F(UiDrawing, TaggedLettersFadeWithTheirLabel) {
     EXPECT_NEAR(middle.g, 0.5f, 0.02f);
 }
 
+TEST_F(UiDrawing, ALabelFadingInFromClearShowsItsLetters) {
+    Build(R"(
+/Faded: {size: 900, Label: {text: I, size: 600, color: "#ff0000", outline: "#0000ff", material: {tint: "#ffffff00"}}}
+/Fresh: {size: 900, active: false, Label: {text: I, size: 600, color: "#ff0000", outline: "#0000ff"}}
+)");
+    const Bitmap clear = Screen::Capture();
+    Get<Label>("Faded")->material.tint.a = 1;
+    const Bitmap shown = Screen::Capture();
+    Find("Faded")->SetActive(false);
+    Find("Fresh")->SetActive(true);
+    EXPECT_NE(clear.pixels, shown.pixels);
+    EXPECT_EQ(shown.pixels, Screen::Capture().pixels);
+}
+
 TEST_F(UiDrawing, SkeletonsAndParticlesDrawOnACanvasInTreeOrder) {
     Build(R"(
 /Figure: {at: [-200, 0], Skeleton: {color: "#ff0000", data: {prefix: fx_, bones: {body: {sprite: dot}}}}}
