@@ -132,8 +132,8 @@ TEST(DrawingOrder, RenderersMadeDestroyedAndMovedInAnyOrderAreDrawnAsAFullSortWo
     for (int i = 0; i < 40; ++i)
         make();
     for (int frame = 0; frame < 60; ++frame) {
-        // Most frames make, destroy or move a few renderers; one makes many, and the next destroys more of them than
-        // are kept count of.
+        // Most frames make, destroy or move a few renderers; one makes many, the next destroys more of them than are
+        // kept count of, and the next makes many again, in their memory.
         if (frame == 20)
             for (int i = 0; i < 300; ++i)
                 make();
@@ -142,6 +142,9 @@ TEST(DrawingOrder, RenderersMadeDestroyedAndMovedInAnyOrderAreDrawnAsAFullSortWo
                 DestroyNow(&painters.back()->Owner());
                 painters.pop_back();
             }
+        if (frame == 22)
+            for (int i = 0; i < 300; ++i)
+                make();
         for (int i = 0, changes = pick(4); i < changes; ++i) {
             const int which = pick(static_cast<int>(painters.size()));
             switch (pick(5)) {
@@ -164,6 +167,8 @@ TEST(DrawingOrder, RenderersMadeDestroyedAndMovedInAnyOrderAreDrawnAsAFullSortWo
             return std::tuple(painter->sortingLayer, painter->sortingOrder, -painter->Owner().Position().z,
                               painter->Serial());
         });
+        // The frame's end lets go of those destroyed, whose memory the next made may take.
+        test::RunFrames();
         drawn.clear();
         Graphics::MeasureFrame();
         ASSERT_TRUE(std::ranges::equal(drawn, wanted)) << "frame " << frame;
