@@ -795,6 +795,15 @@ TEST_P(Drawing, AStripInViewKeepsEveryQuadButOneThatLiesNowhere) {
     }
 }
 
+TEST_P(Drawing, AShapeThatFadesToClearAtItsLastCornerIsDrawn) {
+    std::vector<Vertex> quad;
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(SIDE, 0), Vec2(SIDE, SIDE), Vec2(0, SIDE)})
+        quad.push_back({.position = corner, .color = GREEN});
+    quad.back().color.a = 0;
+    Paint([&](DrawList& list) { list.AddQuads({}, quad, IN_PLACE); });
+    EXPECT_EQ(Graphics::MeasureFrame().triangles, 2);
+}
+
 TEST_P(Drawing, ArtHidesWhatIsUnderItOnlyWhereItIsOpaque) {
     // Green, with its first quarter of rows clear.
     Bitmap art = Bitmap::Filled(64, 64, GREEN);
