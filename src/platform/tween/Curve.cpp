@@ -20,7 +20,13 @@ float Rise(Curve::Key from, Curve::Key to) {
 
 } // namespace
 
-Curve::Curve(std::vector<Key> keys, std::optional<Ease> ease) : keys(std::move(keys)), ease(ease) {}
+Curve::Curve(std::vector<Key> keys, std::optional<Ease> ease) : keys(std::move(keys)), ease(ease) {
+    if (ease || this->keys.size() < 2)
+        return;
+    slopes.reserve(this->keys.size());
+    for (size_t i = 0; i < this->keys.size(); ++i)
+        slopes.push_back(SlopeAt(i));
+}
 
 Curve Curve::Constant(float value) {
     return Curve({{0, value}});
@@ -45,7 +51,7 @@ float Curve::Evaluate(float time) const {
         return LerpUnclamped(from.value, to.value, Eased(*ease, t));
     const float u = 1 - t;
     return LerpUnclamped(from.value, to.value, t * t * (3 - 2 * t)) +
-           span * t * u * (u * SlopeAt(i) - t * SlopeAt(i + 1));
+           span * t * u * (u * slopes[i] - t * slopes[i + 1]);
 }
 
 float Curve::SlopeAt(size_t index) const {

@@ -35,6 +35,8 @@ private:
 
     std::vector<Key> keys;
     std::optional<Ease> ease;
+    /// The slope of a smooth curve at each key, worked out once, for the keys never change.
+    std::vector<float> slopes;
 };
 
 /// A colour as a function of time, written like a curve: `["#ffffff", "#ff000000"]` or `{0: "#ffffff", 0.7:

@@ -302,6 +302,24 @@ TEST(Curve, IsSmoothWithoutOvershootingItsKeys) {
     EXPECT_FLOAT_EQ(curve.Evaluate(0.1f), 1);
 }
 
+TEST(Curve, HasOneSlopeOnBothSidesOfEachKeyAndAcrossTheEndsOfARepeat) {
+    constexpr float STEP = 1e-4f;
+    const auto slopes = [&](const Curve& curve, float before, float after) {
+        return std::pair((curve.Evaluate(before) - curve.Evaluate(before - STEP)) / STEP,
+                         (curve.Evaluate(after + STEP) - curve.Evaluate(after)) / STEP);
+    };
+    const Curve rising({{0, 0.2f}, {0.3f, 1}, {0.5f, 1.4f}, {0.7f, 1.5f}, {1, 0.2f}});
+    for (const float key : {0.3f, 0.5f}) {
+        const auto [left, right] = slopes(rising, key, key);
+        EXPECT_GT(right, 0.5f) << key;
+        EXPECT_NEAR(left, right, 0.05f) << key;
+    }
+    // Ending where it began, it comes back into its first key as it left it.
+    const auto [left, right] = slopes(Curve({{0, 0.5f}, {0.4f, 1}, {0.6f, 0}, {1, 0.5f}}), 1, 0);
+    EXPECT_GT(right, 1);
+    EXPECT_NEAR(left, right, 0.05f);
+}
+
 TEST(PathMover, ReportsEachWaypointInItsDirectionAndWaitsWhilePaused) {
     const auto mover =
         Spawn("PathMover: {points: [[0, 0], [1, 1], [2, 0]], speed: 4, reverse: true}")->GetComponent<PathMover>();
