@@ -200,6 +200,16 @@ TEST_P(Drawing, MaterialsShadeAsDescribed) {
     }
 }
 
+TEST_P(Drawing, ShapesOfOnePictureBlendedWithOthersEachShowTheirOwn) {
+    // Both halves draw the same picture, so only the pictures that they blend with part their runs.
+    const Sprite red = SpriteOf(RED), green = SpriteOf(GREEN), white = SpriteOf(WHITE);
+    Paint([&](DrawList& list) {
+        list.AddStretched(red, {0, 0, 50, SIDE}, IN_PLACE, WHITE, {.blendTexture = green});
+        list.AddStretched(red, {50, 0, 50, SIDE}, IN_PLACE, WHITE, {.blendTexture = white});
+    });
+    EXPECT_TRUE(Shows({{25, 50, GREEN}, {75, 50, WHITE}}));
+}
+
 TEST_P(Drawing, ClipsNestTurnAndRound) {
     Paint([](DrawList& list) {
         const Mat4 mirrored = glm::scale(glm::translate(IN_PLACE, {50, 50, 0}), {-1, 1, 1});
