@@ -1,11 +1,14 @@
 // A script run twice with one seed leaves the very same save: nothing that the game stores hangs on the real time, the
-// machine's speed or the order in which things happen to run.
+// machine's speed or the order in which things happen to run. Only the ids that it draws differ, for they take the
+// machine's own noise so that no two runs share one.
 #include "content/common/ContentStep.h"
 #include "platform/assets/Content.h"
 #include "platform/storage/PrefsDatabase.h"
 
 #include <gmock/gmock.h>
 #include <unistd.h>
+
+#include <regex>
 
 namespace zorbel {
 namespace {
@@ -23,8 +26,11 @@ reach-level 120
 wait 5
 )";
 
+/// The entry as text, each id in it shown as "<id>".
 std::string Shown(const PrefsDatabase::Entry& entry) {
-    return std::visit([](const auto& value) { return fmt::format("{}", value); }, entry);
+    static const std::regex ID("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-a[0-9a-f]{3}-[0-9a-f]{12}");
+    const std::string text = std::visit([](const auto& value) { return fmt::format("{}", value); }, entry);
+    return std::regex_replace(text, ID, "<id>");
 }
 
 /// The keys whose entries differ, each with both of its values.
@@ -32,7 +38,7 @@ std::vector<std::string> Differences(const PrefsDatabase::Entries& one, const Pr
     std::vector<std::string> found;
     const auto look = [&](const PrefsDatabase::Entries& from, const PrefsDatabase::Entries& to) {
         for (const auto& [key, entry] : from)
-            if (const auto there = to.find(key); there == to.end() || there->second != entry)
+            if (const auto there = to.find(key); there == to.end() || Shown(there->second) != Shown(entry))
                 found.push_back(
                     fmt::format("{}: {} / {}", key, Shown(entry), there == to.end() ? "(none)" : Shown(there->second)));
     };

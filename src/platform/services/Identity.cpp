@@ -4,6 +4,7 @@
 #include "platform/core/Random.h"
 #include "platform/storage/StateFile.h"
 
+#include <cstdint>
 #include <random>
 
 namespace zorbel {
@@ -11,12 +12,17 @@ namespace {
 
 constexpr const char* STATE_NAME = "identity";
 
+/// The machine's own noise, 64 bits of it.
+std::uint64_t Noise() {
+    std::random_device noise;
+    return std::uint64_t{noise()} << 32 ^ noise();
+}
+
 /// Fills each "x" of the pattern with a hexadecimal digit. An id is no chance of the game's but must differ from every
-/// other, also from those of an earlier life run with the same seed, so its generator is seeded from the moment and,
-/// on a device, its own source of noise.
+/// other, also from those of an earlier life run with the same seed and started at the same moment of a simulated
+/// clock, so its generator is always seeded from the machine's own noise, and from the moment besides.
 std::string RandomDigits(std::string pattern) {
-    static RandomGenerator generator(Clock::IsSimulated() ? Clock::TrueUtcNow().Ticks()
-                                                          : Clock::UtcNow().Ticks() ^ std::random_device()());
+    static RandomGenerator generator(static_cast<std::uint64_t>(Clock::TrueUtcNow().Ticks()) ^ Noise());
     for (char& place : pattern)
         if (place == 'x')
             place = "0123456789abcdef"[generator.Range(0, 16)];

@@ -19,7 +19,8 @@ public:
 
     static Identity& Get();
     /// A random identifier of 32 lower-case hexadecimal digits in groups of 8-4-4-4-12. It does not draw from the
-    /// game's generator, and repeats from run to run only under a simulated clock.
+    /// game's generator, and never repeats from run to run, also under a simulated clock that starts each run at one
+    /// moment.
     static std::string NewGuid();
 
     virtual std::string DeviceId() = 0;
