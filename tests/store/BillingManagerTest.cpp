@@ -268,6 +268,93 @@ TEST(Purchase, ThatWasPaidIsNotPaidAgainWhenTheHistoryCannotBeRead) {
     }
 }
 
+TEST(Purchase, ThatWasPaidIsNotPaidAgainWhenAnyWitnessHoldsIt) {
+    // The pouch was paid and stored, and the game killed before the store heard of it; then one witness of the payment
+    // lost it: the history emptied or set back while its copy or the store's record of finished purchases holds it.
+    const std::string id = "LOCAL.0badf00d.000001";
+    const std::string paid = fmt::format(R"({{"Transactions":[{{"TransactionId":"{}","ProductId":"GemSmall",)"
+                                         R"("PurchaseStatus":2}}]}})",
+                                         id);
+    const std::string bought = fmt::format(R"({{"Transactions":[{{"TransactionId":"{}","ProductId":"GemSmall",)"
+                                           R"("PurchaseStatus":1}}]}})",
+                                           id);
+    const std::string empty = R"({"Transactions":[]})";
+    struct Case {
+        const char* name;
+        std::string history, copy;
+        /// The store's record of the purchases that it heard were given.
+        bool finished = false;
+    };
+    const Case cases[] = {{"the history emptied", empty, paid},
+                          {"its copy emptied", paid, empty},
+                          {"the history set back to bought", bought, paid},
+                          {"both emptied, the store finished it", empty, empty, true}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Files::Remove(DataFolder() / "services");
+        std::string held = StoreHeld(id, 1);
+        if (each.finished)
+            held.insert(held.size() - 1, fmt::format(R"(,"finished":["{}"])", id));
+        ASSERT_TRUE(Files::Write(STORE_FILE, held));
+        Prefs::SetString(TransactionHistory::PP_KEY, each.history);
+        Prefs::SetString(TransactionHistory::COPY_KEY, each.copy);
+        EXPECT_EXIT(
+            {
+                LogCapture log;
+                const int gems = ItemManager::Gems;
+                const auto billing = Connected();
+                RunFrames(3);
+                const auto& records = billing->PastTransactions.Transactions;
+                const bool paidOnce = ItemManager::Gems == gems && records.size() == 1 &&
+                                      records[0].PurchaseStatus == PurchaseStatus::AWARDED;
+                const bool refused = log.Contains("Item already awarded");
+                std::exit(paidOnce && refused && AppStore::Get().Holdings().empty() ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "");
+    }
+}
+
+TEST(Purchase, ThatTheStoreAnsweredIsPaidOnceWhenItsFileHoldsAHugeText) {
+    // Someone filled a field of the store's file with 10 MB of text; its copy is sound and holds the answered pouch.
+    const std::string id = "LOCAL.0badf00d.000001";
+    const std::string held = StoreHeld(id, 1);
+    const std::string huge(10 << 20, '7');
+    const std::pair<std::string, std::string> fields[] = {
+        {"storeKey", R"("storeKey":"0badf00d")"},
+        {"transactionId", fmt::format(R"("transactionId":"{}")", id)},
+        {"storeSpecificId", R"("storeSpecificId":"games.zorbel.coins.small")"},
+        {"receipt", R"("receipt":"")"},
+        {"a field of another name", R"("lastOrder":1)"}};
+    for (const auto& [field, sound] : fields) {
+        SCOPED_TRACE(field);
+        Files::Remove(DataFolder() / "services");
+        ASSERT_TRUE(Files::Write(DataFolder() / "services/app-store-copy.json", held));
+        std::string damaged = held;
+        const std::string replaced = field == "a field of another name"
+                                         ? fmt::format(R"({},"{}":1)", sound, huge)
+                                         : sound.substr(0, sound.find(':') + 1) + '"' + huge + '"';
+        damaged.replace(damaged.find(sound), sound.size(), replaced);
+        ASSERT_TRUE(Files::Write(STORE_FILE, damaged));
+        EXPECT_EXIT(
+            {
+                LogCapture log;
+                const int gems = ItemManager::Gems;
+                const auto billing = Connected();
+                RunFrames(3);
+                const bool paidOnce = ItemManager::Gems == gems + 50 &&
+                                      billing->PastTransactions.Transactions.size() == 1 &&
+                                      billing->PastTransactions.AwardedTransactionContains(id);
+                const bool told = log.Contains("app-store.json is broken") &&
+                                  log.Contains("longer than any the store writes") && log.Contains("its copy is read");
+                const bool setAside = Files::Exists(DataFolder() / "services/app-store-damaged-1.json");
+                const auto rewritten = Files::Read(STORE_FILE);
+                const bool small = rewritten && rewritten->size() < 4096;
+                std::exit(paidOnce && told && setAside && small ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "");
+    }
+}
+
 TEST(Award, ADeliveryOfAPaidTransactionGivesNothingAndKeepsOneRecord) {
     const auto billing = BillingManager::Instance();
     auto& history = billing->PastTransactions;

@@ -20,6 +20,25 @@ constexpr const char* LISTING = "config/AppStore";
 constexpr const char* PACKAGE_NAME = "games.zorbel";
 /// More orders than any store of one device takes; a counter beyond it was damaged.
 constexpr std::int64_t MOST_ORDERS = 999'999'999'999;
+/// Longer than any text that the store writes, its receipts included: a longer one was written by some other hand.
+constexpr std::size_t LONGEST_TEXT = 4096;
+
+/// Throws a DataError at the first text of the record, or name of a field, that is longer than any the store writes.
+void RequireShortTexts(const Value& value) {
+    const auto require = [](const Value& at, std::size_t length) {
+        if (length > LONGEST_TEXT)
+            throw DataError(at, fmt::format("it holds a text of {} bytes, longer than any the store writes", length));
+    };
+    if (value.IsText())
+        require(value, value.AsText().size());
+    else if (value.IsArray())
+        std::ranges::for_each(value.AsArray(), RequireShortTexts);
+    else if (value.IsObject())
+        for (const auto& [name, member] : value.AsObject()) {
+            require(member, name.size());
+            RequireShortTexts(member);
+        }
+}
 
 /// What the store sells, as its operator set it up.
 struct Listing {
@@ -75,8 +94,10 @@ public:
             if (held == state.holdings.end() || !held->pending)
                 return;
             held->pending = false;
-            if (held->type == ProductType::Consumable)
+            if (held->type == ProductType::Consumable) {
+                state.finished.push_back(held->transactionId);
                 state.holdings.erase(held);
+            }
             StateFile::Save(STATE_NAME, state);
         });
     }
@@ -125,6 +146,13 @@ public:
 
     std::vector<Holding> Holdings() const override { return {state.holdings.begin(), state.holdings.end()}; }
 
+    bool HasFinished(const std::string& transactionId) const override {
+        return std::ranges::find(state.finished, transactionId) != state.finished.end() ||
+               std::ranges::any_of(state.holdings, [&](const HeldPurchase& held) {
+                   return !held.pending && held.transactionId == transactionId;
+               });
+    }
+
 private:
     // A store that stalled comes back with what it was answering: the purchases not yet confirmed, as at a start.
     void ConditionChanged(ServiceCondition previous) override {
@@ -141,8 +169,24 @@ private:
         std::string storeKey;
         std::int64_t lastOrder = 0;
         std::vector<HeldPurchase> holdings;
-        FIELDS(storeKey, lastOrder, holdings)
+        /// The consumables that the game confirmed, which the store no longer holds.
+        std::vector<std::string> finished;
+        FIELDS(storeKey, lastOrder, holdings, finished)
     };
+
+    /// The store's memory from its file, or from the file's copy when the file is damaged: also when it holds a text
+    /// longer than any the store writes, which would only be carried into every later write of it.
+    static State Stored() {
+        State stored;
+        StateFile::Read(STATE_NAME, [&](const Value& value) {
+            State read;
+            StateFile::RequireAField(value, FieldsOf(read));
+            RequireShortTexts(value);
+            FromValue(value, read);
+            stored = std::move(read);
+        });
+        return stored;
+    }
 
     template <class Callback, class... Args>
     static void Tell(const Callback& callback, const Args&... arguments) {
@@ -252,7 +296,7 @@ private:
     bool offline = false;
     std::optional<Product> sheetProduct;
     std::function<void(const std::optional<Sheet>&)> presenter;
-    State state = Mended(StateFile::Load<State>(STATE_NAME));
+    State state = Mended(Stored());
 };
 
 } // namespace

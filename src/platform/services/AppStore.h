@@ -90,6 +90,8 @@ public:
     /// The store cannot be reached: it neither starts nor sells until it can.
     virtual void SetOffline(bool offline) = 0;
     virtual std::vector<Holding> Holdings() const = 0;
+    /// Whether the game confirmed the transaction: a witness, besides the game's own history, that it was given.
+    virtual bool HasFinished(const std::string& transactionId) const = 0;
 };
 
 } // namespace zorbel

@@ -50,11 +50,15 @@ bool IsOneOf(const std::string& id, std::initializer_list<const char*> ids) {
 bool BillingManager::Award(const QelPurchaseEventArgs& purchase) {
     const std::string& localId = purchase.LocalProductId;
     const bool consumable = purchase.PurchasedProductType == static_cast<int>(AppStore::ProductType::Consumable);
-    if (!purchase.TransactionId.empty() && PastTransactions.AwardedTransactionContains(purchase.TransactionId) &&
-        consumable) {
+    // The history, read with its copy, and the store's record of what it heard was given are each a witness.
+    const bool given = PastTransactions.AwardedTransactionContains(purchase.TransactionId) ||
+                       AppStore::Get().HasFinished(purchase.TransactionId);
+    if (!purchase.TransactionId.empty() && given && consumable) {
         // The store delivers again what it was not yet told of, as after a kill: that is no fault.
         QelLog::Warn("Item already awarded: {}", purchase.ToString());
         Toast(TextId::ID_TOAST_ALREADY_ADDED, 1);
+        // A history that had lost it learns from the witness that it was given.
+        PastTransactions.UpdateAwardedTransactions(purchase.TransactionId);
         return false;
     }
 

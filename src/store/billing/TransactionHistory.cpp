@@ -81,22 +81,49 @@ std::optional<TransactionHistory> Read(std::string_view key, std::string& damage
     }
 }
 
+/// The history with what `other` holds besides: its transactions that the history lacks, and the mark of those that it
+/// gave. Whether anything was added.
+bool Join(TransactionHistory& history, const TransactionHistory& other) {
+    bool added = false;
+    for (const BillingTransaction& transaction : other.Transactions) {
+        BillingTransaction* known = history.GetProductFromTransactionId(transaction.TransactionId);
+        if (!known) {
+            history.Transactions.push_back(transaction);
+            added = true;
+        } else if (transaction.PurchaseStatus == PurchaseStatus::AWARDED &&
+                   known->PurchaseStatus != PurchaseStatus::AWARDED) {
+            known->PurchaseStatus = PurchaseStatus::AWARDED;
+            added = true;
+        }
+    }
+    return added;
+}
+
 } // namespace
 
 TransactionHistory TransactionHistory::Load() {
     std::string damage, copyDamage;
-    if (auto history = Read(PP_KEY, damage))
-        return std::move(*history);
-    // The copy is a second witness of what was paid, so that the loss of the history never pays anything twice.
+    auto history = Read(PP_KEY, damage);
+    // The copy is a second witness of what was paid, so that the loss of the history never pays anything twice: also
+    // a history that reads but holds less, as one emptied or set back.
     auto copy = Read(COPY_KEY, copyDamage);
     if (!damage.empty())
         QelLog::Error("The transaction history cannot be read: {}. {}", damage,
                       copy ? "Its copy is read." : "It starts empty.");
-    else if (copy)
+    else if (!history && copy)
         QelLog::Warn("The transaction history is missing, so its copy is read");
     if (!copyDamage.empty())
         QelLog::Error("The copy of the transaction history cannot be read: {}", copyDamage);
-    return copy.value_or(TransactionHistory());
+    if (!history || !copy)
+        return history ? std::move(*history) : copy.value_or(TransactionHistory());
+    // The one that holds more first, so that its order of purchases stands.
+    const bool sizesDiffer = history->Transactions.size() != copy->Transactions.size();
+    if (history->Transactions.size() < copy->Transactions.size())
+        std::swap(history, copy);
+    if (Join(*history, *copy) || sizesDiffer)
+        QelLog::Warn("The transaction history and its copy differ, so it holds what either holds, and what either "
+                     "gave stays given");
+    return std::move(*history);
 }
 
 void TransactionHistory::Store() const {

@@ -42,8 +42,9 @@ struct TransactionHistory {
     /// The record of the transaction, if there is one. An empty id has none.
     BillingTransaction* GetProductFromTransactionId(const std::string& transactionId);
 
-    /// The stored history, or its copy when it cannot be read (which is then set aside under a key of its own and
-    /// logged); an empty one when neither is there or can be read.
+    /// The stored history joined with its copy: each transaction that either holds, given when either gave it, so
+    /// that a history emptied or set back never pays again what its copy knows was paid. One that cannot be read is set
+    /// aside under a key of its own and logged; an empty history when neither is there or can be read.
     static TransactionHistory Load();
     void Store() const;
 };
