@@ -11,6 +11,7 @@
 #include "platform/storage/PrefsDatabase.h"
 #include "store/billing/BillingManager.h"
 #include "store/billing/TransactionHistory.h"
+#include "support/GameLife.h"
 #include "support/Harness.h"
 
 #include <gmock/gmock.h>
@@ -34,26 +35,7 @@ namespace fs = std::filesystem;
 
 /// The player whose folder is damaged: past level 50, with coins, boosts, a bought coin pack and a live event; and, as
 /// the test adds, a pouch of coins that the store has answered and the game not yet delivered.
-constexpr std::string_view PLAYER = R"(greeters off
-pref FirstTimeOpenApp 1
-pref MaxUnlockedLevel 51
-pref Gems 640
-pref ppKeyBoostPurchased "{\"Bomb\":5,\"Fireball\":3,\"Magic\":2}"
-pref HighScorePP 50
-start
-wait-for Buttons/Play 30
-wait 1
-tap Buttons/Play
-wait-for Tabs/Map 30
-wait 2
-open Store/CoinTile
-wait 0.3
-tap CoinTile
-wait 0.3
-store buy
-wait 3
-pause
-)";
+const std::string PLAYER = fmt::format("{}{}pause\n", PLAYER_ON_MAP, BUY_SMALL_POUCH);
 
 /// After the damage: the game starts and goes as far as the map.
 constexpr std::string_view START = R"(start
@@ -64,9 +46,6 @@ wait-for Tabs/Map 30
 wait 2
 pause
 )";
-
-/// What the store's small pouch pays.
-constexpr int SMALL_POUCH = 50;
 
 /// A report is only ever added to, a journal of the save holds only what its last life had not yet put into it, and the
 /// game's log is made anew at each start, so these take only the damages of what stands in their place.
@@ -200,65 +179,6 @@ std::map<std::string, std::string> Contents(const fs::path& folder) {
     return found;
 }
 
-/// A life of the game in a process of its own, whose static state goes with it, on `folder`.
-class Life {
-public:
-    /// Plays the script and then hands the game to `check`. A refusal to start counts as a fault unless `mayStop`, and
-    /// then the game's one line must name the folder.
-    Life(const fs::path& folder, std::string_view script, const std::function<void(std::vector<std::string>&)>& check,
-         bool mayStop = false)
-        : report(folder.string() + ".report"), child(fork()) {
-        if (child != 0)
-            return;
-        std::vector<std::string> faults;
-        const Log::Listener failures([&](Log::Level level, std::string_view message) {
-            if (level == Log::Level::Failure)
-                faults.emplace_back(fmt::format("caught: {}", message));
-        });
-        try {
-            driver::Driver game(
-                {.game = {.dataFolder = folder, .size = {720, 1280}, .seed = 1, .window = false, .locale = "en_US"},
-                 .lenient = true});
-            game.Run(script);
-            check(faults);
-            game.Finish();
-        } catch (const std::exception& error) {
-            if (!mayStop || std::string_view(error.what()).find(folder.string()) == std::string_view::npos)
-                faults.emplace_back(fmt::format("stopped: {}", error.what()));
-        }
-        std::ofstream(report) << fmt::format("{}", fmt::join(faults, "\n"));
-        std::_Exit(0);
-    }
-
-    /// Waits for the end, and answers what went wrong. A game that has not ended by then is taken to hang.
-    std::vector<std::string> Faults() const {
-        int status = 0;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(HANG_SECONDS);
-        while (waitpid(child, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                kill(child, SIGKILL);
-                waitpid(child, &status, 0);
-                return {fmt::format("the game did not end within {} seconds", HANG_SECONDS)};
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            return {fmt::format("the game crashed (status {})", status)};
-        std::vector<std::string> faults;
-        std::istringstream told(Files::Read(report).value_or("no report"));
-        for (std::string line; std::getline(told, line);)
-            faults.push_back(line);
-        return faults;
-    }
-
-private:
-    /// Many times what a life takes on a busy machine.
-    static constexpr int HANG_SECONDS = 120;
-
-    fs::path report;
-    pid_t child;
-};
-
 int BoostCount(BoostType boost) {
     return BoostManager::Instance()->GetBoostCount(boost);
 }
@@ -311,10 +231,10 @@ void LayOutDamaged(const Row& row, const fs::path& sound, const fs::path& rowFol
 TEST(DamagedFolder, EachFileDamagedEachWayCostsOnlyWhatItHeld) {
     const fs::path root = DataFolder() / "rows";
     const fs::path sound = root / "sound";
-    ASSERT_THAT(Life(sound, PLAYER, [](std::vector<std::string>&) {}).Faults(), testing::IsEmpty());
+    ASSERT_THAT(GameLife(sound, PLAYER, [](std::vector<std::string>&) {}).Faults(), testing::IsEmpty());
     const PrefsDatabase::Entries played = PrefsDatabase(sound / "save.db").ReadAll();
     const auto paid = static_cast<int>(std::get<std::int64_t>(played.at("Gems")));
-    ASSERT_GT(paid, 640) << "the coin pack was not paid";
+    ASSERT_GT(paid, PLAYER_COINS) << "the coin pack was not paid";
     std::vector<std::string> delivered;
     const Value history = Json::Parse(std::get<std::string>(played.at(TransactionHistory::PP_KEY)));
     for (const Value& each : history.Find("Transactions")->AsArray())
@@ -338,7 +258,7 @@ TEST(DamagedFolder, EachFileDamagedEachWayCostsOnlyWhatItHeld) {
     constexpr std::size_t AT_ONCE = 3;
     const std::vector<Row> rows = Rows();
     for (std::size_t first = 0; first < rows.size(); first += AT_ONCE) {
-        std::vector<std::pair<const Row*, std::unique_ptr<Life>>> lives;
+        std::vector<std::pair<const Row*, std::unique_ptr<GameLife>>> lives;
         std::vector<std::map<std::string, std::string>> outsideBefore;
         for (const Row& row : std::span(rows).subspan(first, std::min(AT_ONCE, rows.size() - first))) {
             const fs::path rowFolder = root / row.Name();
@@ -350,7 +270,7 @@ TEST(DamagedFolder, EachFileDamagedEachWayCostsOnlyWhatItHeld) {
                     if (!holds)
                         found.push_back(std::move(what));
                 };
-                expect(UnlockManager::MaxLevelUnlocked() == kept.level.value_or(51),
+                expect(UnlockManager::MaxLevelUnlocked() == kept.level.value_or(PLAYER_LEVEL),
                        fmt::format("the level is {}", UnlockManager::MaxLevelUnlocked()));
                 const int coins = paid + SMALL_POUCH;
                 expect(ItemManager::Gems == coins, fmt::format("the coins are {}, not {}", ItemManager::Gems, coins));
@@ -368,7 +288,8 @@ TEST(DamagedFolder, EachFileDamagedEachWayCostsOnlyWhatItHeld) {
             // like any other, as is whatever stands where a journal of the save, a report or the log would be.
             const bool mayStop = row.damage->place != Damage::File && row.damage->place != Damage::Pipe &&
                                  row.file->kind != Report && row.file->kind != GameLog;
-            lives.emplace_back(&row, std::make_unique<Life>(rowFolder / "data", START, check, mayStop));
+            lives.emplace_back(&row, std::make_unique<GameLife>(rowFolder / "data", START, check,
+                                                                GameLife::Options{.mayStop = mayStop}));
         }
         for (std::size_t i = 0; i < lives.size(); ++i) {
             const Row& row = *lives[i].first;

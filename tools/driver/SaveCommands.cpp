@@ -6,7 +6,11 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <string>
 
 namespace zorbel::driver {
 namespace {
@@ -53,6 +57,52 @@ void MakeSaveReadOnly(const std::filesystem::path& folder, bool readOnly) {
 
 const Command READ_ONLY("read-only-save on|off", 1, 1,
                         [](Driver&, Arguments words) { MakeSaveReadOnly(Paths::Data(), words[0].AsSwitch()); });
+
+/// The file that fills the disk, beside the save, which the game never reads.
+constexpr const char* DISK_FILLER = "disk-filler";
+/// Only a disk of its own, as small as this, is filled: never the machine's.
+constexpr unsigned long long MOST_FILLED = 256ull << 20;
+
+unsigned long long FreeBytes(const std::filesystem::path& folder) {
+    struct statvfs disk{};
+    if (statvfs(folder.c_str(), &disk) != 0)
+        throw CommandFailed("cannot tell how full the disk of " + folder.string() + " is");
+    return static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize;
+}
+
+/// Fills the data folder's disk until `left` bytes are free, as a disk that other programs fill while the game plays.
+void FillDisk(const std::filesystem::path& folder, unsigned long long left) {
+    if (FreeBytes(folder) > MOST_FILLED)
+        throw CommandFailed(folder.string() + " is not on a small disk of its own, so it is not filled");
+    const std::filesystem::path filler = folder / DISK_FILLER;
+    const int handle = open(filler.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (handle < 0)
+        throw CommandFailed("cannot make " + filler.string());
+    const std::string block(1 << 16, '\0');
+    for (std::size_t size = block.size(); size > 0;) {
+        const ssize_t written = write(handle, block.data(), size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            size /= 2;
+    }
+    const off_t filled = lseek(handle, 0, SEEK_END);
+    const bool freed =
+        left == 0 || ftruncate(handle, filled > static_cast<off_t>(left) ? filled - static_cast<off_t>(left) : 0) == 0;
+    close(handle);
+    if (!freed)
+        throw CommandFailed("cannot free space in " + filler.string());
+}
+
+const Command DISK("disk full [KILOBYTES]|free", 1, 2, [](Driver&, Arguments words) {
+    const std::filesystem::path folder = Paths::Data();
+    if (words[0].text == "free")
+        Files::Remove(folder / DISK_FILLER);
+    else if (words[0].text == "full")
+        FillDisk(folder, words.size() > 1 ? static_cast<unsigned long long>(words[1].AsNumber() * 1024) : 0);
+    else
+        throw CommandFailed("disk full or disk free");
+});
 
 } // namespace
 

@@ -109,7 +109,10 @@ bool LeadsOut(const fs::path& path) {
     return false;
 }
 
-bool Write(const fs::path& path, std::string_view bytes) {
+namespace {
+
+/// The part file is written, synced too when `durable`, and renamed over the file.
+bool Replace(const fs::path& path, std::string_view bytes, bool durable) {
     if (LeadsOut(path))
         return false;
     std::error_code error;
@@ -118,16 +121,35 @@ bool Write(const fs::path& path, std::string_view bytes) {
     const int handle = CreateAnew(partial);
     if (handle < 0)
         return false;
-    const bool written = WriteAll(handle, bytes);
+    const bool written = WriteAll(handle, bytes) && (!durable || fsync(handle) == 0);
     const bool closed = close(handle) == 0;
     if (written && closed) {
         // A link that stands at the path itself is replaced, not written through.
         fs::rename(partial, path, error);
         if (!error)
-            return true;
+            return !durable || SyncFolder(path.parent_path());
     }
     fs::remove(partial, error);
     return false;
+}
+
+} // namespace
+
+bool Write(const fs::path& path, std::string_view bytes) {
+    return Replace(path, bytes, false);
+}
+
+bool WriteDurably(const fs::path& path, std::string_view bytes) {
+    return Replace(path, bytes, true);
+}
+
+bool SyncFolder(const fs::path& folder) {
+    const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0)
+        return false;
+    const bool synced = fsync(handle) == 0;
+    close(handle);
+    return synced;
 }
 
 bool Append(const fs::path& path, std::string_view bytes) {

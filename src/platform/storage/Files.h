@@ -22,6 +22,12 @@ std::optional<std::string> Read(const std::filesystem::path& path);
 /// into a file of its own making beside it, never through a link or into a file already there, so a link planted at the
 /// path or beside it is replaced and what it leads to is left alone.
 bool Write(const std::filesystem::path& path, std::string_view bytes);
+/// As `Write`, and true only once the bytes are on the disk: the part file is synced before it is renamed and the
+/// folder after, so that a power cut leaves the old file or the new one, never neither. For what holds a payment; it
+/// waits for the disk, so never in a frame of play for anything else.
+bool WriteDurably(const std::filesystem::path& path, std::string_view bytes);
+/// Waits until the folder's names, such as a file just renamed in it, are on the disk.
+bool SyncFolder(const std::filesystem::path& folder);
 /// Adds the bytes at the end of the file, making it and the folders on the way when they are missing. A link planted at
 /// the path, or a second name of another file, is replaced by a file of its own and never written through.
 bool Append(const std::filesystem::path& path, std::string_view bytes);

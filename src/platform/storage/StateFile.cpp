@@ -71,17 +71,24 @@ Attempt ReadOne(const fs::path& file, const std::function<void(const Value&)>& t
                         kept.empty() ? "it could not be set aside" : fmt::format("it is kept as {}", kept.string()))};
 }
 
-void WriteFile(const fs::path& file, const std::string& text) {
-    if (!Files::Write(file, text))
-        Log::Warning("{} cannot be written", file.string());
+bool WriteFile(const fs::path& file, const std::string& text, bool durable = false) {
+    if (durable ? Files::WriteDurably(file, text) : Files::Write(file, text))
+        return true;
+    Log::Warning("{} cannot be written", file.string());
+    return false;
 }
 
-void WriteFiles(const fs::path& file, const fs::path& copy, const Value& state) {
+/// True when the file is written; its copy is tried either way.
+bool WriteFiles(const fs::path& file, const fs::path& copy, const Value& state, bool durable = false) {
     // The file first and then its copy, so that a write cut short leaves one of them whole and as new as the other.
     const std::string text = Json::Write(state, {.indented = true});
-    WriteFile(file, text);
-    WriteFile(copy, text);
+    const bool written = WriteFile(file, text, durable);
+    WriteFile(copy, text, durable);
+    return written;
 }
+
+/// Forgets what waits for the end of the frame for the file, which is older than what is written now.
+void ForgetWaiting(const fs::path& file);
 
 /// A record whose files wait for the end of a frame, and where they go: the data folder of the moment it changed.
 struct Waiting {
@@ -132,6 +139,12 @@ void WriteWaiting() {
 
 const FrameHook commitHook(Phase::Commit, &WriteWaiting);
 
+void ForgetWaiting(const fs::path& file) {
+    Deferred& deferred = TheDeferred();
+    const std::lock_guard lock(deferred.mutex);
+    std::erase_if(deferred.waiting, [&](const Waiting& each) { return each.file == file; });
+}
+
 } // namespace
 
 bool Read(std::string_view name, const std::function<void(const Value&)>& take, std::string_view folder) {
@@ -161,13 +174,14 @@ void RequireAField(const Value& record, const FieldList& fields) {
 
 void Write(std::string_view name, const Value& state, std::string_view folder) {
     const fs::path file = PathOf(folder, name);
-    {
-        // What waits for the end of the frame is older than this.
-        Deferred& deferred = TheDeferred();
-        const std::lock_guard lock(deferred.mutex);
-        std::erase_if(deferred.waiting, [&](const Waiting& each) { return each.file == file; });
-    }
+    ForgetWaiting(file);
     WriteFiles(file, CopyOf(folder, name), state);
+}
+
+bool WriteDurably(std::string_view name, const Value& state, std::string_view folder) {
+    const fs::path file = PathOf(folder, name);
+    ForgetWaiting(file);
+    return WriteFiles(file, CopyOf(folder, name), state, true);
 }
 
 void WriteSoon(std::string_view name, Value state, std::string_view folder) {

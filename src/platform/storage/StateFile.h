@@ -19,6 +19,9 @@ bool Read(std::string_view name, const std::function<void(const Value&)>& take, 
 /// Writes at once: what a caller must find on the disk when the call returns, such as a purchase before the store is
 /// told that it is complete.
 void Write(std::string_view name, const Value& state, std::string_view folder = FOLDER);
+/// Writes at once and waits for the disk (`Files::WriteDurably`), for what holds a payment: true only once the record
+/// is on the disk, so that a power cut just after leaves it. Its copy follows the same way.
+bool WriteDurably(std::string_view name, const Value& state, std::string_view folder = FOLDER);
 /// How long a record written soon waits for the changes that follow.
 constexpr double WAITING_SECONDS = 5;
 /// Writes the record at the end of a frame, `WAITING_SECONDS` after the first change that it has not yet written, and
@@ -53,6 +56,11 @@ T Load(std::string_view name, std::string_view folder = FOLDER) {
 template <class T>
 void Save(std::string_view name, const T& state, std::string_view folder = FOLDER) {
     Write(name, ToValue(state), folder);
+}
+
+template <class T>
+bool SaveDurably(std::string_view name, const T& state, std::string_view folder = FOLDER) {
+    return WriteDurably(name, ToValue(state), folder);
 }
 
 template <class T>

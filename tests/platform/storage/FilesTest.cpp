@@ -63,17 +63,19 @@ TEST(Files, AWriteNeverGoesThroughALinkOrIntoAFileAlreadyThere) {
          }},
         {"a folder as the part file", [&] { fs::create_directories(partial / "inside"); }, false},
     };
-    for (const auto& [planted, plant, written, leadsNowhere] : cases) {
-        Files::Remove(test::DataFolder());
-        Files::Write(outside, "the player's own");
-        Files::Write(file, "{}");
-        plant();
-        EXPECT_EQ(Files::Write(file, R"({"answered": 3})"), written) << planted;
-        EXPECT_FALSE(fs::is_symlink(file)) << planted;
-        EXPECT_EQ(Files::Read(file), written ? R"({"answered": 3})" : "{}") << planted;
-        EXPECT_EQ(Files::Read(outside), leadsNowhere ? std::nullopt : std::optional("the player's own")) << planted;
-        EXPECT_EQ(Files::Exists(partial), !written) << planted;
-    }
+    // A durable write, for what holds a payment, replaces the file as any other does.
+    for (const auto write : {&Files::Write, &Files::WriteDurably})
+        for (const auto& [planted, plant, written, leadsNowhere] : cases) {
+            Files::Remove(test::DataFolder());
+            Files::Write(outside, "the player's own");
+            Files::Write(file, "{}");
+            plant();
+            EXPECT_EQ(write(file, R"({"answered": 3})"), written) << planted;
+            EXPECT_FALSE(fs::is_symlink(file)) << planted;
+            EXPECT_EQ(Files::Read(file), written ? R"({"answered": 3})" : "{}") << planted;
+            EXPECT_EQ(Files::Read(outside), leadsNowhere ? std::nullopt : std::optional("the player's own")) << planted;
+            EXPECT_EQ(Files::Exists(partial), !written) << planted;
+        }
 }
 
 TEST(Files, AnAppendAddsToItsOwnFileAndNeverGoesThroughALink) {

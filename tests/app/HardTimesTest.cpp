@@ -1,0 +1,185 @@
+// Journeys of a player through what a disk, a kill and a tampering hand do to the data folder, on real files: a disk of
+// its own that fills up, file modes that hold for a player who is not root, a real SIGKILL, real hard links, a table
+// changed under the game. Each row plays its lives, and a last life then starts the game and checks what was kept:
+// the level, the coins, the boosts, and every purchase that the store answered, paid once.
+//
+// To add a row, add a `Journey` to JOURNEYS: its steps, each a script of lives played by the driver (with `kill`,
+// `restart`, `disk full|free`, `read-only-save on|off` and the rest) and what is then done to the folder from outside
+// the game; the purchases the store answered; and what the journey may cost, if anything. The row plays as a player who
+// is not root unless it says otherwise, on a disk of its own when it asks for one.
+#include "gamedata/inventory/BoostManager.h"
+#include "gamedata/inventory/ItemManager.h"
+#include "gamedata/progress/UnlockManager.h"
+#include "platform/assets/Content.h"
+#include "platform/services/AppStore.h"
+#include "platform/storage/Files.h"
+#include "store/billing/BillingManager.h"
+#include "support/GameLife.h"
+#include "support/Harness.h"
+
+#include <gmock/gmock.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <functional>
+#include <optional>
+
+namespace zorbel::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The last life: the game starts on what the journey left and goes as far as the map.
+constexpr std::string_view START = R"(greeters off
+start
+wait-for Buttons/Play 30
+wait 1
+tap Buttons/Play
+wait-for Tabs/Map 30
+wait 5
+)";
+
+/// One part of a journey: lives of the game, and then something done to its folder from outside.
+struct Step {
+    std::string script;
+    std::function<void(const fs::path& data)> then = nullptr;
+};
+
+/// What the player has at the end of a journey.
+struct Kept {
+    int level = PLAYER_LEVEL;
+    int bomb = PLAYER_BOMBS, fireball = PLAYER_FIREBALLS, magic = PLAYER_MAGIC;
+};
+
+struct Journey {
+    const char* name;
+    std::vector<Step> steps;
+    /// The purchases that the store answered, each of which is paid once.
+    int answered = 1;
+    Kept kept = {};
+    /// A disk of its own, as small as this, which the steps may fill; none is needed where zero.
+    std::size_t diskKilobytes = 0;
+    /// Root, whom file modes do not bind, rather than a player.
+    bool asRoot = false;
+};
+
+/// Rows are named by their name alone.
+void PrintTo(const Journey& journey, std::ostream* out) {
+    *out << journey.name;
+}
+
+std::string Script(std::initializer_list<std::string_view> parts) {
+    std::string script;
+    for (std::string_view part : parts)
+        script += part;
+    return script;
+}
+
+const Journey JOURNEYS[] = {
+    {"Sound", {{Script({PLAYER_ON_MAP, BUY_SMALL_POUCH, "pause\n"})}}},
+    // Killed as it plays on after a purchase: the next start holds it.
+    {"KilledAfterPurchase", {{Script({PLAYER_ON_MAP, BUY_SMALL_POUCH, "wait 1\nkill\n", START})}}},
+};
+
+/// The folder of a row, owned by the user it plays as, on a disk of its own where the row asks for one and the tests
+/// may mount it. Unmounted and removed when it goes.
+class RowFolder {
+public:
+    RowFolder(const Journey& journey, std::optional<uid_t> user) : root(DataFolder() / journey.name) {
+        // The user of a row must reach its folder through the tests' own.
+        fs::permissions(DataFolder(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+        fs::create_directories(disk);
+        if (journey.diskKilobytes > 0) {
+            const std::string size = fmt::format("size={}k,mode=0755", journey.diskKilobytes);
+            isOwnDisk = mount("tmpfs", disk.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, size.c_str()) == 0;
+        }
+        fs::create_directories(data);
+        if (user) {
+            for (const fs::path& each : {disk, data})
+                if (chown(each.c_str(), *user, *user) != 0)
+                    ADD_FAILURE() << "cannot give " << each << " to user " << *user;
+        }
+    }
+    ~RowFolder() {
+        if (isOwnDisk)
+            umount2(disk.c_str(), MNT_DETACH);
+        std::error_code error;
+        fs::remove_all(root, error);
+    }
+    RowFolder(const RowFolder&) = delete;
+    RowFolder& operator=(const RowFolder&) = delete;
+
+    const fs::path root, disk = root / "disk", data = disk / "data";
+    bool isOwnDisk = false;
+};
+
+/// Plays a script's lives with the driver, as `user` where one is given, and answers what went wrong.
+std::vector<std::string> Drive(const RowFolder& folder, const std::string& script, std::optional<uid_t> user,
+                               int number) {
+    const fs::path file = folder.root / fmt::format("step-{}.drive", number);
+    const fs::path output = folder.root / fmt::format("step-{}.out", number);
+    if (!Files::Write(file, script))
+        return {"cannot write the script"};
+    fs::permissions(folder.root, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const fs::path drive = Content::Root().parent_path() / "zorbel-drive";
+    const std::string as = user ? fmt::format("setpriv --reuid={0} --regid={0} --clear-groups ", *user) : "";
+    const std::string command = fmt::format("{}'{}' --lenient --data '{}' '{}' >'{}' 2>&1", as, drive.string(),
+                                            folder.data.string(), file.string(), output.string());
+    const int status = std::system(command.c_str());
+    const std::string told = Files::Read(output).value_or("");
+    std::vector<std::string> faults;
+    if (status != 0)
+        faults.push_back(fmt::format("step {} ended with status {}:\n{}", number, status, told));
+    else if (told.find("failure: ") != std::string::npos)
+        faults.push_back(fmt::format("step {} caught a failure:\n{}", number, told));
+    return faults;
+}
+
+int BoostCount(BoostType boost) {
+    return BoostManager::Instance()->GetBoostCount(boost);
+}
+
+class HardTimes : public testing::TestWithParam<Journey> {};
+
+TEST_P(HardTimes, KeepsWhatWasPaidFor) {
+    const Journey& journey = GetParam();
+    const std::optional<uid_t> user = journey.asRoot ? std::nullopt : OrdinaryUser();
+    const RowFolder folder(journey, user);
+    if (journey.diskKilobytes > 0 && !folder.isOwnDisk)
+        GTEST_SKIP() << "no disk of its own can be mounted here";
+    int number = 0;
+    for (const Step& step : journey.steps) {
+        ASSERT_THAT(Drive(folder, step.script, user, ++number), testing::IsEmpty());
+        if (step.then)
+            step.then(folder.data);
+    }
+    const Kept kept = journey.kept;
+    const int answered = journey.answered;
+    const auto check = [&](std::vector<std::string>& found) {
+        const auto expect = [&](bool holds, std::string what) {
+            if (!holds)
+                found.push_back(std::move(what));
+        };
+        expect(UnlockManager::MaxLevelUnlocked() == kept.level,
+               fmt::format("the level is {}, not {}", UnlockManager::MaxLevelUnlocked(), kept.level));
+        const int coins = PLAYER_COINS + answered * SMALL_POUCH;
+        expect(ItemManager::Gems == coins, fmt::format("the coins are {}, not {}", ItemManager::Gems, coins));
+        expect(BoostCount(BoostType::Bomb) == kept.bomb && BoostCount(BoostType::Fireball) == kept.fireball &&
+                   BoostCount(BoostType::Magic) == kept.magic,
+               fmt::format("the boosts are {}, {} and {}", BoostCount(BoostType::Bomb), BoostCount(BoostType::Fireball),
+                           BoostCount(BoostType::Magic)));
+        const auto paid = BillingManager::Instance()->PastTransactions.Awarded().size();
+        expect(paid == static_cast<std::size_t>(answered),
+               fmt::format("the history holds {} purchases, not {}", paid, answered));
+        expect(AppStore::Get().Holdings().empty(), "the store still holds a purchase");
+    };
+    EXPECT_THAT(GameLife(folder.data, START, check, {.user = user}).Faults(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Journeys, HardTimes, testing::ValuesIn(JOURNEYS),
+                         [](const testing::TestParamInfo<Journey>& row) { return std::string(row.param.name); });
+
+} // namespace
+} // namespace zorbel::test
