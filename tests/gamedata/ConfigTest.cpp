@@ -1,13 +1,18 @@
 #include "gamedata/config/AppConfig.h"
 #include "gamedata/config/QelFireConfig.h"
 #include "gamedata/config/QelFireConfigManager.h"
+#include "gamedata/inventory/BoostManager.h"
 #include "platform/net/Network.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "services/analytics/QelFireInitializer.h"
 #include "support/GameData.h"
 #include "support/Harness.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <set>
+#include <vector>
 
 namespace zorbel::test {
 namespace {
@@ -33,6 +38,87 @@ TEST(RemoteValues, NoneSwitchesOffAndThePriceMultiplierIsBounded) {
     for (auto [thousandths, multiplier] : {std::pair(200, 0.5f), {1250, 1.25f}, {3000, 1.5f}}) {
         SetRemote("continue_price_multi", thousandths);
         EXPECT_EQ(QelFireConfig::CONTINUE_PRICE_MULTI(), multiplier);
+    }
+}
+
+// Each remote key given each bad value keeps its built-in default (0 or false for the keys that have none) and names
+// itself in the log once, however often it is read; a count may be 0, a price, a multiplier or a level may not.
+TEST(RemoteValues, OutOfRangeOrOfAnotherTypeKeepTheirDefaultsAndAreLogged) {
+    const auto config = QelFireConfigManager::Instance();
+    // As once the service knows the built-in defaults, so that an empty value is the remote one.
+    QelFireConfigManager::areDefaultsRegistered = true;
+    const struct {
+        const char* key;
+        std::function<double()> read;
+    } unset[] = {
+        {QelFireConfig::GIFT_LEVEL_KEY, [&] { return config->RewardedGiftLevel(); }},
+        {QelFireConfig::WHEEL_LEVEL_KEY, [&] { return config->RewardedWheelLevel(); }},
+        {QelFireConfig::AD_OPEN_KEY, [&] { return config->GetAdOpenFlag(); }},
+        {QelFireConfig::AD_BACKGROUND_KEY, [&] { return config->GetAdBackgroundFlag(); }},
+        {QelFireConfig::INTERSTITIAL_1_49_KEY, [&] { return config->GetInterstitialLevel_1_49(); }},
+        {QelFireConfig::INTERSTITIAL_50_299_KEY, [&] { return config->GetInterstitialLevel_50_299(); }},
+        {QelFireConfig::INTERSTITIAL_300_KEY, [&] { return config->GetInterstitialLevel_300(); }},
+    };
+    struct Key {
+        std::string key;
+        std::function<double()> read;
+        double builtIn;
+    };
+    std::vector<Key> keys;
+    for (const auto& [name, builtIn] : QelFireConfig::defaultConfigValues) {
+        const std::string key(name);
+        const auto read = std::visit(
+            [&](auto typed) -> std::function<double()> {
+                using T = decltype(typed);
+                if constexpr (std::is_same_v<T, bool>)
+                    return [key] { return QelFireConfig::GetBool(key); };
+                else if constexpr (std::is_same_v<T, float>)
+                    return [key] { return QelFireConfig::GetDouble(key, 1); };
+                else
+                    return [key] { return static_cast<double>(QelFireConfig::GetLong(key)); };
+            },
+            builtIn);
+        keys.push_back({key, read, std::visit([](auto typed) { return static_cast<double>(typed); }, builtIn)});
+    }
+    for (const auto& [key, read] : unset)
+        keys.push_back({key, read, 0});
+    const std::set<std::string> countsFromZero{"will_churn_strategy",
+                                               "will_buy_strategy",
+                                               "skill_strategy",
+                                               "levelup_strategy_id",
+                                               "ad_gap",
+                                               "matchless_threshold",
+                                               "add_arrow_length",
+                                               "share_apperance_percentage",
+                                               QelFireConfig::INTERSTITIAL_1_49_KEY,
+                                               QelFireConfig::INTERSTITIAL_50_299_KEY,
+                                               QelFireConfig::INTERSTITIAL_300_KEY};
+    for (const Key& each : keys) {
+        const bool hasNoDefault = std::ranges::any_of(unset, [&](const auto& key) { return key.key == each.key; });
+        for (const std::string bad : {"-2", "0", "NaN", "inf", "1e30", "lots", "", "2.5"}) {
+            SCOPED_TRACE(each.key + " = \"" + bad + "\"");
+            SetRemote(each.key.c_str(), bad);
+            LogCapture log;
+            // The multiplier is the one number that need not be whole.
+            const bool multiplier = each.key == QelFireConfig::Parameters::BOOST_PRICE_MULTIPLIER;
+            if ((bad == "0" && countsFromZero.contains(each.key)) || (bad == "2.5" && multiplier)) {
+                EXPECT_EQ(each.read(), multiplier ? 2.5 : 0);
+                EXPECT_THAT(log.errors, testing::IsEmpty());
+                continue;
+            }
+            EXPECT_EQ(each.read(), each.builtIn);
+            EXPECT_EQ(each.read(), each.builtIn);
+            // A key without a default that holds nothing is merely unset.
+            if (bad.empty() && hasNoDefault)
+                EXPECT_THAT(log.errors, testing::IsEmpty());
+            else
+                EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("\"" + each.key + "\"")));
+        }
+    }
+    // A boost costs its price, never a gift of coins or nothing.
+    for (const char* bad : {"-2", "NaN", "1e30"}) {
+        SetRemote(QelFireConfig::Parameters::BOOST_PRICE_MULTIPLIER, bad);
+        EXPECT_EQ(BoostManager::Instance()->GetOrigCost(BoostType::Bomb), 35) << bad;
     }
 }
 

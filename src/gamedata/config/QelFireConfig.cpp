@@ -3,29 +3,107 @@
 #include "foundation/QelLog.h"
 #include "foundation/device/QelLibSetting.h"
 #include "gamedata/config/QelFireConfigManager.h"
+#include "gamedata/levels/GlobalData.h"
 #include "platform/core/Format.h"
 #include "platform/services/RemoteConfig.h"
 #include "services/analytics/QelFire.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <set>
 
 namespace zorbel {
 namespace {
+
+/// The most coins a price may be, and the most a multiplier may scale one by.
+constexpr double MOST_COINS = 100'000;
+constexpr double MOST_TIMES = 100;
+/// The most levels between two adverts, and the most seconds.
+constexpr double MOST_LEVELS_APART = 1'000;
+constexpr double MOST_SECONDS_APART = 86'400;
+
+/// What each number must lie within to make sense; a switch must be true or false.
+const std::map<std::string_view, QelFireConfig::Bounds> BOUNDS{
+    {QelFireConfig::Parameters::WILL_CHURN_STRATEGY, {0, 3}},
+    {QelFireConfig::Parameters::WILL_BUY_STRATEGY, {0, 3}},
+    {QelFireConfig::Parameters::SKILL_STRATEGY, {0, 3}},
+    {QelFireConfig::Parameters::LEVELUP_STRATEGY_ID, {0, 7}},
+    {QelFireConfig::Parameters::NEVERLAND_BOOSTER_PRICE, {1, MOST_COINS}},
+    {QelFireConfig::Parameters::AD_LEVEL, {1, GlobalData::MAX_LEVEL}},
+    {QelFireConfig::Parameters::AD_GAP, {0, MOST_SECONDS_APART}},
+    {QelFireConfig::Parameters::REWARDED_AD_LEVEL, {1, GlobalData::MAX_LEVEL}},
+    {QelFireConfig::Parameters::MATCHLESS_THRESHOLD, {0, MOST_LEVELS_APART}},
+    // In thousandths.
+    {QelFireConfig::Parameters::CONTINUE_PRICE_MULTI, {1, MOST_TIMES * 1000}},
+    {QelFireConfig::Parameters::ADD_ARROW_LENGTH, {0, 100}},
+    {QelFireConfig::Parameters::SHARE_APPERANCE_PERCENTAGE, {0, 100}},
+    {QelFireConfig::Parameters::BOOST_PRICE_MULTIPLIER, {std::numeric_limits<float>::min(), MOST_TIMES}},
+    {QelFireConfig::GIFT_LEVEL_KEY, {1, GlobalData::MAX_LEVEL}},
+    {QelFireConfig::WHEEL_LEVEL_KEY, {1, GlobalData::MAX_LEVEL}},
+    {QelFireConfig::INTERSTITIAL_1_49_KEY, {0, MOST_LEVELS_APART}},
+    {QelFireConfig::INTERSTITIAL_50_299_KEY, {0, MOST_LEVELS_APART}},
+    {QelFireConfig::INTERSTITIAL_300_KEY, {0, MOST_LEVELS_APART}},
+};
 
 bool ServiceAnswers(const std::string& key) {
     return QelFire::IsReady() &&
            (QelFireConfigManager::areDefaultsRegistered || !RemoteConfig::Get().GetString(key).empty());
 }
 
-template <class T, class Remote>
-T Read(const std::string& key, T fallback, Remote (RemoteConfig::*readRemote)(std::string_view) const) {
-    if (ServiceAnswers(key))
-        return QelFireConfig::IsDummyStrValue(key) ? fallback : static_cast<T>((RemoteConfig::Get().*readRemote)(key));
+/// A bad value is read at every use, so it is logged once for each key and text.
+void ReportBad(std::string_view key, const std::string& text, std::string_view reason) {
+    static auto& reported = *new std::set<std::pair<std::string, std::string>>;
+    const bool hasDefault =
+        std::ranges::any_of(QelFireConfig::defaultConfigValues, [&](const auto& entry) { return entry.first == key; });
+    if (reported.emplace(key, text).second)
+        QelLog::Error("The remote value of \"{}\" ({:.40}) {}, so it {}", key,
+                      text.empty() ? "empty" : "\"" + text + "\"", reason,
+                      hasDefault ? "keeps its built-in default" : "is taken as unset");
+}
+
+template <class T>
+std::optional<T> ReadText(std::string_view key, const std::string& text) {
+    if constexpr (std::is_same_v<T, bool>) {
+        const auto truth = ParseBool(text);
+        if (!truth)
+            ReportBad(key, text, "is not true or false");
+        return truth;
+    } else {
+        const auto number = ParseDouble(text);
+        const bool whole = std::is_integral_v<T>;
+        if (!number || (whole && *number != std::trunc(*number))) {
+            ReportBad(key, text, whole ? "is not a whole number" : "is not a number");
+            return std::nullopt;
+        }
+        if (const auto bounds = BOUNDS.find(key);
+            bounds != BOUNDS.end() && (*number < bounds->second.low || *number > bounds->second.high)) {
+            ReportBad(key, text, fmt::format("is not within {} and {}", bounds->second.low, bounds->second.high));
+            return std::nullopt;
+        }
+        return static_cast<T>(std::clamp(*number, -9e18, 9e18));
+    }
+}
+
+template <class T>
+T BuiltIn(const std::string& key, T fallback) {
     for (const auto& [name, value] : QelFireConfig::defaultConfigValues)
         if (name == key && std::holds_alternative<T>(value))
             return std::get<T>(value);
     QelLog::Error("Invalid defaultConfigValues for {}", key);
     return fallback;
+}
+
+template <class T>
+T Read(const std::string& key, T fallback) {
+    if (!ServiceAnswers(key))
+        return BuiltIn(key, fallback);
+    const std::string text = RemoteConfig::Get().GetString(key);
+    if (text == QelFireConfig::DUMMY_VALUE)
+        return fallback;
+    const auto value = ReadText<T>(key, text);
+    return value ? *value : BuiltIn(key, fallback);
 }
 
 } // namespace
@@ -74,15 +152,25 @@ const std::vector<std::pair<std::string_view, QelFireConfig::DefaultValue>> QelF
 };
 
 bool QelFireConfig::GetBool(const std::string& key, bool defaultVal) {
-    return Read(key, defaultVal, &RemoteConfig::GetBool);
+    return Read(key, defaultVal);
 }
 
 std::int64_t QelFireConfig::GetLong(const std::string& key, std::int64_t defaultVal) {
-    return Read(key, defaultVal, &RemoteConfig::GetLong);
+    return Read(key, defaultVal);
 }
 
 float QelFireConfig::GetDouble(const std::string& key, float defaultVal) {
-    return Read(key, defaultVal, &RemoteConfig::GetDouble);
+    return Read(key, defaultVal);
+}
+
+std::int64_t QelFireConfig::GetUnsetNumber(std::string_view key) {
+    const std::string text = RemoteConfig::Get().GetString(key);
+    return text.empty() ? 0 : ReadText<std::int64_t>(key, text).value_or(0);
+}
+
+bool QelFireConfig::GetUnsetBool(std::string_view key) {
+    const std::string text = RemoteConfig::Get().GetString(key);
+    return !text.empty() && ReadText<bool>(key, text).value_or(false);
 }
 
 bool QelFireConfig::IsDummyStrValue(const std::string& key) {

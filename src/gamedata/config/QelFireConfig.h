@@ -69,8 +69,23 @@ public:
         static constexpr const char* ENABLE_DOWNLOAD_AND_PLAY_VIDEO = "enable_download_and_play_video";
     };
 
+    /// The advert and reward keys of the project's own prefix, which have no built-in default.
+    static constexpr const char* GIFT_LEVEL_KEY = "TQN604_giftRewarded_level";
+    static constexpr const char* WHEEL_LEVEL_KEY = "TQN604_wheelReward_level";
+    static constexpr const char* AD_OPEN_KEY = "TQN604_openapp_flag";
+    static constexpr const char* AD_BACKGROUND_KEY = "TQN604_openapp_background_flag";
+    static constexpr const char* INTERSTITIAL_1_49_KEY = "TQN604_interstitial_level_1_49";
+    static constexpr const char* INTERSTITIAL_50_299_KEY = "TQN604_interstitial_level_50_299";
+    static constexpr const char* INTERSTITIAL_300_KEY = "TQN604_interstitial_level_300";
+
     /// A remote value with this text counts as unset: the read answers the caller's default, not the built-in one.
     static constexpr const char* DUMMY_VALUE = "None";
+
+    /// What a remote number must lie within to make sense. A value outside its key's bounds, or one that does not read
+    /// as its key's type (a switch is only true or false), keeps the built-in default and is logged with its key.
+    struct Bounds {
+        double low, high;
+    };
 
     using DefaultValue = std::variant<bool, std::int64_t, float>;
     static const std::vector<std::pair<std::string_view, DefaultValue>> defaultConfigValues;
@@ -79,6 +94,10 @@ public:
     static std::int64_t GetLong(const std::string& key, std::int64_t defaultVal = 0);
     static float GetDouble(const std::string& key, float defaultVal = 0);
     static bool IsDummyStrValue(const std::string& key);
+    /// A key without a built-in default, a level or a count of levels: 0 or false while unset, and so for a value that
+    /// is out of its bounds or of another type.
+    static std::int64_t GetUnsetNumber(std::string_view key);
+    static bool GetUnsetBool(std::string_view key);
     static std::string ToConfigString();
 
     static bool PREDICTED_CHURN() { return GetBool(Parameters::PREDICTED_CHURN); }

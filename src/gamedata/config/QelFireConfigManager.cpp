@@ -14,16 +14,10 @@ COMPONENT(QelFireConfigManager);
 
 namespace {
 
-constexpr const char* GIFT_LEVEL_KEY = "TQN604_giftRewarded_level";
-constexpr const char* WHEEL_LEVEL_KEY = "TQN604_wheelReward_level";
-constexpr const char* AD_OPEN_KEY = "TQN604_openapp_flag";
-constexpr const char* AD_BACKGROUND_KEY = "TQN604_openapp_background_flag";
-constexpr const char* INTERSTITIAL_1_49_KEY = "TQN604_interstitial_level_1_49";
-constexpr const char* INTERSTITIAL_50_299_KEY = "TQN604_interstitial_level_50_299";
-constexpr const char* INTERSTITIAL_300_KEY = "TQN604_interstitial_level_300";
+using Keys = QelFireConfig;
 
 int GetWholeNumber(const char* key) {
-    return static_cast<int>(RemoteConfig::Get().GetDouble(key));
+    return static_cast<int>(QelFireConfig::GetUnsetNumber(key));
 }
 
 void LogForTester(std::string_view message) {
@@ -91,31 +85,31 @@ void QelFireConfigManager::ApplyFetchedValues() {
 }
 
 void QelFireConfigManager::ShowFetchData() const {
-    for (const char* key : {GIFT_LEVEL_KEY, WHEEL_LEVEL_KEY, AD_OPEN_KEY, AD_BACKGROUND_KEY, INTERSTITIAL_1_49_KEY,
-                            INTERSTITIAL_50_299_KEY, INTERSTITIAL_300_KEY})
+    for (const char* key : {Keys::GIFT_LEVEL_KEY, Keys::WHEEL_LEVEL_KEY, Keys::AD_OPEN_KEY, Keys::AD_BACKGROUND_KEY,
+                            Keys::INTERSTITIAL_1_49_KEY, Keys::INTERSTITIAL_50_299_KEY, Keys::INTERSTITIAL_300_KEY})
         QelLog::Info("{} = {}", key, RemoteConfig::Get().GetString(key));
 }
 
 double QelFireConfigManager::RewardedGiftLevel() const {
-    return RemoteConfig::Get().GetDouble(GIFT_LEVEL_KEY);
+    return static_cast<double>(QelFireConfig::GetUnsetNumber(Keys::GIFT_LEVEL_KEY));
 }
 double QelFireConfigManager::RewardedWheelLevel() const {
-    return RemoteConfig::Get().GetDouble(WHEEL_LEVEL_KEY);
+    return static_cast<double>(QelFireConfig::GetUnsetNumber(Keys::WHEEL_LEVEL_KEY));
 }
 bool QelFireConfigManager::GetAdOpenFlag() const {
-    return RemoteConfig::Get().GetBool(AD_OPEN_KEY);
+    return QelFireConfig::GetUnsetBool(Keys::AD_OPEN_KEY);
 }
 bool QelFireConfigManager::GetAdBackgroundFlag() const {
-    return RemoteConfig::Get().GetBool(AD_BACKGROUND_KEY);
+    return QelFireConfig::GetUnsetBool(Keys::AD_BACKGROUND_KEY);
 }
 int QelFireConfigManager::GetInterstitialLevel_1_49() const {
-    return GetWholeNumber(INTERSTITIAL_1_49_KEY);
+    return GetWholeNumber(Keys::INTERSTITIAL_1_49_KEY);
 }
 int QelFireConfigManager::GetInterstitialLevel_50_299() const {
-    return GetWholeNumber(INTERSTITIAL_50_299_KEY);
+    return GetWholeNumber(Keys::INTERSTITIAL_50_299_KEY);
 }
 int QelFireConfigManager::GetInterstitialLevel_300() const {
-    return GetWholeNumber(INTERSTITIAL_300_KEY);
+    return GetWholeNumber(Keys::INTERSTITIAL_300_KEY);
 }
 
 void QelFireConfigManager::RefreshPause() {
