@@ -195,7 +195,8 @@ bool AppConfig::CheckRewardTaken(CrownType crown) {
     switch (crown) {
     case CrownType::BRONZE: return Prefs::GetBool(PP_KEY_BRONZE_COLLECTED);
     case CrownType::SILVER: return Prefs::GetBool(PP_KEY_SILVER_COLLECTED);
-    case CrownType::GOLD: return years > 0 && Prefs::GetInt(PP_KEY_GOLD_COLLECTED) == years;
+    // A clock that ran ahead and came back must not pay a year's gold again: a later year collected counts too.
+    case CrownType::GOLD: return years > 0 && Prefs::GetInt(PP_KEY_GOLD_COLLECTED) >= years;
     default: return false;
     }
 }
