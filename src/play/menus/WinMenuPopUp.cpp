@@ -7,8 +7,9 @@
 #include "gamedata/config/QelFireConfigManager.h"
 #include "gamedata/levels/GlobalData.h"
 #include "gamedata/progress/UnlockManager.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Time.h"
 #include "platform/storage/Prefs.h"
-#include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "play/GameplayController.h"
 #include "play/menus/WinMenuAddons.h"
@@ -52,10 +53,21 @@ void WinMenuPopUp::Show(bool isNeverland) {
     Prefs::SetInt(PP_KEY_COMPLETED_LEVELS, std::max(CompletedLevels() + 1, GlobalData::Level));
     if (tapToContinueBtn) {
         tapToContinueBtn->SetEnabled(false);
-        Tween::Delay(this, TAP_DELAY, [this] { tapToContinueBtn->SetEnabled(true); });
+        tappableAt = Time::Unscaled() + TAP_DELAY;
     }
     if (!isNeverland)
         ShowRewards();
+}
+
+void WinMenuPopUp::OnFrame() {
+    if (!tapToContinueBtn || tapToContinueBtn->IsEnabled())
+        return;
+    // The taps that hurried the victory along often run on as the pop-up opens: each press while it is still shut
+    // keeps it shut a while longer, so that only a tap made once the player has seen it leaves.
+    if (Input::PointerDown())
+        tappableAt = std::max(tappableAt, Time::Unscaled() + TAP_DELAY);
+    if (Time::Unscaled() >= tappableAt)
+        tapToContinueBtn->SetEnabled(true);
 }
 
 void WinMenuPopUp::ShowRewards() {

@@ -51,8 +51,12 @@ public:
     static bool IsCoinBonanzaRewardAvailable();
 
 private:
+    void OnFrame() override;
     void ShowRewards();
     void ShowRewardAmounts(int raidGems);
+
+    /// When the tap that leaves may be made, in unscaled seconds.
+    double tappableAt = 0;
 };
 
 } // namespace zorbel
