@@ -43,6 +43,8 @@ void GooglePlayGamesButton::OnCreate() {
     }
     googleGamesMenu->Owner().SetActive(false);
     isShowing = false;
+    if (caption)
+        caption->SetActive(true);
 }
 
 void GooglePlayGamesButton::OnClick() {
@@ -56,6 +58,8 @@ void GooglePlayGamesButton::OnClick() {
     else
         googleGamesMenu->Show();
     isShowing = !isShowing;
+    if (caption)
+        caption->SetActive(!isShowing);
 }
 
 } // namespace zorbel

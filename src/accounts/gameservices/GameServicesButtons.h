@@ -25,8 +25,10 @@ public:
 class GooglePlayGamesButton : public QelButtonInteractable {
 public:
     Ref<TweenMe> googleGamesMenu;
+    /// Says what the button is for while the menu is closed, in the room the menu takes when open.
+    MaybeRef<SceneObject> caption;
     bool isShowing = false;
-    FIELDS(googleGamesMenu)
+    FIELDS(googleGamesMenu, caption)
 
     void OnClick() override;
 

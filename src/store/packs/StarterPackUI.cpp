@@ -62,7 +62,8 @@ void StarterPackUI::OnEnable() {
     SetText(infiniteLiveHrText, QelStringLib::GetHoursString(pack.InfiniteLifeHours));
     SetText(oldHeartCount, Number(ItemManager::CapOfLife()));
     SetText(newHeartCount, Number(ItemManager::CapOfLife() + pack.Hearts));
-    SetText(incHeartCount, Number(pack.Hearts));
+    // What the pack adds to the cap, as the pack dialogs write it.
+    SetText(incHeartCount, "+" + Number(pack.Hearts));
 }
 
 void StarterPackUI::Buy() {
