@@ -438,12 +438,13 @@ public:
     /// The processor time that the last drawing took this thread, in milliseconds.
     double threadMilliseconds = 0;
 
-    /// The real time of drawing it and reading it back, in milliseconds.
+    /// The real time of drawing it until it is finished, in milliseconds.
     double Draw() {
         const Vec2 size(Screen::Width(), Screen::Height());
         DrawList list({0, 0, size.x, size.y});
         list.AddStretched(background, {0, 0, size.x, size.y}, Mat4(1), {1, 1, 1, 1});
-        // A fixed scatter: the fractional parts of multiples of the golden ratio's inverse and of its square.
+        // A fixed scatter: the fractional parts of multiples of the golden ratio's inverse and of its square, as the
+        // bare program scatters its quads.
         for (int i = 0; i < QUADS; ++i) {
             const Vec2 at(std::fmod(i * 0.618034f, 1.f), std::fmod(i * 0.381966f + 0.5f, 1.f));
             list.AddStretched(quad,
@@ -453,7 +454,7 @@ public:
         GraphicsDevice& device = Window::Device();
         const auto start = std::chrono::steady_clock::now();
         const double startOfWork = ThreadMilliseconds();
-        device.Capture(Screen::Width(), Screen::Height(), [&] {
+        device.DrawFinished(Screen::Width(), Screen::Height(), [&] {
             device.BeginFrame();
             device.SetViewport({0, 0, size.x, size.y});
             device.Draw(list.Result(), glm::ortho(0.f, size.x, 0.f, size.y));
@@ -467,6 +468,21 @@ private:
     Sprite background, quad;
 };
 
+/// One for all the rows, made once the game's device stands.
+Floor& TheFloor() {
+    Game();
+    static Floor floor;
+    return floor;
+}
+
+/// The real time of reading back the finished picture, in milliseconds: what a screenshot adds to a frame.
+double ReadBackMilliseconds() {
+    const auto start = std::chrono::steady_clock::now();
+    const Bitmap picture = Window::Device().ReadBack();
+    benchmark::DoNotOptimize(picture.pixels.data());
+    return MillisecondsSince(start);
+}
+
 struct SoftwareFrame {
     /// Medians: real time, the processor time of all the rasteriser's threads and ours, which a busy machine does not
     /// stretch, and the real time of the floor.
@@ -474,20 +490,23 @@ struct SoftwareFrame {
     /// Medians of the processor time of the drawing thread alone, for the frame and the floor: the work that the
     /// rasteriser's other threads do not share.
     double threadMilliseconds = 0, floorThreadMilliseconds = 0;
+    /// The median real time of reading a finished frame back, which neither figure above holds.
+    double readBackMilliseconds = 0;
     FrameStats stats;
 };
 
-/// A whole frame drawn at 720x1280 by the software rasteriser and read back, with the floor drawn just before and
-/// after them, so that what else the machine does weighs on both alike. The floor is not drawn between the frames:
-/// its textures, newer than the frame's, would be kept in their place, and a frame whose pictures fill the device's
-/// room would then upload a page again every time.
+/// A whole frame drawn at 720x1280 by the software rasteriser until it is finished, as for the screen, with the floor
+/// drawn just before and after them, so that what else the machine does weighs on both alike. Each is then read back,
+/// apart from its time. The floor is not drawn between the frames: its textures, newer than the frame's, would be kept
+/// in their place, and a frame whose pictures fill the device's room would then upload a page again every time.
 SoftwareFrame SoftwareFrames(int count = 20) {
-    static Floor floor;
-    std::vector<double> milliseconds, processor, floors, thread, floorThread;
+    Floor& floor = TheFloor();
+    std::vector<double> milliseconds, processor, floors, thread, floorThread, readBack;
     const auto drawFloors = [&] {
         for (int i = 0; i < count / 2; ++i) {
             floors.push_back(floor.Draw());
             floorThread.push_back(floor.threadMilliseconds);
+            readBack.push_back(ReadBackMilliseconds());
         }
     };
     FrameStats stats;
@@ -498,15 +517,21 @@ SoftwareFrame SoftwareFrames(int count = 20) {
         Game().RunFrames();
         const auto start = std::chrono::steady_clock::now();
         const double startOfWork = ProcessMilliseconds(), startOfOwnWork = ThreadMilliseconds();
-        Window::Device().Capture(Screen::Width(), Screen::Height(),
-                                 [&] { stats = Graphics::DrawFrame(Rect::FromCorners({0, 0}, Screen::Size())); });
+        Window::Device().DrawFinished(Screen::Width(), Screen::Height(),
+                                      [&] { stats = Graphics::DrawFrame(Rect::FromCorners({0, 0}, Screen::Size())); });
         thread.push_back(ThreadMilliseconds() - startOfOwnWork);
         processor.push_back(ProcessMilliseconds() - startOfWork);
         milliseconds.push_back(MillisecondsSince(start));
+        readBack.push_back(ReadBackMilliseconds());
     }
     drawFloors();
-    return {Percentile(milliseconds, 50), Percentile(processor, 50),   Percentile(floors, 50),
-            Percentile(thread, 50),       Percentile(floorThread, 50), stats};
+    return {.milliseconds = Percentile(milliseconds, 50),
+            .processorMilliseconds = Percentile(processor, 50),
+            .floorMilliseconds = Percentile(floors, 50),
+            .threadMilliseconds = Percentile(thread, 50),
+            .floorThreadMilliseconds = Percentile(floorThread, 50),
+            .readBackMilliseconds = Percentile(readBack, 50),
+            .stats = stats};
 }
 
 int BubbleCount() {
@@ -560,6 +585,7 @@ void CountFrame(benchmark::State& state) {
     state.counters["floor_ms"] = software.floorMilliseconds;
     state.counters["thread_ms"] = software.threadMilliseconds;
     state.counters["floor_thread_ms"] = software.floorThreadMilliseconds;
+    state.counters["read_back_ms"] = software.readBackMilliseconds;
     state.counters["floors"] = software.milliseconds / software.floorMilliseconds;
 }
 
@@ -585,6 +611,30 @@ void PageFrame(benchmark::State& state, MapUI::Screen page, const char* tab, con
 }
 
 // ---- The measurements ----
+
+/// The floor drawn by a bare program of its own on the same rasteriser, and the benchmarks' floor in turn with it:
+/// whatever the game's device adds to the floor would count in every frame's ratio.
+void GameFloor(benchmark::State& state) {
+    constexpr int FRAMES = 20;
+    const std::string bare = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "zorbel-bare-floor";
+    for (auto _ : state) {
+        Floor& floor = TheFloor();
+        floor.Draw();
+        std::vector<double> ours, theirs;
+        for (int turn = 0; turn < TURNS; ++turn) {
+            for (int i = 0; i < FRAMES; ++i)
+                ours.push_back(floor.Draw());
+            theirs.push_back(std::stod(OutputOf({bare, std::to_string(FRAMES)})));
+        }
+        const double ratio = Percentile(ours, 50) / Percentile(theirs, 50);
+        state.counters["floor_ms"] = Percentile(ours, 50);
+        state.counters["bare_floor_ms"] = Percentile(theirs, 50);
+        state.counters["read_back_ms"] = ReadBackMilliseconds();
+        state.counters["ratio"] = ratio;
+        state.counters["off_pct"] = 100 * std::abs(ratio - 1);
+    }
+}
+BENCHMARK(GameFloor)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void GameOpenMap(benchmark::State& state) {
     for (auto _ : state) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace zorbel::bench {
@@ -22,6 +23,8 @@ namespace zorbel::bench {
 /// The child's part of measuring the start: starts the game, draws its first frame and prints the moment on the
 /// steady clock, in nanoseconds.
 int RunToFirstFrame();
+/// Runs a program, its path first, and answers what it printed; throws unless it ended well and printed something.
+std::string OutputOf(std::vector<std::string> arguments);
 /// Closes the game that the benchmarks share, if one was started, while everything that it uses still stands.
 void EndGame();
 

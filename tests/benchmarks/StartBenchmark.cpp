@@ -7,6 +7,7 @@
 #include "platform/scene/Engine.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 extern char** environ;
 
@@ -52,7 +54,9 @@ struct Start {
     double stepped = 0, drawn = 0;
 };
 
-Start TimeFirstFrame() {
+} // namespace
+
+std::string OutputOf(std::vector<std::string> arguments) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
         throw std::runtime_error("no pipe");
@@ -60,17 +64,18 @@ Start TimeFirstFrame() {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    std::string self = std::filesystem::read_symlink("/proc/self/exe"), mode = "--first-frame";
-    char* arguments[] = {self.data(), mode.data(), nullptr};
-
-    const auto start = std::chrono::steady_clock::now();
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments)
+        pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
     pid_t child = 0;
-    const int failed = posix_spawn(&child, self.c_str(), &actions, nullptr, arguments, environ);
+    const int failed = posix_spawn(&child, pointers.front(), &actions, nullptr, pointers.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
-    if (failed)
-        throw std::runtime_error("cannot start the game");
-
+    if (failed) {
+        close(pipeEnds[0]);
+        throw std::runtime_error(fmt::format("cannot start {}", arguments.front()));
+    }
     std::string output;
     char buffer[64];
     for (ssize_t read; (read = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
@@ -79,7 +84,15 @@ Start TimeFirstFrame() {
     int status = 0;
     waitpid(child, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || output.empty())
-        throw std::runtime_error("the game did not reach its first frame");
+        throw std::runtime_error(fmt::format("{} failed", arguments.front()));
+    return output;
+}
+
+namespace {
+
+Start TimeFirstFrame() {
+    const auto start = std::chrono::steady_clock::now();
+    const std::string output = OutputOf({std::filesystem::read_symlink("/proc/self/exe"), "--first-frame"});
     long long stepped = 0, drawn = 0;
     if (std::sscanf(output.c_str(), "%lld %lld", &stepped, &drawn) != 2)
         throw std::runtime_error("the game did not tell the time of its first frame");

@@ -848,7 +848,7 @@ void GraphicsDevice::Grade(const Texture& lookupTable) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-Bitmap GraphicsDevice::Capture(int width, int height, const std::function<void()>& draw) {
+void GraphicsDevice::BindCaptureTarget(int width, int height) {
     if (capture.size != Vec2i(width, height)) {
         if (capture.frameBuffer == 0) {
             glGenFramebuffers(1, &capture.frameBuffer);
@@ -861,17 +861,49 @@ Bitmap GraphicsDevice::Capture(int width, int height, const std::function<void()
         capture.size = {width, height};
     }
     glBindFramebuffer(GL_FRAMEBUFFER, capture.frameBuffer);
-    struct BackToWindow {
-        ~BackToWindow() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
-    } backToWindow;
+}
+
+namespace {
+
+struct BackToWindow {
+    BackToWindow() = default;
+    BackToWindow(const BackToWindow&) = delete;
+    ~BackToWindow() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
+};
+
+/// The picture on the bound frame buffer, the right way up.
+Bitmap ReadPixels(Vec2i size) {
+    Bitmap bitmap{size.x, size.y, std::vector<std::uint8_t>(static_cast<std::size_t>(size.x) * size.y * 4)};
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    TurnRightWayUp(bitmap);
+    return bitmap;
+}
+
+} // namespace
+
+Bitmap GraphicsDevice::Capture(int width, int height, const std::function<void()>& draw) {
+    BindCaptureTarget(width, height);
+    const BackToWindow backToWindow;
     draw();
     // A software rasteriser starts on the frame only when it is flushed, and the picture's memory, which the system
     // hands out page by page, takes a few milliseconds to make: they are made meanwhile.
     glFlush();
-    Bitmap bitmap{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-    TurnRightWayUp(bitmap);
-    return bitmap;
+    return ReadPixels(capture.size);
+}
+
+void GraphicsDevice::DrawFinished(int width, int height, const std::function<void()>& draw) {
+    BindCaptureTarget(width, height);
+    const BackToWindow backToWindow;
+    draw();
+    glFinish();
+}
+
+Bitmap GraphicsDevice::ReadBack() {
+    if (capture.frameBuffer == 0)
+        return {};
+    glBindFramebuffer(GL_FRAMEBUFFER, capture.frameBuffer);
+    const BackToWindow backToWindow;
+    return ReadPixels(capture.size);
 }
 
 } // namespace zorbel

@@ -44,6 +44,11 @@ public:
 
     /// Runs `draw` on a frame buffer of its own and reads that back.
     Bitmap Capture(int width, int height, const std::function<void()>& draw);
+    /// Runs `draw` on that frame buffer and waits until the picture is finished, as a frame for the screen is, without
+    /// reading it back: what a player waits for.
+    void DrawFinished(int width, int height, const std::function<void()>& draw);
+    /// Reads back the picture that the last capture or finished frame left on that frame buffer.
+    Bitmap ReadBack();
 
     /// Strips of an atlas page's rows, one bit each from the top; those of a page taller than it has bits are held
     /// whole.
@@ -97,6 +102,8 @@ private:
         Vec2i size{0};
     };
 
+    /// Makes the frame buffer of captures the given size, and binds it.
+    void BindCaptureTarget(int width, int height);
     /// `firstCopy` 1 or more draws the texture from its smaller copies, beginning with that one.
     void Bind(int unit, const Texture& texture, int firstCopy = 0);
     void Upload(TextureData& data, Resident& resident) const;

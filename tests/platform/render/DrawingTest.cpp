@@ -265,6 +265,18 @@ TEST_P(Drawing, SpritesMirrorAndTile) {
     EXPECT_TRUE(Shows({{15, 50, RED}, {35, 50, GREEN}, {55, 50, RED}, {92, 90, RED}, {97, 50, BLACK}}));
 }
 
+TEST_P(Drawing, AFrameFinishedWithoutReadingItBackIsReadBackLaterAsCaptured) {
+    Fill(BLUE);
+    Fill(RED, {10, 20, 30, 40});
+    const Bitmap captured = Screen::Capture();
+    // Another picture in between, so that reading back what was left over would show.
+    Window::Device().Capture(SIDE, SIDE, [] { Window::Device().BeginFrame(); });
+    Window::Device().DrawFinished(SIDE, SIDE, [] { Graphics::DrawFrame(WHOLE); });
+    const Bitmap finished = Window::Device().ReadBack();
+    EXPECT_EQ(finished.width, SIDE);
+    EXPECT_EQ(finished.pixels, captured.pixels);
+}
+
 TEST_P(Drawing, AtlasSpritesAreUprightAndTheirPagesAreFreedWhenLongUnused) {
     Paint([](DrawList& list) { list.AddStretched(Sprite::Get("Flags/nl"), WHOLE, IN_PLACE, WHITE); });
     const Bitmap picture = Screen::Capture();
