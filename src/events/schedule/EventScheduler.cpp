@@ -1,9 +1,6 @@
 #include "events/schedule/EventScheduler.h"
 
-#include "events/bonanza/CoinBonanzaManager.h"
-#include "events/buildoclock/BuildOClockManager.h"
-#include "events/liveops/LiveOpsManager.h"
-#include "events/thief/CatchTheThiefController.h"
+#include "events/EventTable.h"
 #include "foundation/time/QelEventManager.h"
 #include "foundation/time/UnbiasedTime.h"
 #include "gamedata/config/QelFireConfig.h"
@@ -42,21 +39,29 @@ void MoveSlot(float lifeTimeSeconds, int hours) {
     Timers().ResetEventTo(EventScheduler::EVENT_CURRENT_GAME_EVENT, lifeTimeSeconds, slot->nextHit.AddHours(hours));
 }
 
+std::vector<GameEvents> Round(EventRotation rotation) {
+    std::vector<GameEvents> round;
+    for (const EventDescriptor* event :
+         EventTable::InPlaces([&](const EventDescriptor& event) { return event.rotation == rotation; },
+                              [](const EventDescriptor& event) { return event.rotationPlace; }))
+        round.push_back(event->mapEvent);
+    return round;
+}
+
 } // namespace
+
+const std::vector<GameEvents> EventScheduler::RareEvents = Round(EventRotation::Rare);
+const std::vector<GameEvents> EventScheduler::CommonEvents = Round(EventRotation::Common);
 
 bool EventScheduler::IsActive() {
     return QelFireConfig::USE_EVENT_SCHEDULER();
 }
 
 bool EventScheduler::PendingEvents() {
-    if (BuildOClockManager::Instance()->IsEventLive())
-        return true;
-    if (LiveOpsManager::IsLiveOpsAvailable()) {
-        const auto& current = LiveOpsManager::Instance()->LiveEventsData.CurrentEvent;
-        if (current && current->IsLive())
-            return true;
-    }
-    return CatchTheThiefController::Instance()->IsEventLive() || CoinBonanzaManager::Instance()->IsEventLive();
+    static const auto asked = EventTable::InPlaces(
+        [](const EventDescriptor& event) { return event.mapEvent != GameEvents::None && event.isLive; },
+        [](const EventDescriptor& event) { return event.liveTestPlace; });
+    return std::ranges::any_of(asked, [](const EventDescriptor* event) { return event->isLive(); });
 }
 
 bool EventScheduler::CanScheduleThisEvent(GameEvents gEvent) {
@@ -113,8 +118,7 @@ void EventScheduler::SetUpEvent() {
     const bool rare = Timers().IsReady(EVENT_NEXT_RARE_GAME_EVENT, false) &&
                       LevelPlayerPrefs::GetMaxUnlockedLevel() >= RARE_EVENT_UNLOCK_LEVEL;
     // Spans of no fixed length, so that the two lists may differ in length.
-    const std::span<const GameEvents> list =
-        rare ? std::span<const GameEvents>(RareEvents) : std::span<const GameEvents>(CommonEvents);
+    const std::span<const GameEvents> list = rare ? RareEvents : CommonEvents;
     const char* key = rare ? PP_LAST_RARE_EVENT : PP_LAST_COMMON_EVENT;
     const int index = (Prefs::GetInt(key, -1) + 1) % static_cast<int>(list.size());
     CurrentEvent = list[index];

@@ -3,6 +3,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Enum.h"
 #include <string_view>
+#include <vector>
 
 namespace zorbel {
 
@@ -22,9 +23,9 @@ public:
     static constexpr const char* EVENT_CURRENT_GAME_EVENT = "Event_CurrentGameEvent";
     static constexpr int RARE_EVENT_UNLOCK_LEVEL = 51;
     static constexpr int COMMON_EVENT_UNLOCK_LEVEL = 24;
-    /// The two rounds of the rotation, each drawn in its order; either may be of any length.
-    static constexpr GameEvents RareEvents[] = {GameEvents::KeyRush, GameEvents::BuildORama};
-    static constexpr GameEvents CommonEvents[] = {GameEvents::CatchTheThief, GameEvents::CoinBonanza};
+    /// The two rounds of the rotation, each drawn in its order, from the events' places in them; either may be of any
+    /// length.
+    static const std::vector<GameEvents> RareEvents, CommonEvents;
 
     /// Drawn and allowed to start now; none while an event runs and while nothing is drawn.
     static inline GameEvents CurrentEvent = GameEvents::None;
@@ -32,7 +33,8 @@ public:
     static inline GameEvents ForcedEvent = GameEvents::None;
 
     static bool IsActive();
-    /// Any of the four events is live. Each manager is made when asked, so that one not created yet still counts.
+    /// Any of the four events is live, asked in the events' places. Each manager is made when asked, so that one not
+    /// created yet still counts.
     static bool PendingEvents();
     static bool CanScheduleThisEvent(GameEvents gEvent);
     /// The manager of the event has just started it.

@@ -1,13 +1,13 @@
 #include "events/schedule/ShortEventSchedular.h"
 
-#include "events/short/FreeBoosterEventManager.h"
-#include "events/short/HappyHourManager.h"
-#include "events/short/PowerUpRushManager.h"
+#include "events/EventTable.h"
 #include "foundation/time/QelEventManager.h"
 #include "foundation/time/UnbiasedTime.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
+
+#include <algorithm>
 
 namespace zorbel {
 namespace {
@@ -27,7 +27,25 @@ void StoreCurrentEvent() {
     Prefs::SetInt(ShortEventSchedular::PP_CURRENT_EVENT, static_cast<int>(ShortEventSchedular::CurrentEvent));
 }
 
+bool IsShort(const EventDescriptor& event) {
+    return event.shortEvent != ShortEvents::None;
+}
+
+/// The short events in their places in one of the lists that go through them.
+std::vector<const EventDescriptor*> InPlaces(int EventDescriptor::* place) {
+    return EventTable::InPlaces(IsShort, [place](const EventDescriptor& event) { return event.*place; });
+}
+
+std::vector<ShortEvents> Rotation() {
+    std::vector<ShortEvents> events;
+    for (const EventDescriptor* event : InPlaces(&EventDescriptor::rotationPlace))
+        events.push_back(event->shortEvent);
+    return events;
+}
+
 } // namespace
+
+const std::vector<ShortEvents> ShortEventSchedular::Events = Rotation();
 
 bool ShortEventSchedular::CanScheduleThisEvent(ShortEvents gEvent) {
     if (UnlockManager::MaxLevelUnlocked() < UNLOCK_LEVEL)
@@ -66,9 +84,8 @@ void ShortEventSchedular::ScheduleEvent(ShortEvents gEvent, float durationInMin)
 }
 
 bool ShortEventSchedular::IsPendingEvents() {
-    return (PowerUpRushManager::HasInstance() && PowerUpRushManager::Instance()->IsEventLive()) ||
-           (HappyHourManager::HasInstance() && HappyHourManager::Instance()->IsEventLive()) ||
-           (FreeBoosterEventManager::HasInstance() && FreeBoosterEventManager::Instance()->IsEventLive());
+    static const auto asked = InPlaces(&EventDescriptor::liveTestPlace);
+    return std::ranges::any_of(asked, [](const EventDescriptor* event) { return event->isLive(); });
 }
 
 bool ShortEventSchedular::IsEventEnd() {
@@ -87,7 +104,7 @@ void ShortEventSchedular::UpdateEvent() {
 }
 
 void ShortEventSchedular::SetUpEvent() {
-    const int index = (Prefs::GetInt(PP_LAST_EVENT, -1) + 1) % static_cast<int>(std::size(Events));
+    const int index = (Prefs::GetInt(PP_LAST_EVENT, -1) + 1) % static_cast<int>(Events.size());
     CurrentEvent = Events[index];
     Prefs::SetInt(PP_LAST_EVENT, index);
     StoreCurrentEvent();
@@ -113,11 +130,9 @@ void ShortEventSchedular::Initialize() {
 
 void ShortEventSchedular::SetForcedEvent(ShortEvents gameEvents) {
     ResetEvent();
-    PowerUpRushManager::Instance()->FinishEvent();
-    for (auto* run : {&FreeBoosterEventManager::Instance()->EventData, &HappyHourManager::Instance()->EventData})
-        run->reset();
-    FreeBoosterEventManager::Instance()->Save();
-    HappyHourManager::Instance()->Save();
+    static const auto ended = InPlaces(&EventDescriptor::rotationPlace);
+    for (const EventDescriptor* event : ended)
+        event->endRun();
     ForcedEvent = gameEvents;
 }
 

@@ -3,6 +3,8 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Enum.h"
 
+#include <vector>
+
 namespace zorbel {
 
 /// Lets the three short events take turns, always power-up rush, happy hour, free booster, with a rest between them:
@@ -17,8 +19,8 @@ public:
     static constexpr const char* EVENT_CURRENT_GAME_EVENT = "ShortEventSchedular.Event_CurrentShortEvent";
     static constexpr float TIME_GAP_IN_MIN = 15;
     static constexpr int UNLOCK_LEVEL = 25;
-    static constexpr ShortEvents Events[] = {ShortEvents::PowerupRush, ShortEvents::HappyHour,
-                                             ShortEvents::FreeBooster};
+    /// The rotation, from the events' places in it.
+    static const std::vector<ShortEvents> Events;
 
     static inline ShortEvents CurrentEvent = ShortEvents::None;
     /// A tester's choice, kept in memory only.
