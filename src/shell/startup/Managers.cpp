@@ -10,17 +10,11 @@
 #include "accounts/social/FacebookManager.h"
 #include "accounts/social/QelLoginReporter.h"
 #include "accounts/social/WebCacher.h"
-#include "events/bonanza/CoinBonanzaManager.h"
-#include "events/buildoclock/BuildOClockManager.h"
+#include "events/EventTable.h"
 #include "events/crownrush/CrownRushManager.h"
-#include "events/liveops/LiveOpsManager.h"
 #include "events/quests/QelQuestManager.h"
 #include "events/schedule/EventScheduler.h"
 #include "events/schedule/ShortEventSchedular.h"
-#include "events/short/FreeBoosterEventManager.h"
-#include "events/short/HappyHourManager.h"
-#include "events/short/PowerUpRushManager.h"
-#include "events/thief/CatchTheThiefController.h"
 #include "foundation/QelLog.h"
 #include "foundation/QelSetting.h"
 #include "foundation/device/QelLibSetting.h"
@@ -78,6 +72,20 @@ void Create() {
     (QelLog::Dbg(Manager::Instance()->Owner().name), ...);
 }
 
+/// The batch `index` of `BATCHES`: its own managers, with the managers of the timed events of that batch at their
+/// places among them.
+template <int index, class... Manager>
+void CreateWithEvents() {
+    static constexpr void (*own[])() = {Create<Manager>...};
+    static const auto events = EventTable::InPlaces(
+        [](const EventDescriptor& event) { return event.createManager && event.batch.batch == index; },
+        [](const EventDescriptor& event) { return event.batch.place; });
+    EventTable::Walk(
+        std::size(own), events, [](const EventDescriptor& event) { return event.batch.place; },
+        [](std::size_t row) { own[row](); },
+        [](const EventDescriptor& event) { QelLog::Dbg(event.createManager().Owner().name); });
+}
+
 void CreateSchedulesAndTexts() {
     EventScheduler::Initialize();
     ShortEventSchedular::Initialize();
@@ -104,10 +112,9 @@ constexpr void (*BATCHES[])() = {
     Create<AppVerifier, LevelUpMonitor, GiftSharingManager>,
     Create<AdvManager, AdvLocationManager, QelLoginReporter, ViewPortRectManager, QelFireInitializer>,
     Create<QelSkillProfiler, NeverlandManager>,
-    Create<NewTourneyManager, LiveOpsManager, CrownRushManager, GoldPiggyBankManager, PowerUpRushManager,
-           FreeBoosterEventManager, HappyHourManager, WagerEventManager>,
-    Create<LevelUpPriceManager, CatchTheThiefController, ZidivuvIrirManager, BuildOClockManager, MultiplayerRaceManager,
-           StarDuelController, CoinBonanzaManager, WelcomePackManager>,
+    CreateWithEvents<11, NewTourneyManager, CrownRushManager, GoldPiggyBankManager, WagerEventManager>,
+    CreateWithEvents<12, LevelUpPriceManager, ZidivuvIrirManager, MultiplayerRaceManager, StarDuelController,
+                     WelcomePackManager>,
 };
 
 } // namespace
