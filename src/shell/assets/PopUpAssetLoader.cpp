@@ -1,5 +1,6 @@
 #include "shell/assets/PopUpAssetLoader.h"
 
+#include "events/EventTable.h"
 #include "platform/assets/Resources.h"
 #include "shell/assets/QelAssetBundleManager.h"
 
@@ -10,7 +11,24 @@ QelAssetBundleManager& Bundles() {
     return *QelAssetBundleManager::Instance();
 }
 
+/// The pop-up of a timed event that its descriptor names at `index`.
+template <class Event>
+Ref<SceneObject> EventPopup(Event event, std::size_t index) {
+    return PopUpAssetLoader::GetEventPopup(EventTable::Find(event)->popups[index]);
+}
+
 } // namespace
+
+Ref<SceneObject> PopUpAssetLoader::GetEventPopup(const EventTemplate& popup) {
+    const std::string_view bundle = popup.bundle;
+    if (bundle == QelAssetBundleManager::EVENT_POPUPS_BUNDLE_NAME)
+        return Bundles().GetEventsPopUp(popup.name);
+    if (bundle == QelAssetBundleManager::GAME_POPUP_BUNDLE_NAME)
+        return Bundles().GetPopUp(popup.name);
+    if (bundle == QelAssetBundleManager::BUILD_O_CLOCK_BUNDLE_NAME)
+        return Bundles().GetBuildOClockUI(popup.name);
+    return Bundles().GetPrefab(popup.name, popup.bundle);
+}
 
 Ref<SceneObject> PopUpAssetLoader::GetTourneyWelcomePopUp() {
     return Bundles().GetPopUp("TourneyWelcomePopUp");
@@ -57,7 +75,7 @@ Ref<SceneObject> PopUpAssetLoader::GetCrownRushInfoPopup() {
 }
 
 Ref<SceneObject> PopUpAssetLoader::GetLiveOpsPopup() {
-    return Bundles().GetPopUp("LiveOpsPopup");
+    return EventPopup(EventScheduler::GameEvents::KeyRush, 0);
 }
 
 Ref<SceneObject> PopUpAssetLoader::GetPuzzleQuestPopup() {
@@ -109,11 +127,11 @@ Ref<SceneObject> PopUpAssetLoader::GetZidivuvIrirEventEndPopup() {
 }
 
 Ref<SceneObject> PopUpAssetLoader::GetCatchTheThiefPopup() {
-    return Bundles().GetEventsPopUp("CatchTheThiefPopup");
+    return EventPopup(EventScheduler::GameEvents::CatchTheThief, 0);
 }
 
 Ref<SceneObject> PopUpAssetLoader::GetCoinBonanzaUnlockPopup() {
-    return Bundles().GetEventsPopUp("CoinBonanzaPopup");
+    return EventPopup(EventScheduler::GameEvents::CoinBonanza, 0);
 }
 
 Ref<SceneObject> PopUpAssetLoader::GetStarDuelProgressPopup() {
@@ -121,7 +139,7 @@ Ref<SceneObject> PopUpAssetLoader::GetStarDuelProgressPopup() {
 }
 
 Ref<SceneObject> PopUpAssetLoader::GetFeedFrenzyInfoPopup() {
-    return Bundles().GetEventsPopUp("FeedingFrenzyInfoPopUp");
+    return EventPopup(EventScheduler::GameEvents::KeyRush, 1);
 }
 
 Ref<SceneObject> PopUpAssetLoader::GetWagerPopup() {
@@ -133,11 +151,11 @@ Ref<SceneObject> PopUpAssetLoader::GetWagerInfoPopup() {
 }
 
 Ref<SceneObject> PopUpAssetLoader::GetHappyHourIntroPopup() {
-    return Bundles().GetEventsPopUp("HappyHourStartPopup");
+    return EventPopup(ShortEventSchedular::ShortEvents::HappyHour, 0);
 }
 
 Ref<SceneObject> PopUpAssetLoader::GetFreeBoosterIntroPopup() {
-    return Bundles().GetEventsPopUp("FreeBoosterEventStartPopup");
+    return EventPopup(ShortEventSchedular::ShortEvents::FreeBooster, 0);
 }
 
 Ref<SceneObject> PopUpAssetLoader::GetWelcomePackPopup(const std::string& name) {

@@ -6,6 +6,8 @@
 
 namespace zorbel {
 
+struct EventTemplate;
+
 /// Gives the template of each pop-up by its role; none when it cannot be read. The caller makes the pop-up from it.
 class PopUpAssetLoader {
 public:
@@ -37,7 +39,8 @@ public:
     static Ref<SceneObject> GetZidivuvIrirEventStartPopup();
     static Ref<SceneObject> GetZidivuvIrirEventEndPopup();
 
-    // Events
+    // Events: the timed events' own are named by their descriptors
+    static Ref<SceneObject> GetEventPopup(const EventTemplate& popup);
     static Ref<SceneObject> GetCatchTheThiefPopup();
     static Ref<SceneObject> GetCoinBonanzaUnlockPopup();
     static Ref<SceneObject> GetStarDuelProgressPopup();

@@ -3,15 +3,12 @@
 
 #include "accounts/gameservices/LoginManager.h"
 #include "accounts/rating/RateDialog.h"
+#include "events/EventTable.h"
 #include "events/PackType.h"
 #include "events/SeasonalPackManager.h"
-#include "events/bonanza/CoinBonanzaManager.h"
-#include "events/buildoclock/BuildOClockManager.h"
 #include "events/crownrush/CrownRushManager.h"
 #include "events/liveops/FeedFrenzyInfoPopUp.h"
 #include "events/liveops/LiveOpsManager.h"
-#include "events/short/FreeBoosterEventManager.h"
-#include "events/short/HappyHourManager.h"
 #include "events/thief/CatchTheThiefController.h"
 #include "foundation/QelLog.h"
 #include "foundation/device/QelReachability.h"
@@ -80,6 +77,13 @@ void ShowMapPanel(MapUI::Screen screen) {
         MapUI::Instance()->ShowPanel(screen);
 }
 
+/// A timed event's rule, as its descriptor gives it.
+template <class Event>
+bool EventRule(Event event) {
+    const EventDescriptor& rule = *EventTable::Find(event);
+    return rule.popupRule() && (!rule.ruleHoldsPlayDialog || NoPlayDialog());
+}
+
 bool IsNewHighestLevel() {
     return Map::NewUnlockedLevel == UnlockManager::MaxLevelUnlocked();
 }
@@ -88,7 +92,7 @@ bool IsNewHighestLevel() {
 
 bool ShowAdPopup::ShowLevelSpecificPopups() {
     // The order is the order of importance: the first rule that holds opens its pop-up, and the others wait for a
-    // later visit.
+    // later visit. A timed event's row runs the rule of its descriptor (`EventRule`).
     return GiveImmediateNotificationGift() || ShowDailyLogin() || ShowTourneyReward() || ShowFeedingFrenzyChest() ||
            ShowFullFreePiggyBank() || ShowPiggyBankFinalOffer() || ShowPiggyBankDeal() || RunGateUnlock() ||
            ShowThief() || ShowLoveTale() || ShowHappyHour() || ShowFreeBooster() || StartWager() || AskForRating() ||
@@ -186,7 +190,7 @@ bool ShowAdPopup::RunGateUnlock() {
 }
 
 bool ShowAdPopup::ShowThief() {
-    return CatchTheThiefController::Instance()->CanShowAnyPopUp() && NoPlayDialog();
+    return EventRule(EventScheduler::GameEvents::CatchTheThief);
 }
 
 bool ShowAdPopup::ShowLoveTale() {
@@ -195,19 +199,11 @@ bool ShowAdPopup::ShowLoveTale() {
 }
 
 bool ShowAdPopup::ShowHappyHour() {
-    const auto happyHour = HappyHourManager::Instance();
-    if (!happyHour->CanShowEventUnlockPopUp())
-        return false;
-    happyHour->ShowEventStartPopUp();
-    return true;
+    return EventRule(ShortEventSchedular::ShortEvents::HappyHour);
 }
 
 bool ShowAdPopup::ShowFreeBooster() {
-    const auto freeBooster = FreeBoosterEventManager::Instance();
-    if (!freeBooster->CanShowEventUnlockPopUp())
-        return false;
-    freeBooster->ShowEventStartPopUp();
-    return true;
+    return EventRule(ShortEventSchedular::ShortEvents::FreeBooster);
 }
 
 bool ShowAdPopup::StartWager() {
@@ -319,11 +315,7 @@ void ShowAdPopup::PayReturningPlayerGift() {
 }
 
 bool ShowAdPopup::StartCoinBonanza() {
-    const auto bonanza = CoinBonanzaManager::Instance();
-    if (!bonanza->CanShowEventUnlockPopUp())
-        return false;
-    bonanza->ShowEventStartPopUp();
-    return NoPlayDialog();
+    return EventRule(EventScheduler::GameEvents::CoinBonanza);
 }
 
 bool ShowAdPopup::IntroduceNeverland() {
@@ -357,7 +349,7 @@ bool ShowAdPopup::OfferWelcomePack() {
 }
 
 bool ShowAdPopup::ShowBuildOClock() {
-    return BuildOClockManager::Instance()->ShowingAnyPopup();
+    return EventRule(EventScheduler::GameEvents::BuildORama);
 }
 
 bool ShowAdPopup::PresentNewUnlock() {
