@@ -1,12 +1,9 @@
 #include "events/EventRatingUI.h"
 
-#include "events/bonanza/CoinBonanzaManager.h"
+#include "events/EventTable.h"
 #include "events/buildoclock/BuildOClockManager.h"
 #include "events/crownrush/CrownRushManager.h"
 #include "events/liveops/LiveOpsManager.h"
-#include "events/short/FreeBoosterEventManager.h"
-#include "events/short/HappyHourManager.h"
-#include "events/thief/CatchTheThiefController.h"
 #include "foundation/ui/tweens/PlaneTweener.h"
 #include "gamedata/config/QelFireConfig.h"
 #include "gamedata/progress/UnlockManager.h"
@@ -51,17 +48,15 @@ void EventRatingUI::SetEventRated(bool rated) {
 }
 
 bool EventRatingUI::CanShowUI(EventName event) {
+    // A timed event is rated by the rule of its descriptor.
+    const auto timed = std::ranges::find(EventTable::All(), std::optional(event), &EventDescriptor::ratingName);
+    if (timed != EventTable::All().end())
+        return (*timed)->canRate();
     switch (event) {
-    case EventName::KeyRush: return LiveOpsManager::Instance()->LiveEventsData.KeysCollected >= 11;
     case EventName::PuzzleQuest: return LiveOpsManager::Instance()->LiveEventsData.KeysCollected >= 3;
     case EventName::FeedingFrenzy: return LiveOpsManager::Instance()->LiveEventsData.FeedingFrenzyStage > 1;
     case EventName::CrownRush: return CrownRushManager::Instance()->GetCurrentCrownLevel() > 1;
-    case EventName::CoinBonanza: return CoinBonanzaManager::Instance()->TotalCoinsCollected > 50;
-    case EventName::BuildORama: return BuildOClockManager::Instance()->GetProgressValue() > 0.3f;
-    case EventName::CatchTheThief: return CatchTheThiefController::Instance()->GetTotalLevelsCompleted() > 4;
     case EventName::Wager: return WagerEventManager::Instance()->CanRate();
-    case EventName::PiggyRush: return HappyHourManager::Instance()->CanRate();
-    case EventName::FreeBooster: return FreeBoosterEventManager::Instance()->CanRate();
     case EventName::StarDuel:
         return StarDuelController::HasInstance() &&
                StarDuelController::Instance()->GeTimeSpanForEventStart() > TimeSpan::FromHours(DUEL_HOURS);
@@ -71,8 +66,8 @@ bool EventRatingUI::CanShowUI(EventName event) {
         return MultiplayerRaceManager::HasInstance() &&
                MultiplayerRaceManager::Instance()->GetRaceStartLevel() + RACE_LEVELS <
                    UnlockManager::MaxLevelUnlocked();
+    default: return false;
     }
-    return false;
 }
 
 void EventRatingUI::Show(EventName event) {

@@ -1,8 +1,6 @@
 #include "services/notifications/NotificationToEventController.h"
 
-#include "events/bonanza/CoinBonanzaManager.h"
-#include "events/buildoclock/BuildOClockManager.h"
-#include "events/thief/CatchTheThiefController.h"
+#include "events/EventTable.h"
 #include "foundation/QelLog.h"
 #include "shell/map/popups/ShowAdPopup.h"
 #include "store/piggy/GoldPiggyBankManager.h"
@@ -10,6 +8,8 @@
 #include "story/wager/WagerEventManager.h"
 #include "village/duel/StarDuelController.h"
 #include "village/race/MultiplayerRaceManager.h"
+
+#include <algorithm>
 
 namespace zorbel {
 
@@ -32,13 +32,6 @@ bool ShowStarDuel() {
     return false;
 }
 
-bool ShowCoinBonanza() {
-    if (!CoinBonanzaManager::HasInstance() || !CoinBonanzaManager::Instance()->IsEventLive())
-        return false;
-    CoinBonanzaManager::Instance()->ShowEventInfoPopUp();
-    return true;
-}
-
 bool ShowPiggyBank() {
     if (!GoldPiggyBankManager::HasInstance() || !GoldPiggyBankManager::IsUnlocked() || !ShowAdPopup::HasInstance())
         return false;
@@ -57,11 +50,6 @@ bool ShowPass() {
     return true;
 }
 
-bool ShowBuildORama() {
-    return BuildOClockManager::HasInstance() && BuildOClockManager::Instance()->IsEventLive() &&
-           BuildOClockManager::Instance()->ShowingAnyPopup();
-}
-
 bool ShowRace() {
     if (!MultiplayerRaceManager::HasInstance() || !ShowAdPopup::HasInstance())
         return false;
@@ -74,13 +62,6 @@ bool ShowRace() {
         return true;
     }
     return race->IsRaceEnded() && popups->ShowRaceEndPopup();
-}
-
-bool ShowThief() {
-    if (!CatchTheThiefController::HasInstance() || !CatchTheThiefController::Instance()->IsEventLive())
-        return false;
-    CatchTheThiefController::Instance()->ShowEventInfoPopUp();
-    return true;
 }
 
 bool ShowWager() {
@@ -101,14 +82,15 @@ bool ShowWager() {
 } // namespace
 
 bool NotificationToEventController::ShowAction(NotificationClickAction action) {
+    // A timed event's tap opens what its descriptor says.
+    const auto timed = std::ranges::find(EventTable::All(), action, &EventDescriptor::clickAction);
+    if (action != NotificationClickAction::None && timed != EventTable::All().end())
+        return (*timed)->onNotificationTap();
     switch (action) {
     case NotificationClickAction::StarDuel: return ShowStarDuel();
-    case NotificationClickAction::CoinBonaza: return ShowCoinBonanza();
     case NotificationClickAction::PiggyBank: return ShowPiggyBank();
     case NotificationClickAction::ZidivuvIrir: return ShowPass();
-    case NotificationClickAction::BuildORama: return ShowBuildORama();
     case NotificationClickAction::Race: return ShowRace();
-    case NotificationClickAction::Thief: return ShowThief();
     case NotificationClickAction::Wager: return ShowWager();
     default: QelLog::Warn("not showing any Event To Notification"); return false;
     }

@@ -1,12 +1,11 @@
 // The tester window's drawing and its buttons, section by section.
 #include "accounts/rating/RateDialog.h"
 #include "board/IBubbleBoard.h"
+#include "events/EventTable.h"
 #include "events/bonanza/CoinBonanzaManager.h"
 #include "events/buildoclock/BuildOClockManager.h"
 #include "events/liveops/LiveOpsManager.h"
 #include "events/quests/QelQuestManager.h"
-#include "events/schedule/EventScheduler.h"
-#include "events/schedule/ShortEventSchedular.h"
 #include "events/short/PowerUpRushManager.h"
 #include "foundation/Constants.h"
 #include "foundation/QelLog.h"
@@ -48,6 +47,7 @@
 #include "village/tourney/NewTourneyManager.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace zorbel {
 namespace {
@@ -264,67 +264,97 @@ void TestLevels::GenericSection() {
 }
 
 void TestLevels::EventSection() {
-    if (DoButton("Build'O'Rama " + Shows(TestBuildORama)))
-        TestBuildORama = !TestBuildORama;
-    if (DoButton("New Build'O'Rama - Building " + Shows(TestNewBuildORama)))
-        TestNewBuildORama = !TestNewBuildORama;
-    if (DoButton("Forced Build'O'Rama "))
-        EventScheduler::SetForcedEvent(EventScheduler::GameEvents::BuildORama);
-    if (DoButton("+Gold Pins") && BuildOClockManager::HasInstance())
-        BuildOClockManager::Instance()->IncrementTotalGoldPins();
-    if (DoButton("BOR Tester " + Shows(IsTesterModeOnForBuildOClock())))
-        Prefs::SetBool(BuildOClockTestKey, !IsTesterModeOnForBuildOClock());
     const auto liveOps = LiveOpsManager::HasInstance() ? LiveOpsManager::Instance() : nullptr;
-    if (IsEventLive(TesterLiveEvent::KeyRush)) {
-        if (DoButton("Add Key Rush Keys")) {
-            liveOps->IncrementKeys();
-            liveOps->AddKeysForCurrentLevel();
-        }
-    } else if (DoButton("KR")) {
-        SetCurrentEvent(TesterLiveEvent::KeyRush);
-    }
-    // Twenty-five coins, whatever the label says.
-    if (DoButton("Add 2 Coin to Piggy") && GoldPiggyBankManager::HasInstance())
-        GoldPiggyBankManager::Instance()->AddCoins(25);
-    if (DoButton("Tourney Score") && NewTourneyManager::HasInstance())
-        NewTourneyManager::Instance()->AddMyStars(GlobalData::Level, 25, true);
-    if (DoButton("Coin Bonanza") && CoinBonanzaManager::HasInstance())
-        CoinBonanzaManager::Instance()->ShowEventStartPopUp();
-    if (DoButton("AddCoins\nCoinBonanza") && CoinBonanzaManager::HasInstance())
-        CoinBonanzaManager::Instance()->AddCoinsForTesting();
     const auto rush = PowerUpRushManager::HasInstance() ? PowerUpRushManager::Instance() : nullptr;
-    if (DoButton("Bomb\nRush") && rush)
-        rush->StartBombRushForTesting();
-    if (DoButton("Fireball\nRush") && rush)
-        rush->StartFireballRushForTesting();
-    // The snake's, whatever the label says.
-    if (DoButton("Freeze\nRush") && rush)
-        rush->StartSnakeRushForTesting();
-    if (IsEventLive(TesterLiveEvent::FeedingFrenzy)) {
-        if (DoButton(" Frenzy PRogress")) {
-            liveOps->IncrementFrenzyFoodItems();
-            liveOps->AddFrenzyFoodOfCurrentLevel();
-        }
-    } else if (DoButton("Frenzy\nFeed")) {
-        SetCurrentEvent(TesterLiveEvent::FeedingFrenzy);
-    }
-    if (DoButton("RM\n" + Shows(TestRewardMultiplier)))
-        TestRewardMultiplier = !TestRewardMultiplier;
-    if (IsEventLive(TesterLiveEvent::PuzzleQuest)) {
-        if (DoButton("Puzzle-Progress")) {
-            liveOps->IncrementKeys();
-            liveOps->AddKeysForCurrentLevel();
-        }
-    } else if (DoButton("Puzzle\nQuest")) {
-        SetCurrentEvent(TesterLiveEvent::PuzzleQuest);
-    }
-    using Short = ShortEventSchedular::ShortEvents;
-    if (DoButton("powerup Rush"))
-        ShortEventSchedular::SetForcedEvent(Short::PowerupRush);
-    if (DoButton("Free Booster"))
-        ShortEventSchedular::SetForcedEvent(Short::FreeBooster);
-    if (DoButton("Happy Hour"))
-        ShortEventSchedular::SetForcedEvent(Short::HappyHour);
+    // The window's own buttons of the events; each timed event's button that starts it takes its place among them.
+    const std::function<void()> own[] = {
+        [&] {
+            if (DoButton("Build'O'Rama " + Shows(TestBuildORama)))
+                TestBuildORama = !TestBuildORama;
+        },
+        [&] {
+            if (DoButton("New Build'O'Rama - Building " + Shows(TestNewBuildORama)))
+                TestNewBuildORama = !TestNewBuildORama;
+        },
+        [&] {
+            if (DoButton("+Gold Pins") && BuildOClockManager::HasInstance())
+                BuildOClockManager::Instance()->IncrementTotalGoldPins();
+        },
+        [&] {
+            if (DoButton("BOR Tester " + Shows(IsTesterModeOnForBuildOClock())))
+                Prefs::SetBool(BuildOClockTestKey, !IsTesterModeOnForBuildOClock());
+        },
+        [&] {
+            if (IsEventLive(TesterLiveEvent::KeyRush)) {
+                if (DoButton("Add Key Rush Keys")) {
+                    liveOps->IncrementKeys();
+                    liveOps->AddKeysForCurrentLevel();
+                }
+            } else if (DoButton("KR")) {
+                SetCurrentEvent(TesterLiveEvent::KeyRush);
+            }
+        },
+        // Twenty-five coins, whatever the label says.
+        [&] {
+            if (DoButton("Add 2 Coin to Piggy") && GoldPiggyBankManager::HasInstance())
+                GoldPiggyBankManager::Instance()->AddCoins(25);
+        },
+        [&] {
+            if (DoButton("Tourney Score") && NewTourneyManager::HasInstance())
+                NewTourneyManager::Instance()->AddMyStars(GlobalData::Level, 25, true);
+        },
+        [&] {
+            if (DoButton("AddCoins\nCoinBonanza") && CoinBonanzaManager::HasInstance())
+                CoinBonanzaManager::Instance()->AddCoinsForTesting();
+        },
+        [&] {
+            if (DoButton("Bomb\nRush") && rush)
+                rush->StartBombRushForTesting();
+        },
+        [&] {
+            if (DoButton("Fireball\nRush") && rush)
+                rush->StartFireballRushForTesting();
+        },
+        // The snake's, whatever the label says.
+        [&] {
+            if (DoButton("Freeze\nRush") && rush)
+                rush->StartSnakeRushForTesting();
+        },
+        [&] {
+            if (IsEventLive(TesterLiveEvent::FeedingFrenzy)) {
+                if (DoButton(" Frenzy PRogress")) {
+                    liveOps->IncrementFrenzyFoodItems();
+                    liveOps->AddFrenzyFoodOfCurrentLevel();
+                }
+            } else if (DoButton("Frenzy\nFeed")) {
+                SetCurrentEvent(TesterLiveEvent::FeedingFrenzy);
+            }
+        },
+        [&] {
+            if (DoButton("RM\n" + Shows(TestRewardMultiplier)))
+                TestRewardMultiplier = !TestRewardMultiplier;
+        },
+        [&] {
+            if (IsEventLive(TesterLiveEvent::PuzzleQuest)) {
+                if (DoButton("Puzzle-Progress")) {
+                    liveOps->IncrementKeys();
+                    liveOps->AddKeysForCurrentLevel();
+                }
+            } else if (DoButton("Puzzle\nQuest")) {
+                SetCurrentEvent(TesterLiveEvent::PuzzleQuest);
+            }
+        },
+    };
+    static const auto starters =
+        EventTable::InPlaces([](const EventDescriptor& event) { return event.testerPress != nullptr; },
+                             [](const EventDescriptor& event) { return event.testerPlace; });
+    EventTable::Walk(
+        std::size(own), starters, [](const EventDescriptor& event) { return event.testerPlace; },
+        [&](std::size_t row) { own[row](); },
+        [&](const EventDescriptor& event) {
+            if (DoButton(event.testerLabel))
+                event.testerPress();
+        });
     if (DoButton("LoveTale" + Shows(loveTaleTest)))
         loveTaleTest = !loveTaleTest;
     const auto tale = LoveTaleHandler::HasInstance() ? LoveTaleHandler::Instance() : nullptr;
