@@ -1,3 +1,4 @@
+#include "events/EventTable.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Json.h"
 #include "platform/storage/Files.h"
@@ -39,7 +40,7 @@ struct StoredRecord {
     bool IsFile() const { return std::string_view(key).ends_with(".json"); }
 };
 
-const StoredRecord RECORDS[] = {
+const StoredRecord OWN_RECORDS[] = {
     // The store and the rewards.
     {"BillingManager.PastTransaction",
      R"({"Transactions":[{"TransactionId":"t-1","ProductId":"coins_1","PurchaseStatus":2}]})",
@@ -59,28 +60,11 @@ const StoredRecord RECORDS[] = {
     {"DAILY_WELCOME_REWARD_DATA_KEY",
      R"({"_MAX_REWARDS":10,"lastDayRewardTaken":2,"welcomePurchaseDate":"2026-03-01T09:00:00Z"})"},
     {"DAILY_PREMIUM_REWARD_DATA_KEY", R"({"lastDayRewardTaken":5,"premiumPurchaseDate":"2026-02-20T09:00:00Z"})"},
-    // The events.
-    {"CoinBonanzaManager.EventData",
-     R"({"StartTime":"2026-03-03T09:00:00Z","EndTime":"2026-03-03T11:00:00Z","LevelCoinsMap":{"12":40}})"},
-    {"BuildOClockManager.EventData",
-     R"({"StartTime":"2026-03-03T09:00:00Z","EndTime":"2026-03-03T12:00:00Z","IsIntroShown":true,)"
-     R"("TotalGoldPinsCollected":3,"TargetGoldPins":10})"},
-    {"LiveOpsManager.Data",
-     R"({"KeysCollected":4,"KeyTarget":10,"CurrentEvent":{"Type":1,"StartTime":"2026-03-02T00:00:00Z",)"
-     R"("EndTime":"2026-03-05T00:00:00Z","IsIntroShown":true},"nextEventTime":"2026-03-06T00:00:00Z"})"},
+    // The events: the timed events' run records are added from the event table.
     {"QelQuestManager.PP_KEY_ACTIVE_QUEST",
      R"({"tasks":[{"type":0,"identifier":"red","counter":20,"endCounter":50}],)"
      R"("reward":{"Id":"q-1","type":1,"quantity":30,"reason":5},)"
      R"("start":"2026-03-03T04:00:00Z","end":"2026-03-04T04:00:00Z","IsAwarded":false})"},
-    {"PowerUpRushManager.EventData",
-     R"({"StartTime":"2026-03-03T09:30:00Z","EndTime":"2026-03-03T10:30:00Z","ActiveBoost":9})"},
-    {"HappyHourManager.EventData",
-     R"({"StartTime":"2026-03-03T09:30:00Z","EndTime":"2026-03-03T10:30:00Z","IsIntroShown":true})"},
-    {"FreeBoosterEventManager.EventData",
-     R"({"StartTime":"2026-03-03T09:30:00Z","EndTime":"2026-03-03T10:30:00Z","IsIntroShown":true})"},
-    {"CatchTheMinionController.EventData",
-     R"({"StartTime":"2026-03-03T08:00:00Z","EndTime":"2026-03-04T08:00:00Z","IsIntroShown":true,)"
-     R"("StartingLevel":88,"TargetLevel":96})"},
     {"PP_RewardStatus", R"({"themeCode":2,"rewardRecieved":true,"lastEventReward":"2026-02-01T00:00:00Z"})"},
     // The pass, the love tale and the wager.
     {"ZidivuvIrirManager.PlayerProgress",
@@ -149,6 +133,16 @@ const StoredRecord RECORDS[] = {
     {"cloud/identity-pool.json", nullptr},
     {"cloud/datasets.json", nullptr},
 };
+
+/// The records of the table, and the run record of each timed event, in its sound form.
+std::vector<StoredRecord> AllRecords() {
+    std::vector<StoredRecord> records(std::begin(OWN_RECORDS), std::end(OWN_RECORDS));
+    for (const EventDescriptor* event : EventTable::All())
+        records.push_back({event->storedKey, event->soundRecord});
+    return records;
+}
+
+const std::vector<StoredRecord> RECORDS = AllRecords();
 
 /// The ways a record is damaged: not JSON, JSON of the wrong type, null, and one field of the wrong type.
 struct Damage {

@@ -1,5 +1,6 @@
 // The tester's switches of the timed events: forcing an event's turn, starting a short event at once.
 #include "driver/Driver.h"
+#include "events/EventTable.h"
 #include "events/bonanza/CoinBonanzaManager.h"
 #include "events/buildoclock/BuildOClockManager.h"
 #include "events/quests/QelQuestManager.h"
@@ -45,14 +46,19 @@ std::string Usage(std::string_view command, const Choices<Kind>& kinds) {
     return usage;
 }
 
-const Choices<EventScheduler::GameEvents> MAP_EVENTS = {{"live", EventScheduler::GameEvents::KeyRush},
-                                                        {"build", EventScheduler::GameEvents::BuildORama},
-                                                        {"thief", EventScheduler::GameEvents::CatchTheThief},
-                                                        {"bonanza", EventScheduler::GameEvents::CoinBonanza}};
-const Choices<ShortEventSchedular::ShortEvents> SHORT_EVENTS = {
-    {"rush", ShortEventSchedular::ShortEvents::PowerupRush},
-    {"happyhour", ShortEventSchedular::ShortEvents::HappyHour},
-    {"freebooster", ShortEventSchedular::ShortEvents::FreeBooster}};
+/// The driver's names of the events, from the event table, in the order of their values.
+template <class Kind>
+Choices<Kind> EventChoices(Kind EventDescriptor::* kind) {
+    Choices<Kind> choices;
+    for (const EventDescriptor* event : EventTable::All())
+        if (event->*kind != Kind::None && event->driverName)
+            choices.emplace_back(event->driverName, event->*kind);
+    std::ranges::sort(choices, {}, &std::pair<std::string, Kind>::second);
+    return choices;
+}
+
+const Choices<EventScheduler::GameEvents> MAP_EVENTS = EventChoices(&EventDescriptor::mapEvent);
+const Choices<ShortEventSchedular::ShortEvents> SHORT_EVENTS = EventChoices(&EventDescriptor::shortEvent);
 
 /// The next map event to be drawn, whatever the rotation says.
 void ForceEvent(Driver&, Arguments words) {
