@@ -76,10 +76,19 @@ std::string Script(std::initializer_list<std::string_view> parts) {
     return script;
 }
 
+/// The save's journals, which a kill leaves behind and anyone may delete or damage.
+void DeleteJournal(const fs::path& data) {
+    for (const char* journal : {"save.db-wal", "save.db-shm"})
+        fs::remove(data / journal);
+}
+
 const Journey JOURNEYS[] = {
     {"Sound", {{Script({PLAYER_ON_MAP, BUY_SMALL_POUCH, "pause\n"})}}},
     // Killed as it plays on after a purchase: the next start holds it.
     {"KilledAfterPurchase", {{Script({PLAYER_ON_MAP, BUY_SMALL_POUCH, "wait 1\nkill\n", START})}}},
+    // Killed once the store was told, with the purchase's write perhaps only in the journal, which is then deleted.
+    {"JournalDeletedAfterAKill",
+     {{Script({PLAYER_ON_MAP, "restart\n", START, BUY_SMALL_POUCH, "kill\n"}), &DeleteJournal}}},
 };
 
 /// The folder of a row, owned by the user it plays as, on a disk of its own where the row asks for one and the tests

@@ -205,8 +205,12 @@ bool RunLives(const Invocation& invocation, const std::vector<Line>& lines) {
     for (;; ++world.life) {
         const int status = LiveInChild(invocation, lines, world);
         const bool wasKilled = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-        if (std::exchange(world.wantsNextLife, false) && (status == 0 || wasKilled))
+        if (std::exchange(world.wantsNextLife, false) && (status == 0 || wasKilled)) {
+            // A script that ends with a kill leaves the folder as the kill left it, journals and all.
+            if (wasKilled && world.nextLine >= lines.size())
+                return true;
             continue;
+        }
         if (WIFSIGNALED(status))
             fmt::print(stderr, "drive: line {}: the game crashed: {}\n",
                        world.nextLine > 0 ? lines[world.nextLine - 1].number : 0, strsignal(WTERMSIG(status)));

@@ -1,5 +1,6 @@
 #include "platform/storage/Prefs.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
 #include "platform/scene/Engine.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <utility>
@@ -39,6 +41,10 @@ struct Store {
     std::optional<double> retryTime;
     /// Waiting for the next write that succeeds.
     std::vector<std::function<void()>> whenStored;
+    /// Written, and waiting for the write to be in the save itself and on the disk: since the asking of that number.
+    std::vector<std::function<void()>> whenDurable;
+    std::uint64_t durableAsking = 0;
+    double durableAskedAt = 0;
     /// The revision of each key changed since the entries were last replaced as a whole, and that of the replacement.
     std::map<std::string, std::uint64_t, std::less<>> revisions;
     std::uint64_t lastRevision = 0, wholeRevision = 0;
@@ -107,6 +113,31 @@ void Report(const std::string& message) {
         TheStore().onProblem(message);
 }
 
+/// Asks for what was written to be moved into the save itself. A simulated frame waits for it, so that the game goes
+/// on as it would where the frames take real time.
+void AskDurable() {
+    Store& store = TheStore();
+    store.durableAsking = store.disk->MakeDurable();
+    store.durableAskedAt = Time::Real();
+    if (Clock::IsSimulated())
+        store.disk->WaitDurable(store.durableAsking);
+}
+
+/// Tells what waited for the disk once its write is in the save itself, and asks again while it is not.
+void TellDurable() {
+    Store& store = TheStore();
+    if (store.whenDurable.empty() || !store.disk)
+        return;
+    if (!store.disk->IsDurable(store.durableAsking)) {
+        if (Time::Real() >= store.durableAskedAt + RETRY_SECONDS)
+            AskDurable();
+        if (!store.disk->IsDurable(store.durableAsking))
+            return;
+    }
+    for (const auto& stored : std::exchange(store.whenDurable, {}))
+        stored();
+}
+
 void Commit() {
     Store& store = TheStore();
     try {
@@ -119,8 +150,15 @@ void Commit() {
         store.isDue = false;
         store.waitingSince.reset();
         store.retryTime.reset();
+        if (store.disk && !store.whenStored.empty()) {
+            std::ranges::move(store.whenStored, std::back_inserter(store.whenDurable));
+            store.whenStored.clear();
+            AskDurable();
+        }
+        // With no disk behind the store, nothing is waited for.
         for (const auto& stored : std::exchange(store.whenStored, {}))
             stored();
+        TellDurable();
     } catch (const std::exception& error) {
         const bool reported = store.retryTime.has_value();
         store.retryTime = Time::Real() + RETRY_SECONDS;
@@ -148,6 +186,7 @@ bool IsDue(const Store& store) {
 /// Also runs after the pause and quit steps, when there may never be another frame.
 void EndFrame() {
     Store& store = TheStore();
+    TellDurable();
     const bool lifecycleStep = !std::exchange(store.inFrame, false);
     if (lifecycleStep || IsDue(store))
         Commit();
@@ -284,6 +323,7 @@ void Prefs::Close() {
     store.waitingSince.reset();
     store.retryTime.reset();
     store.whenStored.clear();
+    store.whenDurable.clear();
     store.onProblem = nullptr;
     NoteWholeChange();
 }

@@ -54,8 +54,10 @@ public:
     static constexpr double WAITING_SECONDS = 5;
     /// Raised just before changes go to the disk, while the store holds what is being written.
     static inline Event<> writing;
-    /// Calls `stored` once the changes made so far are on the disk: when this frame's write succeeds, or the first
-    /// that succeeds after failing ones. Never if the game ends first, for what it holds was never saved.
+    /// Calls `stored` once the changes made so far are on the disk, in the save itself and not only in its journal,
+    /// which a kill may leave for anyone to delete: after this frame's write succeeds, or the first that succeeds after
+    /// failing ones, and is then moved into the save and synced, away from the frames. Never if the game ends first,
+    /// for what it holds was never saved. For a payment, before the store is told that it is complete.
     static void WhenStored(std::function<void()> stored);
 
     /// Hears what the player must be told: that a damaged save was replaced, or that saving has begun to fail.

@@ -5,6 +5,9 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <thread>
+
 namespace zorbel {
 namespace {
 
@@ -129,6 +132,35 @@ PrefsDatabase::PrefsDatabase(const fs::path& file) : PrefsDatabase(RequirePlainF
             throw Damaged(check.Text(0));
     }
     Execute("SELECT key, value, is_bool FROM prefs LIMIT 0; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    // In place of the checkpoints that a write would make every thousand pages, syncing the disk in its frame.
+    sqlite3_wal_hook(connection.get(), &NoteJournal, this);
+}
+
+int PrefsDatabase::NoteJournal(void* database, sqlite3*, const char*, int pages) {
+    static_cast<PrefsDatabase*>(database)->journalPages = pages;
+    return SQLITE_OK;
+}
+
+std::optional<std::string> PrefsDatabase::Checkpoint(const fs::path& file) {
+    /// A write of the other connection may hold the last frames back for a moment.
+    constexpr int ATTEMPTS = 50;
+    constexpr auto PAUSE = std::chrono::milliseconds(10);
+    sqlite3* handle = nullptr;
+    const int opened = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
+    const std::unique_ptr<sqlite3, Closer> connection(handle);
+    if (opened != SQLITE_OK ||
+        sqlite3_exec(handle, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return sqlite3_errmsg(handle);
+    for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+        int inJournal = 0, moved = 0;
+        const int result = sqlite3_wal_checkpoint_v2(handle, "main", SQLITE_CHECKPOINT_PASSIVE, &inJournal, &moved);
+        if (result == SQLITE_OK && moved == inJournal)
+            return std::nullopt;
+        if (result != SQLITE_OK && result != SQLITE_BUSY)
+            return sqlite3_errmsg(handle);
+        std::this_thread::sleep_for(PAUSE);
+    }
+    return "its journal is in use";
 }
 
 PrefsDatabase::PrefsDatabase(const fs::path& file, int flags) {

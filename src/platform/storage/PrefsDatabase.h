@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -39,6 +40,14 @@ public:
     /// Opened only to be read, as a file that could not be written when it was opened is, and so for as long as it is
     /// open.
     bool IsReadOnly() const;
+    /// The pages that the journal holds after the last write. The writes never move them into the file themselves,
+    /// which waits for the disk: that is `Checkpoint`'s work.
+    int JournalPages() const { return journalPages; }
+
+    /// Moves all that the journal of `file` holds into the file itself, and waits until the file is on the disk: the
+    /// journal is synced before it is copied and the file after. It takes a connection of its own, so that another
+    /// thread may run it while this one writes. Answers what kept it from moving all of it, or nothing.
+    static std::optional<std::string> Checkpoint(const std::filesystem::path& file);
 
 private:
     struct Closer {
@@ -50,7 +59,10 @@ private:
     struct Writing;
     void WriteKeys(Writing& writing, const Entries& entries, const Keys& keys);
 
+    static int NoteJournal(void* database, sqlite3* connection, const char* name, int pages);
+
     std::unique_ptr<sqlite3, Closer> connection;
+    int journalPages = 0;
     /// The statements of a write, prepared with the first one: a save is written in most frames that change it, and
     /// preparing them took as long as the rest of the write. Finalised before the connection closes.
     std::unique_ptr<Writing> writing;

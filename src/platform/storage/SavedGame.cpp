@@ -9,8 +9,10 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace zorbel {
 namespace {
@@ -21,6 +23,8 @@ constexpr const char* SAVE_FILE = "save.db";
 constexpr const char* COPY_FILE = "save-copy.db";
 /// How often a save that was opened only to be read is opened anew once it can be written.
 constexpr double REOPEN_SECONDS = 5;
+/// The journal's pages after which a write asks for them to be moved into the save, as the database itself would.
+constexpr int MOST_JOURNAL_PAGES = 1000;
 
 std::runtime_error Unusable(const fs::path& folder, std::string_view reason) {
     return std::runtime_error(
@@ -52,6 +56,62 @@ SavedGame::FolderLock::~FolderLock() {
     close(handle);
 }
 
+SavedGame::Checkpoints::Checkpoints(fs::path save) : save(std::move(save)), thread([this] { Run(); }) {}
+
+SavedGame::Checkpoints::~Checkpoints() {
+    {
+        const std::lock_guard hold(mutex);
+        isEnding = true;
+    }
+    asked.notify_one();
+    thread.join();
+}
+
+std::uint64_t SavedGame::Checkpoints::Ask() {
+    std::uint64_t asking = 0;
+    {
+        const std::lock_guard hold(mutex);
+        asking = ++lastAsked;
+    }
+    asked.notify_one();
+    return asking;
+}
+
+std::uint64_t SavedGame::Checkpoints::Met() const {
+    const std::lock_guard hold(mutex);
+    return lastMet;
+}
+
+bool SavedGame::Checkpoints::WaitFor(std::uint64_t asking) {
+    std::unique_lock hold(mutex);
+    answered.wait(hold, [&] { return lastMet >= asking || lastFailed >= asking; });
+    return lastMet >= asking;
+}
+
+void SavedGame::Checkpoints::Run() {
+    bool failing = false;
+    std::unique_lock hold(mutex);
+    for (;;) {
+        asked.wait(hold, [this] { return isEnding || lastAsked > lastMet; });
+        if (isEnding)
+            return;
+        const std::uint64_t asking = lastAsked;
+        hold.unlock();
+        const std::optional<std::string> failure = PrefsDatabase::Checkpoint(save);
+        // Told once for each spell of failures; the asking is repeated by whoever waits for it.
+        if (failure && !std::exchange(failing, true))
+            Log::Warning("The saved game's journal cannot be moved into it: {}", *failure);
+        else if (!failure && std::exchange(failing, false))
+            Log::Info("The saved game's journal is moved into it again");
+        hold.lock();
+        (failure ? lastFailed : lastMet) = asking;
+        answered.notify_all();
+        // A failed asking is tried again only when asked again.
+        if (failure)
+            asked.wait(hold, [&] { return isEnding || lastAsked > asking; });
+    }
+}
+
 SavedGame::SavedGame(PrefsDatabase::Entries& entries) : folder(Paths::Data()), lock(folder) {
     try {
         entries = Load();
@@ -60,6 +120,7 @@ SavedGame::SavedGame(PrefsDatabase::Entries& entries) : folder(Paths::Data()), l
     }
     copyIsBehind = !entries.empty();
     KeepCopy(entries);
+    checkpoints.emplace(folder / SAVE_FILE);
 }
 
 PrefsDatabase::Entries SavedGame::Load() {
@@ -131,6 +192,20 @@ void SavedGame::Write(const PrefsDatabase::Entries& entries, const PrefsDatabase
     if (database->IsReadOnly())
         ReopenIfWritable();
     database->Write(entries, keys);
+    if (database->JournalPages() >= MOST_JOURNAL_PAGES)
+        checkpoints->Ask();
+}
+
+std::uint64_t SavedGame::MakeDurable() {
+    return checkpoints->Ask();
+}
+
+bool SavedGame::IsDurable(std::uint64_t asking) const {
+    return checkpoints->Met() >= asking;
+}
+
+bool SavedGame::WaitDurable(std::uint64_t asking) {
+    return checkpoints->WaitFor(asking);
 }
 
 void SavedGame::ReopenIfWritable() {

@@ -2,10 +2,14 @@
 
 #include "platform/storage/PrefsDatabase.h"
 
+#include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace zorbel {
 
@@ -22,6 +26,14 @@ public:
     void Write(const PrefsDatabase::Entries& entries, const PrefsDatabase::Keys& keys);
     /// Renews the last good copy if it is behind. A failure is only logged, since the older copy stays.
     void KeepCopy(const PrefsDatabase::Entries& entries);
+    /// Asks that all written so far be moved from the journal into the save itself and be on the disk, on a thread of
+    /// its own, so that no frame waits for the disk. Answers the number of the asking.
+    std::uint64_t MakeDurable();
+    /// Whether all that was written before that asking is in the save itself and on the disk.
+    bool IsDurable(std::uint64_t asking) const;
+    /// Waits until it is, or the asking failed, as a simulated frame does: it lasts as long as the disk takes, as real
+    /// time goes on between real frames.
+    bool WaitDurable(std::uint64_t asking);
 
 private:
     /// A lock on the data folder, held by the process, so that a kill releases it too.
@@ -34,6 +46,32 @@ private:
 
     private:
         int handle = -1;
+    };
+
+    /// Moves the journal into the save whenever asked, on a thread of its own: a lost journal, as a kill may leave
+    /// it, then costs nothing of what was written before the asking.
+    class Checkpoints {
+    public:
+        explicit Checkpoints(std::filesystem::path save);
+        ~Checkpoints();
+        Checkpoints(const Checkpoints&) = delete;
+        Checkpoints& operator=(const Checkpoints&) = delete;
+
+        std::uint64_t Ask();
+        /// The last asking that was met.
+        std::uint64_t Met() const;
+        /// Waits until the asking is met, or has failed.
+        bool WaitFor(std::uint64_t asking);
+
+    private:
+        void Run();
+
+        const std::filesystem::path save;
+        mutable std::mutex mutex;
+        std::condition_variable asked, answered;
+        std::uint64_t lastAsked = 0, lastMet = 0, lastFailed = 0;
+        bool isEnding = false;
+        std::thread thread;
     };
 
     /// What became of the last good copy when the save was made anew.
@@ -53,6 +91,8 @@ private:
     std::filesystem::path folder;
     FolderLock lock;
     std::unique_ptr<PrefsDatabase> database;
+    /// Ends before the database closes, so that no checkpoint outlives the game's own connection.
+    std::optional<Checkpoints> checkpoints;
     std::string recoveryMessage;
     bool copyIsBehind = true;
     /// When a save opened only to be read may next be opened anew.

@@ -412,6 +412,20 @@ TEST_F(PrefsOnDisk, WhatWaitsForTheDiskHearsOnlyOfAWriteThatSucceeded) {
     EXPECT_EQ(stored, 2);
 }
 
+// When the store hears of a purchase, its write is in the save itself: a kill that leaves the journal for anyone to
+// delete costs nothing of it.
+TEST_F(PrefsOnDisk, WhatWaitsForTheDiskIsInTheSaveItselfWhenItHears) {
+    namespace fs = std::filesystem;
+    Open();
+    Prefs::SetInt("coins", 1);
+    test::RunFrames(1);
+    const fs::path alone = Paths::Data() / "alone.db";
+    Prefs::SetInt("coins", 2);
+    Prefs::WhenStored([&] { fs::copy_file(save, alone); });
+    ASSERT_TRUE(test::RunUntil([&] { return Files::Exists(alone); }, 2));
+    EXPECT_EQ(PrefsDatabase(alone).ReadAll().at("coins"), PrefsDatabase::Entry(std::int64_t{2}));
+}
+
 TEST_F(PrefsOnDisk, AStoreThatCannotBeWrittenIsReportedAndLeftAsItWas) {
     SaveCoins(7);
     const std::string saved = *Files::Read(save);
