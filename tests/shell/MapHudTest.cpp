@@ -184,6 +184,24 @@ TEST(MapTour, AMapLeftForTheVillageMidTourOpensItsLevelsWhenThePlayerComesBack) 
     game.Run("tap Tabs/Map \n wait 3 \n greet 60 \n tap \"55\" \n wait 3 \n expect PreLevel/Panel/Play");
 }
 
+// A player anywhere past the level that opens the village, whose village tour is still to come, is led to its tab.
+struct VillageTabLead : ::testing::TestWithParam<std::pair<int, bool>> {};
+
+TEST_P(VillageTabLead, ComesToEveryPlayerPastTheVillagesOpening) {
+    const auto [level, led] = GetParam();
+    test::Game game;
+    game.Run(fmt::format("pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel {} \n start \n wait-for Buttons/Play \n "
+                         "wait 1 \n tap Buttons/Play \n wait 10",
+                         level));
+    const auto& villageTab = MapUI_FTUE::Instance()->bottomBtns[static_cast<int>(MapUI::Screen::RAID)];
+    ASSERT_TRUE(villageTab->handPointer);
+    EXPECT_EQ(villageTab->handPointer->IsActive(), led);
+    EXPECT_EQ(MapUI_FTUE::IsFTUEFinished, !led);
+}
+
+INSTANTIATE_TEST_SUITE_P(MapTour, VillageTabLead,
+                         ::testing::Values(std::pair{54, false}, std::pair{55, true}, std::pair{90, true}));
+
 // Without a sale the sale button gives its place to the advertised product: it draws nothing, not even its badge, and
 // the product closes up to the button above.
 TEST(MapHud, ASaleButtonWithoutASaleDrawsNothingAndLeavesNoGap) {

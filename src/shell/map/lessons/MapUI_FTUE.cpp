@@ -197,9 +197,8 @@ void MapUI_FTUE::FinishTutorial() {
 // The village tab
 
 bool MapUI_FTUE::CanShowRaidUnlock() {
-    // The tab is presented when the win that opens the village brings the player back to the map; a player who has
-    // gone on past it finds the tour when opening the tab.
-    if (!QelFireConfig::ENABLE_RAID() || UnlockManager::MaxLevelUnlocked() != RAID_AFTER_LEVEL + 1 ||
+    // Any player past the village's opening level whose tour is still to come is led to the tab, however far on.
+    if (!QelFireConfig::ENABLE_RAID() || UnlockManager::MaxLevelUnlocked() <= RAID_AFTER_LEVEL ||
         !Prefs::GetBool(PP_FTUE_RAID, true)) {
         IsFTUEFinished = true;
         return false;
