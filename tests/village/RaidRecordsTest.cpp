@@ -367,6 +367,18 @@ TEST_F(VillageOnTheMap, AnEmptyTankIsBoughtForFiftyCoinsAndAFullOneNot) {
     EXPECT_EQ(RaidManager::RaidFuel(), 1);
 }
 
+// The offers of fuel set their count of one in white, a size larger than the sentence.
+TEST_F(VillageOnTheMap, TheFuelOffersWriteTheirOneInWhite) {
+    RaidManager::SpendFuel(1);
+    game.Run("tap AttackMeter/Raid \n wait 3");
+    const auto offers = SceneObject::FindComponent<RaidFuelCollectUI>();
+    ASSERT_TRUE(offers);
+    const auto sentence = [](const char* one) { return TextStrings::GetFmt(TextId::ID_RAID_GET_FUEL, one); };
+    EXPECT_EQ(offers->videoDescTxt->Get(), sentence("<size=48><color=#FFFFFFFF>1</color></size>"));
+    EXPECT_EQ(offers->coinDescTxt->Get(), sentence("<size=60><color=#FFFFFFFF>1</color></size>"));
+    EXPECT_EQ(offers->activePassDescTxt->Get(), sentence("<size=60><color=#FFFFFFFF>1</color></size>"));
+}
+
 TEST_F(VillageOnTheMap, AnEmptyTankIsFilledAfterTwoVideos) {
     RaidManager::SpendFuel(1);
     const auto watch = "tap RaidPurchase/Panel/Content/Video/Watch \n expect-advert video \n close-advert \n wait 3";

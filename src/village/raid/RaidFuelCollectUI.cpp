@@ -31,7 +31,7 @@ constexpr float FLIGHT_SECONDS = 0.6f;
 constexpr const char* SHOP_SOURCE = "RaidFuelCollectUI";
 
 std::string Highlighted(int size) {
-    return fmt::format("<size={}><color=#E02C7CFF>1</color></size>", size);
+    return fmt::format("<size={}><color=#FFFFFFFF>1</color></size>", size);
 }
 
 bool HasFuel() {
