@@ -1,7 +1,11 @@
+#include "gamedata/inventory/ItemManager.h"
 #include "platform/core/Clock.h"
+#include "shell/map/MapUI.h"
+#include "store/screens/ShopUI.h"
 #include "story/lovetale/LoveTaleGiftManager.h"
 #include "story/lovetale/LoveTaleHandler.h"
 #include "story/lovetale/LoveTaleModel.h"
+#include "support/Game.h"
 #include "support/GameData.h"
 #include "support/GiftText.h"
 #include "support/Harness.h"
@@ -115,6 +119,22 @@ TEST(LoveTaleGifts, GiveMoreAtEachStageAndFollowTheUnlockedBoosts) {
     EXPECT_EQ(first[2].type, GiftType::BOMB);
     EXPECT_EQ(first[0].reason, ReasonLabel::LoveTaleGifts);
     EXPECT_EQ(stages[2].Gifts[0].quantity, 40);
+}
+
+// A run whose time ran out offers a fresh one for coins; a player short of them gets the coin shop of the love tale
+// over the offer, which stays for the purchase after, rather than the map's store page.
+TEST(LoveTaleRestart, ShortOfCoinsOpensTheShopOverTheOffer) {
+    Game game;
+    game.Run(
+        "pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 41 \n pref Lifes 5 \n pref Gems 10 \n greeters off race \n "
+        "start \n"
+        "wait-for Buttons/Play \n wait 1 \n tap Buttons/Play \n wait 8 \n tap LoveTalesinfoPopup[off]/Panel/Go \n"
+        "wait 8 \n back \n wait 2 \n clock +37h \n wait 12 \n expect LoveTalesRestartPopup[off]/Panel/Buttons/Buy");
+    game.Run("tap LoveTalesRestartPopup[off]/Panel/Buttons/Buy \n wait 1 \n expect ShopUI/SafeArea/Shop/Panel \n"
+             "expect LoveTalesRestartPopup[off]/Panel/Buttons/Buy");
+    EXPECT_EQ(ShopUI::Instance()->ShopSource(), "Shop.LoveTale");
+    EXPECT_EQ(MapUI::Instance()->CurrentScreen, MapUI::Screen::MAP);
+    EXPECT_EQ(ItemManager::Gems, 10);
 }
 
 } // namespace

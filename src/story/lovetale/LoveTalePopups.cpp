@@ -255,7 +255,8 @@ void LoveTaleFailPopup::OnStart() {
 void LoveTaleFailPopup::OnPurchasePressed() {
     if (!ItemManager::Instance()->TrySpendGems(currentPrice, ReasonLabel::LoveTalePurchase)) {
         if (PopupCanvas::HasInstance())
-            PopupCanvas::Instance()->Show(PopupCanvas::PopupType::DIAMOND_SHOP, "LoveTale", QelPivot::None);
+            // The shop opens over the panel, which stays for the purchase that follows.
+            PopupCanvas::Instance()->Show(PopupCanvas::PopupType::DIAMOND_SHOP, "LoveTale", QelPivot::None, false);
         return;
     }
     QelLog::Info("User has enough coins and buyed this successfully and send the user to the map");
