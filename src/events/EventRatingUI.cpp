@@ -53,7 +53,7 @@ bool EventRatingUI::CanShowUI(EventName event) {
     if (timed != EventTable::All().end())
         return (*timed)->canRate();
     switch (event) {
-    case EventName::PuzzleQuest: return LiveOpsManager::Instance()->LiveEventsData.KeysCollected >= 3;
+    case EventName::PuzzleQuest: return LiveOpsManager::Instance()->GetKeysCollected() >= 3;
     case EventName::FeedingFrenzy: return LiveOpsManager::Instance()->LiveEventsData.FeedingFrenzyStage > 1;
     case EventName::CrownRush: return CrownRushManager::Instance()->GetCurrentCrownLevel() > 1;
     case EventName::Wager: return WagerEventManager::Instance()->CanRate();

@@ -4,6 +4,7 @@
 #include "foundation/loop/QelUpdateManager.h"
 #include "foundation/time/UnbiasedTime.h"
 #include "gamedata/progress/UnlockManager.h"
+#include "platform/core/Clock.h"
 #include "story/lovetale/LoveTaleHandler.h"
 #include "support/GameData.h"
 #include "support/Harness.h"
@@ -123,6 +124,37 @@ TEST(EventRating, AsksAboutTheFrenzyTheDuelTheLoveTaleAndTheRaceOnceThePlayerIsF
         c.progress(true);
         panel.rating->Show(c.event);
         EXPECT_TRUE(panel.Shown()) << name;
+        panel.rating->Owner().SetActive(false);
+    }
+}
+
+// The keys asked about are those of a live key rush or puzzle quest: keys left over from either count for nothing while
+// a feeding frenzy runs.
+TEST(EventRating, CountsTheKeysOfALiveKeyRushOrPuzzleQuestOnly) {
+    SetRemote("enable_event_rating", true);
+    const struct {
+        EventRatingUI::EventName event;
+        LiveEvent live;
+        int keys;
+        bool asked;
+    } cases[] = {
+        {EventRatingUI::EventName::KeyRush, LiveEvent::KeyRush, 10, false},
+        {EventRatingUI::EventName::KeyRush, LiveEvent::KeyRush, 11, true},
+        {EventRatingUI::EventName::KeyRush, LiveEvent::FeedingFrenzy, 11, false},
+        {EventRatingUI::EventName::PuzzleQuest, LiveEvent::PuzzleQuest, 2, false},
+        {EventRatingUI::EventName::PuzzleQuest, LiveEvent::PuzzleQuest, 3, true},
+        {EventRatingUI::EventName::PuzzleQuest, LiveEvent::FeedingFrenzy, 3, false},
+    };
+    Panel panel;
+    const auto liveOps = LiveOpsManager::Instance();
+    for (const auto& c : cases) {
+        liveOps->LiveEventsData = LiveOpsModel();
+        liveOps->LiveEventsData.SetLiveEvent(LiveEventModel(c.live, 24));
+        Clock::Advance(TimeSpan::FromSeconds(1));
+        liveOps->LiveEventsData.KeysCollected = c.keys;
+        panel.rating->Show(c.event);
+        EXPECT_EQ(panel.Shown(), c.asked)
+            << EventRatingUI::GetEventName(c.event) << " " << EnumName(c.live) << " " << c.keys;
         panel.rating->Owner().SetActive(false);
     }
 }

@@ -39,7 +39,7 @@ constinit const EventDescriptor LIVE_OPS_EVENT{
     .mapButton = "SafeArea/LeftColumn/LiveEvent",
     .popups = POPUPS,
     .ratingName = EventRatingUI::EventName::KeyRush,
-    .canRate = [] { return LiveOpsManager::Instance()->LiveEventsData.KeysCollected >= 11; },
+    .canRate = [] { return LiveOpsManager::Instance()->GetKeysCollected() >= 11; },
     .driverName = "live",
     .prizeReason = ReasonLabel::KeyRushReward,
 };
