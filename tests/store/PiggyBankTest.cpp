@@ -11,8 +11,11 @@
 #include "platform/assets/Resources.h"
 #include "platform/core/Clock.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/Label.h"
+#include "presentation/effects/ScoreText.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "store/piggy/GoldPiggyBankManager.h"
+#include "store/piggy/PiggyBankCoinEffectUI.h"
 #include "store/piggy/PiggyBankManager.h"
 #include "store/piggy/PiggyBankViews.h"
 #include "support/Game.h"
@@ -297,6 +300,23 @@ TEST(PiggyBankWinCoins, AreStoredWithTheWin) {
     EXPECT_GT(savedLevelsAndCoins.back().second, 100);
     for (const auto& [level, coins] : savedLevelsAndCoins)
         EXPECT_EQ(level == 61, coins > 100) << "level " << level << " stored with " << coins << " coins";
+}
+
+// The coins of a win fly into the bank under their count, and the count rises from the bank as they land: the number
+// alone, both times.
+TEST(PiggyBankWinCoins, AreCountedByTheirNumberAlone) {
+    Game game;
+    game.Run("pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 10 \n pref Lifes 5 \n greeters off level-up-lesson \n"
+             "start \n wait-for Buttons/Play \n level 10 \n wait 7 \n play 200 \n"
+             "wait-for PiggyEffect/Blocker/SafeArea/Reward 60");
+    const auto effect = PiggyBankCoinEffectUI::Instance();
+    const std::string count = std::to_string(GoldPiggyBankManager::Instance()->CoinsToAddAfterGameWin);
+    ASSERT_NE(count, "0");
+    EXPECT_EQ(effect->rewardCoinsText->Get(), count);
+    ASSERT_TRUE(effect->coinAddTxt);
+    const Ref<ScoreText> added = effect->coinAddTxt;
+    ASSERT_TRUE(RunUntil([&] { return added->Owner().IsActive(); }, 10));
+    EXPECT_EQ(added->txt->text, count);
 }
 
 } // namespace

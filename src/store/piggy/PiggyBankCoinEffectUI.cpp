@@ -58,7 +58,7 @@ Routine PiggyBankCoinEffectUI::ShowEffect() {
     const int count = Coins();
     blockerCanvas->SetActive(false);
     rewardCoinsObj->Owner().SetActive(false);
-    rewardCoinsText->Set(count > 0 ? fmt::format("+{}", count) : std::string());
+    rewardCoinsText->Set(count > 0 ? std::to_string(count) : std::string());
     fullPiggyBankObj->SetActive(false);
     emptyPiggyBankObj->SetActive(false);
     co_await NextFrame();
@@ -112,7 +112,7 @@ void PiggyBankCoinEffectUI::OnCoinArrived() {
         return;
     if (!isPiggyBankFull && coinAddTxt) {
         coinAddTxt->Owner().SetActive(true);
-        coinAddTxt->Set(COIN_COUNT_PLACE, fmt::format("+{}", Coins()));
+        coinAddTxt->Set(COIN_COUNT_PLACE, std::to_string(Coins()));
     }
     StartRoutine(HideEffect());
 }
