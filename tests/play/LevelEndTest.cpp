@@ -14,6 +14,7 @@
 #include "play/menus/WinScreenAnimations.h"
 #include "play/scene/GameSceneController.h"
 #include "rewards/chest/BubbleChestUI.h"
+#include "services/ads/offers/PreLevelBallReward.h"
 #include "shell/map/LevelSelectController.h"
 
 namespace zorbel::test {
@@ -112,6 +113,10 @@ TEST_F(LevelEnd, ADoubleBossHasASecondBoardAndThenABonusLevelThatIsNoAttemptAtTh
     level->gameSceneController->NextLevel();
     ASSERT_TRUE(game.RunUntil([&] { return !level; }));
     ASSERT_TRUE(BonusLevel::startBonusLevel);
+    // Its banner offers no extra balls, which would stand over the board as it is played.
+    ASSERT_TRUE(bot.WaitForTurn());
+    for (const auto& offer : SceneObject::FindComponents<PreLevelBallReward>())
+        EXPECT_FALSE(offer->Owner().IsActive()) << offer->Owner().Path();
     ASSERT_EQ(bot.Play(), Outcome::Won);
     ASSERT_TRUE(game.RunUntil([&] { return BonusLevel::coinCollected > 0; }));
     ASSERT_TRUE(game.RunUntil(Constants::Levels::IsMap));

@@ -11,6 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
+#include "platform/services/AdvertCard.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/UiEvents.h"
 #include "play/AimRules.h"
@@ -153,6 +154,7 @@ bool Bot::WaitForTurn() {
     for (int frame = 1; frame < LONGEST_WAIT * Time::FRAMES_PER_SECOND; ++frame) {
         if (IsDecided())
             return false;
+        RefuseAdvert();
         if (IsMyTurn())
             return true;
         if (frame % FRAMES_BETWEEN_ANSWERS == 0)
@@ -169,6 +171,24 @@ std::string Bot::Describe() const {
         board->getBubbleList().size(), level->currentSquirrel, level->requiredSquirrel, level->RealRemaingBubble(),
         level->_flyingBubbles.size(), level->IsGameTouchActive(), level->gamePaused, board->needUpdateMoving,
         level->IsKillPending());
+}
+
+void Bot::RefuseAdvert() {
+    if (!AdvertCard::Current())
+        return;
+    Require(driver.RunUntil(&AdvertCard::CanClose, AdvertCard::COUNTDOWN_SECONDS + 1), "an advert cannot be closed");
+    AdvertCard::Close();
+    throw CommandFailed("an advert opened over the level as it was played: " + Describe());
+}
+
+void Bot::RequireClearAim(float angle) {
+    const Vec2 point = AimPoint(angle);
+    // A control that is on its way out, as a banner's is, gets a moment to go.
+    for (int frame = 0; frame < 3 * Time::FRAMES_PER_SECOND && UiEvents::IsOverUi(point); ++frame)
+        driver.RunFrames();
+    if (const SceneObject* cover = UiEvents::IsOverUi(point) ? UiEvents::TopObjectAt(point) : nullptr)
+        throw CommandFailed(
+            fmt::format("the shot at {:.0f} degrees would tap {}, which covers the board", angle, cover->Path()));
 }
 
 void Bot::AnswerPrompts() {
@@ -266,8 +286,11 @@ void Bot::Swap() {
 
 void Bot::Shoot(float angle) {
     angle = AimRules::ClampToFan(angle);
-    if (!level->TapToShoot())
+    RequireClearAim(angle);
+    if (!level->TapToShoot()) {
+        RequireClearAim(level->_shootArrow->Owner().LocalAngle());
         DragAimTo(angle);
+    }
     const auto ball = level->_loadedBubble;
     driver.Tap(AimPoint(angle));
     if (level->_lastHittedBubble == ball)

@@ -77,6 +77,10 @@ private:
     bool IsDecided() const;
     bool IsMyTurn() const;
     std::string Describe() const;
+    /// Closes an advert that opened while the level was being played, which only a stray tap opens, and fails.
+    void RefuseAdvert();
+    /// Fails when a control of the screen stands where the shot at that angle would tap, so that it is not pressed.
+    void RequireClearAim(float angle);
     void AnswerPrompts();
     void UsePaintTray();
     ShotPlanner::Shot Choose(const ShotPlanner& planner, int id);

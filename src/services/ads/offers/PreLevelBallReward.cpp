@@ -3,6 +3,7 @@
 #include "foundation/QelLog.h"
 #include "foundation/ui/text/QelText.h"
 #include "foundation/ui/tweens/TweenMe.h"
+#include "play/BonusLevel.h"
 #include "play/GameplayController.h"
 #include "services/ads/AdvManager.h"
 #include "services/ads/offers/RewardedOffer.h"
@@ -16,7 +17,7 @@ COMPONENT(PreLevelBallReward);
 
 bool PreLevelBallReward::IsAvailable() {
     return RewardedOffer::IsAvailable(RewardedOffer::LevelRule::Above, RewardedOffer::SPEND_CAP, true) &&
-           !WagerEventManager::IsWagerLevel;
+           !WagerEventManager::IsWagerLevel && !BonusLevel::startBonusLevel;
 }
 
 void PreLevelBallReward::OnCreate() {
