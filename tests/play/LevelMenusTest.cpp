@@ -38,35 +38,52 @@ TEST_F(LevelMenus, AStarLightsUpOnceItsScoreIsPassed) {
     for (const int score : {1000, 1001}) {
         level->currentScore = score;
         game.Run("wait 0.2");
-        EXPECT_EQ(star->GetComponent<Image>()->sprite == board->fillStar, score == 1001);
+        EXPECT_EQ(star->Child(0)->GetComponent<Image>()->sprite == board->fillStar, score == 1001);
     }
 }
 
-TEST_F(LevelMenus, StarsWithCloseScoresStandApartAndTheFillMeetsEachAsItLights) {
+// Each marker stands at its score's place on the bar, and the fill reaches it as its star lights. Stars with close
+// scores are drawn apart, each leaving a notch at its own place.
+TEST_F(LevelMenus, EachMarkerStandsAtItsScoreAndCloseStarsAreDrawnApart) {
     Begin(12);
     const auto board = level->scoreBoard;
-    level->starTargets = {2850, 2900, 3000};
-    board->Initialize();
-    const auto x = [&](int index) { return board->StarTargetFlags.at(index)->Rect()->AnchoredPosition().x; };
-    const float across = board->StarTargetFlags.front()->Rect()->Size().x;
-    EXPECT_GE(x(1) - x(0), across);
-    EXPECT_GE(x(2) - x(1), across);
-    EXPECT_GT(x(0), 0);
-
-    // The fill's right end, in the coordinates of the stars, as each star's score is reached and just passed.
+    const auto marker = [&](int index) { return board->StarTargetFlags.at(index); };
+    const float across = marker(0)->Rect()->Size().x;
     const auto fill = board->progressBar->progressBarFill;
-    const auto fillEnd = [&] {
-        return fill->Size().x - fill->Owner().Parent()->Rect()->Size().x / 2 +
-               board->StarTargetFlags.front()->Parent()->Rect()->Size().x / 2;
-    };
-    float before = 0;
-    for (int index = 0; index < 3; ++index) {
-        level->currentScore = level->starTargets[index];
-        game.Run("wait 0.2");
-        EXPECT_GT(fillEnd(), before);
-        before = fillEnd();
-        if (index < 2)
-            EXPECT_NEAR(fillEnd(), x(index), across / 2) << "star " << index;
+    // The fill's right end, in the coordinates of the markers: it grows from the left end of the bar's track, inside
+    // its rim.
+    const float trackStart = board->progressBar->Owner().Rect()->AnchoredPosition().x +
+                             fill->Owner().Parent()->Rect()->AnchoredPosition().x + 8;
+    const auto fillEnd = [&] { return trackStart + fill->Size().x; };
+    const struct {
+        std::array<int, 3> targets;
+        bool apart;
+    } cases[] = {{{1000, 2000, 3000}, false}, {{2850, 2900, 3000}, true}, {{2991, 3140, 3150}, true}};
+    for (const auto& [targets, apart] : cases) {
+        level->starTargets = targets;
+        level->currentScore = 0;
+        board->Initialize();
+        for (int index = 0; index < 2; ++index) {
+            const float place = static_cast<float>(targets[index]) / (targets[2] * 1.05f) * 384;
+            EXPECT_NEAR(marker(index)->Rect()->AnchoredPosition().x, place, 0.01f) << targets[index];
+        }
+        EXPECT_FLOAT_EQ(marker(2)->Rect()->AnchoredPosition().x, 360);
+        EXPECT_EQ(marker(1)->Child(1)->IsActive(), apart) << targets[1];
+        // Where each star is drawn: no two cover each other.
+        const auto drawnAt = [&](int index) {
+            return marker(index)->Rect()->AnchoredPosition().x + marker(index)->Child(0)->Rect()->AnchoredPosition().x;
+        };
+        EXPECT_GE(drawnAt(1) - drawnAt(0), across * 0.99f) << targets[0];
+        EXPECT_GE(drawnAt(2) - drawnAt(1), across * 0.99f) << targets[1];
+        for (int index = 0; index < 3; ++index) {
+            level->currentScore = targets[index];
+            game.Run("wait 0.2");
+            EXPECT_NEAR(fillEnd(), marker(index)->Rect()->AnchoredPosition().x, 8) << "star " << index;
+            EXPECT_NE(marker(index)->Child(0)->GetComponent<Image>()->sprite, board->fillStar) << "at its score";
+            level->currentScore = targets[index] + 1;
+            game.Run("wait 0.2");
+            EXPECT_EQ(marker(index)->Child(0)->GetComponent<Image>()->sprite, board->fillStar) << "just past it";
+        }
     }
 }
 

@@ -26,7 +26,7 @@ constexpr float TICK_SECONDS = 0.05f;
 /// The bar reaches a little beyond the last star's score.
 constexpr float BAR_HEADROOM = 1.05f;
 constexpr float LAST_STAR_X = 360, UNLIT_STAR_Y = -3.7f, LIT_STAR_ANGLE = -19.716f;
-/// Centres of markers closer than a star across would overlap.
+/// Centres of stars closer than a star across would overlap.
 constexpr float STAR_GAP = 76;
 constexpr float STAR_POP_SCALE = 2.2f, STAR_POP_SECONDS = 0.5f;
 
@@ -34,15 +34,22 @@ bool IsButterflyLevel() {
     return GameplayController::Instance()->levelType == LevelType::LeadTheButterfly;
 }
 
-void PopStar(SceneObject& star) {
+/// A marker stands at its score on the bar; its first child is the star drawn for it, its second the notch that marks
+/// the score where the star is drawn apart.
+SceneObject& StarOf(SceneObject& marker) {
+    return *marker.Child(0);
+}
+
+void PopStar(SceneObject& marker) {
+    SceneObject& star = StarOf(marker);
     star.SetLocalScale(STAR_POP_SCALE);
     Tween::Scale(star, 1, STAR_POP_SECONDS).SetEase(Ease::OutBack);
     Tween::RotateZ(star, LIT_STAR_ANGLE, STAR_POP_SECONDS).SetEase(Ease::OutBack);
 }
 
-/// Where each marker stands on the bar: at its score's place, but moved left of the next one where they would overlap,
-/// as the two- and three-star scores of most levels lie close together. The second of each pair is where its score
-/// alone would put it.
+/// Where each marker stands on the bar, and how far left of it its star is drawn: the two- and three-star scores of
+/// most levels lie close together, and a star that would cover the next is drawn left of it, its notch still on its
+/// score.
 std::array<std::pair<float, float>, STAR_COUNT> StarPlaces(const std::array<int, STAR_COUNT>& targets) {
     std::array<std::pair<float, float>, STAR_COUNT> places;
     const float last = static_cast<float>(std::max(targets.back(), 1)) * BAR_HEADROOM;
@@ -52,7 +59,7 @@ std::array<std::pair<float, float>, STAR_COUNT> StarPlaces(const std::array<int,
                               ? LAST_STAR_X
                               : static_cast<float>(targets[index]) / last * GameplayScoreBoard::STAR_X_POS_END;
         next = std::min(own, next - STAR_GAP);
-        places[index] = {next, own};
+        places[index] = {own, next - own};
     }
     return places;
 }
@@ -96,14 +103,18 @@ void GameplayScoreBoard::Initialize() {
 void GameplayScoreBoard::PlaceStar(int index) {
     const auto& targets = StarTargetScores();
     const bool lit = starsUnlocked[index] = targets[index] < CurrentScore();
+    const auto [place, drawnApart] = StarPlaces(targets)[index];
 
-    SceneObject& star = *StarTargetFlags.at(index);
+    SceneObject& marker = *StarTargetFlags.at(index);
+    SceneObject& star = StarOf(marker);
     Tween::CancelAll(star);
-    star.Rect()->SetAnchoredPosition(
-        {StarPlaces(targets)[index].first, lit ? star.Rect()->AnchoredPosition().y : UNLIT_STAR_Y});
+    marker.Rect()->SetAnchoredPosition({place, lit ? marker.Rect()->AnchoredPosition().y : UNLIT_STAR_Y});
+    star.Rect()->SetAnchoredPosition({drawnApart, 0});
     star.SetLocalScale(1);
     star.SetLocalAngle(lit ? LIT_STAR_ANGLE : 0);
     star.GetComponent<Image>()->sprite = lit ? fillStar : emptyStar;
+    if (const auto notch = marker.Child(1))
+        notch->SetActive(drawnApart < 0);
 }
 
 void GameplayScoreBoard::QelUpdate() {
@@ -116,34 +127,15 @@ void GameplayScoreBoard::QelUpdate() {
         starsUnlocked[index] = true;
         PopStar(*StarTargetFlags.at(index));
         if (fillStar)
-            StarTargetFlags[index]->GetComponent<Image>()->sprite = fillStar;
+            StarOf(*StarTargetFlags[index]).GetComponent<Image>()->sprite = fillStar;
     }
     if (!IsButterflyLevel())
-        progressBar->SetCurValue(BarFill());
+        progressBar->SetCurValue(GetScorePercentage());
     scoreText->Set(std::to_string(score));
 }
 
 float GameplayScoreBoard::GetScorePercentage() const {
     return static_cast<float>(CurrentScore()) / static_cast<float>(std::max(StarTargetScores().back(), 1));
-}
-
-float GameplayScoreBoard::BarFill() const {
-    // Between the stars the fill keeps to the score; a marker that was moved left is reached as its score is.
-    const auto& targets = StarTargetScores();
-    const auto places = StarPlaces(targets);
-    const float score = static_cast<float>(CurrentScore());
-    float fromScore = 0, fromFill = 0;
-    for (int index = 0; index < STAR_COUNT; ++index) {
-        const auto [place, own] = places[index];
-        const float target = static_cast<float>(targets[index]);
-        const float fill = own > 0 ? target / static_cast<float>(std::max(targets.back(), 1)) * place / own : 0;
-        if (score <= target)
-            return target > fromScore ? fromFill + (fill - fromFill) * (score - fromScore) / (target - fromScore)
-                                      : fill;
-        fromScore = target;
-        fromFill = fill;
-    }
-    return GetScorePercentage();
 }
 
 Sprite GameplayScoreBoard::GoalIcon() const {

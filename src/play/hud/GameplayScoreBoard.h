@@ -20,7 +20,8 @@ public:
     static constexpr float STAR_X_POS_END = 384;
 
     Ref<QelText> scoreText;
-    /// Each has an image, and is anchored at the left end of the bar.
+    /// Each is anchored at the left end of the bar and stands at its score; its first child is the star's image, its
+    /// second, when it has one, a notch on the bar shown where the star is drawn apart from it.
     std::vector<Ref<SceneObject>> StarTargetFlags;
     Sprite fillStar, emptyStar;
     Ref<ProgressBar_Controller> progressBar;
@@ -51,8 +52,6 @@ private:
     static const std::array<int, 3>& StarTargetScores();
     static int CurrentScore();
     void PlaceStar(int index);
-    /// How much of the bar is filled: the score's share, bent so that the fill meets each marker as its star lights.
-    float BarFill() const;
     Sprite GoalIcon() const;
 
     int prevScore = -1;
