@@ -178,7 +178,8 @@ TEST(MapTour, LeavesAFreshInstallationAlone) {
 TEST(MapTour, AMapLeftForTheVillageMidTourOpensItsLevelsWhenThePlayerComesBack) {
     test::Game game;
     // The win of 54 opens the village: a hand leads to its tab, and its first bubble speaks of gems.
-    game.Run("pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 55 \n start \n wait-for Buttons/Play \n wait 1 \n"
+    game.Run("pref FirstTimeOpenApp 1 \n pref MapUI_RaidIntro true \n pref MaxUnlockedLevel 55 \n start \n"
+             "wait-for Buttons/Play \n wait 1 \n"
              "tap Buttons/Play \n wait 10 \n greet 60");
     ASSERT_TRUE(MapUI::Instance()->IsRaidUIActive());
     game.Run("tap Tabs/Map \n wait 3 \n greet 60 \n tap \"55\" \n wait 3 \n expect PreLevel/Panel/Play");
@@ -190,8 +191,8 @@ struct VillageTabLead : ::testing::TestWithParam<std::pair<int, bool>> {};
 TEST_P(VillageTabLead, ComesToEveryPlayerPastTheVillagesOpening) {
     const auto [level, led] = GetParam();
     test::Game game;
-    game.Run(fmt::format("pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel {} \n start \n wait-for Buttons/Play \n "
-                         "wait 1 \n tap Buttons/Play \n wait 10",
+    game.Run(fmt::format("pref FirstTimeOpenApp 1 \n pref MapUI_RaidIntro true \n pref MaxUnlockedLevel {} \n start \n"
+                         "wait-for Buttons/Play \n wait 1 \n tap Buttons/Play \n wait 10",
                          level));
     const auto& villageTab = MapUI_FTUE::Instance()->bottomBtns[static_cast<int>(MapUI::Screen::RAID)];
     ASSERT_TRUE(villageTab->handPointer);

@@ -22,6 +22,7 @@
 #include "settings/help/NewBallHelper.h"
 #include "shell/QelLoading.h"
 #include "shell/map/LevelSelectController.h"
+#include "story/lantern/LanternHandler.h"
 #include "story/lovetale/LoveTalePopups.h"
 #include "story/wager/WagerEventManager.h"
 
@@ -183,9 +184,12 @@ void Bot::RefuseAdvert() {
 
 void Bot::RequireClearAim(float angle) {
     const Vec2 point = AimPoint(angle);
-    // A control that is on its way out, as a banner's is, gets a moment to go.
-    for (int frame = 0; frame < 3 * Time::FRAMES_PER_SECOND && UiEvents::IsOverUi(point); ++frame)
+    // A lesson over the board is answered, and a control that is on its way out, as a banner's is, gets a moment to go.
+    for (int frame = 0; frame < 3 * Time::FRAMES_PER_SECOND && UiEvents::IsOverUi(point); ++frame) {
+        if (frame % FRAMES_BETWEEN_ANSWERS == 0)
+            TapLesson();
         driver.RunFrames();
+    }
     if (const SceneObject* cover = UiEvents::IsOverUi(point) ? UiEvents::TopObjectAt(point) : nullptr)
         throw CommandFailed(
             fmt::format("the shot at {:.0f} degrees would tap {}, which covers the board", angle, cover->Path()));
@@ -198,19 +202,29 @@ void Bot::AnswerPrompts() {
     }
     if (!level->gamePaused && !(level->gameStarted && UiEvents::IsOverUi(AimPoint(AimRules::STRAIGHT_UP))))
         return;
-    // A tutorial ends with its button, with a touch of the boost it shows, or with a swap. The level-up's help, which
-    // comes when the balls run low, can only be taken.
+    // A tutorial ends with its button, with a touch of the boost it shows, or with a swap.
+    if (!TapLesson())
+        Swap();
+}
+
+bool Bot::TapLesson() {
+    // The level-up's help, which comes when the balls run low, can only be taken; the lantern's hints have an okay.
     const auto isLesson = [](const SceneObject& object) {
-        return object.GetComponentInParent<NewBallHelper>() || object.GetComponentInParent<LevelUpTutorial>();
+        if (object.GetComponentInParent<NewBallHelper>() || object.GetComponentInParent<LevelUpTutorial>())
+            return true;
+        if (!LanternHandler::HasInstance())
+            return false;
+        return std::ranges::any_of(LanternHandler::Instance()->tutorialObjs,
+                                   [&](const Ref<SceneObject>& hint) { return hint && object.IsInside(*hint); });
     };
     const auto tappables = UiEvents::Tappables();
     for (const Tappable& tappable : tappables | std::views::reverse) {
         if (tappable.tapPoint && tappable.interactable && isLesson(*tappable.object)) {
             driver.Tap(*tappable.tapPoint);
-            return;
+            return true;
         }
     }
-    Swap();
+    return false;
 }
 
 void Bot::UsePaintTray() {

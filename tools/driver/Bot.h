@@ -82,6 +82,8 @@ private:
     /// Fails when a control of the screen stands where the shot at that angle would tap, so that it is not pressed.
     void RequireClearAim(float angle);
     void AnswerPrompts();
+    /// Taps the button of a lesson that stands over the level, if one does.
+    bool TapLesson();
     void UsePaintTray();
     ShotPlanner::Shot Choose(const ShotPlanner& planner, int id);
     void DragAimTo(float angle);

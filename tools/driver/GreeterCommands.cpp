@@ -24,6 +24,8 @@ constexpr Greeter GREETERS[] = {
     {"daily-gift", R"(pref DailyLoginRewardsPopUp.PP_KEY_REWARD_READY_TIME "700000000000000000")"},
     // The map's own lesson, the level-up lesson and the piggy bank's are over.
     {"map-lesson", "pref MapUI_PopUp_FTUE.PP_NEW_MAP_UI_FTUE_KEY false"},
+    // The hand that leads a player past the village's opening level to its tab has been followed.
+    {"village-lead", "pref MapUI_RaidIntro false"},
     {"level-up-lesson", R"(pref UnlockManager.IsLevelUpTutorialComplete "True")"},
     {"piggy-lesson", R"(pref GoldPiggyBankManager.Tutorial "True")"},
     // This month's pass has been announced; the tourney has been welcomed.
