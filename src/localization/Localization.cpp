@@ -13,6 +13,12 @@ namespace zorbel {
 namespace {
 
 constexpr std::string_view TABLE_FILE = "text/table";
+constexpr std::string_view PLURALS_FILE = "text/plurals";
+
+/// The forms of a cell, one for a text without a number.
+std::vector<std::string> FormsOf(const std::string& cell) {
+    return Strings::Split(cell, PluralRule::FORM_SEPARATOR);
+}
 
 LocalizationRow HeaderRow(std::string_view Language::* property) {
     LocalizationRow::Cells cells;
@@ -38,7 +44,18 @@ LocalizationRow::LocalizationRow(Cells texts) : cells(std::move(texts)) {
 }
 
 std::string LocalizationRow::GetStringDataByIndex(int index) const {
-    return index >= 0 && index < Length() ? cells[static_cast<std::size_t>(index)] : std::string();
+    if (index < 0 || index >= Length())
+        return {};
+    return FormsOf(cells[static_cast<std::size_t>(index)]).back();
+}
+
+std::string LocalizationRow::GetStringDataForCount(int index, long long count) const {
+    if (index < 0 || index >= Length())
+        return {};
+    const std::vector<std::string> forms = FormsOf(cells[static_cast<std::size_t>(index)]);
+    const auto form =
+        static_cast<std::size_t>(Localization::Instance().plurals[static_cast<std::size_t>(index)].FormOf(count));
+    return forms[std::min(form, forms.size() - 1)];
 }
 
 std::string LocalizationRow::GetStringData(std::string_view colID) const {
@@ -68,6 +85,15 @@ Localization::Localization()
     Rows.reserve(rowNames.size());
     for (const std::string& line : lines)
         Rows.push_back(ReadRow(line, rowNames[Rows.size()]));
+
+    for (const std::string& line : Strings::Split(Resources::LoadText(PLURALS_FILE).value_or(""), '\n')) {
+        const std::vector<std::string> fields = Strings::Split(line, '\t');
+        const auto language = std::ranges::find(LANGUAGES, fields.front(), &Language::code);
+        if (fields.size() != 2 || language == LANGUAGES.end())
+            continue;
+        if (const auto rule = PluralRule::Parse(fields[1]))
+            plurals[static_cast<std::size_t>(language - LANGUAGES.begin())] = *rule;
+    }
 }
 
 const LocalizationRow* Localization::GetRow(rowIds id) const {

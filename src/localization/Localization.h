@@ -2,6 +2,7 @@
 
 #include "localization/Languages.h"
 #include "localization/TextId.h"
+#include "platform/core/PluralRule.h"
 
 #include <array>
 #include <string>
@@ -19,8 +20,10 @@ public:
     explicit LocalizationRow(Cells cells);
 
     static constexpr int Length() { return static_cast<int>(LANGUAGES.size()); }
-    /// Empty for an index that is no column.
+    /// Empty for an index that is no column. Of a text with a number, its last form, which the most numbers take.
     std::string GetStringDataByIndex(int index) const;
+    /// The form that the language of the column gives that many, for a text with a number; else the text.
+    std::string GetStringDataForCount(int index, long long count) const;
     std::string operator[](int index) const { return GetStringDataByIndex(index); }
     /// Empty for anything but a language's exact code.
     std::string GetStringData(std::string_view colID) const;
@@ -47,6 +50,8 @@ public:
     /// Both are indexed by the value of a row's id.
     std::vector<std::string> rowNames;
     std::vector<LocalizationRow> Rows;
+    /// Each language's rule for the forms of a number, in the order of LANGUAGES.
+    std::array<PluralRule, LANGUAGES.size()> plurals;
 
 private:
     Localization();

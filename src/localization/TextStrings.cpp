@@ -112,6 +112,14 @@ std::string TextStrings::Get(TextId id) {
     return row ? row->GetStringData(livingInstance->LanguageCode) : std::string();
 }
 
+std::string TextStrings::GetForCount(TextId id, long long count) {
+    if (!livingInstance)
+        return {};
+    const LocalizationRow* row = Localization::Instance().GetRow(id);
+    const auto language = std::ranges::find(LANGUAGES, livingInstance->LanguageCode, &Language::code);
+    return row ? row->GetStringDataForCount(static_cast<int>(language - LANGUAGES.begin()), count) : std::string();
+}
+
 std::string TextStrings::Get(std::string_view name) {
     return Get(GetEnumIdFromString(name));
 }
@@ -125,11 +133,11 @@ std::string TextStrings::GetFmt(TextId id, std::string_view val1, std::string_vi
 }
 
 std::string TextStrings::GetFmt(TextId id, int val) {
-    return GetFmt(id, std::to_string(val));
+    return Format(GetForCount(id, val), std::to_string(val));
 }
 
 std::string TextStrings::GetFmt(TextId id, int val1, int val2) {
-    return GetFmt(id, std::to_string(val1), std::to_string(val2));
+    return Format(GetForCount(id, val1), std::to_string(val1), std::to_string(val2));
 }
 
 TextId TextStrings::GetEnumIdFromString(std::string_view name) {

@@ -28,7 +28,11 @@ public:
     static std::string Get(TextId id);
     /// A name that is no row's gives the language code, and errors in the log.
     static std::string Get(std::string_view name);
-    /// The row's text with the values in its places {0} and {1}.
+    /// The row's text in the form that the language gives that many, for a row whose text has a number; the number is
+    /// left for its place. Of any other row, its text.
+    static std::string GetForCount(TextId id, long long count);
+    /// The row's text with the values in its places {0} and {1}. A number given as a number counts: the row takes
+    /// the form that the language gives it, the first where there are two.
     static std::string GetFmt(TextId id, std::string_view val);
     static std::string GetFmt(TextId id, std::string_view val1, std::string_view val2);
     static std::string GetFmt(TextId id, int val);

@@ -1,6 +1,7 @@
 #include "localization/TextStrings.h"
 
 #include "localization/Localization.h"
+#include "platform/core/Format.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Engine.h"
 #include "platform/storage/Prefs.h"
@@ -91,6 +92,32 @@ TEST(TextStrings, LooksUpAndFillsTexts) {
     EXPECT_EQ(TextStrings::Get("ID_NONSENSE"), "EN");
     EXPECT_THAT(log.errors,
                 testing::ElementsAre("TextString Id is invalid: ID_NONSENSE", "TextString Id is invalid: HEADER_CODE"));
+}
+
+// A number takes the form that the language's catalogue gives it, whichever way the row is asked for.
+TEST(TextStrings, ACountedWordTakesTheFormOfItsNumber) {
+    const struct {
+        const char* language;
+        int count;
+        const char* text;
+    } cases[] = {
+        {"EN", 1, "Collect 1 Stars"},     {"EN", 15, "Collect 15 Stars"},  {"RU", 1, "Собери 1 звезду"},
+        {"RU", 3, "Собери 3 звезды"},     {"RU", 15, "Собери 15 звёзд"},   {"RU", 21, "Собери 21 звезду"},
+        {"FR", 0, "Récupère 0 étoile"},   {"FR", 2, "Récupère 2 étoiles"}, {"DE", 1, "Sammle 1 Stern"},
+        {"DE", 0, "Sammle 0 Sterne"},     {"CS", 4, "Sesbírej 4 hvězdy"},  {"CS", 5, "Sesbírej 5 hvězd"},
+        {"JA", 15, "スターを15個集める"},
+    };
+    for (const auto& [language, count, text] : cases) {
+        TextStrings::Instance()->Initialize(language);
+        EXPECT_EQ(TextStrings::GetFmt(TextId::ID_QUEST_COLLECT_STARS, count), text) << language << " " << count;
+    }
+    TextStrings::Instance()->Initialize("RU");
+    EXPECT_EQ(Format(TextStrings::GetForCount(TextId::ID_QUEST_USE_BOOST, 2), 2, "Прицел"),
+              "Примени бустер «Прицел» 2 раза");
+    // Asked without a number, a row gives the form that most numbers take, and never the forms' separator.
+    EXPECT_EQ(TextStrings::Get(TextId::ID_QUEST_COLLECT_STARS), "Собери {0} звёзд");
+    EXPECT_EQ(TextStrings::GetForCount(TextId::ID_PLAY, 2), "Играть");
+    TextStrings::Instance()->Initialize("EN");
 }
 
 } // namespace

@@ -79,7 +79,8 @@ void FbAppRequestManager::SendInvite(std::optional<std::vector<std::string>> ids
 
 void FbAppRequestManager::ShareMe(std::function<void(bool)> shared) {
     const std::string title = Communicator::GetSharingTextWithoutLink();
-    const std::string description = TextStrings::Get(TextId::ID_LOVE) + " Zorbel";
+    // Signed as a letter is, in each language's way; the English reads "Love Zorbel".
+    const std::string description = TextStrings::Get(TextId::ID_LOVE_SIGN_OFF) + " Zorbel";
     Desktop::Get().SetClipboardText(title);
     SocialLogin::Get().ShareLink(
         title, description, [self = Ref<FbAppRequestManager>(this), shared = std::move(shared)](const auto& answer) {

@@ -62,9 +62,9 @@ void QelQuestTaskUI::SetTaskData(const QelQuestTask& task) {
         const auto index = static_cast<std::size_t>(colour - std::begin(BUBBLE_COLOURS));
         if (BubbleHolder::HasInstance() && BubbleHolder::Instance()->normalBubbleSprites.size() > index)
             icon->sprite = BubbleHolder::Instance()->normalBubbleSprites[index];
-        mission->Set(TextStrings::GetFmt(colour->mission, target));
-        infoMessage =
-            TextStrings::GetFmt(TextId::ID_QUEST_HELP_BUBBLE_DESCRIPTION, target, TextStrings::Get(colour->name));
+        mission->Set(TextStrings::GetFmt(colour->mission, task.endCounter));
+        infoMessage = Format(TextStrings::GetForCount(TextId::ID_QUEST_HELP_BUBBLE_DESCRIPTION, task.endCounter),
+                             target, TextStrings::Get(colour->name));
         break;
     }
     case QelQuestType::DRAGON: {
@@ -81,7 +81,8 @@ void QelQuestTaskUI::SetTaskData(const QelQuestTask& task) {
                              UnlockManager::IsUnlocked(EnemyTheme::Boss) ? bossLevel : FIRST_MINI_BOSS_LEVEL);
         targetDragonLevel = level;
         const std::string name = Extensions::GetName(*theme);
-        mission->Set(Format(TextStrings::Get(TextId::ID_QUEST_DEFEAT_AT_LEVEL), target, name, level));
+        mission->Set(
+            Format(TextStrings::GetForCount(TextId::ID_QUEST_DEFEAT_AT_LEVEL, task.endCounter), target, name, level));
         infoMessage = TextStrings::GetFmt(TextId::ID_QUEST_HELP_DRAGON_DESCRIPTION, name, std::to_string(level));
         break;
     }
@@ -92,15 +93,16 @@ void QelQuestTaskUI::SetTaskData(const QelQuestTask& task) {
         if (SpriteLoader::HasInstance())
             icon->sprite = SpriteLoader::Instance()->GetBoostIconSprite(*boost);
         const std::string name = Extensions::GetName(*boost);
-        mission->Set(Format(TextStrings::Get(TextId::ID_QUEST_USE_BOOST), target, name));
-        infoMessage = TextStrings::GetFmt(TextId::ID_QUEST_HELP_BOOSTER_DESCRIPTION, target, name);
+        mission->Set(Format(TextStrings::GetForCount(TextId::ID_QUEST_USE_BOOST, task.endCounter), target, name));
+        infoMessage =
+            Format(TextStrings::GetForCount(TextId::ID_QUEST_HELP_BOOSTER_DESCRIPTION, task.endCounter), target, name);
         break;
     }
     case QelQuestType::STARS:
         if (SpriteLoader::HasInstance())
             icon->sprite = SpriteLoader::Instance()->others.questStar;
-        mission->Set(Format(TextStrings::Get(TextId::ID_QUEST_COLLECT_STARS), target));
-        infoMessage = TextStrings::GetFmt(TextId::ID_QUEST_HELP_STAR_DESCRIPTION, target);
+        mission->Set(TextStrings::GetFmt(TextId::ID_QUEST_COLLECT_STARS, task.endCounter));
+        infoMessage = TextStrings::GetFmt(TextId::ID_QUEST_HELP_STAR_DESCRIPTION, task.endCounter);
         break;
     default: break;
     }

@@ -9,6 +9,7 @@
 #include "gamedata/inventory/ItemManager.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "localization/TextStrings.h"
+#include "platform/core/Format.h"
 #include "platform/core/Random.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
@@ -48,8 +49,8 @@ constexpr int CHRISTMAS_COUNTDOWN_DAYS = 3;
 void StarterPackUI::OnEnable() {
     const auto billing = BillingManager::Instance();
     if (BillingManager::IsBillingConnected()) {
-        SetText(MediumPackCoins,
-                TextStrings::GetFmt(TextId::ID_COIN_COUNT, Number(billing->GetRewardNumber(Ids::GOLD_M, false).Gold)));
+        const int coins = billing->GetRewardNumber(Ids::GOLD_M, false).Gold;
+        SetText(MediumPackCoins, Format(TextStrings::GetForCount(TextId::ID_COIN_COUNT, coins), Number(coins)));
         SetText(WorthText, TextStrings::Get(TextId::ID_WORTH));
         SetText(MediumPackPrice, BillingManager::GetPrice(Ids::GOLD_M));
     }

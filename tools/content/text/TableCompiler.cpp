@@ -18,6 +18,15 @@ namespace {
 
 constexpr std::string_view ENGLISH = "EN";
 constexpr std::string_view ARABIC = "AR";
+/// The catalogue of the English is a template, whose header states no rule.
+constexpr std::string_view ENGLISH_PLURAL_FORMS = "nplurals=2; plural=(n != 1);";
+
+std::string JoinForms(const std::vector<std::string>& forms) {
+    std::string cell;
+    for (const std::string& form : forms)
+        cell += (cell.empty() ? "" : std::string(1, PluralRule::FORM_SEPARATOR)) + form;
+    return cell;
+}
 
 /// The digits of the places "{0}" to "{9}" in a text; nothing if it has a brace that is neither a place nor doubled.
 std::optional<std::set<char>> ArgumentPlaces(std::string_view text) {
@@ -60,20 +69,33 @@ std::string ShapeArabic(std::string_view plain) {
 
 } // namespace
 
-TableCompiler::TableCompiler(std::vector<std::string> rowNames, const Catalogue& english, HasGlyph glyphTest)
+TableCompiler::TableCompiler(std::vector<std::string> rowNames, const Catalogue& englishCatalogue, HasGlyph glyphTest)
     : rows(std::move(rowNames)), hasGlyph(std::move(glyphTest)) {
     Column& column = columns.emplace_back();
-    for (const CatalogueEntry* entry : InRowOrder(ENGLISH, english)) {
-        column.push_back(entry ? Strings::Trim(entry->english) : "");
-        if (entry)
-            CheckCell(ENGLISH, entry->row, column.back());
+    for (const CatalogueEntry* entry : InRowOrder(ENGLISH, englishCatalogue)) {
+        english.push_back(entry ? Strings::Trim(entry->english) : "");
+        englishPlural.push_back(entry ? Strings::Trim(entry->englishPlural) : "");
+        column.push_back(englishPlural.back().empty() ? english.back()
+                                                      : JoinForms({english.back(), englishPlural.back()}));
+        if (!entry)
+            continue;
+        CheckCell(ENGLISH, entry->row, english.back());
+        if (!englishPlural.back().empty())
+            CheckCell(ENGLISH, entry->row, englishPlural.back());
     }
+    plurals.push_back(fmt::format("{}\t{}", ENGLISH, ENGLISH_PLURAL_FORMS));
 }
 
-void TableCompiler::AddColumn(std::string_view code, const Catalogue& catalogue) {
+void TableCompiler::AddColumn(std::string_view code, const Catalogue& catalogue, std::string_view pluralForms) {
+    const auto rule = PluralRule::Parse(pluralForms);
+    const bool needsRule = std::ranges::any_of(englishPlural, [](const std::string& text) { return !text.empty(); });
+    if (!rule && needsRule)
+        Refuse(code, "Plural-Forms", fmt::format("the header's rule \"{}\" does not read as gettext's", pluralForms));
+    plurals.push_back(fmt::format("{}\t{}", code, rule ? pluralForms : "nplurals=1; plural=0;"));
+
     Column column;
     for (const CatalogueEntry* entry : InRowOrder(code, catalogue))
-        column.push_back(entry ? Translation(code, *entry, columns.front()[column.size()]) : "");
+        column.push_back(entry ? Translation(code, *entry, column.size(), rule.value_or(PluralRule())) : "");
     columns.push_back(std::move(column));
 }
 
@@ -86,6 +108,10 @@ std::string TableCompiler::Table() const {
         table += '\n';
     }
     return table;
+}
+
+std::string TableCompiler::Plurals() const {
+    return Strings::Join(plurals, "\n") + "\n";
 }
 
 std::vector<const CatalogueEntry*> TableCompiler::InRowOrder(std::string_view code, const Catalogue& catalogue) {
@@ -104,22 +130,41 @@ std::vector<const CatalogueEntry*> TableCompiler::InRowOrder(std::string_view co
     return entries;
 }
 
-std::string TableCompiler::Translation(std::string_view code, const CatalogueEntry& entry, const std::string& english) {
-    std::string cell = Strings::Trim(entry.translation);
-    if (entry.fuzzy || Strings::Trim(entry.english) != english)
-        Refuse(code, entry.row, fmt::format("out of step with the English, which is \"{}\"", english));
+std::string TableCompiler::Translation(std::string_view code, const CatalogueEntry& entry, std::size_t row,
+                                       const PluralRule& rule) {
+    if (entry.fuzzy || Strings::Trim(entry.english) != english[row] ||
+        Strings::Trim(entry.englishPlural) != englishPlural[row])
+        Refuse(code, entry.row, fmt::format("out of step with the English, which is \"{}\"", english[row]));
 
+    if (englishPlural[row].empty()) {
+        if (!entry.forms.empty())
+            Refuse(code, entry.row, "the English has no number to take plural forms");
+        return Form(code, entry.row, entry.translation, english[row]);
+    }
+    if (entry.forms.size() != static_cast<std::size_t>(rule.Forms()))
+        Refuse(code, entry.row,
+               fmt::format("a text with a number needs the {} forms of the language's Plural-Forms, not {}",
+                           rule.Forms(), entry.forms.size()));
+    std::vector<std::string> forms;
+    for (const std::string& form : entry.forms)
+        forms.push_back(Form(code, entry.row, form, englishPlural[row]));
+    return JoinForms(forms);
+}
+
+std::string TableCompiler::Form(std::string_view code, std::string_view row, std::string_view translation,
+                                const std::string& englishText) {
+    std::string cell = Strings::Trim(translation);
     const auto places = ArgumentPlaces(cell);
-    if (!cell.empty() && places && places != ArgumentPlaces(english))
-        Refuse(code, entry.row, fmt::format("the argument places differ from those of \"{}\"", english));
+    if (!cell.empty() && places && places != ArgumentPlaces(englishText))
+        Refuse(code, row, fmt::format("the argument places differ from those of \"{}\"", englishText));
 
     if (code == ARABIC) {
         // A right-to-left label reverses runs of Latin letters, and the tag with them.
         if (Strings::Contains(cell, "<br>"))
-            Refuse(code, entry.row, "<br> does not work in right-to-left text");
+            Refuse(code, row, "<br> does not work in right-to-left text");
         cell = ShapeArabic(cell);
     }
-    CheckCell(code, entry.row, cell);
+    CheckCell(code, row, cell);
     return cell;
 }
 

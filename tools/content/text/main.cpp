@@ -14,6 +14,7 @@
 #include <memory>
 #include <span>
 #include <stdexcept>
+#include <utility>
 
 namespace zorbel::content {
 namespace {
@@ -42,9 +43,11 @@ std::vector<std::string> TextRows() {
     return rows;
 }
 
-Catalogue ReadCatalogue(const fs::path& file) {
+/// The catalogue's messages and the rule of its plural forms.
+std::pair<Catalogue, std::string> ReadCatalogue(const fs::path& file) {
     try {
-        return ParseCatalogue(ReadFile(file));
+        const std::string source = ReadFile(file);
+        return {ParseCatalogue(source), PluralFormsOf(source)};
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
     }
@@ -63,20 +66,23 @@ void BuildTable(const Folders& folders) {
     const fs::path bundle = folders.output / "resources";
     RefuseStrayCatalogues(source);
 
-    TableCompiler compiler(TextRows(), ReadCatalogue(source / "zorbel.pot"), CoverageOf(bundle / "fonts"));
+    TableCompiler compiler(TextRows(), ReadCatalogue(source / "zorbel.pot").first, CoverageOf(bundle / "fonts"));
     std::vector<std::string> problems;
     for (const Language& language : std::span(LANGUAGES).subspan(1)) {
         const fs::path file = source / fmt::format("{}.po", language.code);
-        if (fs::exists(file))
-            compiler.AddColumn(language.code, ReadCatalogue(file));
-        else
+        if (fs::exists(file)) {
+            const auto [catalogue, pluralForms] = ReadCatalogue(file);
+            compiler.AddColumn(language.code, catalogue, pluralForms);
+        } else {
             problems.push_back(fmt::format("{}: the catalogue is missing", language.code));
+        }
     }
 
     std::ranges::copy(compiler.Problems(), std::back_inserter(problems));
     if (!problems.empty())
         throw std::runtime_error(Strings::Join(problems, "\n"));
     WriteFile(bundle / "text" / "table.txt", compiler.Table());
+    WriteFile(bundle / "text" / "plurals.txt", compiler.Plurals());
 }
 
 } // namespace
