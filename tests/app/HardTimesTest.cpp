@@ -11,6 +11,7 @@
 #include "gamedata/inventory/ItemManager.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "platform/assets/Content.h"
+#include "platform/core/Json.h"
 #include "platform/services/AppStore.h"
 #include "platform/storage/Files.h"
 #include "store/billing/BillingManager.h"
@@ -82,6 +83,54 @@ void DeleteJournal(const fs::path& data) {
         fs::remove(data / journal);
 }
 
+/// What the store's small pouch is bought with on the map when the store cannot write its record: the purchase fails,
+/// and the player is told so.
+constexpr std::string_view POUCH_REFUSED = R"(open Store/CoinTile
+wait 0.3
+tap CoinTile
+wait 0.3
+store buy
+wait 1
+expect "Purchase failed"
+wait 5
+tap QelDialogUIPopUp/Panel/Close
+wait 1
+)";
+
+/// The store's file and its copy, beside the folder.
+const fs::path STORE_FILES[] = {"services/app-store.json", "services/app-store-copy.json"};
+
+/// Keeps the store's files as they are now, to be put back later.
+void KeepStoreFiles(const fs::path& data) {
+    for (const fs::path& file : STORE_FILES)
+        fs::copy_file(data / file, data.parent_path() / file.filename(), fs::copy_options::overwrite_existing);
+}
+
+/// Puts back the store's files that were kept: a store that never heard that the game gave what it delivered, as when
+/// a kill fell between the save and the confirmation.
+void PutBackStoreFiles(const fs::path& data) {
+    for (const fs::path& file : STORE_FILES)
+        fs::copy_file(data.parent_path() / file.filename(), data / file, fs::copy_options::overwrite_existing);
+}
+
+/// Fills every text of the store's own file with 10 MB, as a tampering hand did; its copy stays sound.
+void FillStoreTexts(const fs::path& data) {
+    const fs::path file = data / STORE_FILES[0];
+    Value state = Json::Parse(Files::Read(file).value_or("{}"));
+    const std::string huge(10 << 20, '7');
+    state.Set("storeKey", huge);
+    ASSERT_TRUE(state.Find("holdings"));
+    for (Value& held : state.Find("holdings")->AsArray())
+        for (const char* field : {"transactionId", "storeSpecificId", "receipt"})
+            held.Set(field, huge);
+    ASSERT_TRUE(Files::Write(file, Json::Write(state)));
+}
+
+/// Takes away the file that fills the disk, as the player who makes room.
+void FreeTheDisk(const fs::path& data) {
+    Files::Remove(data / "disk-filler");
+}
+
 const Journey JOURNEYS[] = {
     {"Sound", {{Script({PLAYER_ON_MAP, BUY_SMALL_POUCH, "pause\n"})}}},
     // Killed as it plays on after a purchase: the next start holds it.
@@ -89,6 +138,30 @@ const Journey JOURNEYS[] = {
     // Killed once the store was told, with the purchase's write perhaps only in the journal, which is then deleted.
     {"JournalDeletedAfterAKill",
      {{Script({PLAYER_ON_MAP, "restart\n", START, BUY_SMALL_POUCH, "kill\n"}), &DeleteJournal}}},
+    // A coin pack bought on the map while the disk is full: the store cannot write its record, so the purchase fails
+    // and nothing is paid; once there is room again, the next one goes through.
+    {"FullDiskRefusesWhatTheStoreCannotRecord",
+     {{Script({PLAYER_ON_MAP, "disk full\n", POUCH_REFUSED, "disk free\n", BUY_SMALL_POUCH, "pause\n"})}},
+     1,
+     {},
+     16384},
+    // The store wrote its record before the disk filled: the purchase is paid while the save cannot be written, and
+    // after a kill and room made again the store delivers it once more, paid once.
+    {"FullDiskKeepsTheAnsweredPurchaseWithTheStore",
+     {{Script({PLAYER_ON_MAP, "store stall on\n", BUY_SMALL_POUCH, "disk full\nstore stall off\nwait 3\nkill\n"}),
+       FreeTheDisk}},
+     1,
+     {},
+     16384},
+    // The store's file with 10 MB in each of its texts, the pouch that it answered in its sound copy.
+    {"StoreFileWithHugeTexts",
+     {{Script({PLAYER_ON_MAP, "store stall on\n", BUY_SMALL_POUCH, "kill\n"}), FillStoreTexts}}},
+    // The pouch is paid and stored, the store is told of it too late, and the history is then emptied; its copy holds
+    // the payment.
+    {"EmptyHistory",
+     {{Script({PLAYER_ON_MAP, "store stall on\n", BUY_SMALL_POUCH, "kill\n"}), KeepStoreFiles},
+      {Script({START, "pause\n"}), PutBackStoreFiles},
+      {Script({R"(pref BillingManager.PastTransaction "{\"Transactions\":[]}")", "\n", START, "pause\n"})}}},
 };
 
 /// The folder of a row, owned by the user it plays as, on a disk of its own where the row asks for one and the tests

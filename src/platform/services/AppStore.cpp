@@ -98,7 +98,8 @@ public:
                 state.finished.push_back(held->transactionId);
                 state.holdings.erase(held);
             }
-            StateFile::Save(STATE_NAME, state);
+            // Should it not reach the disk, the store delivers it again at the next start, and the game refuses it.
+            Remember();
         });
     }
 
@@ -134,11 +135,19 @@ public:
             presenter(std::nullopt);
         if (answer != PurchaseFailure::None)
             return FailLater(product, answer);
-        // Remembered before it is told, so that a purchase never goes missing between the two.
+        // Remembered on the disk before it is told, so that a purchase never goes missing between the two. One that it
+        // cannot remember, as on a full disk, fails as it would where the store cannot be reached: nothing is paid, and
+        // the player is told that it did not go through.
         HeldPurchase held{{NewTransactionId(), product.definition.storeSpecificId, product.definition.type, true},
                           ReceiptOf(product)};
         state.holdings.push_back(held);
-        StateFile::Save(STATE_NAME, state);
+        if (!Remember()) {
+            state.holdings.pop_back();
+            --state.lastOrder;
+            Log::Warning("The store cannot write its record of {}, so the purchase does not go through",
+                         held.transactionId);
+            return FailLater(product, PurchaseFailure::PurchasingUnavailable);
+        }
         AnswerLater([this, held](bool) { Deliver(held); });
     }
 
@@ -233,6 +242,10 @@ private:
         else
             Log::Warning("The store holds {}, which the game no longer sells", held.storeSpecificId);
     }
+
+    /// Writes what the store remembers, synced to the disk, as a store's server keeps its records. Whether its file
+    /// holds it.
+    bool Remember() const { return StateFile::SaveDurably(STATE_NAME, state); }
 
     void DeliverUnconfirmed() {
         for (const HeldPurchase& held : state.holdings)
