@@ -49,6 +49,11 @@ void LogWatch::Expect(std::string text) {
     expected.push_back({std::move(text)});
 }
 
+void LogWatch::Allow(std::string text) {
+    const std::lock_guard lock(mutex);
+    expected.push_back({std::move(text), true});
+}
+
 void LogWatch::CheckForProblems() {
     const std::lock_guard lock(mutex);
     if (!problems.empty())

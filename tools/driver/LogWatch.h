@@ -15,6 +15,8 @@ public:
 
     /// From now on errors that hold this text are allowed, and one of them must come.
     void Expect(std::string text);
+    /// From now on errors that hold this text are allowed, whether or not one comes.
+    void Allow(std::string text);
     /// These throw `CommandFailed`.
     void CheckForProblems();
     void CheckExpectedHaveCome();

@@ -89,6 +89,7 @@ const Command COMMANDS[] = {
     {"expect-pref KEY VALUE", 2, 2, ExpectPref},
     {"journal FILE KEY...", 2, SIZE_MAX, StartJournal},
     {"expect-error TEXT", 1, 1, [](Driver& driver, Arguments words) { driver.log.Expect(words[0].text); }},
+    {"allow-error TEXT", 1, 1, [](Driver& driver, Arguments words) { driver.log.Allow(words[0].text); }},
 };
 
 } // namespace

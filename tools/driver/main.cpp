@@ -125,6 +125,7 @@ bool WorksWhileClosed(const std::string& command) {
                                                    "network",
                                                    "expect-pref",
                                                    "expect-error",
+                                                   "allow-error",
                                                    "greeters",
                                                    "notifications",
                                                    "notification-tap",
