@@ -3,9 +3,11 @@
 #include "platform/storage/Files.h"
 
 #include <cstdio>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zorbel::Log {
@@ -21,6 +23,11 @@ struct Sinks {
     Files::NewFile file;
     /// Lines that wait for the file to open.
     std::optional<std::vector<std::string>> held;
+    /// What the file could not take, on a full disk, from the first line that did not fit: written once there is room
+    /// again, before the next line.
+    std::deque<std::string> unwritten;
+    /// Lines beyond those kept.
+    std::size_t lost = 0;
     std::vector<const Listener::Callback*> listeners;
 };
 
@@ -28,6 +35,35 @@ struct Sinks {
 Sinks& TheSinks() {
     static Sinks& sinks = *new Sinks;
     return sinks;
+}
+
+/// Adds the line to the file after what waits for room, and keeps what does not fit.
+void AddToFile(Sinks& sinks, std::string line) {
+    if (sinks.file.Size() >= MAX_FILE_BYTES || !sinks.file.IsOpen())
+        return;
+    if (!sinks.unwritten.empty() || sinks.lost > 0) {
+        if (sinks.unwritten.size() < MOST_LINES_HELD)
+            sinks.unwritten.push_back(std::move(line));
+        else
+            ++sinks.lost;
+    } else {
+        const std::size_t written = sinks.file.Add(line);
+        if (written == line.size())
+            return;
+        sinks.unwritten.push_back(line.substr(written));
+    }
+    while (!sinks.unwritten.empty()) {
+        std::string& first = sinks.unwritten.front();
+        const std::size_t written = sinks.file.Add(first);
+        if (written < first.size()) {
+            first.erase(0, written);
+            return;
+        }
+        sinks.unwritten.pop_front();
+    }
+    if (sinks.lost > 0)
+        sinks.file.Add(fmt::format("warning: {} lines of the log were lost while the disk was full\n",
+                                   std::exchange(sinks.lost, 0)));
 }
 
 } // namespace
@@ -40,8 +76,8 @@ void Write(Level level, std::string_view message) {
         std::fputs(line.c_str(), stderr);
     if (sinks.held && sinks.held->size() < MOST_LINES_HELD)
         sinks.held->push_back(line);
-    else if (sinks.file.Size() < MAX_FILE_BYTES)
-        sinks.file.Add(line);
+    else if (!sinks.held)
+        AddToFile(sinks, line);
     for (const auto* listener : sinks.listeners)
         (*listener)(level, message);
 }
@@ -63,8 +99,10 @@ void OpenFile(const std::filesystem::path& path) {
     // of a run that finds no place for one is only what the terminal shows.
     Files::Move(path, path.string() + ".previous");
     sinks.file = Files::NewFile(path);
-    for (const std::string& line : sinks.held.value_or(std::vector<std::string>()))
-        sinks.file.Add(line);
+    sinks.unwritten.clear();
+    sinks.lost = 0;
+    for (std::string& line : sinks.held.value_or(std::vector<std::string>()))
+        AddToFile(sinks, std::move(line));
     sinks.held.reset();
     if (!sinks.file.IsOpen())
         Warning("The log cannot be written to {}, so this run goes on without it.", path.string());

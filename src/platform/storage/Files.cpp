@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 namespace zorbel::Files {
@@ -19,6 +20,15 @@ constexpr int CREATE_ANEW = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC
 // waiting, the opening either fails or gives a handle that is then found not to be a plain file.
 constexpr int ADD_TO_END = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 constexpr int READ_NOW = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
+
+/// What the last failure of this thread's writes was.
+thread_local int lastFailure = 0;
+
+/// Notes what the system answered, and answers false.
+bool Failed(int error = errno) {
+    lastFailure = error;
+    return false;
+}
 
 /// Opens a file that this call has made, so that a link planted under its name is never followed and a file already
 /// there is never written into. Whatever held the name before, left by a write cut short or put there by someone else,
@@ -51,16 +61,25 @@ bool ReadAll(int handle, std::string& bytes) {
     }
 }
 
-bool WriteAll(int handle, std::string_view bytes) {
+/// Answers how many of the bytes were written.
+std::size_t WriteSome(int handle, std::string_view bytes) {
+    const std::size_t size = bytes.size();
     while (!bytes.empty()) {
         const ssize_t written = write(handle, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR)
             continue;
-        if (written <= 0)
-            return false;
+        if (written <= 0) {
+            // Nothing written without a failure: the disk has no room left.
+            Failed(written < 0 ? errno : ENOSPC);
+            break;
+        }
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
-    return true;
+    return size - bytes.size();
+}
+
+bool WriteAll(int handle, std::string_view bytes) {
+    return WriteSome(handle, bytes) == bytes.size();
 }
 
 } // namespace
@@ -120,14 +139,15 @@ bool Replace(const fs::path& path, std::string_view bytes, bool durable) {
     const fs::path partial = path.string() + ".part";
     const int handle = CreateAnew(partial);
     if (handle < 0)
-        return false;
-    const bool written = WriteAll(handle, bytes) && (!durable || fsync(handle) == 0);
-    const bool closed = close(handle) == 0;
+        return Failed();
+    const bool written = WriteAll(handle, bytes) && (!durable || fsync(handle) == 0 || Failed());
+    const bool closed = close(handle) == 0 || Failed();
     if (written && closed) {
         // A link that stands at the path itself is replaced, not written through.
         fs::rename(partial, path, error);
         if (!error)
-            return !durable || SyncFolder(path.parent_path());
+            return !durable || SyncFolder(path.parent_path()) || Failed();
+        Failed(error.value());
     }
     fs::remove(partial, error);
     return false;
@@ -168,9 +188,9 @@ bool Append(const fs::path& path, std::string_view bytes) {
         handle = CreateAnew(path);
     }
     if (handle < 0)
-        return false;
+        return Failed();
     const bool written = WriteAll(handle, bytes);
-    return close(handle) == 0 && written;
+    return (close(handle) == 0 || Failed()) && written;
 }
 
 NewFile::NewFile(const fs::path& path) {
@@ -179,6 +199,8 @@ NewFile::NewFile(const fs::path& path) {
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
     handle = CreateAnew(path);
+    if (handle < 0)
+        Failed();
 }
 
 NewFile::NewFile(NewFile&& other) noexcept
@@ -199,11 +221,12 @@ NewFile::~NewFile() {
         close(handle);
 }
 
-bool NewFile::Add(std::string_view bytes) {
-    if (handle < 0 || !WriteAll(handle, bytes))
-        return false;
-    size += bytes.size();
-    return true;
+std::size_t NewFile::Add(std::string_view bytes) {
+    if (handle < 0)
+        return 0;
+    const std::size_t written = WriteSome(handle, bytes);
+    size += written;
+    return written;
 }
 
 bool Move(const fs::path& from, const fs::path& to) {
@@ -212,6 +235,12 @@ bool Move(const fs::path& from, const fs::path& to) {
     std::error_code error;
     fs::rename(from, to, error);
     return !error;
+}
+
+std::string LastFailure() {
+    if (lastFailure == ENOSPC || lastFailure == EDQUOT)
+        return "the disk is full";
+    return std::strerror(lastFailure);
 }
 
 bool Remove(const fs::path& path) {

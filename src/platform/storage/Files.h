@@ -43,8 +43,8 @@ public:
     ~NewFile();
 
     bool IsOpen() const { return handle >= 0; }
-    /// False when not all of the bytes could be written.
-    bool Add(std::string_view bytes);
+    /// Answers how many of the bytes were written: all, or those that fitted when the disk filled up.
+    std::size_t Add(std::string_view bytes);
     /// What has been written so far.
     std::uintmax_t Size() const { return size; }
 
@@ -59,5 +59,9 @@ bool Move(const std::filesystem::path& from, const std::filesystem::path& to);
 bool LeadsOut(const std::filesystem::path& path);
 /// Removes a file, or a folder with all that it holds. True when nothing is left.
 bool Remove(const std::filesystem::path& path);
+
+/// Why the last write, addition or new file of this thread failed, in words for the player: "the disk is full" where
+/// it was, else the system's words.
+std::string LastFailure();
 
 } // namespace zorbel::Files

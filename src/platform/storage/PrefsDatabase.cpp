@@ -4,8 +4,14 @@
 #include "platform/storage/Files.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 namespace zorbel {
@@ -15,13 +21,31 @@ namespace fs = std::filesystem;
 
 constexpr const char* JOURNAL_SUFFIXES[] = {"-wal", "-shm", "-journal"};
 
+/// What a failure was, in words for the player: a full disk by name, which the database may report only as a fault of
+/// input and output.
+std::string Failure(sqlite3* connection, int result) {
+    const int system = sqlite3_system_errno(connection);
+    if ((result & 0xff) == SQLITE_FULL || ((result & 0xff) == SQLITE_IOERR && (system == ENOSPC || system == EDQUOT)))
+        return "the disk is full";
+    // The file that cannot be written, by name, and why: the database says only that it is read-only.
+    if (const char* name = sqlite3_db_filename(connection, "main"); (result & 0xff) == SQLITE_READONLY && name) {
+        const fs::path file = name;
+        for (const fs::path& each : {file, fs::path(file.string() + "-wal"), fs::path(file.string() + "-shm")})
+            if (Files::Exists(each) && access(each.c_str(), W_OK) != 0)
+                return fmt::format("{} cannot be written: {}", each.string(), std::strerror(errno));
+        if (access(file.parent_path().c_str(), W_OK) != 0)
+            return fmt::format("{} cannot be written: {}", file.parent_path().string(), std::strerror(errno));
+    }
+    return sqlite3_errmsg(connection);
+}
+
 int Check(sqlite3* connection, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
         return result;
     // Our statements are right, so a plain error means that the table is not there.
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR)
         throw PrefsDatabase::Damaged(sqlite3_errmsg(connection));
-    throw std::runtime_error(sqlite3_errmsg(connection));
+    throw std::runtime_error(Failure(connection, result));
 }
 
 void RemoveJournal(const fs::path& file) {
@@ -29,22 +53,53 @@ void RemoveJournal(const fs::path& file) {
         Files::Remove(file.string() + suffix);
 }
 
-/// The database must be a file of its own: a link would lead its writes elsewhere, and a pipe or a device would keep
-/// its first read waiting for ever. A journal that is not a file holds nothing of it, so whatever stands under its name
-/// is taken away, as a new database's journal is; a link goes and what it leads to stays.
-const fs::path& RequirePlainFile(const fs::path& file) {
+/// A plain file with no other name, which only this folder can reach.
+bool IsOwnFile(const fs::path& file) {
+    struct stat status{};
+    return lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1;
+}
+
+/// The database must be a file of its own: a link, or a second name of a file elsewhere, would lead its writes out of
+/// the folder, and a pipe or a device would keep its first read waiting for ever. A journal that is not a file of its
+/// own holds nothing of it, so whatever stands under its name is taken away, as a new database's journal is; a link or
+/// a second name goes and what it leads to stays. A journal of the game's own that cannot be written, as one made while
+/// the save could not be, keeps every write from going through once it can: it is made anew as a file of the game's
+/// own with what it holds.
+const fs::path& RequireOwnFiles(const fs::path& file) {
     if (!Files::IsPlainFile(file))
         throw PrefsDatabase::Damaged(file.string() + " is not a plain file");
+    if (!IsOwnFile(file))
+        throw PrefsDatabase::Damaged(file.string() + " is also the name of another file");
+    const bool saveIsWritable = access(file.c_str(), W_OK) == 0;
     for (const char* suffix : JOURNAL_SUFFIXES) {
         const fs::path journal = file.string() + suffix;
         std::error_code error;
-        if (fs::exists(fs::symlink_status(journal, error)) && !Files::IsPlainFile(journal)) {
+        if (!fs::exists(fs::symlink_status(journal, error)))
+            continue;
+        if (!IsOwnFile(journal)) {
             Log::Warning("{} is not a file of the saved game's own, so it is taken away", journal.string());
             Files::Remove(journal);
+        } else if (saveIsWritable && access(journal.c_str(), W_OK) != 0) {
+            const std::string why = std::strerror(errno);
+            const std::optional<std::string> held = Files::Read(journal);
+            if (held && Files::Write(journal, *held))
+                Log::Warning("{} could not be written ({}), so it is made anew with what it held", journal.string(),
+                             why);
+            else
+                Log::Warning("{} cannot be written ({}) nor made anew", journal.string(), why);
         }
     }
     return file;
 }
+
+/// The table as the game makes it, column by column: name, type, whether it may be empty and its place in the key.
+/// Another shape, as another program or version may leave, is damage: writes would fail or lose what they hold.
+struct Column {
+    std::string_view name, type;
+    bool notNull;
+    int keyPlace;
+};
+constexpr Column COLUMNS[] = {{"key", "TEXT", false, 1}, {"value", "", true, 0}, {"is_bool", "INTEGER", true, 0}};
 
 class Statement {
 public:
@@ -85,7 +140,7 @@ private:
 struct PrefsDatabase::Writing {
     explicit Writing(sqlite3* connection)
         : begin(connection, "BEGIN IMMEDIATE"), commit(connection, "COMMIT"),
-          put(connection, "INSERT OR REPLACE INTO prefs VALUES (?, ?, ?)"),
+          put(connection, "INSERT OR REPLACE INTO prefs (key, value, is_bool) VALUES (?, ?, ?)"),
           remove(connection, "DELETE FROM prefs WHERE key = ?") {}
 
     Statement begin, commit, put, remove;
@@ -124,16 +179,44 @@ void PrefsDatabase::Move(const fs::path& from, const fs::path& to) {
         throw std::runtime_error(fmt::format("{} cannot be moved to {}", from.string(), to.string()));
 }
 
-PrefsDatabase::PrefsDatabase(const fs::path& file) : PrefsDatabase(RequirePlainFile(file), SQLITE_OPEN_READWRITE) {
+PrefsDatabase::PrefsDatabase(const fs::path& file) : PrefsDatabase(RequireOwnFiles(file), SQLITE_OPEN_READWRITE) {
     // Read before anything is written, so that a damaged file can be set aside as it was found.
     {
         Statement check(connection.get(), "PRAGMA quick_check");
         if (!check.NextRow() || check.Text(0) != "ok")
             throw Damaged(check.Text(0));
     }
-    Execute("SELECT key, value, is_bool FROM prefs LIMIT 0; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    RequireTheGamesTable();
+    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     // In place of the checkpoints that a write would make every thousand pages, syncing the disk in its frame.
     sqlite3_wal_hook(connection.get(), &NoteJournal, this);
+}
+
+void PrefsDatabase::RequireTheGamesTable() {
+    Statement columns(connection.get(), R"(SELECT name, type, "notnull", pk FROM pragma_table_info('prefs'))");
+    std::size_t place = 0;
+    while (columns.NextRow()) {
+        if (place == std::size(COLUMNS))
+            throw Damaged(fmt::format("the table prefs has a column that the game's has not, {}", columns.Text(0)));
+        const Column& column = COLUMNS[place++];
+        std::string type = columns.Text(1);
+        std::ranges::transform(type, type.begin(), [](unsigned char c) { return std::toupper(c); });
+        if (columns.Text(0) != column.name || type != column.type || (columns.Integer(2) != 0) != column.notNull ||
+            columns.Integer(3) != column.keyPlace)
+            throw Damaged(fmt::format("the column {} of the table prefs is {} {}, not the game's {} {}", place,
+                                      columns.Text(0), columns.Text(1), column.name, column.type));
+    }
+    if (place == 0)
+        throw Damaged("there is no table prefs");
+    if (place < std::size(COLUMNS))
+        throw Damaged(fmt::format("the table prefs has no column {}", COLUMNS[place].name));
+    // Nothing else acts on its writes: no trigger, nor an index that could refuse them.
+    Statement others(connection.get(), "SELECT type, name FROM sqlite_schema WHERE tbl_name = 'prefs' AND "
+                                       "NOT (type = 'table' AND name = 'prefs') AND "
+                                       "NOT (type = 'index' AND name = 'sqlite_autoindex_prefs_1')");
+    if (others.NextRow())
+        throw Damaged(
+            fmt::format("the table prefs has a {} that the game's has not, {}", others.Text(0), others.Text(1)));
 }
 
 int PrefsDatabase::NoteJournal(void* database, sqlite3*, const char*, int pages) {

@@ -56,6 +56,8 @@ private:
 
     PrefsDatabase(const std::filesystem::path& file, int flags);
     void Execute(const char* sql);
+    /// Throws Damaged unless the table is the one the game makes, which its statements can write.
+    void RequireTheGamesTable();
     struct Writing;
     void WriteKeys(Writing& writing, const Entries& entries, const Keys& keys);
 

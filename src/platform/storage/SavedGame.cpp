@@ -130,8 +130,9 @@ PrefsDatabase::Entries SavedGame::Load() {
         try {
             database = std::make_unique<PrefsDatabase>(save);
             return database->ReadAll();
-        } catch (const PrefsDatabase::Damaged&) {
+        } catch (const PrefsDatabase::Damaged& damage) {
             database.reset();
+            Log::Warning("{} is damaged ({}), so it is set aside", save.string(), damage.what());
         }
         keptSave = SetAside(save);
     }
@@ -168,7 +169,8 @@ SavedGame::Restored SavedGame::Restore() {
     if (const fs::path copy = folder / COPY_FILE; Files::Exists(copy)) {
         try {
             entries = PrefsDatabase(copy).ReadAll();
-        } catch (const PrefsDatabase::Damaged&) {
+        } catch (const PrefsDatabase::Damaged& damage) {
+            Log::Warning("{} is damaged ({}), so it is set aside", copy.string(), damage.what());
             restored.damagedCopy = SetAside(copy);
         }
     }
@@ -189,8 +191,10 @@ fs::path SavedGame::SetAside(const fs::path& damaged) const {
 
 void SavedGame::Write(const PrefsDatabase::Entries& entries, const PrefsDatabase::Keys& keys) {
     copyIsBehind = true;
-    if (database->IsReadOnly())
+    if (!database || database->IsReadOnly())
         ReopenIfWritable();
+    if (!database)
+        throw std::runtime_error(fmt::format("{} could not be opened anew", (folder / SAVE_FILE).string()));
     database->Write(entries, keys);
     if (database->JournalPages() >= MOST_JOURNAL_PAGES)
         checkpoints->Ask();
@@ -215,11 +219,14 @@ void SavedGame::ReopenIfWritable() {
     if (access(save.c_str(), W_OK) != 0 || Time::Real() < nextReopen)
         return;
     nextReopen = Time::Real() + REOPEN_SECONDS;
+    // The connection that could only read goes first: a second one of this process would share its hold on the
+    // journal's index, made when the save could not be written, and so could not write either.
+    database.reset();
     try {
         database = std::make_unique<PrefsDatabase>(save);
         Log::Info("The saved game can be written again, so it is opened anew");
     } catch (const std::runtime_error& error) {
-        // The one opened before stays, and the write fails as it would have.
+        // Writes fail until it can be.
         Log::Warning("The saved game could not be opened anew: {}", error.what());
     }
 }

@@ -74,7 +74,7 @@ Attempt ReadOne(const fs::path& file, const std::function<void(const Value&)>& t
 bool WriteFile(const fs::path& file, const std::string& text, bool durable = false) {
     if (durable ? Files::WriteDurably(file, text) : Files::Write(file, text))
         return true;
-    Log::Warning("{} cannot be written", file.string());
+    Log::Warning("{} cannot be written: {}", file.string(), Files::LastFailure());
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 #include "support/Harness.h"
+#include "support/SmallDisk.h"
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -169,6 +170,29 @@ TEST(Log, StopsGrowingAtItsBound) {
     const std::uintmax_t size = std::filesystem::file_size(path);
     EXPECT_GT(size, 4u << 19);
     EXPECT_LE(size, (4u << 20) + 2 * line.size());
+}
+
+// On a disk that fills up, the lines that did not fit wait, a bounded number of them, and are written in their order
+// once there is room again.
+TEST(Log, KeepsWhatAFullDiskCouldNotTakeUntilThereIsRoom) {
+    const test::SmallDisk disk(test::DataFolder() / "disk", 64);
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "no disk of its own can be mounted here";
+    const auto path = disk.Folder() / "zorbel.log";
+    Log::OpenFile(path);
+    Log::Info("before");
+    disk.Fill();
+    for (int line = 0; line < 100; ++line)
+        Log::Info("while full {} {}", line, std::string(100, 'x'));
+    disk.Free();
+    Log::Info("after");
+    const std::string written = Files::Read(path).value_or("");
+    std::size_t place = written.find("info: before\n");
+    for (int line = 0; line < 100 && place != std::string::npos; ++line)
+        place = written.find(fmt::format("info: while full {} {}\n", line, std::string(100, 'x')), place);
+    EXPECT_NE(place, std::string::npos) << written;
+    EXPECT_THAT(written, testing::EndsWith("info: after\n"));
+    Log::OpenFile(test::DataFolder() / "zorbel.log");
 }
 
 TEST(Log, KeepsTheLastRunsLogBesideItsOwn) {

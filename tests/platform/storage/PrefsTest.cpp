@@ -7,6 +7,7 @@
 #include "platform/storage/SavedGame.h"
 #include "platform/storage/SettingsFile.h"
 #include "support/Harness.h"
+#include "support/SmallDisk.h"
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -374,6 +375,31 @@ TEST_F(PrefsOnDisk, AFailedWriteIsReportedOnceAndTriedAgain) {
     EXPECT_EXIT(playOnAFullDisk(), testing::ExitedWithCode(0), "");
     Open();
     EXPECT_EQ(Prefs::GetInt("coins"), 5);
+}
+
+// A disk that is full says so, at the start and while the game plays, and the writes go through once there is room.
+TEST_F(PrefsOnDisk, AFullDiskIsToldByName) {
+    const test::SmallDisk disk(test::DataFolder() / "disk", 256);
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "no disk of its own can be mounted here";
+    Paths::Override(disk.Folder() / "data");
+    const std::filesystem::path onDisk = Paths::Data() / "save.db";
+    SaveCoins(4);
+    disk.Fill();
+    EXPECT_THAT([this] { Open(); }, ThrowsMessage<std::runtime_error>(HasSubstr("(the disk is full)")));
+    disk.Free();
+    Open();
+    EXPECT_EQ(Prefs::GetInt("coins"), 4);
+    disk.Fill();
+    Prefs::SetString("coins", std::string(64 << 10, 'x'));
+    test::RunSeconds(2);
+    EXPECT_THAT(problems, ElementsAre(HasSubstr("(the disk is full)")));
+    disk.Free();
+    Prefs::SetInt("coins", 5);
+    test::RunSeconds(2);
+    EXPECT_EQ(PrefsDatabase(onDisk).ReadAll().at("coins"), PrefsDatabase::Entry(std::int64_t{5}));
+    Prefs::Close();
+    Paths::Override(test::DataFolder());
 }
 
 TEST_F(PrefsOnDisk, WhatWaitsForTheDiskHearsOnlyOfAWriteThatSucceeded) {
