@@ -109,6 +109,24 @@ tap QelDialogUIPopUp/Panel/Close
 wait 1
 )";
 
+/// A life that goes to the map at once, buys the store's small pouch and is killed while its coins fly, so that they
+/// wait for the next life among the pending gifts.
+constexpr std::string_view POUCH_KILLED_IN_FLIGHT = R"(greeters off
+start
+wait-for Buttons/Play 30
+wait 1
+tap Buttons/Play
+wait-for Tabs/Map 30
+wait 2
+open Store/CoinTile
+wait 0.3
+tap CoinTile
+wait 0.3
+store buy
+wait 0.4
+kill
+)";
+
 /// The store's file and its copy, beside the folder.
 const fs::path STORE_FILES[] = {"services/app-store.json", "services/app-store-copy.json"};
 
@@ -269,6 +287,14 @@ const Journey JOURNEYS[] = {
      1,
      {},
      {"the table prefs has a index that the game's has not, refuse_coins"}},
+    // Lives that all start at one moment of the clock, each of which buys a pouch and is killed while its coins fly:
+    // each life's gift must differ from the one that the life before left waiting.
+    {"LivesStartedAtOneMoment",
+     {{Script({PLAYER_ON_MAP, "pause\n"})},
+      {std::string(POUCH_KILLED_IN_FLIGHT)},
+      {std::string(POUCH_KILLED_IN_FLIGHT)},
+      {std::string(POUCH_KILLED_IN_FLIGHT)}},
+     3},
 };
 
 /// The folder of a row, owned by the user it plays as, on a disk of its own where the row asks for one and the tests
