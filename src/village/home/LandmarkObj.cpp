@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "village/home/LandmarkDataAsset.h"
+#include "village/home/VillageEnvironment.h"
 #include "village/raid/RaidController.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ namespace {
 constexpr Color DAMAGED_TINT{0.5f, 0.5f, 0.5f, 1};
 constexpr float FLY_IN_SECONDS = 0.35f, UPGRADE_DELAY = 0.5f;
 /// How high the guard's arc rises on its way in, and how far outside the page it starts.
-constexpr float ARC_HEIGHT = 720, ENTRY_MARGIN = 120;
+constexpr float ARC_HEIGHT = 720, ENTRY_MARGIN = 120, HALF_PAGE_WIDTH = 540;
 
 const LandmarkDataAsset::LandmarkData* Table(LandmarkType type) {
     return LandmarkDataAsset::Load().Find(type);
@@ -141,7 +142,9 @@ void LandmarkObj::ActivateShield(LandmarkGuard guard) {
 
 void LandmarkObj::MoveGuardToProtect(Vec3 target) {
     const Ref<SceneObject> guard = hedgehogSkeleton->Owner();
-    const float halfWidth = 540 + ENTRY_MARGIN;
+    // From just beyond the edge of what the village's camera sees.
+    const auto view = Owner().GetComponentInParent<VillageView>();
+    const float halfWidth = (view ? view->HalfWidth() : HALF_PAGE_WIDTH) + ENTRY_MARGIN;
     const Vec3 here = Owner().LocalPosition();
     const float sign = here.x >= 0 ? 1.f : -1.f;
     const Vec3 start{sign * halfWidth - here.x, target.y, target.z};

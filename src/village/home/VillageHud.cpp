@@ -69,6 +69,8 @@ void RaidFuelUI::SetFuel(int count) {
             timerText->Set("");
         isFull = true;
     }
+    if (fullLabel)
+        fullLabel->SetActive(isFull);
 }
 
 void RaidFuelUI::QelUpdate() {

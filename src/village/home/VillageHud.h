@@ -33,7 +33,9 @@ public:
     Ref<Image> progressFillImg;
     Ref<QelText> fuelTxt;
     MaybeRef<QelText> timerText;
-    FIELDS(meterValues, autoSet, progressFillImg, fuelTxt, timerText)
+    /// Says that the tank is full, where the time to the next fuel would stand.
+    MaybeRef<SceneObject> fullLabel;
+    FIELDS(meterValues, autoSet, progressFillImg, fuelTxt, timerText, fullLabel)
 
     void SetFuel(int count);
     void AddFuelFromTimer();

@@ -1,0 +1,93 @@
+#include "platform/render/Camera.h"
+#include "platform/ui/UiEvents.h"
+#include "support/Game.h"
+#include "support/Harness.h"
+#include "village/home/VillageEnvironment.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+namespace zorbel::test {
+namespace {
+
+TEST(VillageCamera, SeesTheWidthOf916UntilTheScreenIsMoreThanTwiceAsTallAsWide) {
+    constexpr float ERROR = 0.25f;
+    const struct {
+        Vec2 screen;
+        float size;
+    } cases[] = {{{1080, 2400}, 5.625f},
+                 {{1080, 2160}, 5.625f - ERROR},
+                 {{1080, 1920}, 5 - ERROR},
+                 {{1536, 2048}, 3.75f - ERROR}};
+    for (const auto& [screen, size] : cases)
+        EXPECT_FLOAT_EQ(CameraOrthoCtrl::OrthographicSizeFor(screen, ERROR), size) << screen.x << "x" << screen.y;
+}
+
+TEST(VillageCamera, WidensTheGroundToTheWidthItSeesOnScreensBroaderThan916) {
+    EXPECT_FALSE(WorldScaleCtrl::ScaleFor(0.5625f, 5, 1));
+    EXPECT_FALSE(WorldScaleCtrl::ScaleFor(0.45f, 5.625f, 1));
+    ASSERT_TRUE(WorldScaleCtrl::ScaleFor(0.75f, 3.75f, 0.2f));
+    EXPECT_FLOAT_EQ(*WorldScaleCtrl::ScaleFor(0.75f, 3.75f, 0.2f), 0.2f * 0.75f * 3.75f * 2);
+}
+
+std::string Corners(const Rect& rect) {
+    return fmt::format("({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", rect.Min().x, rect.Min().y, rect.Max().x, rect.Max().y);
+}
+
+/// The village page at each shape of screen, as its camera sees it.
+class VillagePage : public testing::TestWithParam<Vec2i> {};
+
+TEST_P(VillagePage, ShowsEveryLandmarkWholeBetweenItsBars) {
+    const Vec2i size = GetParam();
+    Game game(size);
+    game.Run("greeters off \n pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 130 \n start \n wait-for Buttons/Play \n"
+             "wait 1 \n village 500 3 4 \n tap Buttons/Play \n wait 10 \n tap Tabs/Village \n wait 3");
+    const auto view = SceneObject::FindComponent<CameraOrthoCtrl>();
+    ASSERT_TRUE(view);
+    const auto camera = view->Owner().GetComponent<Camera>();
+    EXPECT_FLOAT_EQ(camera->orthographicSize, CameraOrthoCtrl::OrthographicSizeFor(Vec2(size), view->errorValue));
+
+    const auto bar = [](const char* path) {
+        const auto shown = driver::Driver::FindVisible({path});
+        return shown.empty() ? Rect{} : UiEvents::ScreenRect(*shown[0]);
+    };
+    const Rect screen{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+    const Rect top = bar("Village/Safe/NameBoard"), card = bar("Village/Safe/TopBar"),
+               meter = bar("Village/Safe/AttackMeter");
+    ASSERT_GT(meter.height, 0);
+    for (const char* landmark : {"Root/Home", "Root/Farm", "Root/Snowman", "Root/Pond"}) {
+        const auto shown = driver::Driver::FindVisible({landmark});
+        ASSERT_FALSE(shown.empty()) << landmark;
+        const Rect rect = UiEvents::ScreenRect(*shown[0]->Find("Sprite"));
+        EXPECT_TRUE(screen.Contains(rect.Min()) && screen.Contains(rect.Max())) << landmark << " " << Corners(rect);
+        for (const Rect& other : {top, card, meter})
+            EXPECT_FALSE(rect.Overlaps(other)) << landmark << " " << Corners(rect) << " under " << Corners(other);
+    }
+}
+
+// The tour's first message stands under the village's card and name board, its text centred in it.
+TEST_P(VillagePage, HasTheToursMessageUnderItsBarsWithItsTextCentred) {
+    const Vec2i size = GetParam();
+    Game game(size);
+    game.Run("greeters off \n pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 130 \n start \n wait-for Buttons/Play \n"
+             "wait 1 \n tap Buttons/Play \n wait 10 \n tap Tabs/Village \n wait 3 \n"
+             "expect \"Low on gems? Beat levels or raid a village for more.\"");
+    const auto shown = [](const char* path) {
+        const auto found = driver::Driver::FindVisible({path});
+        return found.empty() ? Rect{} : UiEvents::ScreenRect(*found[0]);
+    };
+    const Rect message = shown("Tutorial/Top"), label = shown("Tutorial/Top/Label");
+    ASSERT_GT(message.width, 0);
+    for (const char* bar : {"Village/Safe/NameBoard", "Village/Safe/TopBar", "Village/Safe/Back"}) {
+        const Rect rect = shown(bar);
+        ASSERT_GT(rect.width, 0) << bar;
+        EXPECT_FALSE(message.Overlaps(rect)) << bar << " " << Corners(rect) << " under " << Corners(message);
+    }
+    EXPECT_NEAR(label.x + label.width / 2, message.x + message.width / 2, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, VillagePage, testing::Values(Vec2i{1080, 1920}, Vec2i{1536, 2048}, Vec2i{1080, 2400}),
+                         [](const auto& info) { return fmt::format("At{}x{}", info.param.x, info.param.y); });
+
+} // namespace
+} // namespace zorbel::test
