@@ -20,7 +20,7 @@ TEST_P(RaidLesson, LeavesTheLandmarksAndTheHandInView) {
     Game game(GetParam());
     game.Run("greeters off \n pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 130 \n start \n wait-for Buttons/Play "
              "\n wait 1 \n "
-             "tap Buttons/Play \n wait 10 \n tap Tabs/Village \n wait 3 \n tap Tutorial/Top/Label \n wait 1 \n "
+             "tap Buttons/Play \n wait 10 \n tap Tabs/Village \n wait 3 \n tap Tutorial/Safe/Top/Label \n wait 1 \n "
              "tap AttackMeter/Raid \n wait 2 \n tap 360 900 \n wait 1 \n tap RaidPurchase/Panel/Content/Raid \n "
              "wait 5 \n expect \"Tap a landmark to attack it!\"");
     const auto message = driver::Driver::FindVisible({"Tutorial/BottomRight"});

@@ -65,7 +65,7 @@ TEST_P(VillagePage, ShowsEveryLandmarkWholeBetweenItsBars) {
     }
 }
 
-// The tour's first message stands under the village's card and name board, its text centred in it.
+// The tour's first message stands clear of the village's card, name board and back button, its text centred in it.
 TEST_P(VillagePage, HasTheToursMessageUnderItsBarsWithItsTextCentred) {
     const Vec2i size = GetParam();
     Game game(size);
@@ -76,7 +76,7 @@ TEST_P(VillagePage, HasTheToursMessageUnderItsBarsWithItsTextCentred) {
         const auto found = driver::Driver::FindVisible({path});
         return found.empty() ? Rect{} : UiEvents::ScreenRect(*found[0]);
     };
-    const Rect message = shown("Tutorial/Top"), label = shown("Tutorial/Top/Label");
+    const Rect message = shown("Tutorial/Safe/Top"), label = shown("Tutorial/Safe/Top/Label");
     ASSERT_GT(message.width, 0);
     for (const char* bar : {"Village/Safe/NameBoard", "Village/Safe/TopBar", "Village/Safe/Back"}) {
         const Rect rect = shown(bar);
@@ -84,6 +84,26 @@ TEST_P(VillagePage, HasTheToursMessageUnderItsBarsWithItsTextCentred) {
         EXPECT_FALSE(message.Overlaps(rect)) << bar << " " << Corners(rect) << " under " << Corners(message);
     }
     EXPECT_NEAR(label.x + label.width / 2, message.x + message.width / 2, 1);
+}
+
+// The tour's message in the build pop-up leaves its title, its tabs and its close button in view.
+TEST_P(VillagePage, HasTheBuildPopUpsTitleTabsAndCloseClearOfTheToursMessage) {
+    Game game(GetParam());
+    game.Run("greeters off \n pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 130 \n start \n wait-for Buttons/Play \n"
+             "wait 1 \n tap Buttons/Play \n wait 10 \n tap Tabs/Village \n wait 3 \n tap Tutorial/Safe/Top/Label \n "
+             "wait 1 \n"
+             "tap Root/Home/ClickCanvas \n wait 2 \n expect \"Tap Upgrade to build with your gems.\"");
+    const auto shown = [](const char* path) {
+        const auto found = driver::Driver::FindVisible({path});
+        return found.empty() ? Rect{} : UiEvents::ScreenRect(*found[0]);
+    };
+    const Rect message = shown("Tutorial/Safe/Top");
+    ASSERT_GT(message.width, 0);
+    for (const char* part : {"BuildPopUp/Panel/Ribbon", "BuildPopUp/Panel/Tabs", "BuildPopUp/Panel/Close"}) {
+        const Rect rect = shown(part);
+        ASSERT_GT(rect.width, 0) << part;
+        EXPECT_FALSE(message.Overlaps(rect)) << part << " " << Corners(rect) << " under " << Corners(message);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, VillagePage, testing::Values(Vec2i{1080, 1920}, Vec2i{1536, 2048}, Vec2i{1080, 2400}),
