@@ -122,6 +122,7 @@ TEST(TesterWindow, ItsSwitchButtonsShowAndFlipTheirSwitches) {
                  AppConfig::TEST_HALLOWEEN);
 }
 
+// Its button stands in from the right edge by an eighth of its width, all of it on the screen.
 TEST(TesterWindow, StandsCentredOnTheScreenInWholePixels) {
     if (!AppInfo::IsDebugBuild())
         GTEST_SKIP() << "a development build's window";
@@ -131,9 +132,9 @@ TEST(TesterWindow, StandsCentredOnTheScreenInWholePixels) {
     };
     // 722 wide: the window is 671, and each half is taken whole before the difference.
     const Case cases[] = {
-        {{720, 1280}, {25, 128, 670, 1024}, {630, 600, 90, 80}},
-        {{722, 1280}, {26, 128, 671, 1024}, {632, 600, 90, 80}},
-        {{1080, 2400}, {38, 240, 1004, 1920}, {945, 1125, 135, 150}},
+        {{720, 1280}, {25, 128, 670, 1024}, {619, 600, 90, 80}},
+        {{722, 1280}, {26, 128, 671, 1024}, {621, 600, 90, 80}},
+        {{1080, 2400}, {38, 240, 1004, 1920}, {929, 1125, 135, 150}},
     };
     for (const Case& each : cases) {
         Screen::SetSize(static_cast<int>(each.screen.x), static_cast<int>(each.screen.y));

@@ -3,6 +3,7 @@
 #include "platform/animation/Skeleton.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UiEvents.h"
 #include "rewards/GiftUI.h"
 #include "shell/map/MapUI.h"
 #include "support/Game.h"
@@ -11,6 +12,7 @@
 #include "village/tourney/NewTourneyPopup.h"
 #include "village/tourney/TourneyPopUpManager.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace zorbel::test {
@@ -122,6 +124,26 @@ TEST(TourneyInvitation, ClosedBringsTheMapBackAndTheTabThenOpensTheBoard) {
     EXPECT_TRUE(MapUI::Instance()->IsTourneyUIActive());
     EXPECT_TRUE(popups->tourneyPopUp->TourneyPopupContent->IsActive());
 }
+
+// The player's card stands clear of the back button at every shape of screen, tall phones' ends included.
+class TourneyCard : public testing::TestWithParam<Vec2i> {};
+
+TEST_P(TourneyCard, StandsClearOfTheBackButton) {
+    Game game(GetParam());
+    game.Run("greeters off \n pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 130 \n start \n wait-for Buttons/Play \n"
+             "wait 1 \n tap Buttons/Play \n wait 10 \n tap Tabs/Tourney \n wait 3");
+    const auto shown = [](const char* path) {
+        const auto found = driver::Driver::FindVisible({path});
+        return found.empty() ? Rect{} : UiEvents::ScreenRect(*found[0]);
+    };
+    const Rect card = shown("TourneyPage/Content/Card"), back = shown("TourneyPage/Safe/Back");
+    ASSERT_GT(card.width, 0);
+    ASSERT_GT(back.width, 0);
+    EXPECT_FALSE(card.Overlaps(back));
+}
+
+INSTANTIATE_TEST_SUITE_P(, TourneyCard, testing::Values(Vec2i{1080, 1920}, Vec2i{1536, 2048}, Vec2i{1080, 2400}),
+                         [](const auto& info) { return fmt::format("At{}x{}", info.param.x, info.param.y); });
 
 } // namespace
 } // namespace zorbel::test

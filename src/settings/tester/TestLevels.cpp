@@ -71,8 +71,11 @@ void TestLevels::OnStart() {
     const int width = RoundToInt(Screen::Size().x), height = RoundToInt(Screen::Size().y);
     windowRect = {static_cast<float>(width / 2 - windowWidth / 2), static_cast<float>(height / 2 - windowHeight / 2),
                   static_cast<float>(windowWidth), static_cast<float>(windowHeight)};
-    testButtonRect = {static_cast<float>(width - buttonWidth), static_cast<float>(height / 2 - buttonHeight / 2),
-                      static_cast<float>(buttonWidth), static_cast<float>(buttonHeight)};
+    // The button that opens the window stands a little in from the right edge, so that all of it shows.
+    const int margin = buttonWidth / 8;
+    testButtonRect = {static_cast<float>(width - buttonWidth - margin),
+                      static_cast<float>(height / 2 - buttonHeight / 2), static_cast<float>(buttonWidth),
+                      static_cast<float>(buttonHeight)};
     ImmediateGui::pass.Add(this, &TestLevels::OnGui);
 }
 
