@@ -1,6 +1,7 @@
 // Runs a script on the real game. Each life of the game is a child process, so that `restart` and `kill` leave
 // nothing behind but what is on disk.
 #include "driver/Driver.h"
+#include "events/EventTable.h"
 #include "platform/assets/Content.h"
 #include "platform/core/Clock.h"
 #include "platform/net/Network.h"
@@ -30,6 +31,7 @@ Runs the game without a display, from the commands in FILE or on standard input.
   --window          watch it at normal speed
   --lenient         go on after logged errors and caught failures
   --verbose         print the whole log
+  --event-table     print each timed event's driver name, stored key and prize's reason (its number, or -)
 
 A TARGET is an object's name, the end of its path, or a visible text in double quotes. X and Y are pixels from the top
 left. Commands:
@@ -41,7 +43,7 @@ left. Commands:
 struct Invocation {
     Driver::Options options;
     std::string scriptFile, clock = "2026-03-03T10:00:00Z";
-    bool wantsHelp = false;
+    bool wantsHelp = false, wantsEventTable = false;
 };
 
 /// What outlasts a life of the game. It lies in memory that all of the processes share.
@@ -90,6 +92,8 @@ Invocation ParseArguments(const std::vector<std::string>& words) {
             Log::SetTerminalLevel(Log::Level::Debug);
         else if (word == "--help")
             invocation.wantsHelp = true;
+        else if (word == "--event-table")
+            invocation.wantsEventTable = true;
         else if (word.starts_with('-'))
             throw std::runtime_error("unknown option " + word + "; --help lists them");
         else
@@ -225,6 +229,12 @@ bool Drive(std::vector<std::string> words) {
         fmt::print("{}", USAGE);
         for (const Command* command : Command::All())
             fmt::print("  {}\n", command->usage);
+        return true;
+    }
+    if (given.wantsEventTable) {
+        for (const EventDescriptor* event : EventTable::All())
+            fmt::print("{} {} {}\n", event->driverName, event->storedKey,
+                       event->prizeReason ? std::to_string(static_cast<int>(*event->prizeReason)) : "-");
         return true;
     }
 
