@@ -303,7 +303,7 @@ struct VillageOnTheMap : ::testing::Test {
 
     VillageOnTheMap() {
         game.Run("greeters off piggy-lesson \n pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 60 \n start \n"
-                 "greeters off love-tale wager race \n wait-for Buttons/Play \n village 1000 11 0 \n wait 1");
+                 "greeters off love-tale wager race tourney \n wait-for Buttons/Play \n village 1000 11 0 \n wait 1");
         game.Run("expect-error \"Invalid version\" \n tap Buttons/Play \n wait 10 \n tap Tabs/Village \n wait 3");
     }
 };
@@ -313,7 +313,7 @@ struct VillageOnTheMap : ::testing::Test {
 TEST(VillageShield, IsFortyEightHoursForANewVillageAndSixWhenThePlayerLeavesWithoutOne) {
     Game game;
     game.Run("greeters off piggy-lesson \n pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 60 \n start \n"
-             "greeters off love-tale wager race \n wait-for Buttons/Play \n wait 1");
+             "greeters off love-tale wager race tourney \n wait-for Buttons/Play \n wait 1");
     game.Run("expect-error \"Invalid version\" \n tap Buttons/Play \n wait 10 \n tap Tabs/Village \n wait 3");
     const auto hoursLeft = [] {
         return (RaidManager::GetPlayerVillage().ShieldEndTime - RaidManager::UtcNow()).TotalHours();

@@ -75,8 +75,9 @@ void NewContinueUI::ShowBubbleInfo(int continuePrice) {
     descriptionTxt->Set("+" + balls);
     infoTxt->Set(TextStrings::GetFmt(TextId::ID_CONTINUE_DESC_1, Highlighted(balls),
                                      Highlighted(TextStrings::Get(TextId::ID_BUBBLES))));
-    costTxt->Set(fmt::format("{}    <sprite=icon_coin> {}", TextStrings::Get(TextId::ID_CONTINUE_PURCHASE),
-                             QelStringLib::getNumberString(continuePrice, false)));
+    costTxt->Set(TextStrings::Get(TextId::ID_CONTINUE_PURCHASE));
+    if (priceTxt)
+        priceTxt->Set(QelStringLib::getNumberString(continuePrice, false));
 }
 
 void NewContinueUI::SetUIForNeverland(const std::string& title, const std::string& desc, int price) {

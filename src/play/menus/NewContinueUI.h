@@ -23,9 +23,12 @@ public:
     /// The sentence about a tapped icon.
     Ref<SceneObject> warningObj;
     Ref<QelText> warningTxt;
+    /// The price beside the offer's caption, with its coin: a label of its own, so that a long caption shrinks on its
+    /// line rather than pushing the price under it. The endless mode's button shows its price in `costTxt` alone.
+    MaybeRef<QelText> priceTxt;
     FIELDS(costTxt, titleTxt, descriptionTxt, infoTxt, bubbleInfoObj, perksWarningObj, perksRow2, commonGroup,
            wagerGroup, lovetaleGroup, warningBubbleChest, warningGoldPin, warningHeart, warningStar, warningPiggy,
-           warningRaidGem, warningKeyRush, keyRushProgress, keysCount, liveEventIcon, warningObj, warningTxt)
+           warningRaidGem, warningKeyRush, keyRushProgress, keysCount, liveEventIcon, warningObj, warningTxt, priceTxt)
 
     void SetTitle(const std::string& title);
     void ShowBubbleInfo(int continuePrice);

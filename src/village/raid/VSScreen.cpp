@@ -1,5 +1,6 @@
 #include "village/raid/VSScreen.h"
 
+#include "foundation/ui/canvas/FrostOverlay.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/Skeleton.h"
 #include "platform/input/Input.h"
@@ -36,6 +37,7 @@ void VSScreen::Paint(Panel& panel, RaidManager::LandmarkGuard guard) {
 
 void VSScreen::Show() {
     animator->Owner().SetActive(true);
+    FrostOverlay::Instance()->ReportOpen(animator->Owner());
     for (const Panel* panel : {&top, &bottom})
         if (panel->hedgehogGraphics->HasState())
             panel->hedgehogGraphics->SetAnimation("VS-Entry", true);
@@ -43,6 +45,8 @@ void VSScreen::Show() {
 }
 
 void VSScreen::Hide() {
+    if (FrostOverlay::HasInstance())
+        FrostOverlay::Instance()->ReportClose(animator->Owner());
     animator->Play("VS_Hide");
 }
 

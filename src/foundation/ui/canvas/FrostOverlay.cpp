@@ -4,12 +4,38 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
 
 #include <algorithm>
 
 namespace zorbel {
 
 COMPONENT(FrostOverlay);
+
+namespace {
+
+/// Whether the holder lies in a part of its screen that the canvas draws more over: a masked view, such as a page of
+/// the map, with a later sibling of it or of an object above it, such as the map's bars. Elsewhere what a canvas draws
+/// after a pop-up's holder stands over the pop-up on purpose, as the rating of an event stands beside its pop-up.
+bool IsDrawnOver(const SceneObject& holder) {
+    const SceneObject* view = &holder;
+    while (view && !view->GetComponent<Mask>() && !view->GetComponent<Canvas>())
+        view = view->Parent().Get();
+    if (!view || !view->GetComponent<Mask>())
+        return false;
+    for (const SceneObject* at = view; at && !at->GetComponent<Canvas>(); at = at->Parent().Get()) {
+        const auto parent = at->Parent();
+        if (!parent)
+            return false;
+        const auto siblings = parent->ChildrenView();
+        const auto after = std::ranges::find(siblings, at);
+        if (std::any_of(after + 1, siblings.end(), [](const SceneObject* later) { return later->IsActiveSelf(); }))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 void FrostOverlay::OnCreate() {
     Owner().EnsureRect();
@@ -82,6 +108,53 @@ void FrostOverlay::UpdateSiblingIndex(Ref<SceneObject> popup) {
     overlay.EnsureRect().SetOffsets(offsetMinY, offsetMaxY);
     const int place = popup->SiblingIndex();
     overlay.SetSiblingIndex(overlay.SiblingIndex() < place ? place - 1 : place);
+    Lift(*popup);
+}
+
+void FrostOverlay::Lift(SceneObject& popup) {
+    Unlift();
+    const auto holder = popup.Parent();
+    const Canvas* canvas = holder ? Canvas::Of(*holder) : nullptr;
+    while (canvas && !canvas->SortsByItself())
+        canvas = canvas->Owner().Parent() ? Canvas::Of(*canvas->Owner().Parent()) : nullptr;
+    if (!canvas || !IsDrawnOver(*holder))
+        return;
+    // In the order they are drawn: the frost, the pop-up and what its holder draws over it, such as a lesson's hand
+    // that points at one of its buttons, and then what the holder's parent draws over the holder.
+    std::vector<Ref<SceneObject>> layers;
+    const auto drawnFrom = [&layers](const SceneObject& parent, const SceneObject& first) {
+        bool reached = false;
+        for (const Ref<SceneObject>& child : parent.Children())
+            if ((reached = reached || child.Get() == &first))
+                layers.push_back(child);
+    };
+    drawnFrom(*holder, Owner());
+    if (const auto parent = holder->Parent()) {
+        drawnFrom(*parent, *holder);
+        std::erase(layers, holder);
+    }
+    // Made in that order, the canvases sort among themselves by it, after the canvas that they lie in.
+    for (const Ref<SceneObject>& layer : layers) {
+        auto lift = layer->GetComponent<Canvas>();
+        if (lift && lift->overrideSorting)
+            continue;
+        if (lift)
+            switched.push_back(lift);
+        else
+            lift = added.emplace_back(layer->AddComponent<Canvas>());
+        lift->overrideSorting = true;
+        lift->sortingLayer = canvas->sortingLayer;
+        lift->sortingOrder = canvas->sortingOrder;
+    }
+}
+
+void FrostOverlay::Unlift() {
+    for (const Ref<Canvas>& canvas : std::exchange(added, {}))
+        if (canvas)
+            DestroyNow(canvas);
+    for (const Ref<Canvas>& canvas : std::exchange(switched, {}))
+        if (canvas)
+            canvas->overrideSorting = false;
 }
 
 void FrostOverlay::Show() {
@@ -110,6 +183,7 @@ void FrostOverlay::ResetFrostOverlay() {
     if (!std::exchange(isActive, false))
         return;
     forgotten = std::exchange(popUps, {});
+    Unlift();
     Owner().SetActive(false);
     Owner().SetParent(nullptr, Keep::Local);
     KeepAcrossLoads(Owner());

@@ -7,10 +7,12 @@
 
 namespace zorbel {
 
+class Canvas;
 class CanvasGroup;
 
 /// The frosted layer that takes all touches aimed behind a pop-up. It lies directly under the last one opened, among
-/// its siblings, and waits hidden outside every scene while none is open.
+/// its siblings, and waits hidden outside every scene while none is open. A pop-up opened in a view that its screen
+/// draws more over, as a page of the map under its bars, is lifted with its frost above that while it shows.
 class FrostOverlay : public QelSingleton<FrostOverlay> {
 public:
     float maxBGAlpha = 1;
@@ -42,6 +44,10 @@ private:
     void FollowLastPopUp();
     void UpdateSiblingIndex(Ref<SceneObject> popup);
     void CancelTween();
+    /// Where the canvas that the pop-up lies in draws more over the pop-up's holder, draws the frost, the pop-up and
+    /// what is drawn over them in their holder and its parent after the rest of that canvas.
+    void Lift(SceneObject& popup);
+    void Unlift();
 
     Ref<CanvasGroup> canvasGroup;
     std::optional<int> tweenIdAlpha;
@@ -50,6 +56,9 @@ private:
     std::vector<Ref<SceneObject>> popUps;
     /// Those that the last reset forgot, until they close or the frost follows them again.
     std::vector<Ref<SceneObject>> forgotten;
+    /// The canvases that lift the frost and the layers over it: those made for it, and those that it switched on.
+    std::vector<Ref<Canvas>> added;
+    std::vector<Ref<Canvas>> switched;
     Vec2 offsetMinY{0};
     Vec2 offsetMaxY{0};
 };

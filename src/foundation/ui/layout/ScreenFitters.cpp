@@ -2,6 +2,7 @@
 
 #include "foundation/ui/layout/QelUILib.h"
 #include "foundation/ui/tweens/QelTween.h"
+#include "platform/animation/Skeleton.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/RectTransform.h"
@@ -15,6 +16,7 @@ COMPONENT(MultiResolution);
 COMPONENT(ResolutionPositioner);
 COMPONENT(iPhoneXContainer);
 COMPONENT(FitColumnToWidth);
+COMPONENT(FitToRoom);
 COMPONENT(CameraOrthoSizeCtrl);
 COMPONENT(DeviceSpecificScale);
 COMPONENT(SetSquirrelPositionOffset);
@@ -62,7 +64,7 @@ void DeviceSpecificScale::OnEnable() {
 }
 
 // The parent's width is followed every frame: a page's rectangle is laid out after the page's components start.
-void FitColumnToWidth::OnFrame() {
+void FitColumnToWidth::Fit() {
     const auto parent = Owner().Parent();
     if (!parent || !parent->Rect() || !Owner().Rect() || width <= 0)
         return;
@@ -72,6 +74,65 @@ void FitColumnToWidth::OnFrame() {
         return;
     Owner().SetLocalScale({scale, scale, 1});
     Owner().Rect()->SetSizeDelta({room / scale - room, Owner().Rect()->SizeDelta().y});
+}
+
+void FitToRoom::OnEnable() {
+    home = Owner().LocalPosition();
+    fittedSize = fittedRoom = Vec2(-1);
+    moved = false;
+}
+
+Rect FitToRoom::Figure() {
+    complete = true;
+    Rect shown = Owner().EnsureRect().LocalRect();
+    const auto include = [&shown](const SceneObject& part, const Rect& own) {
+        const Vec3 at = part.LocalPosition(), scale = part.LocalScale();
+        const Vec2 a = Vec2(at) + own.Min() * Vec2(scale), b = Vec2(at) + own.Max() * Vec2(scale);
+        shown = Rect::FromCorners(glm::min(shown.Min(), glm::min(a, b)), glm::max(shown.Max(), glm::max(a, b)));
+    };
+    for (const Ref<SceneObject>& part : Owner().Children()) {
+        if (!part->IsActiveSelf())
+            continue;
+        if (part->Rect() && part->Rect()->Size().x > 0 && part->Rect()->Size().y > 0)
+            include(*part, part->Rect()->LocalRect());
+        if (const auto skeleton = part->GetComponent<Skeleton>(); skeleton && skeleton->IsEnabled()) {
+            const Rect pose = skeleton->PoseBounds();
+            if (pose.width > 0)
+                include(*part, pose);
+            else
+                complete = false;
+        }
+    }
+    return shown;
+}
+
+void FitToRoom::OnFrame() {
+    const auto parent = Owner().Parent();
+    if (!parent || !parent->Rect() || !Owner().Rect())
+        return;
+    const Vec2 size = Owner().Rect()->Size();
+    const Rect room = parent->Rect()->LocalRect();
+    if (size == fittedSize && room.Size() == fittedRoom)
+        return;
+    // The figure is measured once for each size of panel, so that an animation's pose does not rock the scale.
+    if (size != fittedSize)
+        figure = Figure();
+    // A figure that has no pose yet is measured again in the next frame.
+    fittedSize = complete ? size : Vec2(-1);
+    fittedRoom = room.Size();
+    const Vec2 space = room.Size() - 2 * margin;
+    if (figure.width <= 0 || figure.height <= 0 || space.x <= 0 || space.y <= 0)
+        return;
+    const float scale = std::min({1.f, space.x / figure.width, space.y / figure.height});
+    // Moved in from each side that it would reach past.
+    const Vec2 low = room.Min() + margin, high = room.Max() - margin;
+    const Vec2 from = Vec2(home) + figure.Min() * scale, to = Vec2(home) + figure.Max() * scale;
+    const Vec2 shift = glm::max(low - from, Vec2(0)) + glm::min(high - to, Vec2(0));
+    if (scale == 1 && shift == Vec2(0) && !moved)
+        return;
+    moved = scale != 1 || shift != Vec2(0);
+    Owner().SetLocalScale({scale, scale, Owner().LocalScale().z});
+    Owner().SetLocalPosition(home + Vec3(shift, 0));
 }
 
 void SetSquirrelPositionOffset::OnEnable() {

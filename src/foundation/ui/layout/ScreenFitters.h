@@ -71,8 +71,36 @@ public:
     float width = 1080;
     FIELDS(width)
 
+    /// Fits it now. It also fits itself as it is enabled, so that a list scrolled to a place at once measures the
+    /// column at its fitted size, and in every frame after.
+    void Fit();
+
 private:
+    void OnEnable() override { Fit(); }
+    void OnFrame() override { Fit(); }
+};
+
+/// Scales a pop-up's panel down, never up, until all that it shows fits the room of its parent less a margin: its
+/// frame, what stands over its edge such as its ribbon and close button, and the figure that looks over its top. Where
+/// the figure still reaches out of the room, the panel moves in by as much, and no further.
+class FitToRoom : public Component {
+public:
+    float margin = 24;
+    FIELDS(margin)
+
+    /// What the panel shows, in its own units before it is scaled. A figure that has no pose yet is left out.
+    Rect Figure();
+
+private:
+    void OnEnable() override;
     void OnFrame() override;
+
+    Vec3 home{0};
+    /// The size of the panel and of the room that the scale was found for, and what its figure reaches past the frame.
+    Vec2 fittedSize{-1}, fittedRoom{-1};
+    Rect figure;
+    bool complete = false;
+    bool moved = false;
 };
 
 /// Blends its object's height between that for 4:3 and that for 5:3.
