@@ -13,6 +13,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "presentation/effects/flights/ParticleAttractorLinear.h"
@@ -403,6 +404,43 @@ TEST_P(MapOnScreen, TheBottomBarAndItsChosenTabReachTheScreensLowerEdge) {
     for (const auto& part : {tab, SceneObject::FindInScenes("BottomBar/Ground")})
         EXPECT_LE(WorldBox(*part).y, screen.y + pixel) << part->Path();
 }
+
+/// Where an object's rectangle shows on the screen, whichever camera draws its canvas.
+Rect ScreenBox(const SceneObject& object) {
+    const auto corners = object.GetComponent<RectTransform>()->WorldCorners();
+    const Canvas& canvas = object.GetComponentInParent<Canvas>()->Root();
+    return Rect::FromCorners(canvas.WorldToScreen(corners[0]), canvas.WorldToScreen(corners[2]));
+}
+
+// The player's level of these worlds lies on an outer bend of the road, where the columns of event buttons stand.
+class PlayerLevelBesideTheColumns : public testing::TestWithParam<std::tuple<int, Vec2i>> {};
+
+TEST_P(PlayerLevelBesideTheColumns, ShowsItsFaceNumberAndMarkerClearOfThemAndAboveTheBottomBar) {
+    const auto [world, screen] = GetParam();
+    const int level = world * UnlockManager::WORLD_SIZE - 9;
+    MapVisit visit(level, screen);
+    visit.OpenQuietly();
+    const auto button = ButtonOf(level);
+    ASSERT_TRUE(button);
+    const auto pin = Map::Instance()->squirrelIcon->FindBelow("Pin");
+    ASSERT_TRUE(pin);
+    const auto bar = SceneObject::FindInScenes("BottomBar/Ground");
+    ASSERT_TRUE(bar);
+    const float barTop = ScreenBox(*bar).Max().y;
+    for (const auto& part : {button->Owner().Find("Face"), button->Owner().Find("Number"), pin}) {
+        ASSERT_TRUE(part);
+        const Rect box = ScreenBox(*part);
+        EXPECT_GT(box.Min().y, barTop) << part->Path();
+        for (const char* column : {"SafeArea/LeftColumn", "SafeArea/RightColumn"})
+            for (const auto& child : SceneObject::FindInScenes(column)->Children())
+                if (child->IsActive() && child->GetComponentInChildren<Image>())
+                    EXPECT_FALSE(ScreenBox(*child).Overlaps(box)) << part->Path() << " under " << child->Path();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WorldMap, PlayerLevelBesideTheColumns,
+                         testing::Combine(testing::Values(7, 13, 19, 25),
+                                          testing::Values(Vec2i{1080, 1920}, Vec2i{1536, 2048}, Vec2i{1080, 2400})));
 
 TEST(WorldMap, EveryBossKeepsClearOfTheButtonsBesideIt) {
     // Every level has been played, so that every boss has its picture; the number and the stars of a neighbour are

@@ -132,7 +132,7 @@ void LevelSelectController::PlaceOnNewLevel() {
     } else if (!setCamPosOnlyOnce) {
         setCamPosOnlyOnce = true;
         worldManager->GetLevelAsync(Clamp(NewUnlockedLevel, 1, MAXLEVEL), [this](Ref<SelectLevel> button) {
-            MoveCam(button->Owner().Position().y + CAM_Y_OFFSET, true);
+            MoveCam(CameraYForPlayerLevel(button->Owner()), true);
         });
     }
     finishedPositioning = FinishedMoveSquirrelIcon;
@@ -150,7 +150,7 @@ void LevelSelectController::PlaceOnMarkerLevel() {
                                     QelLog::Warn("-- Got the level : {}", UnlockManager::MaxLevelUnlocked());
                                     PutIconOn(button);
                                     if (!std::exchange(setCamPosOnlyOnce, true)) {
-                                        MoveCam(squirrelIcon->Position().y + CAM_Y_OFFSET, true);
+                                        MoveCam(CameraYForPlayerLevel(button->Owner()), true);
                                         if (raceMapIconCanvas)
                                             raceMapIconCanvas->ShowFriendsIcon();
                                     }

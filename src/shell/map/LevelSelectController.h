@@ -29,6 +29,12 @@ public:
     static constexpr float GATE_GAP_MAX = 7.5f, GATE_GAP_MIN = 4;
     /// The camera stands this far above a level that it is brought to.
     static constexpr float CAM_Y_OFFSET = 1;
+    /// And this far above the player's level where it lies on an outer bend of the road, so that the level shows below
+    /// the columns of event buttons at the screen's sides, which reach from the top down past the middle; at 4:3 and at
+    /// 16:9.
+    static constexpr float CAM_Y_OFFSET_BESIDE_COLUMNS_MAX = 2.05f, CAM_Y_OFFSET_BESIDE_COLUMNS_MIN = 1.9f;
+    /// How far from the road's middle, in the world's own units, a level lies under a column.
+    static constexpr float LEVEL_X_UNDER_COLUMNS = 1;
     static constexpr float MIN_MOVE_VISIBILITY_CHECK = 0.5f;
     static constexpr float MAX_CAM_MOVE_PER_FRAME = 0.9f;
 
@@ -140,6 +146,8 @@ private:
     void SetMaxCam();
     void OnWorldAdded();
     float CameraY() const;
+    /// Where the camera stands to show the player's level.
+    float CameraYForPlayerLevel(const SceneObject& level) const;
     void ScrollToLevel(int level, int steps, Action onScrollDone);
     Routine AutoScroll(float targetY, int steps, Action onScrollDone);
 

@@ -53,6 +53,14 @@ float LevelSelectController::CameraY() const {
     return MainCamera->Owner().Position().y;
 }
 
+float LevelSelectController::CameraYForPlayerLevel(const SceneObject& level) const {
+    const float x = level.Position().x / MapCanvas->LocalScale().x;
+    if (std::abs(x) <= LEVEL_X_UNDER_COLUMNS)
+        return level.Position().y + CAM_Y_OFFSET;
+    return level.Position().y +
+           QelUILib::LerpResolution(CAM_Y_OFFSET_BESIDE_COLUMNS_MAX, CAM_Y_OFFSET_BESIDE_COLUMNS_MIN);
+}
+
 void LevelSelectController::SetScaling() {
     const float scale = QelUILib::IPAD_RES / QelUILib::ScreenRatio();
     MapCanvas->SetLocalScale({scale, scale, 1});
