@@ -219,9 +219,9 @@ TEST_P(MapOnScreen, FollowsTheFingerUpToTheWallAndTheMarkerLeadsBack) {
     const float home = CameraY();
     const Vec2 quarterDown(0, -Screen::Size().y / 4);
 
-    // Beginning on a button, which must not take it for a tap.
-    Drag(Vec2(Camera::Main()->WorldToScreenPoint(ButtonOf(25)->Owner().Position())), quarterDown, 20, false);
-    EXPECT_NEAR(CameraY() - home, Camera::Main()->orthographicSize / 2, 0.02f);
+    // Beginning on a button, which must not take it for a tap; back down the map, which has room for it at every shape.
+    Drag(Vec2(Camera::Main()->WorldToScreenPoint(ButtonOf(25)->Owner().Position())), -quarterDown, 20, false);
+    EXPECT_NEAR(home - CameraY(), Camera::Main()->orthographicSize / 2, 0.02f);
     EXPECT_EQ(Map::QueuedLevel, 0);
 
     for (int fling = 0; fling < 12; ++fling) {

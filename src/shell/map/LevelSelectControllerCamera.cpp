@@ -175,7 +175,8 @@ void LevelSelectController::MoveCameraToIndicator() {
     if (isAutoScrolling || DisableTouch)
         return;
     isAutoScrolling = true;
-    StartRoutine(AutoScroll(squirrelIcon->Position().y, STEPS_TO_INDICATOR, {}));
+    // Back to where the map opened on the player.
+    StartRoutine(AutoScroll(CameraYForPlayerLevel(*squirrelIcon) - CAM_Y_OFFSET, STEPS_TO_INDICATOR, {}));
 }
 
 void LevelSelectController::MoveCameraToMinion(int levelgap) {

@@ -17,6 +17,12 @@ void ComicStripsManager::OnEnable() {
     for (const auto& part : {versusBG, rotatingBG, goodGuys, badGuys, actionImage, skipButton, goToMenuButton})
         part->SetActive(false);
     currentFrame = 0;
+    if (started && !comicSprites.empty())
+        Slide(currentFrame);
+}
+
+void ComicStripsManager::OnStart() {
+    started = true;
     if (!comicSprites.empty())
         Slide(currentFrame);
 }

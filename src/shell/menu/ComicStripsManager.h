@@ -36,12 +36,15 @@ private:
     static constexpr float SLIDE_SECONDS = 1, FIRST_SLIDE_DELAY = 1, PANEL_SECONDS = 10, MENU_BUTTON_DELAY = 1.5f;
 
     void OnEnable() override;
+    /// The first slide waits for the start, once the panels' places have been fitted to the screen.
+    void OnStart() override;
     void Slide(int frame);
     void SlideEnded();
     void ShowVersus();
 
     /// Until the next panel comes by itself.
     TweenHandle waitator;
+    bool started = false;
 };
 
 } // namespace zorbel

@@ -9,6 +9,7 @@
 #include "platform/ui/Canvas.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zorbel {
 
@@ -17,6 +18,7 @@ COMPONENT(ResolutionPositioner);
 COMPONENT(iPhoneXContainer);
 COMPONENT(FitColumnToWidth);
 COMPONENT(FitToRoom);
+COMPONENT(GrowOnTallScreens);
 COMPONENT(CameraOrthoSizeCtrl);
 COMPONENT(DeviceSpecificScale);
 COMPONENT(SetSquirrelPositionOffset);
@@ -133,6 +135,18 @@ void FitToRoom::OnFrame() {
     moved = scale != 1 || shift != Vec2(0);
     Owner().SetLocalScale({scale, scale, Owner().LocalScale().z});
     Owner().SetLocalPosition(home + Vec3(shift, 0));
+}
+
+void GrowOnTallScreens::OnEnable() {
+    constexpr float SIXTEEN_BY_NINE = 16.f / 9;
+    const auto parent = Owner().Parent();
+    const auto rect = Owner().Rect();
+    if (!parent || !parent->Rect() || !rect || std::exchange(applied, true))
+        return;
+    const Vec2 room = parent->Rect()->Size();
+    const float extra = std::max(0.f, room.y - room.x * SIXTEEN_BY_NINE);
+    rect->SetSizeDelta(rect->SizeDelta() + Vec2(0, grow * extra));
+    rect->SetAnchoredPosition(rect->AnchoredPosition() + Vec2(0, rise * extra));
 }
 
 void SetSquirrelPositionOffset::OnEnable() {

@@ -103,6 +103,22 @@ private:
     bool moved = false;
 };
 
+/// On a screen taller than 16:9, gives its object a share of the height that its parent has beyond 16:9 of its width:
+/// the object grows by `grow` of that height and moves up by `rise` of it (down where negative), so that a tall phone's
+/// extra room goes to the content rather than to empty bands above and below it.
+class GrowOnTallScreens : public Component {
+public:
+    float grow = 0;
+    float rise = 0;
+    FIELDS(grow, rise)
+
+private:
+    /// Before anything starts, so that what moves to the object finds it in its place.
+    void OnEnable() override;
+
+    bool applied = false;
+};
+
 /// Blends its object's height between that for 4:3 and that for 5:3.
 class SetSquirrelPositionOffset : public Component {
 public:
