@@ -1,16 +1,13 @@
 #include "platform/ui/UiEvents.h"
 #include "support/Game.h"
 #include "support/Harness.h"
+#include "support/ScreenRects.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace zorbel::test {
 namespace {
-
-std::string Corners(const Rect& rect) {
-    return fmt::format("({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", rect.Min().x, rect.Min().y, rect.Max().x, rect.Max().y);
-}
 
 /// The first raid's lesson at each shape of screen: its message to tap a landmark covers neither a landmark nor the
 /// hand that points at one, nor the village's card above them.

@@ -3,11 +3,11 @@
 #include "platform/animation/Skeleton.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/UiEvents.h"
 #include "rewards/GiftUI.h"
 #include "shell/map/MapUI.h"
 #include "support/Game.h"
 #include "support/Harness.h"
+#include "support/ScreenRects.h"
 #include "village/tourney/NewTourneyManager.h"
 #include "village/tourney/NewTourneyPopup.h"
 #include "village/tourney/TourneyPopUpManager.h"
@@ -132,11 +132,7 @@ TEST_P(TourneyCard, StandsClearOfTheBackButton) {
     Game game(GetParam());
     game.Run("greeters off \n pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 130 \n start \n wait-for Buttons/Play \n"
              "wait 1 \n tap Buttons/Play \n wait 10 \n tap Tabs/Tourney \n wait 3");
-    const auto shown = [](const char* path) {
-        const auto found = driver::Driver::FindVisible({path});
-        return found.empty() ? Rect{} : UiEvents::ScreenRect(*found[0]);
-    };
-    const Rect card = shown("TourneyPage/Content/Card"), back = shown("TourneyPage/Safe/Back");
+    const Rect card = ShownRect("TourneyPage/Content/Card"), back = ShownRect("TourneyPage/Safe/Back");
     ASSERT_GT(card.width, 0);
     ASSERT_GT(back.width, 0);
     EXPECT_FALSE(card.Overlaps(back));

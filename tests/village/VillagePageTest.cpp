@@ -2,6 +2,7 @@
 #include "platform/ui/UiEvents.h"
 #include "support/Game.h"
 #include "support/Harness.h"
+#include "support/ScreenRects.h"
 #include "village/home/VillageEnvironment.h"
 
 #include <fmt/format.h>
@@ -30,10 +31,6 @@ TEST(VillageCamera, WidensTheGroundToTheWidthItSeesOnScreensBroaderThan916) {
     EXPECT_FLOAT_EQ(*WorldScaleCtrl::ScaleFor(0.75f, 3.75f, 0.2f), 0.2f * 0.75f * 3.75f * 2);
 }
 
-std::string Corners(const Rect& rect) {
-    return fmt::format("({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", rect.Min().x, rect.Min().y, rect.Max().x, rect.Max().y);
-}
-
 /// The village page at each shape of screen, as its camera sees it.
 class VillagePage : public testing::TestWithParam<Vec2i> {};
 
@@ -47,13 +44,9 @@ TEST_P(VillagePage, ShowsEveryLandmarkWholeBetweenItsBars) {
     const auto camera = view->Owner().GetComponent<Camera>();
     EXPECT_FLOAT_EQ(camera->orthographicSize, CameraOrthoCtrl::OrthographicSizeFor(Vec2(size), view->errorValue));
 
-    const auto bar = [](const char* path) {
-        const auto shown = driver::Driver::FindVisible({path});
-        return shown.empty() ? Rect{} : UiEvents::ScreenRect(*shown[0]);
-    };
     const Rect screen{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
-    const Rect top = bar("Village/Safe/NameBoard"), card = bar("Village/Safe/TopBar"),
-               meter = bar("Village/Safe/AttackMeter");
+    const Rect top = ShownRect("Village/Safe/NameBoard"), card = ShownRect("Village/Safe/TopBar"),
+               meter = ShownRect("Village/Safe/AttackMeter");
     ASSERT_GT(meter.height, 0);
     for (const char* landmark : {"Root/Home", "Root/Farm", "Root/Snowman", "Root/Pond"}) {
         const auto shown = driver::Driver::FindVisible({landmark});
@@ -72,14 +65,10 @@ TEST_P(VillagePage, HasTheToursMessageUnderItsBarsWithItsTextCentred) {
     game.Run("greeters off \n pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 130 \n start \n wait-for Buttons/Play \n"
              "wait 1 \n tap Buttons/Play \n wait 10 \n tap Tabs/Village \n wait 3 \n"
              "expect \"Low on gems? Beat levels or raid a village for more.\"");
-    const auto shown = [](const char* path) {
-        const auto found = driver::Driver::FindVisible({path});
-        return found.empty() ? Rect{} : UiEvents::ScreenRect(*found[0]);
-    };
-    const Rect message = shown("Tutorial/Safe/Top"), label = shown("Tutorial/Safe/Top/Label");
+    const Rect message = ShownRect("Tutorial/Safe/Top"), label = ShownRect("Tutorial/Safe/Top/Label");
     ASSERT_GT(message.width, 0);
     for (const char* bar : {"Village/Safe/NameBoard", "Village/Safe/TopBar", "Village/Safe/Back"}) {
-        const Rect rect = shown(bar);
+        const Rect rect = ShownRect(bar);
         ASSERT_GT(rect.width, 0) << bar;
         EXPECT_FALSE(message.Overlaps(rect)) << bar << " " << Corners(rect) << " under " << Corners(message);
     }
@@ -93,14 +82,10 @@ TEST_P(VillagePage, HasTheBuildPopUpsTitleTabsAndCloseClearOfTheToursMessage) {
              "wait 1 \n tap Buttons/Play \n wait 10 \n tap Tabs/Village \n wait 3 \n tap Tutorial/Safe/Top/Label \n "
              "wait 1 \n"
              "tap Root/Home/ClickCanvas \n wait 2 \n expect \"Tap Upgrade to build with your gems.\"");
-    const auto shown = [](const char* path) {
-        const auto found = driver::Driver::FindVisible({path});
-        return found.empty() ? Rect{} : UiEvents::ScreenRect(*found[0]);
-    };
-    const Rect message = shown("Tutorial/Safe/Top");
+    const Rect message = ShownRect("Tutorial/Safe/Top");
     ASSERT_GT(message.width, 0);
     for (const char* part : {"BuildPopUp/Panel/Ribbon", "BuildPopUp/Panel/Tabs", "BuildPopUp/Panel/Close"}) {
-        const Rect rect = shown(part);
+        const Rect rect = ShownRect(part);
         ASSERT_GT(rect.width, 0) << part;
         EXPECT_FALSE(message.Overlaps(rect)) << part << " " << Corners(rect) << " under " << Corners(message);
     }
