@@ -367,6 +367,14 @@ TEST_F(VillageOnTheMap, AnEmptyTankIsBoughtForFiftyCoinsAndAFullOneNot) {
     EXPECT_EQ(RaidManager::RaidFuel(), 1);
 }
 
+// The village's fuel meter says that the tank is full while it is, where the time to the next fuel stands otherwise.
+TEST_F(VillageOnTheMap, TheFuelMeterSaysFullWhileTheTankIs) {
+    ASSERT_TRUE(RaidManager::IsFuelFull());
+    game.Run("expect AttackMeter/Fuel/Track/Full");
+    RaidManager::SpendFuel(1);
+    game.Run("wait 1 \n expect-no AttackMeter/Fuel/Track/Full");
+}
+
 // The offers of fuel set their count of one in white, a size larger than the sentence.
 TEST_F(VillageOnTheMap, TheFuelOffersWriteTheirOneInWhite) {
     RaidManager::SpendFuel(1);
