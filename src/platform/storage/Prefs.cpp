@@ -138,6 +138,15 @@ void TellDurable() {
         stored();
 }
 
+/// What the player can do about a write that failed.
+std::string Advice(const std::exception& error) {
+    if (dynamic_cast<const PrefsDatabase::DiskFull*>(&error))
+        return "make room on the disk";
+    if (dynamic_cast<const PrefsDatabase::Unwritable*>(&error))
+        return "check that it can be written";
+    return fmt::format("check that the disk is not full and that {} can be written", Paths::Data().string());
+}
+
 void Commit() {
     Store& store = TheStore();
     try {
@@ -163,10 +172,7 @@ void Commit() {
         const bool reported = store.retryTime.has_value();
         store.retryTime = Time::Real() + RETRY_SECONDS;
         if (!reported)
-            Report(
-                fmt::format("The game cannot be saved ({}). It will keep trying; check that the disk is not full and "
-                            "that {} can be written.",
-                            error.what(), Paths::Data().string()));
+            Report(fmt::format("The game cannot be saved ({}). It will keep trying; {}.", error.what(), Advice(error)));
     }
 }
 

@@ -21,22 +21,23 @@ namespace fs = std::filesystem;
 
 constexpr const char* JOURNAL_SUFFIXES[] = {"-wal", "-shm", "-journal"};
 
-/// What a failure was, in words for the player: a full disk by name, which the database may report only as a fault of
-/// input and output.
-std::string Failure(sqlite3* connection, int result) {
+/// Throws what a failure was, in words for the player: a full disk by name, which the database may report only as a
+/// fault of input and output, and the file that cannot be written, where the database says only that it is read-only.
+[[noreturn]] void Fail(sqlite3* connection, int result) {
     const int system = sqlite3_system_errno(connection);
     if ((result & 0xff) == SQLITE_FULL || ((result & 0xff) == SQLITE_IOERR && (system == ENOSPC || system == EDQUOT)))
-        return "the disk is full";
-    // The file that cannot be written, by name, and why: the database says only that it is read-only.
+        throw PrefsDatabase::DiskFull("the disk is full");
     if (const char* name = sqlite3_db_filename(connection, "main"); (result & 0xff) == SQLITE_READONLY && name) {
         const fs::path file = name;
         for (const fs::path& each : {file, fs::path(file.string() + "-wal"), fs::path(file.string() + "-shm")})
             if (Files::Exists(each) && access(each.c_str(), W_OK) != 0)
-                return fmt::format("{} cannot be written: {}", each.string(), std::strerror(errno));
+                throw PrefsDatabase::Unwritable(
+                    fmt::format("{} cannot be written: {}", each.string(), std::strerror(errno)));
         if (access(file.parent_path().c_str(), W_OK) != 0)
-            return fmt::format("{} cannot be written: {}", file.parent_path().string(), std::strerror(errno));
+            throw PrefsDatabase::Unwritable(
+                fmt::format("{} cannot be written: {}", file.parent_path().string(), std::strerror(errno)));
     }
-    return sqlite3_errmsg(connection);
+    throw std::runtime_error(sqlite3_errmsg(connection));
 }
 
 int Check(sqlite3* connection, int result) {
@@ -45,7 +46,7 @@ int Check(sqlite3* connection, int result) {
     // Our statements are right, so a plain error means that the table is not there.
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR)
         throw PrefsDatabase::Damaged(sqlite3_errmsg(connection));
-    throw std::runtime_error(Failure(connection, result));
+    Fail(connection, result);
 }
 
 void RemoveJournal(const fs::path& file) {

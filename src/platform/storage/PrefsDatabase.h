@@ -25,6 +25,14 @@ public:
     struct Damaged : std::runtime_error {
         using runtime_error::runtime_error;
     };
+    /// The disk has no room for what is written.
+    struct DiskFull : std::runtime_error {
+        using runtime_error::runtime_error;
+    };
+    /// A file of the save, or its folder, cannot be written: the message names it and says why.
+    struct Unwritable : std::runtime_error {
+        using runtime_error::runtime_error;
+    };
 
     /// Writes a whole new file, which takes the place of any other only once it is complete.
     static void Create(const std::filesystem::path& file, const Entries& entries);
