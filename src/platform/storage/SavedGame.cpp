@@ -25,6 +25,8 @@ constexpr const char* COPY_FILE = "save-copy.db";
 constexpr double REOPEN_SECONDS = 5;
 /// The journal's pages after which a write asks for them to be moved into the save, as the database itself would.
 constexpr int MOST_JOURNAL_PAGES = 1000;
+/// How long a write waits at most to be moved into the save: a journal lost to a kill costs no more play than that.
+constexpr double CHECKPOINT_SECONDS = 5;
 
 std::runtime_error Unusable(const fs::path& folder, std::string_view reason) {
     return std::runtime_error(
@@ -196,8 +198,10 @@ void SavedGame::Write(const PrefsDatabase::Entries& entries, const PrefsDatabase
     if (!database)
         throw std::runtime_error(fmt::format("{} could not be opened anew", (folder / SAVE_FILE).string()));
     database->Write(entries, keys);
-    if (database->JournalPages() >= MOST_JOURNAL_PAGES)
+    if (database->JournalPages() >= MOST_JOURNAL_PAGES || Time::Real() >= nextCheckpoint) {
         checkpoints->Ask();
+        nextCheckpoint = Time::Real() + CHECKPOINT_SECONDS;
+    }
 }
 
 std::uint64_t SavedGame::MakeDurable() {

@@ -97,6 +97,8 @@ private:
     bool copyIsBehind = true;
     /// When a save opened only to be read may next be opened anew.
     double nextReopen = 0;
+    /// When a write next asks for the journal to be moved into the save.
+    double nextCheckpoint = 0;
 };
 
 } // namespace zorbel

@@ -452,6 +452,26 @@ TEST_F(PrefsOnDisk, WhatWaitsForTheDiskIsInTheSaveItselfWhenItHears) {
     EXPECT_EQ(PrefsDatabase(alone).ReadAll().at("coins"), PrefsDatabase::Entry(std::int64_t{2}));
 }
 
+// What the game writes reaches the save itself within seconds, also with nothing waiting for it, so that a journal lost
+// after a kill costs no more play than that.
+TEST_F(PrefsOnDisk, AWriteReachesTheSaveItselfWithinSeconds) {
+    namespace fs = std::filesystem;
+    Open();
+    Prefs::SetInt("coins", 3);
+    test::RunFrames(1);
+    const fs::path alone = Paths::Data() / "alone.db";
+    const auto saveAloneHolds = [&] {
+        Files::Remove(alone);
+        fs::copy_file(save, alone);
+        const auto entries = PrefsDatabase(alone).ReadAll();
+        return entries.contains("coins") && entries.at("coins") == PrefsDatabase::Entry(std::int64_t{3});
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!saveAloneHolds() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(saveAloneHolds());
+}
+
 TEST_F(PrefsOnDisk, AStoreThatCannotBeWrittenIsReportedAndLeftAsItWas) {
     SaveCoins(7);
     const std::string saved = *Files::Read(save);
