@@ -15,8 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace zorbel::test {
@@ -122,6 +124,9 @@ int main(int argc, char** argv) {
 
     const Log::Listener listener(test::FailOnCaughtFailure);
     const int result = RUN_ALL_TESTS();
-    std::filesystem::remove_all(test::DataFolder());
+    // A save that a test left open may still be moving its journal into it, and make a file anew as the folder goes.
+    std::error_code error;
+    for (int attempt = 0; attempt < 100 && (std::filesystem::remove_all(test::DataFolder(), error), error); ++attempt)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return result;
 }

@@ -73,6 +73,16 @@ protected:
         Prefs::Close();
     }
 
+    /// The coins that the save holds by itself, without its journal, as a kill and a deleted journal leave it.
+    std::int64_t CoinsInTheSaveAlone() const {
+        const std::filesystem::path alone = Paths::Data() / "alone.db";
+        Files::Remove(alone);
+        std::filesystem::copy_file(save, alone);
+        const auto entries = PrefsDatabase(alone).ReadAll();
+        const auto found = entries.find("coins");
+        return found == entries.end() ? -1 : std::get<std::int64_t>(found->second);
+    }
+
     test::LogCapture log;
     std::vector<std::string> problems;
     const std::filesystem::path save = Paths::Data() / "save.db";
@@ -441,35 +451,26 @@ TEST_F(PrefsOnDisk, WhatWaitsForTheDiskHearsOnlyOfAWriteThatSucceeded) {
 // When the store hears of a purchase, its write is in the save itself: a kill that leaves the journal for anyone to
 // delete costs nothing of it.
 TEST_F(PrefsOnDisk, WhatWaitsForTheDiskIsInTheSaveItselfWhenItHears) {
-    namespace fs = std::filesystem;
     Open();
     Prefs::SetInt("coins", 1);
     test::RunFrames(1);
-    const fs::path alone = Paths::Data() / "alone.db";
     Prefs::SetInt("coins", 2);
-    Prefs::WhenStored([&] { fs::copy_file(save, alone); });
-    ASSERT_TRUE(test::RunUntil([&] { return Files::Exists(alone); }, 2));
-    EXPECT_EQ(PrefsDatabase(alone).ReadAll().at("coins"), PrefsDatabase::Entry(std::int64_t{2}));
+    std::optional<std::int64_t> coins;
+    Prefs::WhenStored([&] { coins = CoinsInTheSaveAlone(); });
+    ASSERT_TRUE(test::RunUntil([&] { return coins.has_value(); }, 2));
+    EXPECT_EQ(coins, 2);
 }
 
 // What the game writes reaches the save itself within seconds, also with nothing waiting for it, so that a journal lost
 // after a kill costs no more play than that.
 TEST_F(PrefsOnDisk, AWriteReachesTheSaveItselfWithinSeconds) {
-    namespace fs = std::filesystem;
     Open();
     Prefs::SetInt("coins", 3);
     test::RunFrames(1);
-    const fs::path alone = Paths::Data() / "alone.db";
-    const auto saveAloneHolds = [&] {
-        Files::Remove(alone);
-        fs::copy_file(save, alone);
-        const auto entries = PrefsDatabase(alone).ReadAll();
-        return entries.contains("coins") && entries.at("coins") == PrefsDatabase::Entry(std::int64_t{3});
-    };
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!saveAloneHolds() && std::chrono::steady_clock::now() < deadline)
+    while (CoinsInTheSaveAlone() != 3 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_TRUE(saveAloneHolds());
+    EXPECT_EQ(CoinsInTheSaveAlone(), 3);
 }
 
 TEST_F(PrefsOnDisk, AStoreThatCannotBeWrittenIsReportedAndLeftAsItWas) {
