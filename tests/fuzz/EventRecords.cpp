@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Each timed event's run record, read as its descriptor reads it: a record that reads is written and read back as
     // the same record.
     for (const EventDescriptor* event : EventTable::All())
-        if (const std::optional<std::string> written = event->rewriteRecord(text))
+        if (const std::optional<std::string> written = event->rewriteRecord ? event->rewriteRecord(text) : std::nullopt)
             if (event->rewriteRecord(*written) != written)
                 std::abort();
     fuzzing::ReadRecord<QelQuest>(text, [](QelQuest& quest) {

@@ -137,8 +137,10 @@ const StoredRecord OWN_RECORDS[] = {
 /// The records of the table, and the run record of each timed event, in its sound form.
 std::vector<StoredRecord> AllRecords() {
     std::vector<StoredRecord> records(std::begin(OWN_RECORDS), std::end(OWN_RECORDS));
+    // One without its record is named by the test of the event table.
     for (const EventDescriptor* event : EventTable::All())
-        records.push_back({event->storedKey, event->soundRecord});
+        if (event->storedKey && event->soundRecord)
+            records.push_back({event->storedKey, event->soundRecord});
     return records;
 }
 

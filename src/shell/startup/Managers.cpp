@@ -64,6 +64,8 @@
 #include "village/race/MultiplayerRaceManager.h"
 #include "village/tourney/NewTourneyManager.h"
 
+#include <set>
+
 namespace zorbel::Managers {
 namespace {
 
@@ -72,10 +74,14 @@ void Create() {
     (QelLog::Dbg(Manager::Instance()->Owner().name), ...);
 }
 
+/// The batches that have made their timed events' managers.
+std::set<int> eventBatchesMade;
+
 /// The batch `index` of `BATCHES`: its own managers, with the managers of the timed events of that batch at their
 /// places among them.
 template <int index, class... Manager>
 void CreateWithEvents() {
+    eventBatchesMade.insert(index);
     static constexpr void (*own[])() = {Create<Manager>...};
     static const auto events = EventTable::InPlaces(
         [](const EventDescriptor& event) { return event.createManager && event.batch.batch == index; },
@@ -129,6 +135,10 @@ Routine CreateTheRest() {
         batch();
         co_await NextFrame();
     }
+    for (const EventDescriptor* event : EventTable::All())
+        if (event->createManager && !eventBatchesMade.contains(event->batch.batch))
+            QelLog::Error("The timed event {} is made in the loader's batch {}, which makes no timed events",
+                          event->name, event->batch.batch);
 }
 
 } // namespace zorbel::Managers
