@@ -172,6 +172,31 @@ TEST(Log, StopsGrowingAtItsBound) {
     EXPECT_LE(size, (4u << 20) + 2 * line.size());
 }
 
+// A write that a full disk refuses says so by name, whichever way the file is written, and succeeds once there is room.
+TEST(Files, AFullDiskIsToldByName) {
+    const test::SmallDisk disk(test::DataFolder() / "disk", 64);
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "no disk of its own can be mounted here";
+    const auto file = disk.Folder() / "services/app-store.json";
+    const std::string record(8 << 10, 'x');
+    ASSERT_TRUE(Files::Write(file, "{}"));
+    disk.Fill();
+    const std::pair<const char*, std::function<bool()>> ways[] = {
+        {"written", [&] { return Files::Write(file, record); }},
+        {"written durably", [&] { return Files::WriteDurably(file, record); }},
+        {"added to", [&] { return Files::Append(disk.Folder() / "reports/events.jsonl", record); }},
+        {"made anew", [&] { return Files::NewFile(disk.Folder() / "new.log").Add(record) == record.size(); }},
+    };
+    for (const auto& [way, write] : ways) {
+        EXPECT_FALSE(write()) << way;
+        EXPECT_EQ(Files::LastFailure(), "the disk is full") << way;
+    }
+    EXPECT_EQ(Files::Read(file), "{}");
+    disk.Free();
+    EXPECT_TRUE(Files::WriteDurably(file, record));
+    EXPECT_EQ(Files::Read(file), record);
+}
+
 // On a disk that fills up, the lines that did not fit wait, a bounded number of them, and are written in their order
 // once there is room again.
 TEST(Log, KeepsWhatAFullDiskCouldNotTakeUntilThereIsRoom) {
