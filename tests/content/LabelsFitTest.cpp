@@ -11,8 +11,11 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Alignment.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
+#include "play/menus/NewContinueUI.h"
 #include "support/Harness.h"
 
 #include <fmt/format.h>
@@ -59,6 +62,15 @@ protected:
         return texts;
     }
 
+    /// Whether the label is the caption of one of the kit's buttons with room for one line of its letters: a text that
+    /// wraps there falls out of the button's face, or shrinks to a size that reads as a mistake.
+    static bool IsOneLineCaption(Label& label) {
+        const auto button = label.Owner().Parent();
+        const auto face = button ? button->GetComponent<Image>() : nullptr;
+        return face && face->sprite && face->sprite.Name().starts_with("button_") && button->GetComponent<Button>() &&
+               label.wrap && label.margin.Inside(label.LocalRect()).height < 2 * label.size;
+    }
+
     void Check(const std::string& where, SceneObject& root) {
         for (const auto& label : root.GetComponentsInChildren<Label>(Search::All)) {
             std::vector<std::string> texts = RowTexts(label->Owner());
@@ -78,6 +90,9 @@ protected:
                 else if (size + 0.01f < smallest)
                     faults.push_back(fmt::format("{} {}: \"{}\" is shrunk from {:.0f} to {:.0f}", where,
                                                  label->Owner().Path(), text, label->size, size));
+                else if (IsOneLineCaption(*label) && label->TextSize().y > 1.5f * size)
+                    faults.push_back(fmt::format("{} {}: \"{}\" wraps onto a second line of its button", where,
+                                                 label->Owner().Path(), text));
             }
             label->text = shown;
         }
@@ -152,6 +167,17 @@ TEST_P(LabelsFit, InEveryTemplate) {
     const auto area = canvas->FindBelow("SafeArea");
     RunFrames(1);
     ForEachTemplateCopy(area, [&](const std::string& bundle, const std::string& path, SceneObject& copy) {
+        // The offer to play on, with the caption and the price that its code sets: the endless mode's shows its price
+        // alone.
+        if (const auto offer = copy.GetComponentInChildren<NewContinueUI>(Search::All)) {
+            for (SceneObject* at = &offer->Owner(); at; at = at->Parent().Get())
+                at->SetActive(true);
+            if (path.starts_with("Endless/"))
+                offer->SetUIForNeverland(TextStrings::Get(TextId::ID_NEVERLAND_CONTINUE_TITLE_2),
+                                         TextStrings::Get(TextId::ID_NEVERLAND_CONTINUE), 40);
+            else
+                offer->ShowBubbleInfo(40);
+        }
         Check(bundle + ":" + path, copy);
     });
     EXPECT_TRUE(faults.empty()) << faults.size() << " labels do not fit:\n"

@@ -1,6 +1,9 @@
 #include "content/common/ContentStep.h"
+#include "foundation/ui/canvas/FrostOverlay.h"
 #include "foundation/ui/tweens/PlaneTweener.h"
 #include "foundation/ui/widgets/ProgressBar_Controller.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/Skeleton.h"
 #include "platform/assets/Content.h"
 #include "platform/assets/Resources.h"
 #include "platform/render/Camera.h"
@@ -14,18 +17,22 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/UiSnapshot.h"
 #include "rewards/multiplier/RewardMultiplier.h"
 #include "rewards/multiplier/RewardMultiplierMeter.h"
 #include "shell/map/scroll/PanelButton.h"
 #include "shell/map/scroll/ScrollButtonGroup.h"
 #include "store/packs/PackTheme.h"
 #include "support/Harness.h"
+#include "village/raid/VSScreen.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
+#include <optional>
 
 namespace zorbel::test {
 namespace {
@@ -171,12 +178,21 @@ constexpr std::string_view SKIPPED_SCENES[] = {"Loader", "index"};
 constexpr float EDGE_MARGIN = 6;
 
 /// An object's rectangle in the space of the root canvas above it, in units of the reference.
-Rect OnCanvas(const SceneObject& object, const SceneObject& canvas) {
+/// A rectangle of the object's own coordinates in the space of the canvas: around all four corners, as it may be
+/// turned.
+Rect OnCanvas(const SceneObject& object, const SceneObject& canvas, const Rect& own) {
     const Mat4 matrix = glm::inverse(canvas.WorldMatrix()) * object.WorldMatrix();
-    const Rect own = object.Rect()->LocalRect();
-    const Vec2 a(matrix * Vec4(own.Min(), 0, 1));
-    const Vec2 b(matrix * Vec4(own.Max(), 0, 1));
-    return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+    Vec2 low(std::numeric_limits<float>::max()), high = -low;
+    for (const Vec2& corner : {own.Min(), own.Max(), Vec2(own.Min().x, own.Max().y), Vec2(own.Max().x, own.Min().y)}) {
+        const Vec2 at(matrix * Vec4(corner, 0, 1));
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+    }
+    return Rect::FromCorners(low, high);
+}
+
+Rect OnCanvas(const SceneObject& object, const SceneObject& canvas) {
+    return OnCanvas(object, canvas, object.Rect()->LocalRect());
 }
 
 /// Whether the shape lies within the room, less a margin, along one axis or both.
@@ -201,6 +217,17 @@ bool IsBadge(const SceneObject& object) {
 
 bool IsBadgeOrPill(const SceneObject& object) {
     return IsBadge(object) || SpriteOf(object) == "pill";
+}
+
+/// A pointing hand that its screen places, in a list or on a pop-up, is drawn whole. A lesson's hand is placed by the
+/// lesson, over what it points at where the screen's shape puts that, and is not looked at here.
+bool IsHand(const SceneObject& object) {
+    if (SpriteOf(object) != "pointing_hand")
+        return false;
+    for (const SceneObject* at = object.Parent().Get(); at; at = at->Parent().Get())
+        if (at->GetComponent<ScrollView>() || (at->name == "Panel" && at->Find("Frame")))
+            return true;
+    return false;
 }
 
 /// What lies in a list scrolls in and out of its view, and is only held within its sides.
@@ -372,7 +399,8 @@ TEST(Content, TheWagersIntroductionLeavesNoEmptyRoom) {
 }
 
 /// Lays out every template and scene at one shape of screen, and collects the badges, timers and counters that leave
-/// their card or the screen, and the badges of the map's bottom bar that lie on a tab's icon.
+/// their card or the screen, the pointing hands that the screen's edge cuts, and the badges of the map's bottom bar
+/// that lie on a tab's icon.
 class BadgesStayInPlace : public testing::TestWithParam<std::pair<int, int>> {
 protected:
     void SetUp() override {
@@ -386,7 +414,7 @@ protected:
     void CheckBadges(const std::string& where, SceneObject& root, const SceneObject& canvas) {
         std::vector<Ref<SceneObject>> badges;
         for (const auto& rect : root.GetComponentsInChildren<RectTransform>(Search::All))
-            if (IsBadgeOrPill(rect->Owner()))
+            if (IsBadgeOrPill(rect->Owner()) || IsHand(rect->Owner()))
                 badges.emplace_back(rect->Owner());
         for (const auto& badge : badges) {
             if (!badge)
@@ -399,7 +427,7 @@ protected:
             const bool acrossOnly = Scrolls(*badge);
             // A badge sits on its card's corner, its middle on the card; a timer or a counter lies on it.
             const Rect held = IsBadge(*badge) ? Rect{shape.Center().x, shape.Center().y, 0, 0} : shape;
-            if (const SceneObject* card = CardOf(*badge);
+            if (const SceneObject* card = IsHand(*badge) ? nullptr : CardOf(*badge);
                 card && !Holds(OnCanvas(*card, canvas), held, -REACH, acrossOnly))
                 faults.push_back(fmt::format("{} {} leaves its card {}: {} against {}", where, badge->Path(),
                                              card->Path(), Corners(shape), Corners(OnCanvas(*card, canvas))));
@@ -460,6 +488,61 @@ TEST_P(BadgesStayInPlace, InEveryTemplate) {
     });
     EXPECT_GT(looked, 300);
     EXPECT_TRUE(NoFaults(faults, "badges, timers and counters are out of place"));
+}
+
+/// A pop-up shows its whole figure on the screen at every shape: its frame, what stands over its edge and the penguin
+/// that looks over its top. Where the screen is short the panel is scaled down to the room, so that its edge cuts none.
+TEST_P(BadgesStayInPlace, EveryPopupsWholeFigureLiesOnTheScreen) {
+    const LogCapture log;
+    const auto canvas = Spawn("use: ScreenCanvas");
+    const auto area = canvas->FindBelow("SafeArea");
+    RunFrames(1);
+    int panels = 0;
+    ForEachTemplateCopy(area, [&](const std::string& bundle, const std::string& path, SceneObject& copy) {
+        copy.SetActive(true);
+        std::vector<Ref<SceneObject>> found;
+        for (const auto& rect : copy.GetComponentsInChildren<RectTransform>())
+            if (rect->Owner().name == "Panel" && rect->Owner().Find("Frame"))
+                found.emplace_back(rect->Owner());
+        if (found.empty())
+            return;
+        // Frames for the figure to take its pose, and for the panel to be fitted to it.
+        RunFrames(2);
+        Layout::Rebuild(copy);
+        // One that closes by itself at once, as the coin bonanza's does with no bonanza running, is in its tween.
+        if (copy.LocalScale() != Vec3(1))
+            return;
+        const Rect screen = OnCanvas(*canvas, *canvas);
+        for (const auto& panel : found) {
+            ++panels;
+            for (const auto& part : panel->Children()) {
+                if (!part->IsActive())
+                    continue;
+                std::optional<Rect> shape;
+                if (part->Rect() && part->Rect()->Size().x > 0 && part->Rect()->Size().y > 0)
+                    shape = OnCanvas(*part, *canvas);
+                if (const auto figure = part->GetComponent<Skeleton>()) {
+                    // The figure as it stands, and every pose that its animation takes it to.
+                    const Rect now = figure->PoseBounds(), moves = figure->MotionBounds();
+                    ASSERT_GT(now.width, 0) << bundle << ":" << path << " " << part->Path() << " has no pose";
+                    const Rect pose = moves.width > 0 ? Rect::FromCorners(glm::min(now.Min(), moves.Min()),
+                                                                          glm::max(now.Max(), moves.Max()))
+                                                      : now;
+                    const Rect drawn = OnCanvas(*part, *canvas, pose);
+                    shape = shape ? Rect::FromCorners(glm::min(shape->Min(), drawn.Min()),
+                                                      glm::max(shape->Max(), drawn.Max()))
+                                  : drawn;
+                }
+                if (shape && !Holds(screen, *shape, 0))
+                    faults.push_back(fmt::format("{}:{} {} {} is cut by the screen's edge {}; the panel is at {:.0f} "
+                                                 "scaled by {:.2f}",
+                                                 bundle, path, part->Path(), Corners(*shape), Corners(screen),
+                                                 panel->LocalPosition().y, panel->LocalScale().y));
+            }
+        }
+    });
+    EXPECT_GT(panels, 50);
+    EXPECT_TRUE(NoFaults(faults, "parts of pop-ups are cut by the screen's edge"));
 }
 
 /// The map's scene adds the badge of what comes next to its bottom bar.
@@ -598,6 +681,92 @@ TEST_P(LaidOutScreens, TheOtherGamesStripStandsClearOfTheNotices) {
     const Rect strip = OnCanvas(*promo->Find("Footer"), *canvas), place = OnCanvas(*notice, *toasts);
     EXPECT_FALSE(strip.Overlaps(place)) << Corners(strip) << " against " << Corners(place);
     Destroy(hosts);
+}
+
+/// Where an object is drawn among all that shows, back to front: the first surface of it or below it.
+std::optional<std::size_t> DrawnAt(const UiSnapshot& snapshot, const SceneObject& object) {
+    const auto& surfaces = snapshot.Surfaces();
+    for (std::size_t i = 0; i < surfaces.size(); ++i)
+        if (surfaces[i].alpha > 0 && surfaces[i].object->IsInside(object))
+            return i;
+    return std::nullopt;
+}
+
+/// Whether anything of the object shows after the given place.
+bool DrawnAfter(const UiSnapshot& snapshot, const SceneObject& object, std::size_t place) {
+    const auto& surfaces = snapshot.Surfaces();
+    for (std::size_t i = place + 1; i < surfaces.size(); ++i)
+        if (surfaces[i].alpha > 0 && surfaces[i].object->IsInside(object))
+            return true;
+    return false;
+}
+
+/// A pop-up that opens in a page of the map dims the map's bars with the rest under its frost, and they take no taps:
+/// else the tabs stay bright and look tappable around a dimmed page.
+TEST_P(LaidOutScreens, APopupInAPageOfTheMapShadesTheMapsBars) {
+    const LogCapture log;
+    const struct {
+        const char *bundle, *path, *holder;
+    } popups[] = {
+        {"raid", "RaidPurchase", "Village/PopUps"},
+        {"raid", "BuildPopUp", "Village/PopUps"},
+        {"raid", "RaidInfo", "Village/PopUps"},
+        {"popups", "TourneyWelcomePopUp", "TourneyPage/PopUps"},
+        // The tourney's flag chooser is moved from its holder to the page itself.
+        {"settings", "FlagChangePopup", "Pages/Strip/TourneyPage"},
+        {"", "Versus", "Village/Versus"},
+    };
+    for (const auto& [bundle, path, holder] : popups) {
+        const auto hud = Laid("resources", "Map/Hud");
+        RunSeconds(0.5);
+        const auto parent = hud->FindBelow(holder);
+        ASSERT_TRUE(parent) << holder;
+        Ref<SceneObject> shown;
+        if (*bundle) {
+            shown = Instantiate(AssetBundle::Open(bundle)->LoadTemplate(path), parent);
+            shown->SetActive(true);
+            RunFrames(1);
+            shown->GetComponentInChildren<PlaneTweener>(Search::All)->Show();
+        } else {
+            const auto versus = parent->GetComponent<VSScreen>();
+            ASSERT_TRUE(versus);
+            versus->Show();
+            shown = versus->animator->Owner();
+        }
+        RunSeconds(1.5);
+        const UiSnapshot snapshot;
+        const auto frost = DrawnAt(snapshot, FrostOverlay::Instance()->Owner());
+        ASSERT_TRUE(frost) << path << ": no frost shows";
+        for (const char* bar : {"SafeArea/BottomBar", "SafeArea/TopBar"})
+            EXPECT_FALSE(DrawnAfter(snapshot, *hud->Find(bar), *frost)) << path << ": " << bar << " is left bright";
+        EXPECT_TRUE(DrawnAfter(snapshot, *shown, *frost)) << path << " is under its own frost";
+        FrostOverlay::Instance()->ResetFrostOverlay();
+        DestroyNow(hud);
+        RunFrames(1);
+    }
+}
+
+/// Beside the pop-up of a timed event the map asks how the player likes the event: its faces stand over the event's
+/// frost, bright and tappable, since the pop-up is not in a page that the map draws more over.
+TEST_P(LaidOutScreens, TheRatingBesideAnEventsPopupStaysOverItsFrost) {
+    const LogCapture log;
+    const auto popups = Laid("resources", "Map/AutoPopups");
+    const auto progress = Instantiate(AssetBundle::Open("buildoclock")->LoadTemplate("BuildOClockUI"),
+                                      popups->FindBelow("SafeArea/BuildOClock"));
+    progress->SetActive(true);
+    RunFrames(1);
+    const auto window = progress->Find("Progress");
+    ASSERT_TRUE(window);
+    window->SetActive(true);
+    window->GetComponent<PlaneTweener>()->Show();
+    const auto rating = popups->FindBelow("SafeArea/Rating");
+    rating->SetActive(true);
+    RunSeconds(1.5);
+    const UiSnapshot snapshot;
+    const auto frost = DrawnAt(snapshot, FrostOverlay::Instance()->Owner());
+    ASSERT_TRUE(frost);
+    EXPECT_TRUE(DrawnAfter(snapshot, *rating->Find("Faces"), *frost));
+    FrostOverlay::Instance()->ResetFrostOverlay();
 }
 
 INSTANTIATE_TEST_SUITE_P(, LaidOutScreens, testing::ValuesIn(SHAPES),

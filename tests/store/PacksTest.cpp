@@ -6,6 +6,8 @@
 #include "platform/core/Clock.h"
 #include "platform/net/Network.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "shell/assets/PopUpAssetLoader.h"
 #include "store/billing/BillingManager.h"
@@ -13,15 +15,77 @@
 #include "store/packs/QelPackDialogUI.h"
 #include "store/packs/StarterPackUI.h"
 #include "store/packs/WelcomePackManager.h"
+#include "support/Game.h"
 #include "support/GameData.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace zorbel::test {
 namespace {
 
 using Types = WelcomePackManager::WelcomePackTypes;
+
+/// A sale that the game opens, how the player's game stands, and the pop-up it shows.
+struct Offer {
+    const char *setUp, *sale, *opened;
+    /// The products whose store prices it shows.
+    std::vector<const char*> prices;
+};
+
+const Offer OFFERS[] = {
+    {"pref MaxUnlockedLevel 40 \n pref WelcomePackManagerLastSeenPack 0",
+     "welcome-pack",
+     "ZiruvoPack",
+     {BillingManager::Ids::WELCOME_PACK}},
+    {"pref MaxUnlockedLevel 40 \n pref WelcomePackManagerLastSeenPack 1",
+     "welcome-pack",
+     "DavedPack",
+     {BillingManager::Ids::WELCOME_PACK}},
+    {"pref MaxUnlockedLevel 40 \n pref WelcomePackManagerLastSeenPack 2",
+     "welcome-pack",
+     "MegaPack",
+     {BillingManager::Ids::WELCOME_PACK}},
+    {"pref MaxUnlockedLevel 40 \n pref WelcomePackManagerLastSeenPack 3",
+     "welcome-pack",
+     "SuperPack",
+     {BillingManager::Ids::WELCOME_PACK}},
+    {"pref MaxUnlockedLevel 20", "welcome-pack", "QelDialogPackUIPopUp", {BillingManager::Ids::WELCOME_PACK}},
+    {"pref MaxUnlockedLevel 40 \n pref GoldPiggyBankManager.PiggyBankModel \"{\\\"Coins\\\":130,\\\"MaxCoin\\\":250}\"",
+     "piggy-deal",
+     "PiggyBankDeal",
+     {BillingManager::Ids::PIGGY_BANK, BillingManager::Ids::PIGGY_BANK_DEAL}},
+};
+
+class PacksAsOpened : public testing::TestWithParam<Offer> {};
+
+/// A pack opened as the game opens it shows its prices: its buttons' captions and the price that it strikes out are
+/// filled, in the pack of each theme from level 26, on the pack dialog below it, and in the piggy bank's deal.
+TEST_P(PacksAsOpened, ShowEveryPrice) {
+    const auto& [setUp, sale, opened, prices] = GetParam();
+    Game game;
+    game.Run(std::string("pref FirstTimeOpenApp 1 \n greeters off \n ") + setUp +
+             " \n start \n wait-for Buttons/Play \n wait 1 \n tap Buttons/Play \n wait 10 \n offer " + sale +
+             " \n wait 1.5");
+    const auto popup = SceneObject::FindInScenes(opened);
+    ASSERT_TRUE(popup) << opened;
+    std::vector<std::string> texts;
+    for (const auto& label : popup->GetComponentsInChildren<Label>()) {
+        texts.push_back(label->PlainText());
+        EXPECT_FALSE(texts.back().empty()) << label->Owner().Path() << " is empty";
+    }
+    for (const char* product : prices) {
+        const std::string price = BillingManager::GetPrice(product);
+        ASSERT_FALSE(price.empty()) << product;
+        EXPECT_NE(std::ranges::find(texts, price), texts.end()) << product << "'s " << price << " is not shown";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, PacksAsOpened, testing::ValuesIn(OFFERS),
+                         [](const auto& info) { return std::string(info.param.opened); });
 
 TEST(WelcomePacks, TakeTurnsOnlyAfterARunInWhichThePackWasShown) {
     const auto packs = WelcomePackManager::Instance();

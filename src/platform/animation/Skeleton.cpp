@@ -148,12 +148,13 @@ std::optional<Mat4> Skeleton::BoneMatrix(std::string_view bone) {
     return Scaled(Owner().WorldMatrix(), {unit * scaleX, unit}) * state->pose.Bones()[index].matrix;
 }
 
-Rect Skeleton::PoseBounds() {
-    if (!state)
-        return {};
-    UpdatePose();
-    Vec2 min(std::numeric_limits<float>::max()), max = -min;
-    for (const RigPose::Placed& bone : state->pose.Bones()) {
+namespace {
+
+/// Around the bones of a pose, or of no size when none shows.
+Rect BoundsOf(const RigPose& pose, Rect around = {}) {
+    Vec2 min = around.width > 0 ? around.Min() : Vec2(std::numeric_limits<float>::max());
+    Vec2 max = around.width > 0 ? around.Max() : -Vec2(std::numeric_limits<float>::max());
+    for (const RigPose::Placed& bone : pose.Bones()) {
         if (!bone.visible || !bone.sprite)
             continue;
         for (Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)}) {
@@ -163,6 +164,30 @@ Rect Skeleton::PoseBounds() {
         }
     }
     return min.x <= max.x ? Rect::FromCorners(min, max) : Rect{};
+}
+
+} // namespace
+
+Rect Skeleton::PoseBounds() {
+    if (!state)
+        return {};
+    UpdatePose();
+    return BoundsOf(state->pose);
+}
+
+Rect Skeleton::MotionBounds() const {
+    if (!state || !state->playhead.clip)
+        return {};
+    constexpr int SAMPLES = 30;
+    RigPose pose = state->pose;
+    // The set-up pose too, from which the animation blends in as it begins.
+    pose.Update(nullptr, 0, 1);
+    Rect bounds = BoundsOf(pose);
+    for (int sample = 0; sample <= SAMPLES; ++sample) {
+        pose.Update(state->playhead.clip, static_cast<float>(sample) / SAMPLES, 1);
+        bounds = BoundsOf(pose, bounds);
+    }
+    return bounds;
 }
 
 void Skeleton::Draw(DrawList& list, const Mat4& matrix, Color tint) {

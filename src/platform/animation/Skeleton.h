@@ -82,6 +82,9 @@ public:
     std::optional<Mat4> BoneMatrix(std::string_view bone);
     /// Around the present pose, in art units from the root.
     Rect PoseBounds();
+    /// Around the set-up pose and every pose of the animation that it plays, sampled over one round of it: the room
+    /// that the figure takes as it moves. The present pose is left as it is.
+    Rect MotionBounds() const;
     /// `matrix` leads from art units to the world.
     void Draw(DrawList& list, const Mat4& matrix, Color tint);
 

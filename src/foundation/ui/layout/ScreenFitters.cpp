@@ -98,7 +98,7 @@ Rect FitToRoom::Figure() {
         if (part->Rect() && part->Rect()->Size().x > 0 && part->Rect()->Size().y > 0)
             include(*part, part->Rect()->LocalRect());
         if (const auto skeleton = part->GetComponent<Skeleton>(); skeleton && skeleton->IsEnabled()) {
-            const Rect pose = skeleton->PoseBounds();
+            const Rect pose = skeleton->MotionBounds();
             if (pose.width > 0)
                 include(*part, pose);
             else
@@ -116,7 +116,8 @@ void FitToRoom::OnFrame() {
     const Rect room = parent->Rect()->LocalRect();
     if (size == fittedSize && room.Size() == fittedRoom)
         return;
-    // The figure is measured once for each size of panel, so that an animation's pose does not rock the scale.
+    // The figure is measured once for each size of panel, with the room its animation takes, so that the animation
+    // does not rock the scale.
     if (size != fittedSize)
         figure = Figure();
     // A figure that has no pose yet is measured again in the next frame.

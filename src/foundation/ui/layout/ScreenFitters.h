@@ -82,13 +82,14 @@ private:
 
 /// Scales a pop-up's panel down, never up, until all that it shows fits the room of its parent less a margin: its
 /// frame, what stands over its edge such as its ribbon and close button, and the figure that looks over its top. Where
-/// the figure still reaches out of the room, the panel moves in by as much, and no further.
+/// the figure still reaches out of the room, the panel moves in by as much, and no further. A figure is measured with
+/// all the room that its animation takes.
 class FitToRoom : public Component {
 public:
     float margin = 24;
     FIELDS(margin)
 
-    /// What the panel shows, in its own units before it is scaled. A figure that has no pose yet is left out.
+    /// What the panel shows, in its own units before it is scaled. A figure that has no animation yet is left out.
     Rect Figure();
 
 private:
