@@ -97,7 +97,7 @@ struct Damage {
     const char* saveKey = nullptr;
     Kept kept = {};
     /// What stands at the file's place in place of a file.
-    enum { File, Directory, LinkOutside, DanglingLink, Pipe, FolderLinkOutside } place = File;
+    enum { File, Directory, LinkOutside, DanglingLink, Pipe, FolderLinkOutside, HardLinkOutside } place = File;
 };
 
 std::string Half(const std::optional<std::string>& sound) {
@@ -126,6 +126,8 @@ const Damage DAMAGES[] = {
     {"DanglingLink", nullptr, nullptr, {}, Damage::DanglingLink},
     // Read or written, a pipe would keep the game waiting for its other end.
     {"Pipe", nullptr, nullptr, {}, Damage::Pipe},
+    // The file, as sound as it was, is also a name of a file outside, which a write through it would change.
+    {"HardLinkOutside", nullptr, nullptr, {}, Damage::HardLinkOutside},
     // The file's folder is moved outside, and a link to it left in its place.
     {"FolderLinkOutside", nullptr, nullptr, {}, Damage::FolderLinkOutside},
 };
@@ -213,6 +215,12 @@ void LayOutDamaged(const Row& row, const fs::path& sound, const fs::path& rowFol
         PrefsDatabase::Create(damaged, entries);
     } else if (damage.place == Damage::File) {
         Files::Write(damaged, damage.make(soundText));
+    } else if (damage.place == Damage::HardLinkOutside) {
+        const fs::path linked = rowFolder / ("linked-" + damaged.filename().string());
+        if (!soundText)
+            Files::Write(damaged, "not the game's");
+        fs::rename(damaged, linked);
+        fs::create_hard_link(linked, damaged);
     } else if (damage.place == Damage::FolderLinkOutside) {
         const fs::path moved = rowFolder / ("moved-" + damaged.parent_path().filename().string());
         fs::rename(damaged.parent_path(), moved);
@@ -287,7 +295,8 @@ TEST(DamagedFolder, EachFileDamagedEachWayCostsOnlyWhatItHeld) {
             // The game may stop on a folder or a link where a file should be, naming its folder. A pipe is damage
             // like any other, as is whatever stands where a journal of the save, a report or the log would be.
             const bool mayStop = row.damage->place != Damage::File && row.damage->place != Damage::Pipe &&
-                                 row.file->kind != Report && row.file->kind != GameLog;
+                                 row.damage->place != Damage::HardLinkOutside && row.file->kind != Report &&
+                                 row.file->kind != GameLog;
             lives.emplace_back(&row, std::make_unique<GameLife>(rowFolder / "data", START, check,
                                                                 GameLife::Options{.mayStop = mayStop}));
         }
@@ -301,7 +310,8 @@ TEST(DamagedFolder, EachFileDamagedEachWayCostsOnlyWhatItHeld) {
             const std::string log = Files::Read(rowFolder / "data/zorbel.log").value_or("");
             const std::string_view file = row.file->path, way = row.damage->name;
             if (file == "save.db" && !row.damage->saveKey &&
-                (row.damage->place == Damage::File || row.damage->place == Damage::Pipe))
+                (row.damage->place == Damage::File || row.damage->place == Damage::Pipe ||
+                 row.damage->place == Damage::HardLinkOutside))
                 EXPECT_THAT(log, testing::HasSubstr("save-damaged-1.db"));
             if (file == "settings.json" && row.damage->place == Damage::File && way != "WrongTypes")
                 EXPECT_THAT(log, testing::HasSubstr("settings.json is broken"));
