@@ -444,6 +444,15 @@ TEST_F(Popups, AToastKeepsClearOfTheControlWhoseTapBroughtIt) {
     EXPECT_GT(clear.Min().y, control.Max().y);
     EXPECT_LT(clear.Min().y, control.Max().y + 60) << "just above the control";
     EXPECT_EQ(shownAfterTapping(screen->Find("Behind"), "usual again"), usual);
+
+    // A control high up whose message would stand over the button below stands it just above that control instead.
+    const auto high = Spawn("use: BlueButton\nanchor: bottom\nat: [0, 1200]", screen);
+    high->GetComponent<QelButtonInteractable>()->AddOnClick(nullptr, [&] { toast->Show(text, 1); });
+    const Rect highControl = UiEvents::ScreenRect(*high);
+    const Rect over = shownAfterTapping(high, "over the other");
+    EXPECT_FALSE(over.Overlaps(control));
+    EXPECT_GT(over.Min().y, highControl.Max().y);
+    EXPECT_LT(over.Min().y, highControl.Max().y + 60) << "just above the control";
 }
 
 TEST_F(Popups, TheInternetWarningSaysOneOfItsTwoTextsAndEitherButtonClosesIt) {

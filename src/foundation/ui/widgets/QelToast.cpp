@@ -6,6 +6,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scenes.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Pointer.h"
@@ -19,6 +20,23 @@ namespace {
 constexpr float POLL_SECONDS = 0.25f;
 /// How far, in units of the reference, a message keeps from the control whose tap brought it.
 constexpr float CLEARANCE = 24;
+
+/// A backdrop, a list or a page that was touched is no control to keep clear of.
+bool IsControlSized(const Rect& box, const Rect& screen) {
+    return box.width > 0 && box.height > 0 && box.height <= screen.height / 3;
+}
+
+/// Whether a button that answers a tap lies under the message where it stands.
+bool CoversAControl(const Rect& own, const Rect& screen) {
+    for (const Ref<Button>& button : SceneObject::FindComponents<Button>()) {
+        if (!button->Responds())
+            continue;
+        const Rect box = UiEvents::ScreenRect(button->Owner());
+        if (IsControlSized(box, screen) && box.Overlaps(own))
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 void QelToast::ShowQel(const std::string& text, float time) {
@@ -80,13 +98,13 @@ void QelToast::Place(const std::optional<Rect>& tapped) {
     if (!usualPlace)
         usualPlace = rect->AnchoredPosition();
     rect->SetAnchoredPosition(*usualPlace);
-    // A backdrop, a list or a page that was touched is no control to keep clear of.
     const Rect screen = UiEvents::ScreenRect(*panel.Parent());
-    if (!tapped || tapped->width <= 0 || tapped->height <= 0 || tapped->height > screen.height / 3)
+    if (!tapped || !IsControlSized(*tapped, screen))
         return;
     Layout::Rebuild(panel);
+    // Nor does it hide another of the screen's buttons, such as a pop-up's Play below the boost that was tapped.
     const Rect own = UiEvents::ScreenRect(panel);
-    if (!own.Overlaps(*tapped))
+    if (!own.Overlaps(*tapped) && !CoversAControl(own, screen))
         return;
     rect->SetAnchoredPosition(*usualPlace +
                               Vec2(0, (tapped->Max().y - own.Min().y) / canvas->ScaleFactor() + CLEARANCE));
