@@ -53,6 +53,22 @@ msgstr "Jouer")");
                 ThrowsMessage<std::runtime_error>(StartsWith("line 2")));
 }
 
+TEST(TextStep, NamesTheTextsThatWaitForTheirTranslationAndShowsTheirEnglish) {
+    const Catalogue catalogue = ParseCatalogue(R"(
+# waits for its translation
+#. A note
+msgctxt "ID_DAY"
+msgid "Day {0}"
+msgstr "Day {0}")");
+    ASSERT_EQ(catalogue.size(), 1u);
+    EXPECT_TRUE(catalogue[0].waitsForTranslation);
+    TableCompiler compiler = OneRowTable();
+    compiler.AddColumn("FR", catalogue);
+    EXPECT_THAT(compiler.Problems(), IsEmpty());
+    EXPECT_THAT(compiler.Waiting(), ElementsAre("FR ID_DAY"));
+    EXPECT_EQ(compiler.Table(), "ID_DAY\tDay {0}\tDay {0}\n");
+}
+
 TEST(TextStep, ShapesArabicAndKeepsOtherLanguagesAsWritten) {
     TableCompiler compiler = OneRowTable();
     compiler.AddColumn("AR", {{"ID_DAY", "Day {0}", " سلامٌ {0} Zir "}});
@@ -80,6 +96,8 @@ TEST(TextStep, RefusesAFaultyCatalogueNamingLanguageAndRow) {
         {{{"ID_DAY", "Day {0}", "Jour\n{0}"}}, "line break"},
         {{{"ID_DAY", "Day {0}", "Jour<br>{0}"}}, "right-to-left"},
         {{{"ID_DAY", "Day {0}", "☃ {0}"}}, "U+2603"},
+        {{{.row = "ID_DAY", .english = "Day {0}", .translation = "Jour {0}", .waitsForTranslation = true}},
+         "still marked as waiting"},
     };
     for (const auto& [catalogue, problem] : cases) {
         TableCompiler compiler = OneRowTable();

@@ -47,6 +47,8 @@ public:
 
         if (line.starts_with("#,"))
             entry.fuzzy |= Strings::Contains(line, "fuzzy");
+        else if (line == WAITING_MARK)
+            entry.waitsForTranslation = true;
         else if (line.starts_with("#~"))
             entry = {};
         else if (continuesText && field)
@@ -106,6 +108,7 @@ private:
     }
 
     static constexpr std::size_t MAX_FORMS = 6;
+    static constexpr std::string_view WAITING_MARK = "# waits for its translation";
 
     Catalogue entries;
     std::string header;

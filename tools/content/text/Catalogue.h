@@ -17,6 +17,9 @@ struct CatalogueEntry {
     /// language's plural forms. Empty for a message without.
     std::string englishPlural;
     std::vector<std::string> forms;
+    /// Its English stands in for the translation that it waits for: the comment "# waits for its translation" above
+    /// it, which scripts/add-text writes and the translator takes away.
+    bool waitsForTranslation = false;
 };
 
 using Catalogue = std::vector<CatalogueEntry>;

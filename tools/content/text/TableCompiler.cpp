@@ -136,6 +136,11 @@ std::string TableCompiler::Translation(std::string_view code, const CatalogueEnt
         Strings::Trim(entry.englishPlural) != englishPlural[row])
         Refuse(code, entry.row, fmt::format("out of step with the English, which is \"{}\"", english[row]));
 
+    if (entry.waitsForTranslation) {
+        if (Strings::Trim(entry.translation) != english[row])
+            Refuse(code, entry.row, "translated, but still marked as waiting for its translation");
+        waiting.push_back(fmt::format("{} {}", code, entry.row));
+    }
     if (englishPlural[row].empty()) {
         if (!entry.forms.empty())
             Refuse(code, entry.row, "the English has no number to take plural forms");

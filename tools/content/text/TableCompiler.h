@@ -24,6 +24,9 @@ public:
 
     /// One line each, naming the language and the row.
     const std::vector<std::string>& Problems() const { return problems; }
+    /// The texts that wait for their translation, shown in English meanwhile: one line each, naming the language and
+    /// the row.
+    const std::vector<std::string>& Waiting() const { return waiting; }
     /// A line for each row: its name and then its cells, with tabs between.
     /// A text with a number keeps its forms in one cell, with PluralRule::FORM_SEPARATOR between them.
     std::string Table() const;
@@ -49,7 +52,7 @@ private:
     /// The English of each row, and its plural where it has a number.
     std::vector<std::string> english, englishPlural;
     std::vector<std::string> plurals;
-    std::vector<std::string> problems;
+    std::vector<std::string> problems, waiting;
 };
 
 } // namespace zorbel::content

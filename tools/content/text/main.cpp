@@ -81,6 +81,9 @@ void BuildTable(const Folders& folders) {
     std::ranges::copy(compiler.Problems(), std::back_inserter(problems));
     if (!problems.empty())
         throw std::runtime_error(Strings::Join(problems, "\n"));
+    if (!compiler.Waiting().empty())
+        fmt::print("{} texts wait for their translation, shown in English meanwhile:\n{}\n", compiler.Waiting().size(),
+                   Strings::Join(compiler.Waiting(), "\n"));
     WriteFile(bundle / "text" / "table.txt", compiler.Table());
     WriteFile(bundle / "text" / "plurals.txt", compiler.Plurals());
 }
