@@ -141,6 +141,8 @@ TEST(Purchase, OnTheStoresSheetPaysOnceAndRecordsOnce) {
     // Stored with the award, and only then confirmed to the store.
     EXPECT_EQ(TransactionHistory::Load().Awarded().size(), 1u);
     EXPECT_TRUE(AppStore::Get().Holdings().empty());
+    // The store forgets the pouch, but keeps a record that it was given: a witness beside the history.
+    EXPECT_TRUE(AppStore::Get().HasFinished(billing->PastTransactions.Transactions[0].TransactionId));
 }
 
 TEST(Purchase, ThatIsCancelledHoldsTheGuardForItsFiveSeconds) {
