@@ -105,6 +105,17 @@ TEST_F(DownloadTest, APictureIsCachedAndFetchedAgainWhenStale) {
     EXPECT_EQ(requests, 2);
 }
 
+TEST_F(DownloadTest, APictureFromTheDiskCacheIsDecodedAsideAndComesInTheNextFrame) {
+    Files::Write(DownloadImage::GetPersistentFilePath(Url("picture")), Picture(20));
+    std::vector<int> widths;
+    DownloadImage::Instance()->Download(
+        Url("picture"), [&](const Texture& picture) { widths.push_back(picture.Width()); }, false);
+    EXPECT_TRUE(widths.empty());
+    test::RunFrames(1);
+    EXPECT_THAT(widths, ElementsAre(20));
+    EXPECT_EQ(requests, 0);
+}
+
 TEST_F(DownloadTest, APngIsCachedAsItCameAndAnyOtherPictureAsAPng) {
     EXPECT_THAT(Fetch("signed"), ElementsAre(32));
     EXPECT_EQ(Files::Read(DownloadImage::GetPersistentFilePath(Url("signed"))), SignedPicture());

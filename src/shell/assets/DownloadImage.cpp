@@ -4,6 +4,7 @@
 #include "foundation/storage/QelPlayerPrefs.h"
 #include "foundation/utility/Uri.h"
 #include "platform/core/Clock.h"
+#include "platform/net/Background.h"
 #include "platform/net/Http.h"
 #include "platform/render/Bitmap.h"
 #include "platform/storage/FileAge.h"
@@ -12,6 +13,8 @@
 #include "platform/storage/Prefs.h"
 
 #include <cctype>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -48,6 +51,31 @@ std::string EscapeFileName(std::string_view text) {
 /// decoding it.
 std::string AsPng(const std::string& body, const Bitmap& picture) {
     return body.starts_with(PNG_SIGNATURE) ? body : picture.EncodePng();
+}
+
+/// What the work on a picture away from the main thread brings back: its texture, none if its bytes are no picture,
+/// and, when it was asked for, what its file is to keep.
+struct Decoded {
+    Texture texture;
+    std::string file;
+};
+using DecodedSlot = std::shared_ptr<std::optional<Decoded>>;
+
+/// Reads a picture's bytes and decodes them on a thread of its own, for a large one takes a frame or several, and for
+/// a real picture makes the bytes of its file when `forFile`. The slot is filled in a later frame.
+DecodedSlot DecodeAside(std::function<std::string()> read, bool forFile) {
+    auto slot = std::make_shared<std::optional<Decoded>>();
+    RunAside([slot, read = std::move(read), forFile]() -> Action {
+        Decoded decoded;
+        const std::string bytes = read();
+        if (const auto picture = Bitmap::Decode(bytes)) {
+            decoded.texture = Texture(*picture);
+            if (forFile && DownloadImage::IsValidTex2D(decoded.texture))
+                decoded.file = AsPng(bytes, *picture);
+        }
+        return [slot, decoded = std::move(decoded)] { *slot = decoded; };
+    });
+    return slot;
 }
 
 bool IsFresh(const std::filesystem::path& file) {
@@ -101,7 +129,9 @@ void DownloadImage::Download(const std::string& url, Callback downloaded, bool m
         QelLog::Error("DownloadImageInternal- Download: url is empty");
         if (downloaded)
             downloaded({});
-    } else if (!TryReadFromCache(url, downloaded, memory)) {
+    } else if (const auto kept = memCache.find(url); kept != memCache.end()) {
+        downloaded(kept->second);
+    } else {
         StartRoutine(Fetch(url, std::move(downloaded), memory));
     }
 }
@@ -117,54 +147,69 @@ void DownloadImage::DownloadValid(const std::string& url, Callback downloaded, b
 }
 
 Routine DownloadImage::Fetch(std::string url, Callback downloaded, bool memory) {
+    bool answered = false;
+    co_await ReadFromCache(url, downloaded, memory, answered);
+    if (answered)
+        co_return;
     QelLog::Dbg("Downloading image file  at: {}", url);
     const bool queued = isDownloading;
     const double patience = Time::Real() + MAX_QUEUE_SECONDS;
     co_await While([patience] { return isDownloading && Time::Real() < patience; });
     // The request ahead may have been for the same picture.
-    if (queued && TryReadFromCache(url, downloaded, memory))
-        co_return;
+    if (queued) {
+        co_await ReadFromCache(url, downloaded, memory, answered);
+        if (answered)
+            co_return;
+    }
 
     const auto request = HttpRequest::Get(url, TIMEOUT_SECONDS);
     isDownloading = true;
     co_await Until([request] { return request->IsDone(); });
     isDownloading = false;
 
-    const auto picture = request->Succeeded() ? Bitmap::Decode(request->Body()) : std::nullopt;
-    if (!request->Succeeded() && !request->IsNetworkError())
-        QelLog::Error("{} Failed to download image: {}", WithoutQuery(url), request->Error());
-    const Texture texture = picture ? Texture(*picture) : Texture();
+    if (!request->Succeeded()) {
+        if (!request->IsNetworkError())
+            QelLog::Error("{} Failed to download image: {}", WithoutQuery(url), request->Error());
+        downloaded({});
+        co_return;
+    }
+    const DecodedSlot decoded = DecodeAside([body = request->Body()] { return body; }, true);
+    co_await Until([decoded] { return decoded->has_value(); });
+    const Texture texture = (*decoded)->texture;
     if (!IsValidTex2D(texture)) {
         downloaded({});
         co_return;
     }
     if (memory)
         AddToMemory(url, texture);
-    if (const auto file = GetPersistentFilePath(url); !Files::Write(file, AsPng(request->Body(), *picture)))
+    if (const auto file = GetPersistentFilePath(url); !Files::Write(file, (*decoded)->file))
         QelLog::Warn("Error when image caching: cannot write {}", file.string());
     downloaded(texture);
 }
 
-bool DownloadImage::TryReadFromCache(const std::string& url, const Callback& downloaded, bool memory) {
+Routine DownloadImage::ReadFromCache(std::string url, Callback downloaded, bool memory, bool& answered) {
     if (const auto kept = memCache.find(url); kept != memCache.end()) {
         downloaded(kept->second);
-        return true;
+        answered = true;
+        co_return;
     }
     const auto file = GetPersistentFilePath(url);
     if (!Files::Exists(file))
-        return false;
-    const auto picture = Bitmap::Decode(Files::Read(file).value_or(""));
-    if (!picture) {
+        co_return;
+    const bool fresh = IsFresh(file);
+    const DecodedSlot decoded = DecodeAside([file] { return Files::Read(file).value_or(""); }, false);
+    co_await Until([decoded] { return decoded->has_value(); });
+    const Texture texture = (*decoded)->texture;
+    if (!texture) {
         QelLog::Warn("Error when image caching: cannot read {}", file.string());
-        return false;
+        co_return;
     }
-    const Texture texture(*picture);
     if (!IsValidTex2D(texture))
-        return false;
+        co_return;
     if (memory)
         AddToMemory(url, texture);
     downloaded(texture);
-    return IsFresh(file);
+    answered = fresh;
 }
 
 void DownloadImage::AddToMemory(const std::string& url, const Texture& texture) {

@@ -10,7 +10,8 @@
 
 namespace zorbel {
 
-/// Fetches pictures by address, one at a time: from memory, else from the disk cache, else from the network.
+/// Fetches pictures by address, one at a time: from memory, else from the disk cache, else from the network. Pictures
+/// are decoded, and written to the cache, away from the main thread, so that only one from memory calls back at once.
 class DownloadImage : public QelSingleton<DownloadImage> {
 public:
     using Callback = std::function<void(const Texture&)>;
@@ -32,8 +33,8 @@ private:
     void OnStart() override;
 
     Routine Fetch(std::string url, Callback downloaded, bool memory);
-    /// True when the caches have answered for good.
-    bool TryReadFromCache(const std::string& url, const Callback& downloaded, bool memory);
+    /// Calls back with the copy in memory or on disk, if any, and sets `answered` when that is for good.
+    Routine ReadFromCache(std::string url, Callback downloaded, bool memory, bool& answered);
     void AddToMemory(const std::string& url, const Texture& texture);
 
     static inline bool isDownloading = false;

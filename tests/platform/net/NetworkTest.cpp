@@ -1,9 +1,13 @@
 #include "platform/net/Network.h"
+#include "platform/net/Background.h"
 #include "platform/net/Http.h"
 #include "platform/net/Sntp.h"
+#include "support/Harness.h"
 #include "support/LoopbackServer.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace zorbel {
 namespace {
@@ -86,6 +90,23 @@ TEST(Http, ServesTheFilesOfTheAppAlsoOfflineButNotTheStandInServer) {
     EXPECT_TRUE(Fetch("asset://config/RemoteConfig.doc")->Succeeded());
     EXPECT_EQ(Fetch("asset://../resources/config/RemoteConfig.doc")->Status(), 404);
     EXPECT_TRUE(Fetch("content://config/RemoteConfig.doc")->IsNetworkError());
+}
+
+TEST(RunAside, TheWorkRunsOnAThreadOfItsOwnAndItsActionComesInTheNextFrameHoweverLongItTakes) {
+    const auto main = std::this_thread::get_id();
+    std::vector<std::pair<std::thread::id, int>> done;
+    for (const int milliseconds : {0, 200}) {
+        RunAside([&done, milliseconds]() -> Action {
+            std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+            return
+                [&done, worker = std::this_thread::get_id(), milliseconds] { done.emplace_back(worker, milliseconds); };
+        });
+        EXPECT_EQ(done.size(), milliseconds == 0 ? 0u : 1u) << "the action waits for the next frame";
+        test::RunFrames(1);
+        ASSERT_EQ(done.size(), milliseconds == 0 ? 1u : 2u);
+        EXPECT_NE(done.back().first, main);
+        EXPECT_EQ(done.back().second, milliseconds);
+    }
 }
 
 } // namespace zorbel
