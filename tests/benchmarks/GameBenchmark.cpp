@@ -32,6 +32,7 @@
 #include "shell/map/LevelSelectController.h"
 #include "shell/map/MapUI.h"
 #include "shell/map/scroll/ScrollController.h"
+#include "store/billing/TransactionHistory.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -129,6 +130,14 @@ struct KernelCounts {
     }
 };
 
+/// The calling thread's time on a processor and waiting in the queue for one, in milliseconds: what a frame's real time
+/// holds beyond them it spent asleep, waiting on the disk, a lock or another thread.
+std::pair<double, double> ScheduledMilliseconds() {
+    double run = 0, queued = 0;
+    std::ifstream("/proc/thread-self/schedstat") >> run >> queued;
+    return {run / 1e6, queued / 1e6};
+}
+
 /// What a `FrameRecorder` does besides keeping each frame's own CPU time.
 struct Recording {
     /// Whether a frame's time includes building its draw list.
@@ -147,18 +156,25 @@ public:
     FrameRecorder& operator=(const FrameRecorder&) = delete;
 
     std::vector<double> milliseconds;
+    /// Each frame's real time, from its beginning to its end: what a frame that waits, as on the disk, also spends.
+    std::vector<double> realMilliseconds;
     FrameStats lastStats;
     /// Each frame's sections, when the slowest frames are to be listed.
     std::vector<Sections> sections;
     /// Each frame's faults and switches, counted outside its time, when they are to be kept.
     std::vector<KernelCounts> kernel;
+    /// With them, each frame's real time asleep: neither running nor waiting for a processor.
+    std::vector<double> asleepMilliseconds;
 
     static void Begin() {
         if (!active)
             return;
-        if (active->recording.countsKernel)
+        if (active->recording.countsKernel) {
             active->kernelAtStart = KernelCounts::OfThread();
+            active->scheduledAtStart = ScheduledMilliseconds();
+        }
         active->start = ThreadMilliseconds();
+        active->realStart = std::chrono::steady_clock::now();
         active->current = {{"frame", Time::FrameCount(), active->start}};
     }
     /// The moment at which the engine reached a phase's hooks.
@@ -175,8 +191,14 @@ public:
             active->lastStats = Graphics::MeasureFrame();
         const double end = ThreadMilliseconds();
         active->milliseconds.push_back(end - active->start);
-        if (active->recording.countsKernel)
+        active->realMilliseconds.push_back(MillisecondsSince(active->realStart));
+        if (active->recording.countsKernel) {
             active->kernel.push_back(KernelCounts::OfThread() - active->kernelAtStart);
+            const auto [run, queued] = ScheduledMilliseconds();
+            active->asleepMilliseconds.push_back(std::max(0.0, active->realMilliseconds.back() -
+                                                                   (run - active->scheduledAtStart.first) -
+                                                                   (queued - active->scheduledAtStart.second)));
+        }
         if (active->isBreakingDown) {
             active->current.push_back({"draw list", 0, end});
             active->sections.push_back(std::move(active->current));
@@ -188,7 +210,9 @@ private:
     Recording recording;
     bool isBreakingDown = SlowestFramesListed() > 0;
     double start = 0;
+    std::chrono::steady_clock::time_point realStart;
     KernelCounts kernelAtStart;
+    std::pair<double, double> scheduledAtStart;
     Sections current;
 };
 
@@ -209,6 +233,64 @@ FrameHook particlesHook(Phase::Particles, &FrameRecorder::Mark<Phase::Particles>
 FrameHook layoutHook(Phase::Layout, &FrameRecorder::Mark<Phase::Layout>);
 FrameHook audioHook(Phase::Audio, &FrameRecorder::Mark<Phase::Audio>);
 FrameHook endHook(Phase::Commit, &FrameRecorder::End);
+
+/// While it lives, each frame is also drawn at the end of its step, on the device's own frame buffer and finished as
+/// the window's would be, and kept with the processor time of the main thread and the real time, both from the frame's
+/// beginning to its picture finished, under the name of the stage that it belongs to.
+class DrawnFrameRecorder {
+public:
+    DrawnFrameRecorder() { active = this; }
+    ~DrawnFrameRecorder() { active = nullptr; }
+    DrawnFrameRecorder(const DrawnFrameRecorder&) = delete;
+    DrawnFrameRecorder& operator=(const DrawnFrameRecorder&) = delete;
+
+    struct Frame {
+        std::string stage;
+        int index = 0;
+        double ownMilliseconds = 0, realMilliseconds = 0;
+        /// Of the processor time, the step's before the drawing; and the textures that the drawing uploaded.
+        double stepMilliseconds = 0;
+        int uploads = 0;
+    };
+    std::vector<Frame> frames;
+    /// Where the frames from now on belong.
+    void BeginStage(std::string name) {
+        stage = std::move(name);
+        index = 0;
+    }
+
+    static void Begin() {
+        if (!active)
+            return;
+        active->start = std::chrono::steady_clock::now();
+        active->startOfWork = ThreadMilliseconds();
+    }
+    static void End() {
+        if (!active)
+            return;
+        GraphicsDevice& device = Window::Device();
+        const double step = ThreadMilliseconds() - active->startOfWork;
+        const int uploads = device.UploadCount();
+        device.DrawFinished(Screen::Width(), Screen::Height(),
+                            [] { Graphics::DrawFrame(Rect::FromCorners({0, 0}, Screen::Size())); });
+        active->frames.push_back({.stage = active->stage,
+                                  .index = active->index++,
+                                  .ownMilliseconds = ThreadMilliseconds() - active->startOfWork,
+                                  .realMilliseconds = MillisecondsSince(active->start),
+                                  .stepMilliseconds = step,
+                                  .uploads = device.UploadCount() - uploads});
+    }
+
+private:
+    static inline DrawnFrameRecorder* active = nullptr;
+    std::string stage;
+    int index = 0;
+    std::chrono::steady_clock::time_point start;
+    double startOfWork = 0;
+};
+
+FrameHook drawnBeginHook(Phase::Begin, &DrawnFrameRecorder::Begin);
+FrameHook drawnEndHook(Phase::Commit, &DrawnFrameRecorder::End);
 
 /// Prints the slowest frames, each with the time from one mark to the next. The marks' hooks run after the engine's
 /// own in each phase, so a section named after a phase holds the work before it and that phase's hooks: "tweens" the
@@ -562,6 +644,7 @@ long PeakKilobytes() {
 }
 
 void SettleMap();
+std::vector<double> ReturnToTheMap();
 
 /// The map of the live game at rest: the pop-ups of the visit answered, the thief asleep on his level, the race begun,
 /// and the village's page visited once, so that it stays loaded beside the map.
@@ -674,6 +757,58 @@ void GameMapFling(benchmark::State& state) {
 }
 BENCHMARK(GameMapFling)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+/// The map opened from a level and flung both ways, every frame drawn as the window draws it: no frame may keep the
+/// player waiting on the main thread for what it could have done elsewhere. The longest frame is named by its stage
+/// and its place in it.
+void GameMapDrawn(benchmark::State& state) {
+    for (auto _ : state) {
+        OpenLevel(UnlockManager::MaxLevelUnlocked());
+        DrawnFrameRecorder recorder;
+        recorder.BeginStage("opening");
+        GlobalData::Level = LevelSelectController::QueuedLevel = UnlockManager::MaxLevelUnlocked();
+        ReturnToTheMap();
+        recorder.BeginStage("settling");
+        SettleMap();
+        recorder.BeginStage("scrolling");
+        const float x = Screen::Width() / 2.f;
+        for (int i = 0; i < 2; ++i) {
+            Game().Drag({x, 300}, {x, 1000});
+            Game().RunSeconds(1.5);
+            Game().Drag({x, 1000}, {x, 300});
+            Game().RunSeconds(1.5);
+        }
+        const auto& frames = recorder.frames;
+        const auto longest = std::ranges::max_element(frames, {}, &DrawnFrameRecorder::Frame::ownMilliseconds);
+        const auto longestReal = std::ranges::max_element(frames, {}, &DrawnFrameRecorder::Frame::realMilliseconds);
+        if (longest == frames.end())
+            return state.SkipWithError("no frame was drawn");
+        std::vector<double> own, real;
+        for (const auto& frame : frames) {
+            own.push_back(frame.ownMilliseconds);
+            real.push_back(frame.realMilliseconds);
+        }
+        state.counters["longest_ms"] = longest->ownMilliseconds;
+        state.counters["longest_real_ms"] = longestReal->realMilliseconds;
+        state.counters["median_ms"] = Percentile(own, 50);
+        state.counters["median_real_ms"] = Percentile(real, 50);
+        state.counters["frames"] = static_cast<double>(frames.size());
+        state.SetLabel(fmt::format("longest: {} frame {} ({:.1f} ms, real {:.1f} ms); longest real: {} frame {}",
+                                   longest->stage, longest->index, longest->ownMilliseconds, longest->realMilliseconds,
+                                   longestReal->stage, longestReal->index));
+        if (SlowestFramesListed()) {
+            std::vector<DrawnFrameRecorder::Frame> sorted = frames;
+            std::ranges::sort(sorted, std::greater{}, &DrawnFrameRecorder::Frame::ownMilliseconds);
+            sorted.resize(std::min<std::size_t>(sorted.size(), SlowestFramesListed()));
+            for (const auto& frame : sorted)
+                fmt::print(stderr,
+                           "drawn map: {} frame {}: {:.3f} ms, real {:.3f} ms; the step {:.3f} ms, {} uploads\n",
+                           frame.stage, frame.index, frame.ownMilliseconds, frame.realMilliseconds,
+                           frame.stepMilliseconds, frame.uploads);
+        }
+    }
+}
+BENCHMARK(GameMapDrawn)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 /// Where the button of the player's highest level is tapped.
 Vec2 HighestLevelButton() {
     const auto button = driver::FindLevelButton(UnlockManager::MaxLevelUnlocked());
@@ -709,6 +844,38 @@ void GameStoreFrame(benchmark::State& state) {
     PageFrame(state, MapUI::Screen::STORE, "Store", "store");
 }
 BENCHMARK(GameStoreFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The store page's daily deal bought, from the tap on its pop-up's price until its reward has been shown: the store
+/// hears of the purchase only once the save that holds it is on the disk, and no frame may wait for that. The longest
+/// time that a frame spent asleep says whether one did; a busy machine's turns of other programs are not in it.
+void GamePurchase(benchmark::State& state) {
+    for (auto _ : state) {
+        SettleMap();
+        Game().Run("tap Tabs/Store\nwait 3\n");
+        ExpectPage(MapUI::Screen::STORE);
+        const auto before = TransactionHistory::Load().Transactions.size();
+        // The deal's price opens its pop-up, whose own price opens the store's sheet.
+        Game().Run("tap \"$19.99\"\nwait 2\n");
+        FrameRecorder recorder({.countsKernel = true});
+        Game().Run("tap \"$19.99\"\nwait 2\nstore buy\nwait 6\n");
+        Look("purchase");
+        if (TransactionHistory::Load().Transactions.size() != before + 1)
+            return state.SkipWithError("the daily deal was not bought");
+        state.counters["longest_real_ms"] = Longest(recorder.realMilliseconds);
+        state.counters["longest_ms"] = Longest(recorder.milliseconds);
+        state.counters["median_real_ms"] = Percentile(recorder.realMilliseconds, 50);
+        state.counters["longest_asleep_ms"] = Longest(recorder.asleepMilliseconds);
+        if (SlowestFramesListed()) {
+            ListSlowestFrames("purchase", recorder);
+            const auto sleepiest = std::ranges::max_element(recorder.asleepMilliseconds);
+            if (sleepiest != recorder.asleepMilliseconds.end())
+                fmt::print(stderr, "purchase: frame {} of the row asleep {:.3f} ms\n",
+                           sleepiest - recorder.asleepMilliseconds.begin(), *sleepiest);
+        }
+        Game().Run("tap Tabs/Map\nwait 2\n");
+    }
+}
+BENCHMARK(GamePurchase)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void GameVillageFrame(benchmark::State& state) {
     PageFrame(state, MapUI::Screen::RAID, "Village", "village");

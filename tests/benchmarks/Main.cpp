@@ -28,6 +28,8 @@ struct Target {
     const char* unit;
     /// Figures in milliseconds printed beside the measured one, by name, such as the absolute times behind a ratio.
     std::vector<std::pair<const char*, const char*>> besides = {};
+    /// A benchmark whose label, such as the frame that a figure was taken from, is printed beside.
+    const char* labelOf = nullptr;
 };
 
 const Target TARGETS[] = {
@@ -88,7 +90,22 @@ const Target TARGETS[] = {
       {"floor's", "GameVillageFrame.floor_thread_ms"},
       {"reading back", "GameVillageFrame.read_back_ms"}}},
     {"Longest frame flinging the map (own CPU)", "GameMapFling.longest_ms", 8, true, "ms"},
+    {"Longest frame opening and flinging the map, drawn (main thread)",
+     "GameMapDrawn.longest_ms",
+     33,
+     true,
+     "ms",
+     {{"longest in real time", "GameMapDrawn.longest_real_ms"}, {"median", "GameMapDrawn.median_ms"}},
+     "GameMapDrawn"},
     {"Longest frame opening a pop-up (own CPU)", "GamePopup.longest_ms", 8, true, "ms"},
+    {"Longest wait of a frame around a purchase (real time asleep)",
+     "GamePurchase.longest_asleep_ms",
+     1,
+     true,
+     "ms",
+     {{"longest frame", "GamePurchase.longest_real_ms"},
+      {"its own CPU", "GamePurchase.longest_ms"},
+      {"median frame", "GamePurchase.median_real_ms"}}},
     {"Process start to first frame", "GameFirstFrame.seconds", 0.5, true, "s"},
     {"Work to open a level", "GameOpenLevel.work_ms", 100, true, "ms"},
     {"Work to open the map", "GameOpenMap.work_ms", 100, true, "ms"},
@@ -104,25 +121,31 @@ const Target TARGETS[] = {
 };
 
 using Figures = std::map<std::string, double>;
+using Labels = std::map<std::string, std::string>;
 
 /// Keeps every counter as `Benchmark.counter`, besides printing as usual.
 class Collector : public benchmark::ConsoleReporter {
 public:
-    explicit Collector(Figures& figures) : figures(figures) {}
+    Collector(Figures& figures, Labels& labels) : figures(figures), labels(labels) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (!run.error_occurred)
-                for (const auto& [name, counter] : run.counters)
-                    figures[run.run_name.function_name + "." + name] = counter.value;
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                continue;
+            for (const auto& [name, counter] : run.counters)
+                figures[run.run_name.function_name + "." + name] = counter.value;
+            if (!run.report_label.empty())
+                labels[run.run_name.function_name] = run.report_label;
+        }
     }
 
 private:
     Figures& figures;
+    Labels& labels;
 };
 
-void PrintTable(const Figures& figures) {
+void PrintTable(const Figures& figures, const Labels& labels) {
     int met = 0, missed = 0;
     fmt::print("\n{:<58} {:>16} {:>16}  {}\n", "What", "Target", "Measured", "");
     for (const Target& target : TARGETS) {
@@ -143,6 +166,9 @@ void PrintTable(const Figures& figures) {
             besides += ")";
         fmt::print("{:<58} {:>16} {:>16}  {}{}\n", target.what, limit, fmt::format("{:.3g} {}", value, target.unit),
                    isMet ? "met" : "MISSED", besides);
+        if (target.labelOf)
+            if (const auto label = labels.find(target.labelOf); label != labels.end())
+                fmt::print("{:<58} {}\n", "", label->second);
     }
     fmt::print("\n{} met, {} missed.\n", met, missed);
     // Timings on a shared machine are only as good as the machine was quiet.
@@ -161,6 +187,7 @@ int main(int argc, char** argv) {
         return RunToFirstFrame();
 
     Figures figures;
+    Labels labels;
     std::vector<char*> rest;
     for (int i = 0; i < argc; ++i) {
         const std::string_view word = argv[i];
@@ -182,12 +209,12 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(count, rest.data()))
         return 1;
 
-    Collector collector(figures);
+    Collector collector(figures, labels);
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
     // Only a run of the game's own benchmarks has the table's figures.
     if (std::ranges::any_of(figures, [](const auto& figure) { return figure.first.starts_with("Game"); }))
-        PrintTable(figures);
+        PrintTable(figures, labels);
     std::fflush(stdout);
     EndGame();
     return 0;
