@@ -739,18 +739,23 @@ void GameMapFrame(benchmark::State& state) {
 }
 BENCHMARK(GameMapFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+/// Flings the map down and up again, `times` times, each time until it has come to rest.
+void FlingMap(int times) {
+    const float x = Screen::Width() / 2.f;
+    for (int i = 0; i < times; ++i) {
+        Game().Drag({x, 300}, {x, 1000});
+        Game().RunSeconds(1.5);
+        Game().Drag({x, 1000}, {x, 300});
+        Game().RunSeconds(1.5);
+    }
+}
+
 /// Flings the map both ways, and keeps the longest frame until it has come to rest.
 void GameMapFling(benchmark::State& state) {
     for (auto _ : state) {
         SettleMap();
         FrameRecorder recorder;
-        const float x = Screen::Width() / 2.f;
-        for (int i = 0; i < 3; ++i) {
-            Game().Drag({x, 300}, {x, 1000});
-            Game().RunSeconds(1.5);
-            Game().Drag({x, 1000}, {x, 300});
-            Game().RunSeconds(1.5);
-        }
+        FlingMap(3);
         state.counters["longest_ms"] = Longest(recorder.milliseconds);
         state.counters["median_ms"] = Percentile(recorder.milliseconds, 50);
     }
@@ -770,13 +775,7 @@ void GameMapDrawn(benchmark::State& state) {
         recorder.BeginStage("settling");
         SettleMap();
         recorder.BeginStage("scrolling");
-        const float x = Screen::Width() / 2.f;
-        for (int i = 0; i < 2; ++i) {
-            Game().Drag({x, 300}, {x, 1000});
-            Game().RunSeconds(1.5);
-            Game().Drag({x, 1000}, {x, 300});
-            Game().RunSeconds(1.5);
-        }
+        FlingMap(2);
         const auto& frames = recorder.frames;
         const auto longest = std::ranges::max_element(frames, {}, &DrawnFrameRecorder::Frame::ownMilliseconds);
         const auto longestReal = std::ranges::max_element(frames, {}, &DrawnFrameRecorder::Frame::realMilliseconds);
