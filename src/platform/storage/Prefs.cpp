@@ -48,6 +48,8 @@ struct Store {
     /// The revision of each key changed since the entries were last replaced as a whole, and that of the replacement.
     std::map<std::string, std::uint64_t, std::less<>> revisions;
     std::uint64_t lastRevision = 0, wholeRevision = 0;
+    /// Damaged entries that keep their owners' defaults, logged once until they change.
+    PrefsDatabase::Keys damaged;
 };
 
 Store& TheStore() {
@@ -81,6 +83,8 @@ const Entry* Find(std::string_view key) {
 void NoteChange(std::string_view key) {
     Store& store = TheStore();
     store.changed.emplace(key);
+    if (const auto found = store.damaged.find(key); found != store.damaged.end())
+        store.damaged.erase(found);
     if (!store.mayWait.contains(key))
         store.isDue = true;
     else if (!store.waitingSince)
@@ -224,6 +228,16 @@ std::int64_t Prefs::GetLong(std::string_view key, std::int64_t fallback) {
     return fallback;
 }
 
+std::int64_t Prefs::GetLongWithin(std::string_view key, std::int64_t low, std::int64_t high, std::int64_t fallback) {
+    const auto within = [&](std::int64_t number) { return number >= low && number <= high; };
+    const std::int64_t number = GetLong(key, fallback);
+    if (!HasKey(key) || within(number))
+        return number;
+    const bool taken = Repair(key, fmt::format("is not within {} and {}", low, high),
+                              [&](const Value& copied) { return copied.IsInt() && within(copied.AsInt()); });
+    return taken ? GetLong(key, fallback) : fallback;
+}
+
 bool Prefs::GetBool(std::string_view key, bool fallback) {
     return GetLong(key, fallback ? 1 : 0) != 0;
 }
@@ -290,6 +304,39 @@ void Prefs::Set(std::string_view key, const Value& value) {
         SetString(key, value.AsText());
 }
 
+Value Prefs::Copied(std::string_view key) {
+    const Store& store = TheStore();
+    if (!store.disk)
+        return {};
+    const auto found = store.disk->Copied().find(key);
+    return found == store.disk->Copied().end()
+               ? Value()
+               : std::visit([](const auto& value) { return Value(value); }, found->second);
+}
+
+bool Prefs::Repair(std::string_view key, std::string_view damage, const std::function<bool(const Value&)>& isSound,
+                   bool told) {
+    Store& store = TheStore();
+    if (store.damaged.contains(key))
+        return false;
+    const std::string held = Get(key).ToText();
+    const Value copied = Copied(key);
+    if (!copied.IsNull() && isSound(copied)) {
+        Log::Write(told ? Log::Level::Warning : Log::Level::Error,
+                   fmt::format("The saved \"{}\" {} (it held \"{:.40}\"), so it is taken from the last good copy: "
+                               "\"{:.40}\"",
+                               key, damage, held, copied.ToText()));
+        Set(key, copied);
+        return true;
+    }
+    Log::Write(told ? Log::Level::Warning : Log::Level::Error,
+               fmt::format("The saved \"{}\" {} (it held \"{:.40}\"), so it keeps its default: the last good copy {}",
+                           key, damage, held, copied.IsNull() ? "holds none" : "does not read either"));
+    // Left as it is, for its owner may tell a key that holds nothing from one that is missing.
+    store.damaged.emplace(key);
+    return false;
+}
+
 void Prefs::WhenStored(std::function<void()> stored) {
     TheStore().whenStored.push_back(std::move(stored));
 }
@@ -330,6 +377,7 @@ void Prefs::Close() {
     store.retryTime.reset();
     store.whenStored.clear();
     store.whenDurable.clear();
+    store.damaged.clear();
     store.onProblem = nullptr;
     NoteWholeChange();
 }

@@ -24,6 +24,9 @@ public:
     static std::int64_t GetLong(std::string_view key, std::int64_t fallback = 0);
     static bool GetBool(std::string_view key, bool fallback = false);
     static std::string GetString(std::string_view key, std::string_view fallback = {});
+    /// A whole number that the game stores only within `low` to `high`: one outside is damaged (see Repair).
+    static std::int64_t GetLongWithin(std::string_view key, std::int64_t low, std::int64_t high,
+                                      std::int64_t fallback = 0);
 
     static void SetInt(std::string_view key, int value);
     static void SetLong(std::string_view key, std::int64_t value);
@@ -43,6 +46,17 @@ public:
     /// An entry of whatever type; null when there is none.
     static Value Get(std::string_view key);
     static void Set(std::string_view key, const Value& value);
+
+    /// The entry that the last good copy of the save held for the key when the store was opened; null when it held
+    /// none, or there was no copy.
+    static Value Copied(std::string_view key);
+    /// Takes the key's entry as damaged: logs it with the key and
+    /// `damage`, and puts the copy's entry in its place where `isSound` holds for that. Otherwise the entry stays as it
+    /// is, for its owner to read as its default, and is not logged again until it changes. Answers whether the copy's
+    /// entry was taken. Where the reader has logged the damage as an error already, `told`, what becomes of it is a
+    /// warning.
+    static bool Repair(std::string_view key, std::string_view damage, const std::function<bool(const Value&)>& isSound,
+                       bool told = false);
 
     /// Writes the changes now, or at the end of the frame when called inside one.
     static void Flush();

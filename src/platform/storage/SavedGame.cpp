@@ -120,6 +120,7 @@ SavedGame::SavedGame(PrefsDatabase::Entries& entries) : folder(Paths::Data()), l
     } catch (const std::runtime_error& error) {
         throw Unusable(folder, error.what());
     }
+    copied = ReadCopy();
     copyIsBehind = !entries.empty();
     KeepCopy(entries);
     checkpoints.emplace(folder / SAVE_FILE);
@@ -163,6 +164,19 @@ PrefsDatabase::Entries SavedGame::Load() {
                                       lost, keptSave->string());
     database = std::make_unique<PrefsDatabase>(save);
     return database->ReadAll();
+}
+
+PrefsDatabase::Entries SavedGame::ReadCopy() const {
+    const fs::path copy = folder / COPY_FILE;
+    if (!Files::Exists(copy))
+        return {};
+    try {
+        return PrefsDatabase(copy).ReadAll();
+    } catch (const std::runtime_error& error) {
+        // It is renewed at once, and the save itself was sound.
+        Log::Warning("The copy of the saved game could not be read: {}", error.what());
+        return {};
+    }
 }
 
 SavedGame::Restored SavedGame::Restore() {

@@ -34,6 +34,9 @@ public:
     /// Waits until it is, or the asking failed, as a simulated frame does: it lasts as long as the disk takes, as real
     /// time goes on between real frames.
     bool WaitDurable(std::uint64_t asking);
+    /// What the last good copy held when the save was opened, before it was renewed: where an entry of the save is
+    /// found damaged, its owner takes it from here. Empty when there was no copy that could be read.
+    const PrefsDatabase::Entries& Copied() const { return copied; }
 
 private:
     /// A lock on the data folder, held by the process, so that a kill releases it too.
@@ -82,6 +85,7 @@ private:
     };
 
     PrefsDatabase::Entries Load();
+    PrefsDatabase::Entries ReadCopy() const;
     /// Opens the save anew if it was opened only to be read and can now be written, at most once in a while.
     void ReopenIfWritable();
     /// Makes a new save from the copy, or an empty one.
@@ -94,6 +98,7 @@ private:
     /// Ends before the database closes, so that no checkpoint outlives the game's own connection.
     std::optional<Checkpoints> checkpoints;
     std::string recoveryMessage;
+    PrefsDatabase::Entries copied;
     bool copyIsBehind = true;
     /// When a save opened only to be read may next be opened anew.
     double nextReopen = 0;
