@@ -1,3 +1,4 @@
+#include "accounts/gameservices/ScoreManager.h"
 #include "gamedata/config/AppConfig.h"
 #include "gamedata/difficulty/QelSkillProfiler.h"
 #include "gamedata/inventory/BoostManager.h"
@@ -5,12 +6,16 @@
 #include "gamedata/inventory/TimelyEventsManager.h"
 #include "gamedata/progress/LevelPlayerPrefs.h"
 #include "gamedata/progress/UnlockManager.h"
+#include "platform/storage/Paths.h"
+#include "platform/storage/PrefsDatabase.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "services/analytics/QelGoogleAnalytics.h"
 #include "support/GameData.h"
 #include "support/Harness.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <filesystem>
 
 namespace zorbel::test {
 namespace {
@@ -89,6 +94,126 @@ TEST(DamagedSave, GarbageInOneKeyCostsNoOther) {
                 EXPECT_TRUE(stored.isKept() || &stored == &damaged) << stored.key;
             EXPECT_GE(ItemManager::CapOfLife(), 5);
             EXPECT_EQ(AppConfig::GetCrownType(), CrownType::NONE);
+        }
+    }
+}
+
+/// What a key holds, which tells what damage the game can see in it.
+enum class Kind {
+    Count,     // a whole number never below 0, nor above what an int holds
+    Level,     // a level of the map
+    Ticks,     // a moment, as a whole number
+    Truth,     // a truth value
+    TruthText, // "True" or "False"
+    TicksText, // a moment, as a text of its ticks
+    Record,    // a JSON record
+    Boosts,    // the record of boosts, whose counts are never below 0
+    AnyText,   // a text of no shape of its own, in which only a number is damage
+};
+
+struct KeyKind {
+    const char* key;
+    Kind kind;
+};
+
+const KeyKind KINDS[] = {
+    {"Gems", Kind::Count},
+    {"Lifes", Kind::Count},
+    {"Spins", Kind::Count},
+    {"CapOfLife", Kind::Count},
+    {"InfiniteLifeKey", Kind::Ticks},
+    {"ItemManager.EarningByLevel_3", Kind::Count},
+    {"ppKeyBoostPurchased", Kind::Boosts},
+    {"ppKeyInfiniteBoostPurchased", Kind::Record},
+    {"MaxUnlockedLevel", Kind::Level},
+    {"TotalStars", Kind::Count},
+    {"TotalFirstPins", Kind::Count},
+    {LevelPlayerPrefs::PP_LEVEL_SCORE_MAP, Kind::Record},
+    {LevelPlayerPrefs::PP_PLAYED_LEVEL_MAP, Kind::Record},
+    {LevelPlayerPrefs::PP_RATED_LEVEL_MAP, Kind::Record},
+    {LevelPlayerPrefs::PP_BUBBLE_CHEST_DETAIL, Kind::Record},
+    {UnlockManager::PP_KEY_PREMIUM_CHARACTER_ZIR, Kind::Truth},
+    {UnlockManager::PP_KEY_IS_LEVELUP_COMPLETE, Kind::TruthText},
+    {AppConfig::PP_KEY_BRONZE_COLLECTED, Kind::Truth},
+    {QelSkillProfiler::PP_LEVELS_TO_SKILL, Kind::Record},
+    {QelSkillProfiler::PP_LEVELS_TO_BALLS, Kind::AnyText},
+    {"LIFE_KEY", Kind::AnyText},
+    {"LocalAnalytics.Data", Kind::Record},
+    {"LocalAnalytics.FirstSession", Kind::TicksText},
+    {"LocalAnalytics.LastSessionEnd", Kind::TicksText},
+    {"AnalyticsUserId", Kind::AnyText},
+    {"Version", Kind::AnyText},
+};
+
+/// Whether the game can tell the damage from a value that it stores.
+bool Tells(Kind kind, const Value& damage) {
+    const bool isText = kind == Kind::TruthText || kind == Kind::TicksText || kind == Kind::Record ||
+                        kind == Kind::Boosts || kind == Kind::AnyText;
+    if (!damage.IsText())
+        return isText || (kind == Kind::Ticks && damage.IsBool()) ||
+               ((kind == Kind::Count || kind == Kind::Level) && damage.IsInt() &&
+                (damage.AsInt() < 0 || damage.AsInt() > GlobalData::MAX_LEVEL + 1));
+    const std::string& text = damage.AsText();
+    switch (kind) {
+    // A record that holds nothing, or null, is one never written.
+    case Kind::Record: return text != "" && text != "null" && !text.starts_with('{');
+    case Kind::Boosts: return text != "" && text != "null";
+    case Kind::AnyText: return false;
+    default: return true;
+    }
+}
+
+// Each key that the game stores, damaged in each way while the game is closed, is taken from the last good copy of the
+// save where that holds it, and otherwise keeps its default; either way the log names it, and every other key keeps
+// what it holds.
+TEST(DamagedSave, EachKeyDamagedEachWayIsTakenFromTheLastGoodCopy) {
+    UsePlainLevels();
+    Log::SetTerminalLevel(Log::Level::Failure);
+    const auto restart = StartAfresh<LocalAnalytics, LevelPlayerPrefs, ItemManager, BoostManager, QelSkillProfiler,
+                                     QelGoogleAnalytics, ScoreManager>;
+    const std::filesystem::path save = Paths::Data() / "save.db", copy = Paths::Data() / "save-copy.db";
+    const std::vector<Value> damages{"\xff{oops", "", "null", "[1]", R"({"Bomb":-3})", -7, std::int64_t{1} << 40, true};
+    for (const KeyKind& damaged : KINDS) {
+        const StoredKey& sound =
+            *std::ranges::find_if(KEYS, [&](const StoredKey& key) { return std::string_view(key.key) == damaged.key; });
+        for (const Value& damage : damages) {
+            if (!Tells(damaged.kind, damage))
+                continue;
+            for (const bool withCopy : {true, false}) {
+                SCOPED_TRACE(
+                    fmt::format("{} holds {}{}", damaged.key, damage.ToText(), withCopy ? "" : " without a copy"));
+                std::filesystem::remove(save);
+                std::filesystem::remove(copy);
+                // A sound save, and its copy beside it.
+                Prefs::Open();
+                LevelPlayerPrefs::Instance()->Reset();
+                for (const StoredKey& stored : KEYS)
+                    Prefs::Set(stored.key, stored.value);
+                Prefs::Set(ScoreManager::HIGH_SCORE_PP, 30);
+                Prefs::Close();
+                // Damaged on the disk.
+                auto entries = PrefsDatabase(save).ReadAll();
+                entries[damaged.key] = damage.IsText()   ? PrefsDatabase::Entry(damage.AsText())
+                                       : damage.IsBool() ? PrefsDatabase::Entry(damage.AsBool())
+                                                         : PrefsDatabase::Entry(damage.AsInt());
+                PrefsDatabase::Create(save, entries);
+                if (!withCopy)
+                    std::filesystem::remove(copy);
+
+                LogCapture log;
+                Prefs::Open();
+                restart();
+                TimelyEventsManager::Initilize();
+                PauseFor(1);
+                RunFrames();
+                for (const StoredKey& stored : KEYS)
+                    EXPECT_TRUE(stored.isKept() || (&stored == &sound && !withCopy)) << stored.key;
+                EXPECT_EQ(ScoreManager::Instance()->HighScore, 30);
+                EXPECT_THAT(log.errors, testing::Contains(testing::AnyOf(
+                                            testing::HasSubstr(fmt::format("\"{}\"", damaged.key)),
+                                            testing::HasSubstr("The highest unlocked level was damaged"))));
+                Prefs::Close();
+            }
         }
     }
 }

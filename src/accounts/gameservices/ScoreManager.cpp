@@ -29,7 +29,7 @@ void ScoreManager::RefreshPause() {
 }
 
 void ScoreManager::ReadScore() {
-    HighScore = Prefs::GetLong(HIGH_SCORE_PP, 0);
+    HighScore = Prefs::GetLongWithin(HIGH_SCORE_PP, 0, MAX_LEVELS);
 }
 
 void ScoreManager::SaveScores() {

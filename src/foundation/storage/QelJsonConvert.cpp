@@ -50,4 +50,30 @@ QelJsonConvert::Reading QelJsonConvert::Read(std::string_view text, const std::f
     }
 }
 
+bool QelJsonConvert::ReadsQuietly(std::string_view text, const std::function<void(const Value&)>& take) {
+    try {
+        const Value value = Json::Parse(text);
+        if (value.IsNull())
+            return false;
+        const PartialReading partly;
+        take(value);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool QelJsonConvert::TakeFromCopy(std::string_view text, std::string_view key,
+                                  const std::function<bool(std::string_view copied)>& reads) {
+    if (key.empty())
+        return false;
+    // Only a text that came from the store under that key.
+    const Value stored = Prefs::Get(key);
+    if (!stored.IsText() || stored.AsText() != text)
+        return false;
+    return Prefs::Repair(
+        key, "does not read as its record",
+        [&](const Value& copied) { return copied.IsText() && reads(copied.AsText()); }, true);
+}
+
 } // namespace zorbel

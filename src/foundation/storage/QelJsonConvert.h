@@ -15,7 +15,8 @@ namespace zorbel {
 /// Records to JSON and back, for anything that ToValue takes. Nothing here throws: a failure is logged and answered
 /// with the caller's default. Members that a text lacks keep the values of a fresh record, and so do members and map
 /// entries that do not read, each logged with its record's key and its place in it, while the rest reads. The text
-/// "null" reads as an empty std::optional or std::shared_ptr; for a type that cannot be empty it gives the default.
+/// "null" reads as an empty std::optional or std::shared_ptr; for a type that cannot be empty it gives the default. A
+/// record of the store that does not read at all is taken from the save's last good copy where that reads.
 class QelJsonConvert {
 public:
     enum class Formatting { None, Indented };
@@ -85,8 +86,14 @@ private:
     template <class T>
     static T ReadRecord(std::string_view text, T defaultValue, std::string_view key) {
         T result = T();
-        const Reading reading = Read(text, [&](const Value& value) { FromValue(value, result); }, key);
+        const auto take = [&](const Value& value) { FromValue(value, result); };
+        const Reading reading = Read(text, take, key);
         if (reading == Reading::Read || (reading == Reading::Null && CAN_BE_EMPTY<T>))
+            return result;
+        if (reading == Reading::Failed && TakeFromCopy(text, key, [&](std::string_view copied) {
+                result = T();
+                return ReadsQuietly(copied, take);
+            }))
             return result;
         return defaultValue;
     }
@@ -94,6 +101,10 @@ private:
     static std::optional<std::string> Write(const std::function<Value()>& make, Json::Options options);
     /// `key` names the record in the log, where the caller knows it.
     static Reading Read(std::string_view text, const std::function<void(const Value&)>& take, std::string_view key);
+    static bool ReadsQuietly(std::string_view text, const std::function<void(const Value&)>& take);
+    /// A record of the store that does not read is taken from the save's last good copy where that reads.
+    static bool TakeFromCopy(std::string_view text, std::string_view key,
+                             const std::function<bool(std::string_view copied)>& reads);
 };
 
 } // namespace zorbel

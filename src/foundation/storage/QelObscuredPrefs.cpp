@@ -1,6 +1,6 @@
 #include "foundation/storage/QelObscuredPrefs.h"
 
-#include "foundation/QelLog.h"
+#include "platform/core/Value.h"
 #include "platform/storage/Prefs.h"
 
 namespace zorbel {
@@ -14,12 +14,12 @@ void QelObscuredPrefs::SetDate(std::string_view key, DateTime value) {
 }
 
 DateTime QelObscuredPrefs::GetDate(std::string_view key, DateTime defaultValue) {
-    try {
-        return HasKey(key) ? DateTime(Prefs::GetLong(key)) : defaultValue;
-    } catch (const std::out_of_range& error) {
-        QelLog::Error("Invalid datetime key: [{}]: {}", key, error.what());
+    if (!HasKey(key))
         return defaultValue;
-    }
+    const auto isDate = [](const Value& ticks) { return ticks.IsInt() && DateTime::IsValidTicks(ticks.AsInt()); };
+    if (!isDate(Prefs::Get(key)) && !Prefs::Repair(key, "is not a date", isDate))
+        return defaultValue;
+    return DateTime(Prefs::GetLong(key));
 }
 
 } // namespace zorbel

@@ -93,8 +93,32 @@ bool CheckPreLevel(BoostType boost) {
 
 } // namespace
 
+BoostManager::Stock BoostManager::ReadStock() {
+    // The game never stores a negative count.
+    const auto isSound = [](const Stock& stock) {
+        return std::ranges::none_of(stock, [](const auto& each) { return each.second < 0; });
+    };
+    Stock stock = QelJsonConvert::DeserializeObscuredPrefs<Stock>(PP_KEY);
+    if (isSound(stock))
+        return stock;
+    const auto soundCopy = [&](const Value& copied) {
+        return copied.IsText() && isSound(QelJsonConvert::Deserialize<Stock>(copied.AsText()));
+    };
+    if (soundCopy(Prefs::Copied(PP_KEY)) && Prefs::Repair(PP_KEY, "holds a negative count", soundCopy))
+        return QelJsonConvert::DeserializeObscuredPrefs<Stock>(PP_KEY);
+    // Without a sound copy, only the counts that do not make sense are lost.
+    for (auto& [boost, count] : stock)
+        if (count < 0) {
+            QelLog::Error("The saved \"{}\" holds {} for {}, so it keeps its default: the last good copy holds no "
+                          "sound count",
+                          PP_KEY, count, EnumName(boost));
+            count = 0;
+        }
+    return stock;
+}
+
 void BoostManager::Init() {
-    boostPurchased = QelJsonConvert::DeserializeObscuredPrefs<Stock>(PP_KEY);
+    boostPurchased = ReadStock();
     infiniteBoostPurchased =
         QelJsonConvert::DeserializeObscuredPrefs<decltype(infiniteBoostPurchased)>(PP_INFINITE_BOOST_KEY);
     for (const auto& [timed, applied] : TIMED_BOOSTS)

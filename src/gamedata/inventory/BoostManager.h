@@ -101,6 +101,7 @@ private:
     void OnDisable() override;
     void OnSceneLoaded(Ref<Scene> scene, LoadMode mode);
     Stock& StockOf(BoostType boost);
+    static Stock ReadStock();
     bool IsUsable(BoostType boost) const;
     void SelectTimedBoosts();
     void AwardAndPress(BoostType boost);

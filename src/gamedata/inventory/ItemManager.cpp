@@ -21,6 +21,7 @@
 #include "services/analytics/QelGoogleAnalytics.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace zorbel {
 
@@ -75,10 +76,12 @@ void CancelNotification(std::optional<int> id) {
 
 void ItemManager::Init() {
     QelEventManager::Instance()->RegisterEvent(EVENT_LIFE_TIMER, 0, LIFE_TIMER_SEC);
-    capOfLife = std::max(Prefs::GetInt(PP_KEY_CAP_OF_LIFE), AppConfig::INITIAL_LIFE_CAP);
-    Gems = std::max(Prefs::GetInt(PP_KEY_GEMS), 0);
-    Lifes = std::max(Prefs::GetInt(PP_KEY_LIFES, CapOfLife()), 0);
-    Spins = std::max(Prefs::GetInt(PP_KEY_SPINS), 0);
+    // The game never stores fewer than none of these.
+    capOfLife =
+        std::max(static_cast<int>(Prefs::GetLongWithin(PP_KEY_CAP_OF_LIFE, 0, INT_MAX)), AppConfig::INITIAL_LIFE_CAP);
+    Gems = static_cast<int>(Prefs::GetLongWithin(PP_KEY_GEMS, 0, INT_MAX));
+    Lifes = static_cast<int>(Prefs::GetLongWithin(PP_KEY_LIFES, 0, INT_MAX, CapOfLife()));
+    Spins = static_cast<int>(Prefs::GetLongWithin(PP_KEY_SPINS, 0, INT_MAX));
     infiniteLifeTill = QelObscuredPrefs::GetDate(InfiniteLifeKey);
     if (!Prefs::HasKey(PP_KEY_GEMS) || !Prefs::HasKey(PP_KEY_LIFES) || !Prefs::HasKey(PP_KEY_SPINS))
         Save();
@@ -140,7 +143,7 @@ bool ItemManager::TrySpendGems(int count, const std::string& reasonLabel) {
 }
 
 int ItemManager::GetEarningByLevel(int level) const {
-    return Prefs::GetInt(EarningKey(level));
+    return static_cast<int>(Prefs::GetLongWithin(EarningKey(level), 0, INT_MAX));
 }
 
 void ItemManager::SetEarningByLevel(int value) {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <climits>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -176,7 +177,7 @@ int LevelPlayerPrefs::GetScoreForStar(int level, int star) {
 int LevelPlayerPrefs::GetTotalStars() {
     if (HasInstance())
         Instance()->StartRoutine(Instance()->UpdateTotalStars());
-    return Prefs::GetInt(TOTAL_STARS_KEY);
+    return static_cast<int>(Prefs::GetLongWithin(TOTAL_STARS_KEY, 0, INT_MAX));
 }
 
 void LevelPlayerPrefs::SetTotalStars(int total) {
@@ -246,7 +247,7 @@ bool LevelPlayerPrefs::GetStreakforLastLevels(int /*count*/, int /*currentLevel*
 int LevelPlayerPrefs::GetTotalFirstPins() {
     if (HasInstance())
         Instance()->StartRoutine(Instance()->UpdateTotalFirstPins());
-    return Prefs::GetInt(TOTAL_FIRST_PINS_KEY);
+    return static_cast<int>(Prefs::GetLongWithin(TOTAL_FIRST_PINS_KEY, 0, INT_MAX));
 }
 
 void LevelPlayerPrefs::SetTotalFirstPins(int total) {
@@ -302,10 +303,15 @@ void LevelPlayerPrefs::RepairMaxUnlockedLevel() {
             level = std::max(level, played);
     if (const std::int64_t reported = Prefs::GetLong(PP_REPORTED_LEVEL); isLevel(reported))
         level = std::max(level, static_cast<int>(reported) + 1);
+    const char* reason = level > 1 ? "the level after the highest that was won or played"
+                                   : "since no level won or played tells how far the player had come";
+    if (const Value copied = Prefs::Copied(MAX_UNLOCKED_LEVEL_KEY);
+        copied.IsInt() && copied.AsInt() > level && copied.AsInt() <= GlobalData::MAX_LEVEL + 1) {
+        level = static_cast<int>(copied.AsInt());
+        reason = "as the last good copy holds";
+    }
     QelLog::Error("The highest unlocked level was damaged (it held \"{:.40}\"), so it is {} again, {}.",
-                  stored.ToText(), level,
-                  level > 1 ? "the level after the highest that was won or played"
-                            : "since no level won or played tells how far the player had come");
+                  stored.ToText(), level, reason);
     Prefs::SetInt(MAX_UNLOCKED_LEVEL_KEY, level);
 }
 

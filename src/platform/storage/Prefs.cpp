@@ -221,6 +221,12 @@ int Prefs::GetInt(std::string_view key, int fallback) {
 
 std::int64_t Prefs::GetLong(std::string_view key, std::int64_t fallback) {
     const Entry* entry = Find(key);
+    if (entry && std::holds_alternative<std::string>(*entry)) {
+        if (!Repair(key, "is not a whole number",
+                    [](const Value& copied) { return copied.IsInt() || copied.IsBool(); }))
+            return fallback;
+        entry = Find(key);
+    }
     if (const auto* number = std::get_if<std::int64_t>(entry))
         return *number;
     if (const auto* truth = std::get_if<bool>(entry))
@@ -230,6 +236,7 @@ std::int64_t Prefs::GetLong(std::string_view key, std::int64_t fallback) {
 
 std::int64_t Prefs::GetLongWithin(std::string_view key, std::int64_t low, std::int64_t high, std::int64_t fallback) {
     const auto within = [&](std::int64_t number) { return number >= low && number <= high; };
+    // A text in its place was mended by the read itself, or reads as the fallback.
     const std::int64_t number = GetLong(key, fallback);
     if (!HasKey(key) || within(number))
         return number;
@@ -243,7 +250,13 @@ bool Prefs::GetBool(std::string_view key, bool fallback) {
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
-    const auto* text = std::get_if<std::string>(Find(key));
+    const Entry* entry = Find(key);
+    if (entry && !std::holds_alternative<std::string>(*entry)) {
+        if (!Repair(key, "is not a text", [](const Value& copied) { return copied.IsText(); }))
+            return std::string(fallback);
+        entry = Find(key);
+    }
+    const auto* text = std::get_if<std::string>(entry);
     return text ? *text : std::string(fallback);
 }
 

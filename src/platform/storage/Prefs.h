@@ -12,7 +12,8 @@ namespace zorbel {
 class Value;
 
 /// The preference store, which holds all of the player's state: integers, truth values and texts by key. Reading text
-/// as a number, or a number as text, gives the fallback.
+/// as a number, or a number as text, finds the entry damaged: it is taken from the last good copy where that holds one
+/// of the type read, and otherwise gives the fallback (see Repair).
 ///
 /// Reads and writes go to memory. The changes of a frame reach the disk together when it ends, so a kill never leaves
 /// half a step; those of keys that may wait (LetWait) join a later frame's. Until Open is called there is no disk
@@ -50,7 +51,7 @@ public:
     /// The entry that the last good copy of the save held for the key when the store was opened; null when it held
     /// none, or there was no copy.
     static Value Copied(std::string_view key);
-    /// Takes the key's entry as damaged: logs it with the key and
+    /// Takes the key's entry as damaged, as a typed read does an entry of another type: logs it with the key and
     /// `damage`, and puts the copy's entry in its place where `isSound` holds for that. Otherwise the entry stays as it
     /// is, for its owner to read as its default, and is not logged again until it changes. Answers whether the copy's
     /// entry was taken. Where the reader has logged the damage as an error already, `told`, what becomes of it is a

@@ -9,6 +9,7 @@
 #include "services/notifications/LocalNotifications.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace zorbel {
 
@@ -43,9 +44,9 @@ void NItemManager::Initialize() {
         SaveKeys();
         SaveTicket();
     }
-    Ticket = Prefs::GetInt(PP_KEY_TICKET, 0);
-    SilverKey = Prefs::GetInt(PP_KEY_SILVER, 0);
-    GoldKey = Prefs::GetInt(PP_KEY_GOLD, 0);
+    Ticket = static_cast<int>(Prefs::GetLongWithin(PP_KEY_TICKET, 0, INT_MAX));
+    SilverKey = static_cast<int>(Prefs::GetLongWithin(PP_KEY_SILVER, 0, INT_MAX));
+    GoldKey = static_cast<int>(Prefs::GetLongWithin(PP_KEY_GOLD, 0, INT_MAX));
 }
 
 void NItemManager::AddTicket(int count, bool resetNotification) {

@@ -14,6 +14,7 @@
 #include "village/home/RaidTutorial.h"
 
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 namespace zorbel {
@@ -133,7 +134,7 @@ void RaidManager::SetFuel() {
     if (raidFuel != -1)
         return;
     const int fallback = UnlockManager::MaxLevelUnlocked() > RAIDS_UNLOCK_AFTER ? MAX_FUEL_COUNT : 0;
-    raidFuel = std::max(Prefs::GetInt(PP_RAID_FUEL, fallback), 0);
+    raidFuel = static_cast<int>(Prefs::GetLongWithin(PP_RAID_FUEL, 0, INT_MAX, fallback));
     OnRaidFuelChange.Raise();
 }
 
