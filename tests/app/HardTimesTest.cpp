@@ -287,6 +287,31 @@ const Journey JOURNEYS[] = {
      1,
      {},
      {"the table prefs has a index that the game's has not, refuse_coins"}},
+    // A key of the save damaged while the game is closed, to another type or to a number the game never stores, is
+    // taken from the save's last good copy, and the log names it.
+    {"CoinsOfAnotherType",
+     {{SAVED_PLAYER, ChangeTable("UPDATE prefs SET value = 'lots' WHERE key = 'Gems'")}},
+     1,
+     {},
+     {"\"Gems\" is not a whole number"}},
+    {"NegativeBoosts",
+     {{SAVED_PLAYER, ChangeTable("UPDATE prefs SET value = '{\"Bomb\":-3,\"Fireball\":3,\"Magic\":2}' "
+                                 "WHERE key = 'ppKeyBoostPurchased'")}},
+     1,
+     {},
+     {"\"ppKeyBoostPurchased\" holds a negative count"}},
+    {"LevelPastTheLast",
+     {{SAVED_PLAYER, ChangeTable("UPDATE prefs SET value = 99999 WHERE key = 'MaxUnlockedLevel'")}},
+     1,
+     {},
+     {"The highest unlocked level was damaged"}},
+    // Remote values out of their ranges keep their built-in defaults, and cost the player nothing.
+    {"RemoteValuesOutOfRange",
+     {{Script({"remote ad_level \"NaN\"\nremote boost_price_multiplier -2\nremote rewarded_ad_level \"1e30\"\n",
+               SAVED_PLAYER, START, "pause\n"})}},
+     1,
+     {},
+     {"The remote value of \"ad_level\""}},
     // Lives that all start at one moment of the clock, each of which buys a pouch and is killed while its coins fly:
     // each life's gift must differ from the one that the life before left waiting.
     {"LivesStartedAtOneMoment",

@@ -16,15 +16,34 @@
 
 namespace {
 
-/// A data folder of this run's own, for the files that the backend reads.
-const std::filesystem::path& DataFolder() {
-    static const std::filesystem::path folder = [] {
-        auto path = std::filesystem::temp_directory_path() / ("zorbel-fuzz-accounts-" + std::to_string(getpid()));
+/// A data folder of this run's own, for the files that the backend reads, which goes when the run ends.
+class RunFolder {
+public:
+    RunFolder() : path(std::filesystem::temp_directory_path() / ("zorbel-fuzz-accounts-" + std::to_string(getpid()))) {
+        zorbel::Paths::Override(path);
+    }
+    ~RunFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+
+    /// Empty for each input, so that what an input set aside as damaged is not looked through by every later one.
+    const std::filesystem::path& Clean() const {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
         std::filesystem::create_directories(path / "services");
         std::filesystem::create_directories(path / "cloud");
-        zorbel::Paths::Override(path);
         return path;
-    }();
+    }
+
+private:
+    std::filesystem::path path;
+};
+
+const RunFolder& Folder() {
+    static const RunFolder folder;
     return folder;
 }
 
@@ -40,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The same text as each file of the backend: the identity that the device remembers, the pool's identities, and
     // the device's and the cloud's copies of the datasets.
-    const std::filesystem::path& folder = DataFolder();
+    const std::filesystem::path& folder = Folder().Clean();
     for (const char* file :
          {"services/identity-cache.json", "cloud/identity-pool.json", "services/datasets.json", "cloud/datasets.json"})
         (void)Files::Write(folder / file, text);
