@@ -133,7 +133,7 @@ namespace {
 /// The part file is written, synced too when `durable`, and renamed over the file.
 bool Replace(const fs::path& path, std::string_view bytes, bool durable) {
     if (LeadsOut(path))
-        return false;
+        return Failed(ELOOP);
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
     const fs::path partial = path.string() + ".part";
@@ -174,7 +174,7 @@ bool SyncFolder(const fs::path& folder) {
 
 bool Append(const fs::path& path, std::string_view bytes) {
     if (LeadsOut(path))
-        return false;
+        return Failed(ELOOP);
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
     int handle = open(path.c_str(), ADD_TO_END, 0666);
@@ -194,8 +194,10 @@ bool Append(const fs::path& path, std::string_view bytes) {
 }
 
 NewFile::NewFile(const fs::path& path) {
-    if (LeadsOut(path))
+    if (LeadsOut(path)) {
+        Failed(ELOOP);
         return;
+    }
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
     handle = CreateAnew(path);

@@ -22,6 +22,8 @@ namespace {
 using Entry = PrefsDatabase::Entry;
 
 constexpr double RETRY_SECONDS = 1;
+/// How long the writes may find the file held before that is a failure.
+constexpr double BUSY_SECONDS = 2;
 
 struct Store {
     PrefsDatabase::Entries entries;
@@ -39,6 +41,8 @@ struct Store {
     std::optional<double> waitingSince;
     /// Set while writing fails.
     std::optional<double> retryTime;
+    /// Since when the writes have found the file held by the save's own thread.
+    std::optional<double> busySince;
     /// Waiting for the next write that succeeds.
     std::vector<std::function<void()>> whenStored;
     /// Written, and waiting for the write to be in the save itself and on the disk: since the asking of that number.
@@ -163,6 +167,7 @@ void Commit() {
         store.isDue = false;
         store.waitingSince.reset();
         store.retryTime.reset();
+        store.busySince.reset();
         if (store.disk && !store.whenStored.empty()) {
             std::ranges::move(store.whenStored, std::back_inserter(store.whenDurable));
             store.whenStored.clear();
@@ -173,6 +178,15 @@ void Commit() {
             stored();
         TellDurable();
     } catch (const std::exception& error) {
+        // The save's own thread held the file for a moment: the write is made again in the next frame, with what it
+        // brings, and a hold that lasts is a failure as any other.
+        const double now = Time::Real();
+        if (dynamic_cast<const PrefsDatabase::Busy*>(&error) && now < store.busySince.value_or(now) + BUSY_SECONDS) {
+            store.busySince = store.busySince.value_or(now);
+            store.isDue = true;
+            return;
+        }
+        store.busySince.reset();
         const bool reported = store.retryTime.has_value();
         store.retryTime = Time::Real() + RETRY_SECONDS;
         if (!reported)
@@ -388,6 +402,7 @@ void Prefs::Close() {
     store.isDue = false;
     store.waitingSince.reset();
     store.retryTime.reset();
+    store.busySince.reset();
     store.whenStored.clear();
     store.whenDurable.clear();
     store.damaged.clear();

@@ -20,6 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* JOURNAL_SUFFIXES[] = {"-wal", "-shm", "-journal"};
+/// How long an opening or a reading waits for a checkpoint that holds the file.
+constexpr int BUSY_MILLISECONDS = 2000;
 
 /// Throws what a failure was, in words for the player: a full disk by name, which the database may report only as a
 /// fault of input and output, and the file that cannot be written, where the database says only that it is read-only.
@@ -27,6 +29,8 @@ constexpr const char* JOURNAL_SUFFIXES[] = {"-wal", "-shm", "-journal"};
     const int system = sqlite3_system_errno(connection);
     if ((result & 0xff) == SQLITE_FULL || ((result & 0xff) == SQLITE_IOERR && (system == ENOSPC || system == EDQUOT)))
         throw PrefsDatabase::DiskFull("the disk is full");
+    if ((result & 0xff) == SQLITE_BUSY)
+        throw PrefsDatabase::Busy(sqlite3_errmsg(connection));
     if (const char* name = sqlite3_db_filename(connection, "main"); (result & 0xff) == SQLITE_READONLY && name) {
         const fs::path file = name;
         for (const fs::path& each : {file, fs::path(file.string() + "-wal"), fs::path(file.string() + "-shm")})
@@ -252,6 +256,8 @@ PrefsDatabase::PrefsDatabase(const fs::path& file, int flags) {
     const int result = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
     connection.reset(handle);
     Check(handle, result);
+    // A checkpoint of the save's own thread holds the file for a moment, which an opening and a reading wait out.
+    sqlite3_busy_timeout(handle, BUSY_MILLISECONDS);
 }
 
 PrefsDatabase::Entries PrefsDatabase::ReadAll() {
@@ -270,8 +276,11 @@ PrefsDatabase::Entries PrefsDatabase::ReadAll() {
 }
 
 void PrefsDatabase::Write(const Entries& entries, const Keys& keys) {
-    if (!writing)
+    if (!writing) {
         writing = std::make_unique<Writing>(connection.get());
+        // The writes are a frame's, which never waits for the disk.
+        sqlite3_busy_timeout(connection.get(), 0);
+    }
     try {
         writing->begin.Run();
         WriteKeys(*writing, entries, keys);

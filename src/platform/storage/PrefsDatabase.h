@@ -29,6 +29,10 @@ public:
     struct DiskFull : std::runtime_error {
         using runtime_error::runtime_error;
     };
+    /// The save's own thread was moving the journal into the file at that moment: the write can be made again at once.
+    struct Busy : std::runtime_error {
+        using runtime_error::runtime_error;
+    };
     /// A file of the save, or its folder, cannot be written: the message names it and says why.
     struct Unwritable : std::runtime_error {
         using runtime_error::runtime_error;
@@ -43,7 +47,8 @@ public:
     ~PrefsDatabase();
 
     Entries ReadAll();
-    /// Brings the given keys in line with `entries`, all or none.
+    /// Brings the given keys in line with `entries`, all or none. It never waits for a lock, as an opening and a
+    /// reading do for a moment: it throws Busy.
     void Write(const Entries& entries, const Keys& keys);
     /// Opened only to be read, as a file that could not be written when it was opened is, and so for as long as it is
     /// open.

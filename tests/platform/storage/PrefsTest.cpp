@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <linux/fs.h>
+#include <sqlite3.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -471,6 +472,33 @@ TEST_F(PrefsOnDisk, AWriteReachesTheSaveItselfWithinSeconds) {
     while (CoinsInTheSaveAlone() != 3 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(CoinsInTheSaveAlone(), 3);
+}
+
+// Another connection holds the save's lock, as the save's own thread does for a moment while it moves the journal in:
+// the write waits for no lock in its frame, and is made again in the next one without a word; a hold that lasts is
+// reported as any failure.
+TEST_F(PrefsOnDisk, AWriteThatFindsTheSaveHeldIsMadeAgainInTheNextFrame) {
+    Open();
+    Prefs::SetInt("coins", 1);
+    test::RunFrames(1);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(save.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Prefs::SetInt("coins", 2);
+    test::RunFrames(10);
+    EXPECT_THAT(problems, IsEmpty());
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    test::RunFrames(1);
+    EXPECT_EQ(PrefsDatabase(save).ReadAll().at("coins"), PrefsDatabase::Entry(std::int64_t{2}));
+
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Prefs::SetInt("coins", 3);
+    test::RunSeconds(3);
+    EXPECT_THAT(problems, ElementsAre(HasSubstr("database is locked")));
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    test::RunSeconds(1.5);
+    EXPECT_EQ(PrefsDatabase(save).ReadAll().at("coins"), PrefsDatabase::Entry(std::int64_t{3}));
 }
 
 TEST_F(PrefsOnDisk, AStoreThatCannotBeWrittenIsReportedAndLeftAsItWas) {
