@@ -144,6 +144,8 @@ struct Recording {
     bool buildsDrawList = true;
     /// Whether each frame's faults and switches are kept too, which costs each frame two calls to the kernel.
     bool countsKernel = SlowestFramesListed() > 0;
+    /// Whether each frame's time asleep is kept, which costs it two reads of a file of the kernel's.
+    bool countsSleep = false;
 };
 
 /// While it lives, each frame's own CPU time is kept: the engine's step and, unless told otherwise, building its draw
@@ -163,18 +165,18 @@ public:
     std::vector<Sections> sections;
     /// Each frame's faults and switches, counted outside its time, when they are to be kept.
     std::vector<KernelCounts> kernel;
-    /// With them, each frame's real time asleep: neither running nor waiting for a processor.
+    /// Each frame's real time asleep, neither running nor waiting for a processor, when it is to be kept.
     std::vector<double> asleepMilliseconds;
 
     static void Begin() {
         if (!active)
             return;
-        if (active->recording.countsKernel) {
+        if (active->recording.countsKernel)
             active->kernelAtStart = KernelCounts::OfThread();
+        if (active->recording.countsSleep)
             active->scheduledAtStart = ScheduledMilliseconds();
-        }
-        active->start = ThreadMilliseconds();
         active->realStart = std::chrono::steady_clock::now();
+        active->start = ThreadMilliseconds();
         active->current = {{"frame", Time::FrameCount(), active->start}};
     }
     /// The moment at which the engine reached a phase's hooks.
@@ -192,8 +194,9 @@ public:
         const double end = ThreadMilliseconds();
         active->milliseconds.push_back(end - active->start);
         active->realMilliseconds.push_back(MillisecondsSince(active->realStart));
-        if (active->recording.countsKernel) {
+        if (active->recording.countsKernel)
             active->kernel.push_back(KernelCounts::OfThread() - active->kernelAtStart);
+        if (active->recording.countsSleep) {
             const auto [run, queued] = ScheduledMilliseconds();
             active->asleepMilliseconds.push_back(std::max(0.0, active->realMilliseconds.back() -
                                                                    (run - active->scheduledAtStart.first) -
@@ -855,7 +858,7 @@ void GamePurchase(benchmark::State& state) {
         const auto before = TransactionHistory::Load().Transactions.size();
         // The deal's price opens its pop-up, whose own price opens the store's sheet.
         Game().Run("tap \"$19.99\"\nwait 2\n");
-        FrameRecorder recorder({.countsKernel = true});
+        FrameRecorder recorder({.countsKernel = true, .countsSleep = true});
         Game().Run("tap \"$19.99\"\nwait 2\nstore buy\nwait 6\n");
         Look("purchase");
         if (TransactionHistory::Load().Transactions.size() != before + 1)
