@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "shell/SpriteLoader.h"
 #include "shell/map/LevelSelectController.h"
+#include "shell/map/MapUI.h"
 #include "shell/map/buttons/UnlockUI.h"
 #include "shell/map/worlds/ComingSoonButton.h"
 #include "shell/map/worlds/MapWorldManager.h"
@@ -37,6 +38,21 @@ bool IsTourneyUnlocked() {
 
 } // namespace
 
+void WhatsNextButton::OnCreate() {
+    CancelAutoPlayButton::OnCreate();
+    MapUI::OnScreenChange.Add(this, [this](MapUI::Screen screen) { OnPageChanged(screen == MapUI::Screen::MAP); });
+}
+
+void WhatsNextButton::OnPageChanged(bool levelMap) {
+    onLevelMap = levelMap;
+    if (isFloatingButton)
+        return;
+    if (onLevelMap)
+        FindNextUnlock();
+    else
+        Owner().SetActive(false);
+}
+
 void WhatsNextButton::OnEnable() {
     CancelAutoPlayButton::OnEnable();
     FindNextUnlock();
@@ -49,7 +65,8 @@ void WhatsNextButton::UpdateWhatsNext() {
 }
 
 bool WhatsNextButton::IsShown() const {
-    return NewTourneyManager::HasInstance() && IsTourneyUnlocked() == isFloatingButton;
+    return NewTourneyManager::HasInstance() && IsTourneyUnlocked() == isFloatingButton &&
+           (isFloatingButton || onLevelMap);
 }
 
 void WhatsNextButton::FindNextUnlock() {

@@ -30,7 +30,10 @@ public:
     void OnClick() override;
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
+    /// The one on the tourney's tab stands over the tab bar of every page, and shows only with the level map.
+    void OnPageChanged(bool levelMap);
     void FindNextUnlock();
     /// Whether the level brings something, which is then shown.
     bool PointAt(int level);
@@ -38,6 +41,8 @@ private:
 
     /// A level below the end of the map brings something.
     bool found = false;
+    /// The level map is the page in view.
+    bool onLevelMap = true;
 };
 
 } // namespace zorbel
