@@ -175,6 +175,26 @@ INSTANTIATE_TEST_SUITE_P(EventScheduler, AStartAtLaunch,
                                                    }}),
                          [](const testing::TestParamInfo<StoredRun>& run) { return std::string(run.param.manager); });
 
+// The question asks build-o-clock, the live event, the thief and the bonanza in turn, making each manager as it asks,
+// and the first that is live ends it: a live build-o-clock leaves the others unmade, a live bonanza comes last.
+TEST(EventScheduler, AsksBuildOClockFirstWhetherAnEventIsLiveAndStopsAtTheFirstThatIs) {
+    SetHighestLevel(60);
+    QelJsonConvert::SerializePlayerPrefs(BuildOClockManager::PP_DATA_KEY, BuildOClockEvent(1440, 25, true));
+    ASSERT_FALSE(BuildOClockManager::HasInstance() || CatchTheThiefController::HasInstance() ||
+                 CoinBonanzaManager::HasInstance());
+    EXPECT_TRUE(EventScheduler::PendingEvents());
+    EXPECT_TRUE(BuildOClockManager::HasInstance());
+    EXPECT_FALSE(CatchTheThiefController::HasInstance() || CoinBonanzaManager::HasInstance());
+}
+
+TEST(EventScheduler, AsksTheBonanzaLastWhetherAnEventIsLive) {
+    SetHighestLevel(60);
+    QelJsonConvert::SerializePlayerPrefs(CoinBonanzaManager::PP_EVENT_DATA_KEY, CoinBonanzaEventData(120));
+    ASSERT_FALSE(CatchTheThiefController::HasInstance());
+    EXPECT_TRUE(EventScheduler::PendingEvents());
+    EXPECT_TRUE(CatchTheThiefController::HasInstance()) << "the thief is asked before the bonanza";
+}
+
 TEST(EventScheduler, SaysYesToEveryoneWhenSwitchedOff) {
     SetRemote("use_event_schdeduler", false);
     SetHighestLevel(1);

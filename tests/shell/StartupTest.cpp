@@ -1,5 +1,6 @@
 #include "events/SeasonalPackManager.h"
 #include "foundation/Constants.h"
+#include "foundation/QelLog.h"
 #include "foundation/QelSetting.h"
 #include "foundation/time/QelEventManager.h"
 #include "foundation/ui/canvas/FrostOverlay.h"
@@ -23,6 +24,7 @@
 #include "shell/startup/Loader.h"
 #include "shell/startup/SeasonalUIHandler.h"
 #include "support/Game.h"
+#include "support/Harness.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -67,6 +69,34 @@ TEST_F(StartupTest, AFirstLaunchOpensLevelOneOnceEvenIfTheAdvertNeverComes) {
     EXPECT_TRUE(ItemManager::Instance()->IsLifeFull());
     EXPECT_TRUE(QelLoading::Instance()->IsSnowFlakeHidden());
     EXPECT_FALSE(IsLoading());
+}
+
+// The loader's last two batches make the timed events' managers among their own, each at the place it has always had.
+TEST_F(StartupTest, TheLoaderMakesTheTimedEventsManagersInTheirPlacesAmongTheOthers) {
+    const std::vector<std::string> order = {
+        "NewTourneyManager",      "LiveOpsManager",          "CrownRushManager",   "GoldPiggyBankManager",
+        "PowerUpRushManager",     "FreeBoosterEventManager", "HappyHourManager",   "WagerEventManager",
+        "LevelUpPriceManager",    "CatchTheThiefController", "ZidivuvIrirManager", "BuildOClockManager",
+        "MultiplayerRaceManager", "StarDuelController",      "CoinBonanzaManager", "WelcomePackManager"};
+    const test::LogCapture log;
+    // The loader sets the logging level as it is made, before its batches, which wait a frame each.
+    game.Run("pref FirstTimeOpenApp 1 \n start");
+    QelLog::SetLoggingLevel(QelLog::LoggingLevel::DEBUG);
+    game.Run("wait-for Buttons/Play");
+    QelLog::SetLoggingLevel(QelLog::LoggingLevel::INFO);
+    // The loader names each manager by its tag as it makes it or finds it made.
+    std::vector<std::string> made;
+    constexpr std::string_view TAG = " [Qel.Singleton]";
+    for (std::string_view note : log.notes) {
+        if (!note.ends_with(TAG))
+            continue;
+        note.remove_suffix(TAG.size());
+        if (const auto scope = note.rfind("::"); scope != note.npos)
+            note.remove_prefix(scope + 2);
+        if (std::ranges::find(order, note) != order.end() && std::ranges::find(made, note) == made.end())
+            made.emplace_back(note);
+    }
+    EXPECT_EQ(made, order);
 }
 
 TEST_F(StartupTest, TheMenuWaitsForAStarRecountAndLoadsOnlyOnce) {
