@@ -414,5 +414,50 @@ TEST_F(VillageOnTheMap, EachStageIsBoughtAtItsOwnPrice) {
     EXPECT_EQ(RaidManager::GetPlayerVillage().gem, 1000 - price);
 }
 
+// A stage and a repair are bought with exactly their price, the button lit; with one gem fewer the button is locked and
+// a tap buys nothing. A landmark at its last stage takes no more.
+TEST_F(VillageOnTheMap, AStageOrARepairIsBoughtWithExactlyItsPriceAndNotAGemLess) {
+    const auto village = RaidController::Instance();
+    village->ShowVillageBuildUI();
+    RunFrames(60);
+    const auto ui = village->villageUpdateUI;
+    ASSERT_TRUE(ui);
+    const auto landmark = [&] { return village->PlayerVillageData.landmarks[0]; };
+    const struct {
+        const char* what;
+        bool damaged;
+    } purchases[] = {{"a stage", false}, {"a repair", true}};
+    for (const auto& [what, damaged] : purchases) {
+        if (damaged) {
+            village->PlayerVillageData.SetDamageLandmark(0, true);
+            RaidManager::UpdateVillageData(village->PlayerVillageData);
+        }
+        const int price = damaged ? landmark().RepairCost() : landmark().UpgradeCost();
+        ASSERT_GT(price, 0) << what;
+        for (const bool enough : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} with {} gems for {}", what, enough ? price : price - 1, price));
+            const int stage = landmark().stage;
+            village->PlayerVillageData.gem = enough ? price : price - 1;
+            RaidManager::UpdateVillageData(village->PlayerVillageData);
+            ui->SelectLandmark(0);
+            EXPECT_EQ(ui->buyButtonObj->IsActiveSelf(), enough);
+            EXPECT_EQ(ui->lockedBuyButtonObj->IsActiveSelf(), !enough);
+            damaged ? ui->PurchaseRepair() : ui->PurchaseUpgrade();
+            RunFrames(10);
+            EXPECT_EQ(landmark().stage, stage + (enough && !damaged ? 1 : 0));
+            EXPECT_EQ(landmark().isDamaged, damaged && !enough);
+            EXPECT_EQ(RaidManager::GetPlayerVillage().gem, enough ? 0 : price - 1);
+        }
+    }
+    while (landmark().stage < RaidManager::MAX_LANDMARK_STAGE)
+        village->PlayerVillageData.IncreaseLandMarkStage(0, true);
+    village->PlayerVillageData.gem = 1000;
+    RaidManager::UpdateVillageData(village->PlayerVillageData);
+    ui->SelectLandmark(0);
+    ui->PurchaseUpgrade();
+    EXPECT_EQ(landmark().stage, RaidManager::MAX_LANDMARK_STAGE);
+    EXPECT_EQ(RaidManager::GetPlayerVillage().gem, 1000);
+}
+
 } // namespace
 } // namespace zorbel::test

@@ -187,6 +187,39 @@ TEST_F(Duel, OwesItsEndPopUpAfterARestart) {
     EXPECT_EQ(duel->DuelType(), DuelType::GoldPin);
 }
 
+// The duels open at level 80, not before.
+TEST_F(Duel, OpenAtLevelEighty) {
+    SetHighestLevel(79);
+    duel->OnMapLoaded();
+    EXPECT_FALSE(duel->starDuelData);
+    SetHighestLevel(80);
+    duel->OnMapLoaded();
+    EXPECT_TRUE(duel->starDuelData);
+}
+
+// A duel is won only with more stars than the rival, and at least one: a draw is lost, and so is a duel of none.
+TEST_F(Duel, IsWonWithAStarMoreThanTheRivalAndLostOnADraw) {
+    const struct {
+        int mine, rivals;
+        bool won;
+    } ends[] = {{3, 2, true}, {3, 3, false}, {1, 0, true}, {0, 0, false}};
+    for (const auto [mine, rivals, won] : ends) {
+        SCOPED_TRACE(fmt::format("{} stars to {}", mine, rivals));
+        duel->FinishEvent();
+        Open();
+        // The rival rests to the end.
+        duel->starDuelData->OpponentInactiveTill = Clock::UtcNow().AddDays(30);
+        duel->starDuelData->OpponentData.TotalStars = rivals;
+        if (mine > 0)
+            duel->starDuelData->MyStars.AddScore("90", mine);
+        Clock::Advance(TimeSpan::FromHours(25));
+        duel->OnMapLoaded();
+        ASSERT_TRUE(duel->CanShowEventEndPopUp);
+        ASSERT_EQ(duel->OpponentStars(), rivals);
+        EXPECT_EQ(duel->playerWonLastDuel, won);
+    }
+}
+
 TEST_F(Duel, AWonChestHoldsFiftyCoinsOrABombAColourfulBubbleAndAnArrow) {
     SpawnScreenHosts();
     Instantiate(Resources::LoadTemplate<GiftUI>("Gifts/GiftUI"));

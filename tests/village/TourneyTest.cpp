@@ -1,5 +1,6 @@
 #include "foundation/time/UnbiasedTime.h"
 #include "platform/core/Clock.h"
+#include "platform/storage/Prefs.h"
 #include "rewards/GiftManager.h"
 #include "support/GameData.h"
 #include "support/Harness.h"
@@ -138,6 +139,41 @@ TEST_F(Tourney, AWinningDayHoldsTheNextOneUntilItsPrizeIsOpened) {
     tourney->OnMapLoaded();
     EXPECT_TRUE(tourney->IsEventLive());
     EXPECT_EQ(tourney->TourneyEventData->GetMyStars(), 0);
+}
+
+// Third place is the last that is paid: the manager holds its reward, and the next tourney waits, until it is claimed.
+// Fourth place has none, and the next day's tourney begins at once.
+TEST_F(Tourney, ThirdPlaceHoldsItsRewardAndTheNextTourneyUntilClaimedAndFourthNeither) {
+    for (const auto [rank, paid] : {std::pair(3, true), {4, false}}) {
+        SCOPED_TRACE(rank);
+        DestroyNow(tourney->Owner());
+        Prefs::DeleteKey(NewTourneyManager::PP_PLAYER_PROGRESS);
+        tourney = NewTourneyManager::Instance();
+        tourney->OnMapLoaded();
+        ASSERT_TRUE(tourney->IsEventLive());
+        // The rivals sleep through the day, and those ahead of the player have more stars than she will.
+        auto& rivals = tourney->TourneyEventData->PlayerDataList;
+        for (auto& rival : rivals)
+            rival.WakeUpHour = 23, rival.TotalStars = 0, rival.starsUpdateTime = At("2099-01-01T00:00:00Z");
+        for (int ahead = 0; ahead < rank - 1; ++ahead)
+            rivals[static_cast<std::size_t>(ahead)].TotalStars = 10;
+        tourney->AddMyStars(40, 3);
+        Clock::Advance(TimeSpan::FromDays(1));
+        tourney->GetLeaderboard();
+        EXPECT_EQ(tourney->CurrentRank(), rank);
+        EXPECT_EQ(tourney->IsRewardAvailable(), paid);
+        tourney->OnMapLoaded();
+        EXPECT_EQ(tourney->CanShowRewardPopup, paid);
+        EXPECT_EQ(tourney->IsEventLive(), !paid) << "the next tourney";
+        if (!paid)
+            continue;
+        tourney->OnMapLoaded();
+        EXPECT_FALSE(tourney->IsEventLive()) << "the next tourney waits for the claim";
+        tourney->RewardCollected();
+        EXPECT_FALSE(tourney->IsRewardAvailable());
+        tourney->OnMapLoaded();
+        EXPECT_TRUE(tourney->IsEventLive());
+    }
 }
 
 } // namespace
