@@ -195,6 +195,18 @@ TEST_F(Race, AFinishedRaceSurvivesARestartPastItsEndButAnUnopenedOneDoesNot) {
     EXPECT_FALSE(race->IsNewRacePopUpPending());
 }
 
+// A race never opened stays while the player stands at its end level, and is dropped once she has gone past it.
+TEST_F(Race, AnUnopenedRaceStaysAtItsEndLevelAndIsDroppedPastIt) {
+    for (const auto [highest, stays] : {std::pair{40, true}, {41, false}}) {
+        SetHighestLevel(21);
+        race->StartNewRace();
+        ASSERT_EQ(race->GetRaceEndLevel(), 40);
+        SetHighestLevel(highest);
+        Restart();
+        EXPECT_EQ(race->IsNewRacePopUpPending(), stays) << highest;
+    }
+}
+
 TEST_F(Race, StartedFromItsBeginPopUpIsTheRaceAKilledGameComesBackTo) {
     race->StartNewRace();
     const auto promised = race->GetBotPlayers();
