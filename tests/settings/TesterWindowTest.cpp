@@ -198,6 +198,41 @@ TEST(TesterWindow, ShowsOnlyWhileTheConsoleIsOnAndOpensWithItsButton) {
     EXPECT_FALSE(window->ShowingDebugWindow());
 }
 
+// The buttons that start an event stand where they always stood among the window's other event buttons.
+TEST(TesterWindow, ItsEventButtonsStandInTheirPlacesAmongTheOthers) {
+    if (!AppInfo::IsDebugBuild())
+        GTEST_SKIP() << "a development build's window";
+    const auto window = Window();
+    window->SetShowing(true);
+    RunFrames(2);
+    const std::vector<std::string> section = {"Build'O'Rama False",
+                                              "New Build'O'Rama - Building False",
+                                              "Forced Build'O'Rama ",
+                                              "+Gold Pins",
+                                              "BOR Tester False",
+                                              "KR",
+                                              "Add 2 Coin to Piggy",
+                                              "Tourney Score",
+                                              "Coin Bonanza",
+                                              "AddCoins\nCoinBonanza",
+                                              "Bomb\nRush",
+                                              "Fireball\nRush",
+                                              "Freeze\nRush",
+                                              "Frenzy\nFeed",
+                                              "RM\nFalse",
+                                              "Puzzle\nQuest",
+                                              "powerup Rush",
+                                              "Free Booster",
+                                              "Happy Hour",
+                                              "LoveTaleFalse"};
+    std::vector<std::string> labels;
+    for (const auto& item : ImmediateGui::Items())
+        labels.push_back(item.label);
+    const auto from = std::ranges::find(labels, section.front());
+    ASSERT_NE(from, labels.end());
+    EXPECT_EQ(std::vector(from, from + std::min<std::ptrdiff_t>(labels.end() - from, section.size())), section);
+}
+
 TEST(TesterWindow, TheDriverOpensItAndPressesAButtonByItsLabel) {
     if (!AppInfo::IsDebugBuild())
         GTEST_SKIP() << "a development build's window";
