@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <utility>
@@ -169,8 +168,8 @@ void Commit() {
         store.retryTime.reset();
         store.busySince.reset();
         if (store.disk && !store.whenStored.empty()) {
-            std::ranges::move(store.whenStored, std::back_inserter(store.whenDurable));
-            store.whenStored.clear();
+            for (auto& stored : std::exchange(store.whenStored, {}))
+                store.whenDurable.push_back(std::move(stored));
             AskDurable();
         }
         // With no disk behind the store, nothing is waited for.
