@@ -1,4 +1,5 @@
 #include "events/EventTable.h"
+#include "driver/Driver.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Json.h"
 #include "support/Game.h"
@@ -44,6 +45,15 @@ TEST(EventTable, EveryMapEventAndShortEventHasOneDescriptor) {
         EXPECT_TRUE(driverNames.insert(event->driverName ? event->driverName : "").second)
             << "a driver name of its own";
     }
+}
+
+// The scripts that play the game name the events so, in the order of their values.
+TEST(EventTable, TheDriverNamesTheEventsAsTheScriptsDo) {
+    std::set<std::string_view> usages;
+    for (const driver::Command* command : driver::Command::All())
+        usages.insert(command->usage);
+    EXPECT_TRUE(usages.contains("force-event live|build|thief|bonanza"));
+    EXPECT_TRUE(usages.contains("force-short-event rush|happyhour|freebooster"));
 }
 
 class EachEvent : public testing::TestWithParam<const EventDescriptor*> {};

@@ -263,6 +263,28 @@ TEST(ShortEvents, WaitWhileOneIsLive) {
     EXPECT_TRUE(ShortEventSchedular::IsEventEnd());
 }
 
+// The tester's switch ends every short event's run, so that the chosen one is the next to start.
+TEST(ShortEvents, AForcedEventEndsTheRunOfEachOfThem) {
+    SetHighestLevel(25);
+    for (const ShortEvents turn : {ShortEvents::HappyHour, ShortEvents::FreeBooster}) {
+        QelEventManager::Instance()->RemoveEvents(ShortEventSchedular::EVENT_CURRENT_GAME_EVENT);
+        ShortEventSchedular::ForcedEvent = turn;
+        if (turn == ShortEvents::HappyHour)
+            HappyHourManager::Instance()->ShowEventStartPopUp();
+        else
+            FreeBoosterEventManager::Instance()->ShowEventStartPopUp();
+    }
+    ASSERT_TRUE(HappyHourManager::Instance()->IsEventLive() && FreeBoosterEventManager::Instance()->IsEventLive());
+    ShortEventSchedular::SetForcedEvent(ShortEvents::PowerupRush);
+    EXPECT_FALSE(HappyHourManager::Instance()->IsEventLive());
+    EXPECT_FALSE(FreeBoosterEventManager::Instance()->IsEventLive());
+    for (const char* key : {HappyHourManager::PP_EVENT_DATA_KEY, FreeBoosterEventManager::PP_EVENT_DATA_KEY}) {
+        const auto stored = QelJsonConvert::DeserializePlayerPrefs<std::optional<ShortEventRecord>>(key);
+        EXPECT_FALSE(stored && stored->IsLive()) << key << " still holds its run";
+    }
+    EXPECT_EQ(ShortEventSchedular::ForcedEvent, ShortEvents::PowerupRush);
+}
+
 /// A manager of a short event with a start pop-up, its rotation's turn and its record.
 template <class Manager>
 bool StartsAndComesBackFromItsRecord(ShortEvents turn, TimeSpan length, TimeSpan slot) {
