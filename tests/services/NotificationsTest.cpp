@@ -1,5 +1,7 @@
 #include "platform/services/Notifications.h"
+#include "events/bonanza/CoinBonanzaManager.h"
 #include "foundation/QelSetting.h"
+#include "foundation/storage/QelJsonConvert.h"
 #include "gamedata/config/AppConfig.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Json.h"
@@ -240,6 +242,17 @@ TEST(NotificationLaunch, TheTappedNotificationsActionNamesThePanel) {
         EXPECT_EQ(started.scheduler->ActionScreenId(), panel) << EnumName(action);
     }
     started.scheduler->LastNotifcationAction = NotificationClickAction::None;
+}
+
+// Each timed event's notification opens that event's pop-up while it runs, and nothing once it is over.
+TEST(NotificationLaunch, ATapOnATimedEventsNotificationOpensThatEventOnly) {
+    test::SetHighestLevel(30);
+    QelJsonConvert::SerializePlayerPrefs(CoinBonanzaManager::PP_EVENT_DATA_KEY, CoinBonanzaEventData(120));
+    ASSERT_TRUE(CoinBonanzaManager::Instance()->IsEventLive());
+    const auto controller = test::SpawnComponent<NotificationToEventController>();
+    EXPECT_TRUE(controller->ShowAction(NotificationClickAction::CoinBonaza));
+    EXPECT_FALSE(controller->ShowAction(NotificationClickAction::Thief)) << "no chase runs";
+    EXPECT_FALSE(controller->ShowAction(NotificationClickAction::BuildORama)) << "no build-o-clock runs";
 }
 
 TEST(NotificationLaunch, ASaleTappedWhileTheGameIsClosedOpensTheStore) {
