@@ -256,7 +256,9 @@ TEST(WhatsNext, PresentsTheNextUnlockAndAtTheEndThanksThePlayer) {
         EXPECT_EQ(fixed->icon->sprite.Name(), row.icon.Name()) << row.highest;
         // The tourney is not open, so the floating one stays away.
         EXPECT_FALSE(Map::Instance()->whatsNextButton->parentObj->IsActive());
-        visit.game.Run(fmt::format("tap Tourney/WhatsNext \n wait-for \"{}\" \n back \n wait 1", row.shows));
+        // The bubble shows over the level map alone, and the map may have opened on another page.
+        visit.game.Run(
+            fmt::format("page map \n wait 1 \n tap Tourney/WhatsNext \n wait-for \"{}\" \n back \n wait 1", row.shows));
     }
 }
 

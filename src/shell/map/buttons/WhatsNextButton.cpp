@@ -6,6 +6,7 @@
 #include "gamedata/levels/GlobalData.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "localization/TextStrings.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "shell/SpriteLoader.h"
 #include "shell/map/LevelSelectController.h"
@@ -44,13 +45,13 @@ void WhatsNextButton::OnCreate() {
 }
 
 void WhatsNextButton::OnPageChanged(bool levelMap) {
-    onLevelMap = levelMap;
     if (isFloatingButton)
         return;
-    if (onLevelMap)
-        FindNextUnlock();
-    else
-        Owner().SetActive(false);
+    // Faded rather than switched off, so that what it points at is not looked for again.
+    if (const auto group = GetComponent<CanvasGroup>()) {
+        group->alpha = levelMap ? 1.f : 0.f;
+        group->interactable = group->blocksTouches = levelMap;
+    }
 }
 
 void WhatsNextButton::OnEnable() {
@@ -65,8 +66,7 @@ void WhatsNextButton::UpdateWhatsNext() {
 }
 
 bool WhatsNextButton::IsShown() const {
-    return NewTourneyManager::HasInstance() && IsTourneyUnlocked() == isFloatingButton &&
-           (isFloatingButton || onLevelMap);
+    return NewTourneyManager::HasInstance() && IsTourneyUnlocked() == isFloatingButton;
 }
 
 void WhatsNextButton::FindNextUnlock() {

@@ -32,7 +32,8 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
-    /// The one on the tourney's tab stands over the tab bar of every page, and shows only with the level map.
+    /// The one on the tourney's tab stands over the tab bar of every page, and shows only with the level map; its
+    /// object has a canvas group for that.
     void OnPageChanged(bool levelMap);
     void FindNextUnlock();
     /// Whether the level brings something, which is then shown.
@@ -41,8 +42,6 @@ private:
 
     /// A level below the end of the map brings something.
     bool found = false;
-    /// The level map is the page in view.
-    bool onLevelMap = true;
 };
 
 } // namespace zorbel
