@@ -106,6 +106,27 @@ std::vector<std::uint8_t> Halved(const std::uint8_t* pixels, Vec2i size, int row
         const std::uint8_t* low = pixels + 2 * y * rowBytes;
         const std::uint8_t* high = size.y > 1 ? low + rowBytes : low;
         std::uint8_t* out = result.data() + static_cast<std::size_t>(y) * halfWidth * CHANNELS;
+        if constexpr (CHANNELS == 4) {
+            // A pixel's four channels at once, two to a word in lanes of 16 bits, which four of them and the
+            // rounding cannot overflow: the same bytes as one channel at a time, in a fraction of the time.
+            constexpr std::uint32_t LANES = 0x00FF00FF, ROUNDING = 0x00020002;
+            const auto load = [](const std::uint8_t* at) {
+                std::uint32_t pixel = 0;
+                std::memcpy(&pixel, at, sizeof pixel);
+                return pixel;
+            };
+            for (int x = 0; x < halfWidth; ++x) {
+                const int left = 8 * x;
+                const std::uint32_t a = load(low + left), b = load(low + left + stepX), c = load(high + left),
+                                    d = load(high + left + stepX);
+                const std::uint32_t even = (a & LANES) + (b & LANES) + (c & LANES) + (d & LANES) + ROUNDING;
+                const std::uint32_t odd =
+                    (a >> 8 & LANES) + (b >> 8 & LANES) + (c >> 8 & LANES) + (d >> 8 & LANES) + ROUNDING;
+                const std::uint32_t mean = (even >> 2 & LANES) | (odd >> 2 & LANES) << 8;
+                std::memcpy(out + 4 * x, &mean, sizeof mean);
+            }
+            continue;
+        }
         for (int x = 0; x < halfWidth * CHANNELS; x += CHANNELS) {
             const int left = 2 * x;
             for (int channel = 0; channel < CHANNELS; ++channel)
