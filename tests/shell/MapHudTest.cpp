@@ -185,15 +185,16 @@ TEST(MapTour, AMapLeftForTheVillageMidTourOpensItsLevelsWhenThePlayerComesBack) 
     game.Run("tap Tabs/Map \n wait 3 \n greet 60 \n tap \"55\" \n wait 3 \n expect PreLevel/Panel/Play");
 }
 
-// A player anywhere past the level that opens the village, whose village tour is still to come, is led to its tab.
-struct VillageTabLead : ::testing::TestWithParam<std::pair<int, bool>> {};
+// A player anywhere past the level that opens the village, whose village tour is still to come, is led to its tab,
+// once: a player who has followed the hand is not led again while the tour goes on.
+struct VillageTabLead : ::testing::TestWithParam<std::tuple<int, bool, bool>> {};
 
 TEST_P(VillageTabLead, ComesToEveryPlayerPastTheVillagesOpening) {
-    const auto [level, led] = GetParam();
+    const auto [level, followed, led] = GetParam();
     test::Game game;
-    game.Run(fmt::format("pref FirstTimeOpenApp 1 \n pref MapUI_RaidIntro true \n pref MaxUnlockedLevel {} \n start \n"
+    game.Run(fmt::format("pref FirstTimeOpenApp 1 \n pref MapUI_RaidIntro {} \n pref MaxUnlockedLevel {} \n start \n"
                          "wait-for Buttons/Play \n wait 1 \n tap Buttons/Play \n wait 10",
-                         level));
+                         !followed, level));
     const auto& villageTab = MapUI_FTUE::Instance()->bottomBtns[static_cast<int>(MapUI::Screen::RAID)];
     ASSERT_TRUE(villageTab->handPointer);
     EXPECT_EQ(villageTab->handPointer->IsActive(), led);
@@ -201,7 +202,8 @@ TEST_P(VillageTabLead, ComesToEveryPlayerPastTheVillagesOpening) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MapTour, VillageTabLead,
-                         ::testing::Values(std::pair{54, false}, std::pair{55, true}, std::pair{90, true}));
+                         ::testing::Values(std::tuple{54, false, false}, std::tuple{55, false, true},
+                                           std::tuple{90, false, true}, std::tuple{90, true, false}));
 
 // Without a sale the sale button gives its place to the advertised product: it draws nothing, not even its badge, and
 // the product closes up to the button above.

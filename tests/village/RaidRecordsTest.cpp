@@ -375,6 +375,15 @@ TEST_F(VillageOnTheMap, TheFuelMeterSaysFullWhileTheTankIs) {
     game.Run("wait 1 \n expect-no AttackMeter/Fuel/Track/Full");
 }
 
+// The fuel pop-up's meter says so too: not while the tank is empty, and once the fuel bought has filled it.
+TEST_F(VillageOnTheMap, TheFuelPopUpsMeterSaysFullOnceTheTankIsFilled) {
+    RaidManager::SpendFuel(1);
+    ItemManager::Instance()->AddGems(100, ReasonLabel::LocalGift);
+    game.Run("tap AttackMeter/Raid \n wait 3 \n expect RaidPurchase/Panel/Meter/Track \n"
+             "expect-no RaidPurchase/Panel/Meter/Track/Full \n tap RaidPurchase/Panel/Content/Buy/Price \n wait 4 \n"
+             "expect RaidPurchase/Panel/Meter/Track/Full");
+}
+
 // The offers of fuel set their count of one in white, a size larger than the sentence.
 TEST_F(VillageOnTheMap, TheFuelOffersWriteTheirOneInWhite) {
     RaidManager::SpendFuel(1);
