@@ -45,14 +45,18 @@ Rect FigureRect(SceneObject& figure) {
         .ScreenRect();
 }
 
+/// Opens the village page of a player whose landmarks are built up.
+constexpr const char* OPEN_BUILT_VILLAGE =
+    "greeters off \n pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 130 \n start \n wait-for Buttons/Play \n"
+    "wait 1 \n village 500 3 4 \n tap Buttons/Play \n wait 10 \n tap Tabs/Village \n wait 3";
+
 /// The village page at each shape of screen, as its camera sees it.
 class VillagePage : public testing::TestWithParam<Vec2i> {};
 
 TEST_P(VillagePage, ShowsEveryLandmarkWholeBetweenItsBars) {
     const Vec2i size = GetParam();
     Game game(size);
-    game.Run("greeters off \n pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 130 \n start \n wait-for Buttons/Play \n"
-             "wait 1 \n village 500 3 4 \n tap Buttons/Play \n wait 10 \n tap Tabs/Village \n wait 3");
+    game.Run(OPEN_BUILT_VILLAGE);
     const auto view = SceneObject::FindComponent<CameraOrthoCtrl>();
     ASSERT_TRUE(view);
     const auto camera = view->Owner().GetComponent<Camera>();
@@ -135,8 +139,7 @@ class VillageGround : public testing::TestWithParam<Vec2i> {};
 TEST_P(VillageGround, ReachesBothSidesWidenedByWhatTheVillagesCameraSees) {
     const Vec2i size = GetParam();
     Game game(size);
-    game.Run("greeters off \n pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 130 \n start \n wait-for Buttons/Play \n"
-             "wait 1 \n village 500 3 4 \n tap Buttons/Play \n wait 10 \n tap Tabs/Village \n wait 3");
+    game.Run(OPEN_BUILT_VILLAGE);
     const auto widener = SceneObject::FindComponent<WorldScaleCtrl>();
     const auto view = SceneObject::FindComponent<CameraOrthoCtrl>();
     ASSERT_TRUE(widener && view);
