@@ -2,6 +2,7 @@
 #include "gamedata/config/QelFireConfig.h"
 #include "gamedata/config/QelFireConfigManager.h"
 #include "gamedata/inventory/BoostManager.h"
+#include "gamedata/levels/GlobalData.h"
 #include "platform/net/Network.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "services/analytics/QelFireInitializer.h"
@@ -120,6 +121,32 @@ TEST(RemoteValues, OutOfRangeOrOfAnotherTypeKeepTheirDefaultsAndAreLogged) {
         SetRemote(QelFireConfig::Parameters::BOOST_PRICE_MULTIPLIER, bad);
         EXPECT_EQ(BoostManager::Instance()->GetOrigCost(BoostType::Bomb), 35) << bad;
     }
+}
+
+// Any level of the map may be the remote one, from the first to the last, and a price or multiplier just above 0.
+TEST(RemoteValues, WithinTheirRangesUpToItsEndsAreTaken) {
+    const auto config = QelFireConfigManager::Instance();
+    QelFireConfigManager::areDefaultsRegistered = true;
+    const struct {
+        const char* key;
+        std::function<double()> read;
+    } keys[] = {
+        {QelFireConfig::Parameters::AD_LEVEL, [] { return QelFireConfig::AD_LEVEL(); }},
+        {QelFireConfig::Parameters::REWARDED_AD_LEVEL, [] { return QelFireConfig::REWARDED_AD_LEVEL(); }},
+        {QelFireConfig::GIFT_LEVEL_KEY, [&] { return config->RewardedGiftLevel(); }},
+        {QelFireConfig::WHEEL_LEVEL_KEY, [&] { return config->RewardedWheelLevel(); }},
+    };
+    for (const auto& [key, read] : keys)
+        for (const int level : {1, 2, GlobalData::MAX_LEVEL / 2, GlobalData::MAX_LEVEL}) {
+            SetRemote(key, std::to_string(level));
+            LogCapture log;
+            EXPECT_EQ(read(), level) << key;
+            EXPECT_THAT(log.errors, testing::IsEmpty()) << key;
+        }
+    SetRemote(QelFireConfig::Parameters::NEVERLAND_BOOSTER_PRICE, "1");
+    EXPECT_EQ(QelFireConfig::NEVERLAND_BOOSTER_PRICE(), 1);
+    SetRemote(QelFireConfig::Parameters::BOOST_PRICE_MULTIPLIER, "0.01");
+    EXPECT_FLOAT_EQ(QelFireConfig::GetDouble(QelFireConfig::Parameters::BOOST_PRICE_MULTIPLIER), 0.01f);
 }
 
 TEST(RemoteValues, AreFetchedAgainInANewSessionOnceTwoHoursHavePassed) {

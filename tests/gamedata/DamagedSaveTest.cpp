@@ -8,6 +8,7 @@
 #include "gamedata/progress/UnlockManager.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/PrefsDatabase.h"
+#include "play/endless/NItemManager.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "services/analytics/QelGoogleAnalytics.h"
 #include "support/GameData.h"
@@ -19,6 +20,15 @@
 
 namespace zorbel::test {
 namespace {
+
+/// The endless mode's ticket and keys, as they read from the store now.
+struct EndlessItems {
+    int Ticket, SilverKey, GoldKey;
+};
+EndlessItems ReadEndlessItems() {
+    NItemManager::Instance()->Initialize();
+    return {NItemManager::Ticket, NItemManager::SilverKey, NItemManager::GoldKey};
+}
 
 /// A stored key, a sound value for it, and what tells that the game has kept or read that value.
 struct StoredKey {
@@ -66,6 +76,9 @@ const StoredKey KEYS[] = {
      [] { return LocalAnalytics::Instance()->GetLastSessionCloseTime() == DateTime(5); }},
     {"AnalyticsUserId", "Me", [] { return QelGoogleAnalytics::Instance()->UserId == "Me"; }},
     {"Version", "6.0.0", [] { return QelGoogleAnalytics::Instance()->PreviousBuildVersion == "6.0.0"; }},
+    {NItemManager::PP_KEY_TICKET, 1, [] { return ReadEndlessItems().Ticket == 1; }},
+    {NItemManager::PP_KEY_SILVER, 3, [] { return ReadEndlessItems().SilverKey == 3; }},
+    {NItemManager::PP_KEY_GOLD, 2, [] { return ReadEndlessItems().GoldKey == 2; }},
 };
 
 template <class... Managers>
@@ -143,6 +156,9 @@ const KeyKind KINDS[] = {
     {"LocalAnalytics.LastSessionEnd", Kind::TicksText},
     {"AnalyticsUserId", Kind::AnyText},
     {"Version", Kind::AnyText},
+    {NItemManager::PP_KEY_TICKET, Kind::Count},
+    {NItemManager::PP_KEY_SILVER, Kind::Count},
+    {NItemManager::PP_KEY_GOLD, Kind::Count},
 };
 
 /// Whether the game can tell the damage from a value that it stores.
@@ -216,6 +232,51 @@ TEST(DamagedSave, EachKeyDamagedEachWayIsTakenFromTheLastGoodCopy) {
             }
         }
     }
+}
+
+// A last good copy that holds a number the game never stores is no better than the damaged save: the key keeps its
+// default, or is rebuilt, and never takes the copy's number.
+TEST(DamagedSave, ACopyThatIsDamagedTooIsNotTaken) {
+    UsePlainLevels();
+    Log::SetTerminalLevel(Log::Level::Failure);
+    const std::filesystem::path save = Paths::Data() / "save.db", copy = Paths::Data() / "save-copy.db";
+    const struct {
+        const char* key;
+        PrefsDatabase::Entry copied;
+        bool (*isDefault)();
+    } cases[] = {
+        {"Gems", std::int64_t{-7}, [] { return ItemManager::Gems == 0; }},
+        {"MaxUnlockedLevel", std::int64_t{GlobalData::MAX_LEVEL + 7},
+         [] { return LevelPlayerPrefs::GetMaxUnlockedLevel() <= GlobalData::MAX_LEVEL + 1; }},
+        {"ppKeyBoostPurchased", std::string(R"({"Bomb":-3})"),
+         [] { return BoostManager::Instance()->GetBoostCount(BoostType::Bomb) == 0; }},
+        {NItemManager::PP_KEY_GOLD, std::int64_t{-2}, [] { return ReadEndlessItems().GoldKey == 0; }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.key);
+        std::filesystem::remove(save);
+        std::filesystem::remove(copy);
+        Prefs::Open();
+        LevelPlayerPrefs::Instance()->Reset();
+        for (const StoredKey& stored : KEYS)
+            Prefs::Set(stored.key, stored.value);
+        Prefs::Close();
+        auto entries = PrefsDatabase(save).ReadAll();
+        entries[each.key] = each.copied;
+        PrefsDatabase::Create(copy, entries);
+        entries[each.key] = std::string("lots");
+        PrefsDatabase::Create(save, entries);
+
+        LogCapture log;
+        Prefs::Open();
+        StartAfresh<LevelPlayerPrefs, ItemManager, BoostManager>();
+        RunFrames();
+        EXPECT_TRUE(each.isDefault());
+        EXPECT_THAT(log.errors, testing::Not(testing::IsEmpty()));
+        Prefs::Close();
+    }
+    std::filesystem::remove(save);
+    std::filesystem::remove(copy);
 }
 
 } // namespace
