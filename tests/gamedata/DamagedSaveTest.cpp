@@ -161,6 +161,20 @@ const KeyKind KINDS[] = {
     {NItemManager::PP_KEY_GOLD, Kind::Count},
 };
 
+/// Writes a sound save of every key, and its copy beside it, in a data folder of nothing else; answers its entries.
+PrefsDatabase::Entries WriteSoundSave() {
+    const std::filesystem::path save = Paths::Data() / "save.db";
+    std::filesystem::remove(save);
+    std::filesystem::remove(Paths::Data() / "save-copy.db");
+    Prefs::Open();
+    LevelPlayerPrefs::Instance()->Reset();
+    for (const StoredKey& stored : KEYS)
+        Prefs::Set(stored.key, stored.value);
+    Prefs::Set(ScoreManager::HIGH_SCORE_PP, 30);
+    Prefs::Close();
+    return PrefsDatabase(save).ReadAll();
+}
+
 /// Whether the game can tell the damage from a value that it stores.
 bool Tells(Kind kind, const Value& damage) {
     const bool isText = kind == Kind::TruthText || kind == Kind::TicksText || kind == Kind::Record ||
@@ -198,17 +212,8 @@ TEST(DamagedSave, EachKeyDamagedEachWayIsTakenFromTheLastGoodCopy) {
             for (const bool withCopy : {true, false}) {
                 SCOPED_TRACE(
                     fmt::format("{} holds {}{}", damaged.key, damage.ToText(), withCopy ? "" : " without a copy"));
-                std::filesystem::remove(save);
-                std::filesystem::remove(copy);
-                // A sound save, and its copy beside it.
-                Prefs::Open();
-                LevelPlayerPrefs::Instance()->Reset();
-                for (const StoredKey& stored : KEYS)
-                    Prefs::Set(stored.key, stored.value);
-                Prefs::Set(ScoreManager::HIGH_SCORE_PP, 30);
-                Prefs::Close();
                 // Damaged on the disk.
-                auto entries = PrefsDatabase(save).ReadAll();
+                auto entries = WriteSoundSave();
                 entries[damaged.key] = damage.IsText()   ? PrefsDatabase::Entry(damage.AsText())
                                        : damage.IsBool() ? PrefsDatabase::Entry(damage.AsBool())
                                                          : PrefsDatabase::Entry(damage.AsInt());
@@ -254,14 +259,7 @@ TEST(DamagedSave, ACopyThatIsDamagedTooIsNotTaken) {
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.key);
-        std::filesystem::remove(save);
-        std::filesystem::remove(copy);
-        Prefs::Open();
-        LevelPlayerPrefs::Instance()->Reset();
-        for (const StoredKey& stored : KEYS)
-            Prefs::Set(stored.key, stored.value);
-        Prefs::Close();
-        auto entries = PrefsDatabase(save).ReadAll();
+        auto entries = WriteSoundSave();
         entries[each.key] = each.copied;
         PrefsDatabase::Create(copy, entries);
         entries[each.key] = std::string("lots");
