@@ -847,6 +847,27 @@ void GameStoreFrame(benchmark::State& state) {
 }
 BENCHMARK(GameStoreFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+/// The price of the store page's daily deal, whichever product it offers: the first price below its line.
+std::string DailyDealPrice() {
+    const auto texts = UiEvents::VisibleTexts();
+    // A line may break where a narrower screen would.
+    const auto title = std::ranges::find_if(texts, [](const VisibleText& each) {
+        std::string words = each.text;
+        std::ranges::replace(words, '\n', ' ');
+        return words == "Buy big, save more!";
+    });
+    if (title == texts.end()) {
+        std::string shown;
+        for (const VisibleText& each : texts)
+            shown += fmt::format(" \"{}\"", each.text);
+        throw std::runtime_error("the store page shows no daily deal; in view:" + shown);
+    }
+    for (const VisibleText& each : texts)
+        if (each.text.starts_with('$') && each.screenRect.Center().y < title->screenRect.Center().y)
+            return each.text;
+    throw std::runtime_error("the daily deal shows no price");
+}
+
 /// The store page's daily deal bought, from the tap on its pop-up's price until its reward has been shown: the store
 /// hears of the purchase only once the save that holds it is on the disk, and no frame may wait for that. The longest
 /// time that a frame spent asleep says whether one did; a busy machine's turns of other programs are not in it.
@@ -856,10 +877,11 @@ void GamePurchase(benchmark::State& state) {
         Game().Run("tap Tabs/Store\nwait 3\n");
         ExpectPage(MapUI::Screen::STORE);
         const auto before = TransactionHistory::Load().Transactions.size();
-        // The deal's price opens its pop-up, whose own price opens the store's sheet.
-        Game().Run("tap \"$19.99\"\nwait 2\n");
+        // The deal's price, whatever the deal, opens its pop-up, whose own price opens the store's sheet.
+        const std::string price = DailyDealPrice();
+        Game().Run(fmt::format("tap \"{}\"\nwait 2\n", price));
         FrameRecorder recorder({.countsKernel = true, .countsSleep = true});
-        Game().Run("tap \"$19.99\"\nwait 2\nstore buy\nwait 6\n");
+        Game().Run(fmt::format("tap \"{}\"\nwait 2\nstore buy\nwait 6\n", price));
         Look("purchase");
         if (TransactionHistory::Load().Transactions.size() != before + 1)
             return state.SkipWithError("the daily deal was not bought");
