@@ -722,14 +722,24 @@ TEST_P(LaidOutScreens, APopupInAPageOfTheMapShadesTheMapsBars) {
         const auto parent = hud->FindBelow(holder);
         ASSERT_TRUE(parent) << holder;
         Ref<SceneObject> shown;
+        // The canvases of the screen as the pop-up opens, and whether each sorts by itself.
+        std::vector<std::pair<Ref<Canvas>, bool>> canvases;
+        const auto sorting = [&hud] {
+            std::vector<std::pair<Ref<Canvas>, bool>> found;
+            for (const auto& canvas : hud->GetComponentsInChildren<Canvas>(Search::All))
+                found.emplace_back(canvas, canvas->overrideSorting);
+            return found;
+        };
         if (*bundle) {
             shown = Instantiate(AssetBundle::Open(bundle)->LoadTemplate(path), parent);
             shown->SetActive(true);
             RunFrames(1);
+            canvases = sorting();
             shown->GetComponentInChildren<PlaneTweener>(Search::All)->Show();
         } else {
             const auto versus = parent->GetComponent<VSScreen>();
             ASSERT_TRUE(versus);
+            canvases = sorting();
             versus->Show();
             shown = versus->animator->Owner();
         }
@@ -741,6 +751,8 @@ TEST_P(LaidOutScreens, APopupInAPageOfTheMapShadesTheMapsBars) {
             EXPECT_FALSE(DrawnAfter(snapshot, *hud->Find(bar), *frost)) << path << ": " << bar << " is left bright";
         EXPECT_TRUE(DrawnAfter(snapshot, *shown, *frost)) << path << " is under its own frost";
         FrostOverlay::Instance()->ResetFrostOverlay();
+        // As the shade goes, the screen sorts as it did before the pop-up was lifted over the bars.
+        EXPECT_EQ(sorting(), canvases) << path << " leaves its lift behind";
         DestroyNow(hud);
         RunFrames(1);
     }

@@ -13,6 +13,7 @@
 #include "foundation/ui/text/AnimatedText.h"
 #include "foundation/ui/text/QelText.h"
 #include "localization/TextStrings.h"
+#include "platform/animation/Skeleton.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -86,6 +87,65 @@ TEST(ScreenFitting, OneShotFittersMeasureTheScreenTheyFind) {
         EXPECT_EQ(item->Find("Wide")->IsActiveSelf(), wideItem);
         EXPECT_EQ(item->Find("Narrow")->IsActiveSelf(), !wideItem);
     }
+}
+
+/// A pop-up's panel is scaled down, never up, until what it shows fits its room less the margin, and moves in from
+/// the side that its figure still reaches past.
+TEST(ScreenFitting, APanelFitsItsRoomLessAMarginAndIsNeverBlownUp) {
+    const struct {
+        const char* panel;
+        float scale;
+        float y;
+    } cases[] = {
+        {"size: [600, 400]", 1, 0},
+        {"size: [1200, 600]", (1000 - 2 * 24) / 1200.f, 0},
+        // A figure over the top, 900 high from the frame's foot: it fits, moved down from the room's top.
+        {"size: [600, 400]\n/Figure: {anchor: top, at: [0, 350], size: [200, 300]}", 1, 476 - 700},
+    };
+    for (const auto& [panel, scale, y] : cases) {
+        SCOPED_TRACE(panel);
+        const auto room = Spawn("size: [1000, 1000]");
+        const auto fitted = Spawn(std::string(panel) + "\nFitToRoom: {}", room);
+        RunFrames(2);
+        EXPECT_NEAR(fitted->LocalScale().x, scale, 1e-4f);
+        EXPECT_NEAR(fitted->LocalScale().y, scale, 1e-4f);
+        EXPECT_NEAR(fitted->LocalPosition().y, y, 1e-3f);
+        EXPECT_EQ(fitted->LocalPosition().x, 0);
+        DestroyNow(room);
+    }
+}
+
+/// A panel is fitted to every pose that its figure's animation takes, not to the pose that the figure stands in as the
+/// panel opens: the arm that swings up from the side stays in the room at the top of its swing.
+TEST(ScreenFitting, APanelFitsItsFigureAsItMoves) {
+    const auto room = Spawn("size: [600, 600]");
+    const auto panel = Spawn(R"(
+size: [400, 400]
+FitToRoom: {}
+/Figure:
+  Skeleton:
+    data:
+      prefix: fx_
+      bones: {body: {sprite: dot}, body/arm: [0, 0], arm/hand: {at: [400, 0], sprite: dot}}
+      animations: {Swing: {length: 1, arm.rot: [0, 90, 0]}}
+)",
+                             room);
+    const auto figure = panel->Find("Figure")->GetComponent<Skeleton>();
+    figure->SetAnimation("Swing", true);
+    Vec2 low(0), high(0);
+    for (int step = 0; step < 30; ++step) {
+        RunSeconds(0.05);
+        const Rect pose = figure->PoseBounds();
+        const float scale = panel->LocalScale().x;
+        low = glm::min(low, Vec2(panel->LocalPosition()) + pose.Min() * scale);
+        high = glm::max(high, Vec2(panel->LocalPosition()) + pose.Max() * scale);
+    }
+    EXPECT_LT(panel->LocalScale().x, 1);
+    EXPECT_GE(low.x, -300 + 24 - 1);
+    EXPECT_GE(low.y, -300 + 24 - 1);
+    EXPECT_LE(high.x, 300 - 24 + 1);
+    EXPECT_LE(high.y, 300 - 24 + 1);
+    DestroyNow(room);
 }
 
 TEST_F(Kit, AStyleTakesASubclassInPlaceOfItsOwnComponent) {

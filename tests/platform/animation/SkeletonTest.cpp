@@ -114,6 +114,34 @@ TEST_F(SkeletonTest, IsDrawnByTheCanvasOnceItIsPutOnOne) {
     EXPECT_TRUE(skeleton->GetComponent<SkeletonGraphic>());
 }
 
+/// The room that a figure takes as it moves holds every pose of its animation, not only the one it stands in.
+TEST(SkeletonMotion, TheRoomOfAMotionHoldsEveryPoseOfIt) {
+    const auto skeleton = Spawn(R"(
+Skeleton:
+  data:
+    prefix: fx_
+    bones: {body: {sprite: dot}, body/arm: [240, 0], arm/hand: {at: [240, 0], sprite: dot}}
+    animations: {Wave: {length: 1, arm.rot: [0, 90, 0]}}
+)")
+                              ->GetComponent<Skeleton>();
+    skeleton->SetAnimation("Wave", true);
+    RunFrames();
+    const Rect rest = skeleton->PoseBounds(), motion = skeleton->MotionBounds();
+    Vec2 low = rest.Min(), high = rest.Max();
+    for (int step = 0; step < 24; ++step) {
+        RunSeconds(0.05);
+        const Rect pose = skeleton->PoseBounds();
+        low = glm::min(low, pose.Min());
+        high = glm::max(high, pose.Max());
+        EXPECT_GE(pose.Min().x, motion.Min().x - 1) << step;
+        EXPECT_GE(pose.Min().y, motion.Min().y - 1) << step;
+        EXPECT_LE(pose.Max().x, motion.Max().x + 1) << step;
+        EXPECT_LE(pose.Max().y, motion.Max().y + 1) << step;
+    }
+    // The arm swings up by far more than the tolerance, so that a room of the rest pose alone is caught.
+    EXPECT_GT(high.y - rest.Max().y, 100);
+}
+
 TEST(Rigs, EveryRigLoads) {
     const auto folder = Content::Root() / Content::DEFAULT_BUNDLE / "rigs";
     std::error_code noFolder;
