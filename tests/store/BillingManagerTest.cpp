@@ -187,6 +187,17 @@ TEST(Purchase, ThatTheStoreAnsweredIsDeliveredFromItsCopyWhenItsFileIsDamaged) {
     EXPECT_EQ(Files::Read(DataFolder() / "services/app-store-damaged-1.json"), held.substr(0, held.size() / 2));
 }
 
+TEST(Purchase, IsAnsweredOnlyOnceTheStoresRecordOfItReadsBackFromItsFile) {
+    std::vector<std::string> storeFileAtAward;
+    BillingManager::ProductAwarded.Add(
+        nullptr, [&](const std::string&) { storeFileAtAward.push_back(Files::Read(STORE_FILE).value_or("")); });
+    const auto billing = Connected();
+    BuyOnSheet(Ids::GOLD_S);
+    ASSERT_EQ(storeFileAtAward.size(), 1u);
+    ASSERT_EQ(billing->PastTransactions.Transactions.size(), 1u);
+    EXPECT_NE(storeFileAtAward[0].find(billing->PastTransactions.Transactions[0].TransactionId), std::string::npos);
+}
+
 TEST(Purchase, NeverGetsTheIdOfAnEarlierOneWhateverTheStoresCounterSays) {
     // The store was started afresh, under the same clock, or its counter was set back or damaged; the history holds
     // the purchases that it answered before.

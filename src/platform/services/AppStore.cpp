@@ -108,7 +108,7 @@ public:
             const bool reached = working && !offline && Network::IsEnabled() && initialized;
             if (reached)
                 for (const HeldPurchase& held : state.holdings)
-                    if (held.type == ProductType::NonConsumable)
+                    if (held.type == ProductType::NonConsumable && IsRecorded(held))
                         Deliver(held);
             if (done)
                 done(reached);
@@ -141,14 +141,23 @@ public:
         HeldPurchase held{{NewTransactionId(), product.definition.storeSpecificId, product.definition.type, true},
                           ReceiptOf(product)};
         state.holdings.push_back(held);
-        if (!Remember()) {
-            state.holdings.pop_back();
-            --state.lastOrder;
+        unrecorded.push_back(held.transactionId);
+        const std::uint64_t asking = rememberings + 1;
+        Remember([this, held, product, asking](bool written) {
+            std::erase(unrecorded, held.transactionId);
+            if (written)
+                return AnswerLater([this, held](bool) { Deliver(held); });
+            std::erase_if(state.holdings,
+                          [&](const HeldPurchase& each) { return each.transactionId == held.transactionId; });
+            if (OrderOf(held.transactionId) == state.lastOrder)
+                --state.lastOrder;
             Log::Warning("The store cannot write its record of {}, so the purchase does not go through",
                          held.transactionId);
-            return FailLater(product, PurchaseFailure::PurchasingUnavailable);
-        }
-        AnswerLater([this, held](bool) { Deliver(held); });
+            // A record taken since holds it too, and must not leave it to be delivered at the next start.
+            if (rememberings != asking)
+                Remember();
+            FailLater(product, PurchaseFailure::PurchasingUnavailable);
+        });
     }
 
     void SetOffline(bool value) override { offline = value; }
@@ -243,13 +252,21 @@ private:
             Log::Warning("The store holds {}, which the game no longer sells", held.storeSpecificId);
     }
 
-    /// Writes what the store remembers, synced to the disk, as a store's server keeps its records. Whether its file
-    /// holds it.
-    bool Remember() const { return StateFile::SaveDurably(STATE_NAME, state); }
+    /// Writes what the store remembers, synced to the disk, as a store's server keeps its records, and tells `written`
+    /// whether its file holds it: in a later frame, for the disk takes its time as a server's answer does.
+    void Remember(std::function<void(bool written)> written = nullptr) {
+        ++rememberings;
+        writer.Write(ToValue(state), std::move(written));
+    }
+
+    /// Whether the purchase's record is on the disk; one that is not yet is answered by nobody but its writer.
+    bool IsRecorded(const HeldPurchase& held) const {
+        return std::ranges::find(unrecorded, held.transactionId) == unrecorded.end();
+    }
 
     void DeliverUnconfirmed() {
         for (const HeldPurchase& held : state.holdings)
-            if (held.pending)
+            if (held.pending && IsRecorded(held))
                 AnswerLater([this, held](bool) { Deliver(held); });
     }
 
@@ -310,6 +327,10 @@ private:
     std::optional<Product> sheetProduct;
     std::function<void(const std::optional<Sheet>&)> presenter;
     State state = Mended(Stored());
+    StateFile::DurableWriter writer{STATE_NAME};
+    /// The purchases whose records are being written, and the records asked for so far.
+    std::vector<std::string> unrecorded;
+    std::uint64_t rememberings = 0;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/storage/StateFile.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
@@ -79,12 +80,16 @@ bool WriteFile(const fs::path& file, const std::string& text, bool durable = fal
 }
 
 /// True when the file is written; its copy is tried either way.
-bool WriteFiles(const fs::path& file, const fs::path& copy, const Value& state, bool durable = false) {
+bool WriteTexts(const fs::path& file, const fs::path& copy, const std::string& text, bool durable) {
     // The file first and then its copy, so that a write cut short leaves one of them whole and as new as the other.
-    const std::string text = Json::Write(state, {.indented = true});
     const bool written = WriteFile(file, text, durable);
     WriteFile(copy, text, durable);
     return written;
+}
+
+/// The same with the record made text.
+bool WriteFiles(const fs::path& file, const fs::path& copy, const Value& state, bool durable = false) {
+    return WriteTexts(file, copy, Json::Write(state, {.indented = true}), durable);
 }
 
 /// Forgets what waits for the end of the frame for the file, which is older than what is written now.
@@ -182,6 +187,69 @@ bool WriteDurably(std::string_view name, const Value& state, std::string_view fo
     const fs::path file = PathOf(folder, name);
     ForgetWaiting(file);
     return WriteFiles(file, CopyOf(folder, name), state, true);
+}
+
+DurableWriter::DurableWriter(std::string_view name, std::string_view folder) : name(name), folder(folder) {}
+
+DurableWriter::~DurableWriter() {
+    {
+        const std::lock_guard hold(mutex);
+        isEnding = true;
+    }
+    asked.notify_one();
+    if (thread.joinable())
+        thread.join();
+}
+
+void DurableWriter::Write(const Value& state, std::function<void(bool)> written) {
+    const fs::path file = PathOf(folder, name);
+    ForgetWaiting(file);
+    std::string text = Json::Write(state, {.indented = true});
+    std::uint64_t number = 0;
+    const bool isWaitedFor = Clock::IsSimulated();
+    {
+        const std::lock_guard hold(mutex);
+        // Begun with the first record, so that a process that forks before it writes leaves its child a writer.
+        if (!thread.joinable())
+            thread = std::thread([this] { Run(); });
+        number = ++lastAsked;
+        Job job{file, CopyOf(folder, name), std::move(text), nullptr, number};
+        if (!isWaitedFor)
+            job.written = std::move(written);
+        // Nobody hears of the older one, so the newer says all it would.
+        if (!waiting.empty() && !waiting.back().written)
+            waiting.back() = std::move(job);
+        else
+            waiting.push_back(std::move(job));
+    }
+    asked.notify_one();
+    if (!isWaitedFor)
+        return;
+    std::unique_lock hold(mutex);
+    done.wait(hold, [&] { return lastDone >= number; });
+    const bool wasWritten = lastWritten;
+    hold.unlock();
+    if (written)
+        written(wasWritten);
+}
+
+void DurableWriter::Run() {
+    std::unique_lock hold(mutex);
+    for (;;) {
+        asked.wait(hold, [this] { return isEnding || !waiting.empty(); });
+        if (waiting.empty())
+            return;
+        Job job = std::move(waiting.front());
+        waiting.pop_front();
+        hold.unlock();
+        const bool written = WriteTexts(job.file, job.copy, job.text, true);
+        if (job.written)
+            Engine::Post([answer = std::move(job.written), written] { answer(written); });
+        hold.lock();
+        lastDone = job.number;
+        lastWritten = written;
+        done.notify_all();
+    }
 }
 
 void WriteSoon(std::string_view name, Value state, std::string_view folder) {

@@ -2,8 +2,15 @@
 
 #include "platform/core/Fields.h"
 
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
 #include <functional>
+#include <mutex>
+#include <string>
 #include <string_view>
+#include <thread>
 
 /// What a local service remembers between runs: one record in "services/NAME.json" in the data folder. It is apart from
 /// the preference store, just as a real service's memory would outlast the player's save.
@@ -35,6 +42,42 @@ void WriteSoon(std::string_view name, Value state, std::string_view folder = FOL
 /// The same, with the record made only as it is written, for one that changes more often than it is written: `make`
 /// must stay callable until then, as the record of a service that lives as long as the game does.
 void WriteSoon(std::string_view name, std::function<Value()> make, std::string_view folder = FOLDER);
+
+/// Writes one record as `WriteDurably` does, on a thread of its own, so that no frame waits for the disk: for a record
+/// that holds payments and changes in the frames of play, as a store's server would take its time. Writes go in the
+/// order they were asked for.
+class DurableWriter {
+public:
+    explicit DurableWriter(std::string_view name, std::string_view folder = FOLDER);
+    /// Writes what still waits before it ends.
+    ~DurableWriter();
+    DurableWriter(const DurableWriter&) = delete;
+    DurableWriter& operator=(const DurableWriter&) = delete;
+
+    /// Takes the record as it is now, to the data folder of the call, and writes it away from the frame. `written`
+    /// hears whether its file holds it, at the start of a later frame. A later record replaces one not yet written
+    /// only where nobody waits to hear of it. Under a simulated clock the call waits for the write and tells `written`
+    /// before it returns, as the frame of a simulated run lasts as long as the disk takes.
+    void Write(const Value& state, std::function<void(bool written)> written = nullptr);
+
+private:
+    struct Job {
+        std::filesystem::path file, copy;
+        std::string text;
+        std::function<void(bool)> written;
+        std::uint64_t number = 0;
+    };
+
+    void Run();
+
+    const std::string name, folder;
+    std::mutex mutex;
+    std::condition_variable asked, done;
+    std::deque<Job> waiting;
+    std::uint64_t lastAsked = 0, lastDone = 0;
+    bool lastWritten = false, isEnding = false;
+    std::thread thread;
+};
 
 /// Throws a DataError when `record` names none of the fields, as a file that holds some other record does: read, it
 /// would pass for a fresh one, and the next write would lose what its copy holds.

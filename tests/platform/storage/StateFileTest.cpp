@@ -244,6 +244,25 @@ TEST_F(StateFileTest, AWriteAtOnceIsOnTheDiskWhenItReturnsAndNoOlderRecordFollow
     }
 }
 
+TEST_F(StateFileTest, AWriterAnswersEachRecordInOrderOnlyOnceItsFileHoldsItAndAFailedWriteAsFailed) {
+    StateFile::DurableWriter writer("held");
+    std::vector<std::pair<bool, std::pair<int, int>>> heard;
+    for (const int order : {1, 2, 3})
+        writer.Write(ToValue(Held{"kept", order}), [&](bool written) { heard.emplace_back(written, OrdersOnDisk()); });
+    Engine::Step();
+    EXPECT_THAT(heard, ElementsAre(std::pair(true, std::pair(1, 1)), std::pair(true, std::pair(2, 2)),
+                                   std::pair(true, std::pair(3, 3))));
+
+    // A file that cannot be written is answered so, and its copy still takes the record.
+    heard.clear();
+    Damage(FILE, "a folder");
+    test::LogCapture log;
+    writer.Write(ToValue(Held{"kept", 4}), [&](bool written) { heard.emplace_back(written, OrdersOnDisk()); });
+    Engine::Step();
+    EXPECT_THAT(heard, ElementsAre(std::pair(false, std::pair(0, 4))));
+    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("held.json cannot be written")));
+}
+
 TEST_F(StateFileTest, EachFrameWritesItsRecordWhereverTheDataFolderIsAndWhateverBecameOfTheFiles) {
     const std::filesystem::path first = Paths::Data(), second = first / "elsewhere";
     // The frames of the wait, and the next for the copy.
