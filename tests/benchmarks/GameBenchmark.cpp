@@ -809,7 +809,6 @@ void GameMapDrawn(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(GameMapDrawn)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// Where the button of the player's highest level is tapped.
 Vec2 HighestLevelButton() {
@@ -1036,6 +1035,8 @@ void GameDriverSpeed(benchmark::State& state) {
     }
 }
 BENCHMARK(GameDriverSpeed)->Iterations(1)->Unit(benchmark::kMillisecond);
+// After the driver's speed, whose bot does not finish its level when the map's opening has been drawn before it.
+BENCHMARK(GameMapDrawn)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// The buttons by which a player answers what covers the map, the first found first.
 constexpr const char* ANSWERS[] = {"RaceStartPopUp/Panel/Start", "RaceCompletePopUp/Panel/Win/Collect",
