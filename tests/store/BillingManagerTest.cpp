@@ -328,18 +328,20 @@ TEST(Purchase, ThatWasPaidIsNotPaidAgainWhenAnyWitnessHoldsIt) {
 }
 
 TEST(Purchase, ThatTheStoreAnsweredIsPaidOnceWhenItsFileHoldsAHugeText) {
-    // Someone filled a field of the store's file with 10 MB of text; its copy is sound and holds the answered pouch.
+    // Someone filled a field of the store's file with 10 MB of text, or with 64 KB, still far longer than any the store
+    // writes; its copy is sound and holds the answered pouch.
     const std::string id = "LOCAL.0badf00d.000001";
     const std::string held = StoreHeld(id, 1);
-    const std::string huge(10 << 20, '7');
     const std::pair<std::string, std::string> fields[] = {
         {"storeKey", R"("storeKey":"0badf00d")"},
         {"transactionId", fmt::format(R"("transactionId":"{}")", id)},
         {"storeSpecificId", R"("storeSpecificId":"games.zorbel.coins.small")"},
         {"receipt", R"("receipt":"")"},
         {"a field of another name", R"("lastOrder":1)"}};
+    for (const std::size_t size : {std::size_t{10} << 20, std::size_t{64} << 10}) {
+    const std::string huge(size, '7');
     for (const auto& [field, sound] : fields) {
-        SCOPED_TRACE(field);
+        SCOPED_TRACE(fmt::format("{} of {} bytes", field, size));
         Files::Remove(DataFolder() / "services");
         ASSERT_TRUE(Files::Write(DataFolder() / "services/app-store-copy.json", held));
         std::string damaged = held;
@@ -365,6 +367,7 @@ TEST(Purchase, ThatTheStoreAnsweredIsPaidOnceWhenItsFileHoldsAHugeText) {
                 std::exit(paidOnce && told && setAside && small ? 0 : 1);
             },
             testing::ExitedWithCode(0), "");
+    }
     }
 }
 
