@@ -63,9 +63,9 @@ TEST(SyncedPayment, TheStoresRecordAndTheSaveReachTheDiskBeforeTheStoreHears) {
     const fs::path script = root / "buy.drive", trace = root / "trace", output = root / "out";
     ASSERT_TRUE(Files::Write(script, std::string(PLAYER_ON_MAP) + std::string(BUY_SMALL_POUCH) + "pause\n"));
     const fs::path drive = Content::Root().parent_path() / "zorbel-drive";
-    const std::string command =
-        fmt::format("strace -f -y -qq -e trace=fsync,fdatasync,rename -o '{}' '{}' --lenient --data '{}' '{}' >'{}' 2>&1",
-                    trace.string(), drive.string(), data.string(), script.string(), output.string());
+    const std::string command = fmt::format(
+        "strace -f -y -qq -e trace=fsync,fdatasync,rename -o '{}' '{}' --lenient --data '{}' '{}' >'{}' 2>&1",
+        trace.string(), drive.string(), data.string(), script.string(), output.string());
     ASSERT_EQ(std::system(command.c_str()), 0) << Files::Read(output).value_or("");
     const std::vector<Call> calls = Calls(Files::Read(trace).value_or(""));
     const Value store = Json::Parse(Files::Read(data / "services/app-store.json").value_or("{}"));
@@ -88,17 +88,16 @@ TEST(SyncedPayment, TheStoresRecordAndTheSaveReachTheDiskBeforeTheStoreHears) {
                 thread.push_back(&each);
         const auto place = std::ranges::find(thread, &call) - thread.begin();
         const bool before = place > 0 && !thread[place - 1]->rename && thread[place - 1]->file == call.file;
-        const bool after = place + 1 < std::ssize(thread) && !thread[place + 1]->rename &&
-                           thread[place + 1]->file == services;
+        const bool after =
+            place + 1 < std::ssize(thread) && !thread[place + 1]->rename && thread[place + 1]->file == services;
         EXPECT_TRUE(before) << call.file << " is renamed unsynced";
         EXPECT_TRUE(after) << "the folder is not synced after " << call.to << " is renamed";
     }
     // The purchase's record, and then that the game gave it: between the two, the save itself holds the payment.
     ASSERT_GE(records.size(), 2u) << "the store wrote its record " << records.size() << " times";
-    const auto checkpointed = std::any_of(calls.begin() + records[records.size() - 2],
-                                          calls.begin() + records.back(), [&](const Call& each) {
-                                              return !each.rename && each.file == (data / "save.db").string();
-                                          });
+    const auto checkpointed =
+        std::any_of(calls.begin() + records[records.size() - 2], calls.begin() + records.back(),
+                    [&](const Call& each) { return !each.rename && each.file == (data / "save.db").string(); });
     EXPECT_TRUE(checkpointed) << "the store heard of the payment before the save itself was synced";
 }
 

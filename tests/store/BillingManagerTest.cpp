@@ -339,35 +339,36 @@ TEST(Purchase, ThatTheStoreAnsweredIsPaidOnceWhenItsFileHoldsAHugeText) {
         {"receipt", R"("receipt":"")"},
         {"a field of another name", R"("lastOrder":1)"}};
     for (const std::size_t size : {std::size_t{10} << 20, std::size_t{64} << 10}) {
-    const std::string huge(size, '7');
-    for (const auto& [field, sound] : fields) {
-        SCOPED_TRACE(fmt::format("{} of {} bytes", field, size));
-        Files::Remove(DataFolder() / "services");
-        ASSERT_TRUE(Files::Write(DataFolder() / "services/app-store-copy.json", held));
-        std::string damaged = held;
-        const std::string replaced = field == "a field of another name"
-                                         ? fmt::format(R"({},"{}":1)", sound, huge)
-                                         : sound.substr(0, sound.find(':') + 1) + '"' + huge + '"';
-        damaged.replace(damaged.find(sound), sound.size(), replaced);
-        ASSERT_TRUE(Files::Write(STORE_FILE, damaged));
-        EXPECT_EXIT(
-            {
-                LogCapture log;
-                const int gems = ItemManager::Gems;
-                const auto billing = Connected();
-                RunFrames(3);
-                const bool paidOnce = ItemManager::Gems == gems + 50 &&
-                                      billing->PastTransactions.Transactions.size() == 1 &&
-                                      billing->PastTransactions.AwardedTransactionContains(id);
-                const bool told = log.Contains("app-store.json is broken") &&
-                                  log.Contains("longer than any the store writes") && log.Contains("its copy is read");
-                const bool setAside = Files::Exists(DataFolder() / "services/app-store-damaged-1.json");
-                const auto rewritten = Files::Read(STORE_FILE);
-                const bool small = rewritten && rewritten->size() < 4096;
-                std::exit(paidOnce && told && setAside && small ? 0 : 1);
-            },
-            testing::ExitedWithCode(0), "");
-    }
+        const std::string huge(size, '7');
+        for (const auto& [field, sound] : fields) {
+            SCOPED_TRACE(fmt::format("{} of {} bytes", field, size));
+            Files::Remove(DataFolder() / "services");
+            ASSERT_TRUE(Files::Write(DataFolder() / "services/app-store-copy.json", held));
+            std::string damaged = held;
+            const std::string replaced = field == "a field of another name"
+                                             ? fmt::format(R"({},"{}":1)", sound, huge)
+                                             : sound.substr(0, sound.find(':') + 1) + '"' + huge + '"';
+            damaged.replace(damaged.find(sound), sound.size(), replaced);
+            ASSERT_TRUE(Files::Write(STORE_FILE, damaged));
+            EXPECT_EXIT(
+                {
+                    LogCapture log;
+                    const int gems = ItemManager::Gems;
+                    const auto billing = Connected();
+                    RunFrames(3);
+                    const bool paidOnce = ItemManager::Gems == gems + 50 &&
+                                          billing->PastTransactions.Transactions.size() == 1 &&
+                                          billing->PastTransactions.AwardedTransactionContains(id);
+                    const bool told = log.Contains("app-store.json is broken") &&
+                                      log.Contains("longer than any the store writes") &&
+                                      log.Contains("its copy is read");
+                    const bool setAside = Files::Exists(DataFolder() / "services/app-store-damaged-1.json");
+                    const auto rewritten = Files::Read(STORE_FILE);
+                    const bool small = rewritten && rewritten->size() < 4096;
+                    std::exit(paidOnce && told && setAside && small ? 0 : 1);
+                },
+                testing::ExitedWithCode(0), "");
+        }
     }
 }
 

@@ -220,6 +220,30 @@ TEST(Log, KeepsWhatAFullDiskCouldNotTakeUntilThereIsRoom) {
     Log::OpenFile(test::DataFolder() / "zorbel.log");
 }
 
+// However long the disk stays full, what waits for room is bounded: the lines beyond it are counted, and the log says
+// how many it lost once there is room again.
+TEST(Log, KeepsABoundedNumberOfLinesWhileTheDiskIsFull) {
+    const test::SmallDisk disk(test::DataFolder() / "disk", 64);
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "no disk of its own can be mounted here";
+    const auto path = disk.Folder() / "zorbel.log";
+    Log::OpenFile(path);
+    disk.Fill();
+    // Fewer bytes than the disk takes once it is freed, so that every line kept finds room.
+    constexpr int LINES = 2000;
+    for (int line = 0; line < LINES; ++line)
+        Log::Info("while full {}", line);
+    disk.Free();
+    Log::Info("after");
+    Log::Info("and after");
+    const std::string written = Files::Read(path).value_or("");
+    EXPECT_THAT(written, testing::HasSubstr("info: while full 0\n"));
+    EXPECT_THAT(written, testing::Not(testing::HasSubstr(fmt::format("info: while full {}\n", LINES - 1))));
+    EXPECT_THAT(written, testing::ContainsRegex("[0-9]+ lines of the log were lost while the disk was full"));
+    EXPECT_THAT(written, testing::EndsWith("info: and after\n"));
+    Log::OpenFile(test::DataFolder() / "zorbel.log");
+}
+
 TEST(Log, KeepsTheLastRunsLogBesideItsOwn) {
     const auto path = test::DataFolder() / "zorbel.log";
     Files::Write(path, "the last run\n");

@@ -404,7 +404,8 @@ TEST_F(PrefsOnDisk, AFullDiskIsToldByName) {
     disk.Fill();
     Prefs::SetString("coins", std::string(64 << 10, 'x'));
     test::RunSeconds(2);
-    EXPECT_THAT(problems, ElementsAre(HasSubstr("(the disk is full)")));
+    EXPECT_THAT(problems,
+                ElementsAre(testing::AllOf(HasSubstr("(the disk is full)"), HasSubstr("make room on the disk"))));
     disk.Free();
     Prefs::SetInt("coins", 5);
     test::RunSeconds(2);
@@ -499,6 +500,29 @@ TEST_F(PrefsOnDisk, AWriteThatFindsTheSaveHeldIsMadeAgainInTheNextFrame) {
     sqlite3_close(other);
     test::RunSeconds(1.5);
     EXPECT_EQ(PrefsDatabase(save).ReadAll().at("coins"), PrefsDatabase::Entry(std::int64_t{3}));
+}
+
+// A reader that still looks at the save as it was keeps the newer part of the journal out of it: a checkpoint that
+// could move only the older part fails, so that nothing waiting for the save itself hears of a write still in the
+// journal.
+TEST_F(PrefsOnDisk, ACheckpointThatMovesOnlyPartOfTheJournalFails) {
+    SaveCoins(1);
+    sqlite3 *reader = nullptr, *writer = nullptr;
+    ASSERT_EQ(sqlite3_open(save.c_str(), &reader), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(save.c_str(), &writer), SQLITE_OK);
+    const auto run = [](sqlite3* connection, const char* sql) {
+        EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(connection);
+    };
+    run(writer, "PRAGMA journal_mode = WAL");
+    run(reader, "BEGIN; SELECT count(*) FROM prefs");
+    run(writer, "UPDATE prefs SET value = 2 WHERE key = 'coins'");
+    EXPECT_TRUE(PrefsDatabase::Checkpoint(save).has_value());
+    EXPECT_EQ(CoinsInTheSaveAlone(), 1);
+    run(reader, "COMMIT");
+    EXPECT_EQ(PrefsDatabase::Checkpoint(save), std::nullopt);
+    EXPECT_EQ(CoinsInTheSaveAlone(), 2);
+    sqlite3_close(reader);
+    sqlite3_close(writer);
 }
 
 TEST_F(PrefsOnDisk, AStoreThatCannotBeWrittenIsReportedAndLeftAsItWas) {
