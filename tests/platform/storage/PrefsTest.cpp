@@ -521,6 +521,19 @@ TEST_F(PrefsOnDisk, ACheckpointThatMovesOnlyPartOfTheJournalFails) {
     run(reader, "COMMIT");
     EXPECT_EQ(PrefsDatabase::Checkpoint(save), std::nullopt);
     EXPECT_EQ(CoinsInTheSaveAlone(), 2);
+
+    // While a checkpoint fails, what waits for the save itself hears nothing, however often it is asked again.
+    int told = 0;
+    Open();
+    run(reader, "BEGIN; SELECT count(*) FROM prefs");
+    Prefs::SetInt("coins", 3);
+    Prefs::WhenStored([&] { ++told; });
+    test::RunSeconds(3);
+    EXPECT_EQ(told, 0);
+    run(reader, "COMMIT");
+    ASSERT_TRUE(test::RunUntil([&] { return told == 1; }, 3));
+    EXPECT_EQ(CoinsInTheSaveAlone(), 3);
+    Prefs::Close();
     sqlite3_close(reader);
     sqlite3_close(writer);
 }
