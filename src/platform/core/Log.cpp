@@ -37,33 +37,39 @@ Sinks& TheSinks() {
     return sinks;
 }
 
-/// Adds the line to the file after what waits for room, and keeps what does not fit.
-void AddToFile(Sinks& sinks, std::string line) {
-    if (sinks.file.Size() >= MAX_FILE_BYTES || !sinks.file.IsOpen())
-        return;
-    if (!sinks.unwritten.empty() || sinks.lost > 0) {
-        if (sinks.unwritten.size() < MOST_LINES_HELD)
-            sinks.unwritten.push_back(std::move(line));
-        else
-            ++sinks.lost;
-    } else {
-        const std::size_t written = sinks.file.Add(line);
-        if (written == line.size())
-            return;
-        sinks.unwritten.push_back(line.substr(written));
-    }
+/// Writes the lines that the disk could not take before, in their order, and then says how many were lost: whether all
+/// of them went.
+bool WriteWhatWaits(Sinks& sinks) {
     while (!sinks.unwritten.empty()) {
         std::string& first = sinks.unwritten.front();
         const std::size_t written = sinks.file.Add(first);
         if (written < first.size()) {
             first.erase(0, written);
-            return;
+            return false;
         }
         sinks.unwritten.pop_front();
     }
     if (sinks.lost > 0)
         sinks.file.Add(fmt::format("warning: {} lines of the log were lost while the disk was full\n",
                                    std::exchange(sinks.lost, 0)));
+    return true;
+}
+
+/// Adds a line after those still waiting for room; a full disk keeps it waiting, up to a bound, past which it is only
+/// counted.
+void AddToFile(Sinks& sinks, std::string line) {
+    if (sinks.file.Size() >= MAX_FILE_BYTES || !sinks.file.IsOpen())
+        return;
+    if (!WriteWhatWaits(sinks)) {
+        if (sinks.unwritten.size() < MOST_LINES_HELD)
+            sinks.unwritten.push_back(std::move(line));
+        else
+            ++sinks.lost;
+        return;
+    }
+    const std::size_t written = sinks.file.Add(line);
+    if (written < line.size())
+        sinks.unwritten.push_back(line.substr(written));
 }
 
 } // namespace

@@ -239,7 +239,8 @@ TEST(Log, KeepsABoundedNumberOfLinesWhileTheDiskIsFull) {
     const std::string written = Files::Read(path).value_or("");
     EXPECT_THAT(written, testing::HasSubstr("info: while full 0\n"));
     EXPECT_THAT(written, testing::Not(testing::HasSubstr(fmt::format("info: while full {}\n", LINES - 1))));
-    EXPECT_THAT(written, testing::ContainsRegex("[0-9]+ lines of the log were lost while the disk was full"));
+    EXPECT_THAT(written,
+                testing::ContainsRegex("[0-9]+ lines of the log were lost while the disk was full\ninfo: after\n"));
     EXPECT_THAT(written, testing::EndsWith("info: and after\n"));
     Log::OpenFile(test::DataFolder() / "zorbel.log");
 }
