@@ -93,6 +93,15 @@ TEST(PassSeason, RunsFromTheSecondForPlayersAtLevel61) {
     pass->CheckForNewEvent();
     EXPECT_EQ(pass->CurrentTier(), 0);
     EXPECT_EQ(pass->playerProgress.CurrentSeasonEndDate, DateTime(2026, 4, 30, 23, 59, 59));
+
+    // A clock set back to March and forward again keeps April's season: its tiers are not earned a second time.
+    pass->playerProgress.CurrentTier = 5;
+    for (const auto [day, month] : {std::pair{31, 3}, std::pair{2, 4}}) {
+        SetDay(day, month);
+        pass->CheckForNewEvent();
+        EXPECT_EQ(pass->playerProgress.CurrentSeasonMonth, 4) << month;
+        EXPECT_EQ(pass->CurrentTier(), 5) << month;
+    }
 }
 
 TEST(PassStars, CountOnceStartedAndOnlyWhatIsNew) {

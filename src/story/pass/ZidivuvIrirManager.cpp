@@ -190,8 +190,13 @@ void ZidivuvIrirManager::CheckForEventEndPopUp() {
 void ZidivuvIrirManager::CheckForNewEvent() {
     if (ShowEventEndPopUp)
         return;
+    // A season begins only when the clock reaches a month after the one kept: a clock set back to an earlier month
+    // keeps the later season, so coming forward again never begins a season that was already earned.
     const DateTime now = Now();
-    if (playerProgress.CurrentSeasonMonth == now.Month() && playerProgress.CurrentSeasonEndDate.Year() >= now.Year())
+    const auto monthsOf = [](int year, int month) { return year * 12 + month; };
+    if (playerProgress.CurrentSeasonMonth != 0 &&
+        monthsOf(playerProgress.CurrentSeasonEndDate.Year(), playerProgress.CurrentSeasonMonth) >=
+            monthsOf(now.Year(), now.Month()))
         return;
     playerProgress = PP_PlayerProgress();
     StartNewSeason(now.Month(), EventEndTime());
