@@ -1,4 +1,5 @@
 #include "content/common/ContentStep.h"
+#include "foundation/ui/buttons/QelButtonInteractable.h"
 #include "foundation/ui/canvas/FrostOverlay.h"
 #include "foundation/ui/tweens/PlaneTweener.h"
 #include "foundation/ui/widgets/ProgressBar_Controller.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/UiSnapshot.h"
 #include "rewards/multiplier/RewardMultiplier.h"
 #include "rewards/multiplier/RewardMultiplierMeter.h"
+#include "settings/help/TutorialOverlay.h"
 #include "shell/map/scroll/PanelButton.h"
 #include "shell/map/scroll/ScrollButtonGroup.h"
 #include "store/packs/PackTheme.h"
@@ -779,6 +781,35 @@ TEST_P(LaidOutScreens, TheRatingBesideAnEventsPopupStaysOverItsFrost) {
     ASSERT_TRUE(frost);
     EXPECT_TRUE(DrawnAfter(snapshot, *rating->Find("Faces"), *frost));
     FrostOverlay::Instance()->ResetFrostOverlay();
+}
+
+/// The hands of the first-time overlay point at buttons at the map's top and in the pre-level pop-up: each pose, set
+/// on the button that it is shown at, stands whole on the screen. The piggy bank's lies under the top bar, where a
+/// hand over it would be cut by the screen's top.
+TEST_P(LaidOutScreens, TheOverlaysHandsStandOnTheScreenAtTheirButtons) {
+    const LogCapture log;
+    Laid("resources", "Map/Hud");
+    const auto popups = Instantiate(AssetBundle::Open("resources")->LoadTemplate("Map/AutoPopups"), canvas);
+    const auto overlay = Instantiate(Resources::LoadTemplate("Help/TutorialOverlay"))->GetComponent<TutorialOverlay>();
+    RunSeconds(1);
+    Layout::Rebuild(*canvas);
+    const struct {
+        const char* button;
+        bool handUp;
+    } cases[] = {{"Corner/Piggy", false}, {"PreLevel/Panel/Boosts/Row/Arrow/Button", true}};
+    for (const auto& [path, handUp] : cases) {
+        const auto button = canvas->FindBelow(path);
+        ASSERT_TRUE(button) << path;
+        overlay->Show(button->Position(), button->GetComponent<QelButtonInteractable>(), false, false, false, handUp);
+        RunFrames(2);
+        Layout::Rebuild(overlay->Owner());
+        const auto hand = (handUp ? overlay->tutorialHandUp : overlay->tutorialHandDown)->Find("Hand");
+        const Rect shape = OnCanvas(*hand, overlay->Owner()), screen = OnCanvas(overlay->Owner(), overlay->Owner());
+        EXPECT_TRUE(Holds(screen, shape, 0)) << path << " " << Corners(shape) << " on " << Corners(screen);
+        overlay->Hide();
+    }
+    Destroy(overlay->Owner());
+    Destroy(popups);
 }
 
 INSTANTIATE_TEST_SUITE_P(, LaidOutScreens, testing::ValuesIn(SHAPES),
