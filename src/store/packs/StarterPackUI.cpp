@@ -3,6 +3,7 @@
 #include "events/SeasonalPackManager.h"
 #include "foundation/QelLog.h"
 #include "foundation/storage/InMemoryMap.h"
+#include "foundation/ui/buttons/LockedTapAnswer.h"
 #include "foundation/ui/text/QelText.h"
 #include "foundation/utility/QelStringLib.h"
 #include "gamedata/config/AppConfig.h"
@@ -94,6 +95,10 @@ void IAPProductAdButton::OnStart() {
     if (footer)
         footer->SetActive(!locked);
     SetInteractable(!locked);
+    if (const auto answer = GetComponent<LockedTapAnswer>()) {
+        answer->SetEnabled(locked);
+        answer->Say(TextStrings::GetFmt(TextId::ID_UNLOCK_AT_LEVEL, FIRST_LEVEL));
+    }
     if (!locked)
         Tween::Delay(this, SET_DELAY, [this] { Set(); });
 }

@@ -24,8 +24,9 @@ void LockedTapAnswer::OnPointerClick(const PointerEvent&) {
     if (shakeLeft <= 0)
         restingPlace = Owner().LocalPosition();
     shakeLeft = SHAKE_SECONDS;
-    if (message && !message->Get().empty() && QelToast::HasInstance() && !QelToast::Instance()->IsVisible())
-        QelToast::Instance()->Show(message->Get());
+    const std::string& said = message ? message->Get() : words;
+    if (!said.empty() && QelToast::HasInstance() && !QelToast::Instance()->IsVisible())
+        QelToast::Instance()->Show(said);
 }
 
 void LockedTapAnswer::OnFrame() {

@@ -3,6 +3,9 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/Pointer.h"
 
+#include <string>
+#include <utility>
+
 namespace zorbel {
 
 class QelText;
@@ -20,6 +23,8 @@ public:
     float reach = 12;
     FIELDS(message, reach)
 
+    /// Words to show where no label holds them, for a control whose code knows what opens it.
+    void Say(std::string words) { this->words = std::move(words); }
     void OnPointerClick(const PointerEvent& event) override;
 
 private:
@@ -27,6 +32,7 @@ private:
     void OnDisable() override;
     void Settle();
 
+    std::string words;
     float shakeLeft = 0;
     Vec3 restingPlace{0};
 };

@@ -2,6 +2,7 @@
 
 #include "events/liveops/LiveOpsManager.h"
 #include "events/thief/CatchTheThiefController.h"
+#include "foundation/ui/buttons/LockedTapAnswer.h"
 #include "foundation/ui/layout/QelUILib.h"
 #include "foundation/ui/text/QelText.h"
 #include "foundation/utility/QelRandom.h"
@@ -166,6 +167,7 @@ void SelectLevel::SetLevel(int id) {
                                 !GlobalData::IsDragonDoubleBossLevel(ID));
     if (QelMapAchievementManager::Instance()->IsAchievementLevel(ID)) {
         SpawnAchievementBox();
+        AnswerForTheBox(!unlocked);
         return;
     }
     MapName->Set(std::to_string(ID));
@@ -317,6 +319,14 @@ void SelectLevel::SpawnAchievementBox() {
     box->SetActive(true);
     myAchievementBox = box->GetComponent<MapAchievementBox>();
     myAchievementBox->Initialize(ID);
+}
+
+void SelectLevel::AnswerForTheBox(bool locked) {
+    const auto answer = GetComponent<LockedTapAnswer>();
+    if (!answer)
+        return;
+    answer->SetEnabled(locked);
+    answer->Say(TextStrings::GetFmt(TextId::ID_UNLOCK_AT_LEVEL, ID));
 }
 
 // ---- Slots

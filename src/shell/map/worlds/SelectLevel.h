@@ -64,6 +64,8 @@ private:
     void WearGoldenPin(Sprite sprite);
     void Praise();
     void SpawnAchievementBox();
+    /// A locked level's tap does nothing, but the treasure box on it shakes and says when it opens.
+    void AnswerForTheBox(bool locked);
 
     bool isGoldenPin = false;
     /// Above 0 once the golden look has been decided.
