@@ -89,6 +89,7 @@ TEST(PassSeason, RunsFromTheSecondForPlayersAtLevel61) {
     EXPECT_EQ(pass->playerProgress.CurrentSeasonMonth, 4);
     EXPECT_EQ(pass->CurrentTier(), 0);
     pass->playerProgress.CurrentSeasonEndDate = DateTime(2025, 4, 30);
+    pass->playerProgress.SeasonsBegun = {PassRules::SeasonNumber(2026, 3), PassRules::SeasonNumber(2025, 4)};
     pass->playerProgress.CurrentTier = 3;
     pass->CheckForNewEvent();
     EXPECT_EQ(pass->CurrentTier(), 0);
@@ -102,6 +103,18 @@ TEST(PassSeason, RunsFromTheSecondForPlayersAtLevel61) {
         EXPECT_EQ(pass->playerProgress.CurrentSeasonMonth, 4) << month;
         EXPECT_EQ(pass->CurrentTier(), 5) << month;
     }
+    // A clock far ahead and then right begins the season of the month that it was never in, and going far ahead
+    // again keeps that season rather than beginning the far one a second time.
+    const struct {
+        int year, month, tierSet, tierAfter;
+    } runs[] = {{2036, 3, 6, 0}, {2026, 5, 2, 0}, {2036, 3, 2, 2}};
+    for (const auto [year, month, tierSet, tierAfter] : runs) {
+        SetDay(2, month, year);
+        pass->CheckForNewEvent();
+        EXPECT_EQ(pass->CurrentTier(), tierAfter) << year << "-" << month;
+        pass->playerProgress.CurrentTier = tierSet;
+    }
+    EXPECT_EQ(pass->playerProgress.CurrentSeasonMonth, 5);
 }
 
 TEST(PassStars, CountOnceStartedAndOnlyWhatIsNew) {

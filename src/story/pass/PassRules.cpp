@@ -53,6 +53,38 @@ bool IsRewardWaiting(const PP_PlayerProgress& progress, bool currentTierReady) {
            (progress.IsPassPurchased && waits(progress.TierIdsForCollectedPaidRewards));
 }
 
+int SeasonNumber(int year, int month) {
+    return year * 12 + month;
+}
+
+bool BeginsSeason(const PP_PlayerProgress& progress, int year, int month) {
+    const int season = SeasonNumber(year, month);
+    if (progress.CurrentSeasonMonth != 0 &&
+        SeasonNumber(progress.CurrentSeasonEndDate.Year(), progress.CurrentSeasonMonth) == season)
+        return false;
+    return std::ranges::find(progress.SeasonsBegun, season) == progress.SeasonsBegun.end();
+}
+
+void BeginSeason(PP_PlayerProgress& progress, int year, int month, DateTime endDate) {
+    // Two years of seasons is more than a clock set wrong comes back over.
+    constexpr std::size_t SEASONS_KEPT = 24;
+    std::vector<int> begun = std::move(progress.SeasonsBegun);
+    const auto remember = [&](int season) {
+        std::erase(begun, season);
+        begun.push_back(season);
+    };
+    // A record kept before the seasons were listed knows only its own.
+    if (progress.CurrentSeasonMonth != 0)
+        remember(SeasonNumber(progress.CurrentSeasonEndDate.Year(), progress.CurrentSeasonMonth));
+    remember(SeasonNumber(year, month));
+    if (begun.size() > SEASONS_KEPT)
+        begun.erase(begun.begin(), begun.end() - SEASONS_KEPT);
+    progress = PP_PlayerProgress();
+    progress.CurrentSeasonMonth = month;
+    progress.CurrentSeasonEndDate = endDate;
+    progress.SeasonsBegun = std::move(begun);
+}
+
 int AnimatedCharacter(int month) {
     if (month < 1 || month > 12)
         return 100;

@@ -31,10 +31,13 @@ struct PP_PlayerProgress {
     /// Hours between the latest tier unlocks.
     std::vector<float> TierCompletedInHours;
     DateTime LastTierUnlockTime;
+    /// The seasons begun so far, the latest last, each as its year times twelve plus its month; it outlives its season,
+    /// so that a clock that comes back to a month never begins that month's season a second time.
+    std::vector<int> SeasonsBegun;
     FIELDS(IsPassPurchased, IsEventStartNotified, IsEventEndNotifiedFree, IsEventEndNotified, PassPurchaseOnTier,
            CurrentTier, CurrentTierStarsTarget, CurrentSeasonMonth, CurrentSeasonEndDate, TotalStarsCollected,
            LevelStarsMap, TierIdsForCollectedPaidRewards, TierIdsForCollectedFreeRewards, TierCompletedInHours,
-           LastTierUnlockTime)
+           LastTierUnlockTime, SeasonsBegun)
 };
 
 /// The rules of the monthly pass, as plain functions of the season's values.
@@ -53,6 +56,13 @@ inline constexpr int MAX_TARGET = 100;
 bool IsLive(int maxLevel, int unlockLevel, int day, int lastDay, int startDay);
 /// Whether a free player's calendar allows the tier yet; a buyer's always does.
 bool IsTierReady(bool purchased, int day, int startDay, int tier);
+/// The number by which a season is kept among those begun.
+int SeasonNumber(int year, int month);
+/// Whether the season of this month has to begin: it is not the one running, nor one begun before.
+bool BeginsSeason(const PP_PlayerProgress& progress, int year, int month);
+/// Sets a record up for a new season of this month, keeping the latest seasons begun.
+void BeginSeason(PP_PlayerProgress& progress, int year, int month, DateTime endDate);
+
 /// The stars that a level's new count adds to the season, given what was counted for it before.
 int StarsToAdd(const std::map<int, int>& counted, int level, int stars);
 /// The next tier's target from the current one and the latest tier times, which lose their oldest entry once five are

@@ -190,23 +190,15 @@ void ZidivuvIrirManager::CheckForEventEndPopUp() {
 void ZidivuvIrirManager::CheckForNewEvent() {
     if (ShowEventEndPopUp)
         return;
-    // A season begins only when the clock reaches a month after the one kept: a clock set back to an earlier month
-    // keeps the later season, so coming forward again never begins a season that was already earned.
     const DateTime now = Now();
-    const auto monthsOf = [](int year, int month) { return year * 12 + month; };
-    if (playerProgress.CurrentSeasonMonth != 0 &&
-        monthsOf(playerProgress.CurrentSeasonEndDate.Year(), playerProgress.CurrentSeasonMonth) >=
-            monthsOf(now.Year(), now.Month()))
+    if (!PassRules::BeginsSeason(playerProgress, now.Year(), now.Month()))
         return;
-    playerProgress = PP_PlayerProgress();
     StartNewSeason(now.Month(), EventEndTime());
     ScheduleZidivuvIrirNotification();
 }
 
 void ZidivuvIrirManager::StartNewSeason(int month, DateTime endDate) {
-    playerProgress = PP_PlayerProgress();
-    playerProgress.CurrentSeasonMonth = month;
-    playerProgress.CurrentSeasonEndDate = endDate;
+    PassRules::BeginSeason(playerProgress, endDate.Year(), month, endDate);
     // A chosen animated avatar belongs to its season.
     QelSetting::Instance()->userSetting.AnimatedAvtaarId = NO_ANIMATED_CHARACTER;
 }
