@@ -115,6 +115,17 @@ TEST(PassSeason, RunsFromTheSecondForPlayersAtLevel61) {
         pass->playerProgress.CurrentTier = tierSet;
     }
     EXPECT_EQ(pass->playerProgress.CurrentSeasonMonth, 5);
+
+    // A record kept before the seasons were listed knows its own season: once the clock has been back in March, April
+    // is not begun again.
+    pass->playerProgress.SeasonsBegun.clear();
+    pass->playerProgress.CurrentSeasonMonth = 4;
+    pass->playerProgress.CurrentSeasonEndDate = DateTime(2026, 4, 30, 23, 59, 59);
+    for (const int month : {3, 4}) {
+        SetDay(2, month);
+        pass->CheckForNewEvent();
+    }
+    EXPECT_EQ(pass->playerProgress.CurrentSeasonMonth, 3);
 }
 
 TEST(PassStars, CountOnceStartedAndOnlyWhatIsNew) {
