@@ -58,6 +58,12 @@ std::string LocalizationRow::GetStringDataForCount(int index, long long count) c
     return forms[std::min(form, forms.size() - 1)];
 }
 
+int LocalizationRow::FormCount(int index) const {
+    if (index < 0 || index >= Length())
+        return 0;
+    return static_cast<int>(FormsOf(cells[static_cast<std::size_t>(index)]).size());
+}
+
 std::string LocalizationRow::GetStringData(std::string_view colID) const {
     const auto language = std::ranges::find(LANGUAGES, colID, &Language::code);
     return GetStringDataByIndex(static_cast<int>(language - LANGUAGES.begin()));

@@ -24,6 +24,8 @@ public:
     std::string GetStringDataByIndex(int index) const;
     /// The form that the language of the column gives that many, for a text with a number; else the text.
     std::string GetStringDataForCount(int index, long long count) const;
+    /// How many forms the column's text has: one for a text without a number, and none for an index that is no column.
+    int FormCount(int index) const;
     std::string operator[](int index) const { return GetStringDataByIndex(index); }
     /// Empty for anything but a language's exact code.
     std::string GetStringData(std::string_view colID) const;

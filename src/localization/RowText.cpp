@@ -4,6 +4,7 @@
 #include "foundation/utility/QelStringLib.h"
 #include "gamedata/config/AppConfig.h"
 #include "localization/TextStrings.h"
+#include "platform/core/Format.h"
 #include "platform/core/Strings.h"
 
 namespace zorbel {
@@ -39,6 +40,9 @@ TextId RowText::getRowId(const RowName& row) const {
 FmtRowText::FmtRowText() : param(std::to_string(AppConfig::PlusBallsCount)) {}
 
 std::string FmtRowText::Compose() const {
+    // A whole number counts, so that the row takes the form the language gives it.
+    if (const auto count = ParseInt(param))
+        return Format(TextStrings::GetForCount(RowId(), *count), param);
     return TextStrings::GetFmt(RowId(), param);
 }
 

@@ -32,7 +32,7 @@ private:
     bool hasSet = false;
 };
 
-/// Shows one row with `param` in its argument place.
+/// Shows one row with `param` in its argument place. A row that counts takes the form of a `param` that is a number.
 class FmtRowText : public RowText {
 public:
     FmtRowText();

@@ -9,7 +9,6 @@
 #include "foundation/ui/text/QelText.h"
 #include "foundation/ui/tweens/PlaneTweener.h"
 #include "localization/TextStrings.h"
-#include "platform/core/Format.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Slider.h"
 
@@ -51,8 +50,8 @@ void FBConnectUI::OnCreate() {
 }
 
 void FBConnectUI::OnEnable() {
-    SetText(coinText, Format(TextStrings::Get(TextId::ID_FBCONNECT_COIN), REWARD_COINS));
-    SetText(lifeText, Format(TextStrings::Get(TextId::ID_FBCONNECT_LIFE), REWARD_LIVES));
+    SetText(coinText, TextStrings::GetFmt(TextId::ID_FBCONNECT_COIN, REWARD_COINS));
+    SetText(lifeText, TextStrings::GetFmt(TextId::ID_FBCONNECT_LIFE, REWARD_LIVES));
     SetText(backText, TextStrings::Get(TextId::ID_FBCONNECT_BACKUP));
     SetText(friendText, TextStrings::Get(TextId::ID_FBCONNECT_FRIENDS));
 }

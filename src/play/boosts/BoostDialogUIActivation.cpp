@@ -26,6 +26,8 @@ constexpr float EFFECT_SECONDS = 2;
 constexpr float SUPER_BOMB_DELAY = 2;
 constexpr float ICON_FLIGHT_SECONDS = 0.5f;
 constexpr float LOADING_SPEED = 2;
+/// The board's bomb boost places one bomb bubble among the lowest rows.
+constexpr int BOARD_BOMBS = 1;
 
 void LogUnknown(BoostType boost) {
     QelLog::Error("Awarding unknown boost: {}", EnumName(boost));
@@ -41,7 +43,7 @@ std::string ActivationText(BoostType boost) {
     case Splash: return TextStrings::Get(TextId::ID_SPLASH);
     case BigBomb_Board:
     case SuperBomb: return TextStrings::Get(TextId::ID_SUPER_BOMB_AWARDED);
-    case Bomb_Board: return TextStrings::Get(TextId::ID_ADDED_BOMB);
+    case Bomb_Board: return TextStrings::GetFmt(TextId::ID_ADDED_BOMB, BOARD_BOMBS);
     case Freeze: return TextStrings::Get(TextId::ID_FREEZE_AWARDED);
     case Parachute: return TextStrings::Get(TextId::ID_PARACHUTE_AWARDED);
     case Sheild: return TextStrings::Get(TextId::ID_SHIELD_AWARDED);

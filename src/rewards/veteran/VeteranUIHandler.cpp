@@ -110,12 +110,13 @@ void VeteranUIHandler::SetCrownDetail() {
         if (AppConfig::days < 100)
             return;
         const std::string dayCount = std::to_string(AppConfig::days);
-        updatedText = TextStrings::GetFmt(TextId::ID_VETERAN_DESCRIPTION, dayCount, TextStrings::Get(TextId::ID_DAYS));
+        updatedText = TextStrings::GetFmt(TextId::ID_VETERAN_DESCRIPTION, dayCount,
+                                          TextStrings::GetForCount(TextId::ID_DAYS, AppConfig::days));
         daysPlayed->Set(dayCount);
         UpdatePopupText(dayCount);
         return;
     }
-    const std::string unit = TextStrings::Get(years == 1 ? TextId::ID_YEAR : TextId::ID_YEARS);
+    const std::string unit = TextStrings::GetForCount(years == 1 ? TextId::ID_YEAR : TextId::ID_YEARS, years);
     updatedText = TextStrings::GetFmt(TextId::ID_VETERAN_DESCRIPTION, std::to_string(years), unit);
     daysPlayed->Set(std::to_string(years));
     UpdatePopupText(TextStrings::GetFmt(years == 1 ? TextId::ID_YEAR_COUNT : TextId::ID_YEARS_COUNT, years));

@@ -39,7 +39,7 @@ std::string BannerText(const Drawn& like, const Drawn& take, const Drawn& friend
     switch (Random::Range(0, 3)) {
     case 0: return TextStrings::GetFmt(TextId::ID_WELCOME_PACK_BANNERTEXT1, std::to_string(Number(like)) + percent);
     case 1: return TextStrings::GetFmt(TextId::ID_WELCOME_PACK_BANNERTEXT2, std::to_string(Number(take)) + percent);
-    default: return TextStrings::GetFmt(TextId::ID_WELCOME_PACK_BANNERTEXT3, std::to_string(Number(friends)));
+    default: return TextStrings::GetFmt(TextId::ID_WELCOME_PACK_BANNERTEXT3, Number(friends));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "gamedata/inventory/BoostType.h"
 #include "gamedata/inventory/ItemManager.h"
 #include "localization/TextStrings.h"
+#include "platform/core/Format.h"
 #include "platform/ui/Image.h"
 #include "shell/SpriteLoader.h"
 #include "store/billing/BillingManager.h"
@@ -52,8 +53,7 @@ void PackUI::Show(const std::string& productId, Subscriber subscriber) {
     if (coinsTxt)
         coinsTxt->Set(std::to_string(coinsADay));
     if (coinsInfoTxt)
-        coinsInfoTxt->Set(
-            TextStrings::GetFmt(TextId::ID_GET_COINS, std::to_string(coinsADay * days), std::to_string(days)));
+        coinsInfoTxt->Set(Format(TextStrings::GetForCount(TextId::ID_GET_COINS, days), coinsADay * days, days));
 
     std::string price = TextStrings::Get(TextId::ID_BUY);
     if (BillingManager::IsBillingConnected())

@@ -17,6 +17,7 @@
 #include "localization/TextStrings.h"
 #include "platform/animation/Skeleton.h"
 #include "platform/assets/Resources.h"
+#include "platform/core/Format.h"
 #include "platform/scene/RectTransform.h"
 #include "shell/assets/QelAssetBundleManager.h"
 #include "shell/map/popups/ShowAdPopup.h"
@@ -130,7 +131,7 @@ void QelPackDialogUI::FillDailyCoins(PackType theme) {
     const bool welcome = theme == PackType::WELCOME;
     const int days = welcome ? AppConfig::GetDaysForFreeCoinsForWelcomePackBuyers() : OTHER_PACKS_DAYS;
     const int coins = welcome ? AppConfig::GetFreeCoinsForWelcomePackBuyers() : OTHER_PACKS_COINS;
-    dailyFreeCoins->Set(TextStrings::GetFmt(TextId::ID_GET_COINS, std::to_string(days * coins), std::to_string(days)));
+    dailyFreeCoins->Set(Format(TextStrings::GetForCount(TextId::ID_GET_COINS, days), days * coins, days));
 }
 
 void QelPackDialogUI::ShowPackObjects(PackType theme, const Currency& reward) {

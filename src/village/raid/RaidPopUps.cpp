@@ -4,6 +4,7 @@
 #include "foundation/ui/tweens/PlaneTweener.h"
 #include "localization/TextStrings.h"
 #include "platform/animation/Skeleton.h"
+#include "platform/core/Format.h"
 #include "village/home/LandmarkObj.h"
 #include "village/raid/RaidController.h"
 #include "village/raid/VillageAttackCalculator.h"
@@ -31,7 +32,8 @@ void PostGuard(Skeleton& guard, LandmarkGuard kind) {
 void RaidAttackedUI::Show(const AttackData& attackData) {
     desc2->Set(TextStrings::GetFmt(TextId::ID_VILLAGE_ATTACKED_DESC1, Gold(attackData.attackerName)));
     desc3->Set(TextStrings::Get(TextId::ID_VILLAGE_ATTACKED_DESC2));
-    desc1->Set(TextStrings::GetFmt(TextId::ID_VILLAGE_ATTACKED_DESC3, Gold(std::to_string(attackData.gemsDeduct))));
+    desc1->Set(Format(TextStrings::GetForCount(TextId::ID_VILLAGE_ATTACKED_DESC3, attackData.gemsDeduct),
+                      Gold(std::to_string(attackData.gemsDeduct))));
     tweener->Show();
 }
 

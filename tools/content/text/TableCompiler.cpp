@@ -50,8 +50,8 @@ bool IsArabicVowelMark(char32_t character) {
     return (character >= U'\u064B' && character <= U'\u0652') || character == U'\u0670';
 }
 
-/// Replaces each letter by the form that joins it to its neighbours, in reading order. Vowel marks are dropped: their
-/// presentation forms take room of their own and would tear the word apart.
+} // namespace
+
 std::string ShapeArabic(std::string_view plain) {
     std::u32string letters = Strings::ToUtf32(plain);
     std::erase_if(letters, IsArabicVowelMark);
@@ -66,8 +66,6 @@ std::string ShapeArabic(std::string_view plain) {
     std::string result;
     return icu::UnicodeString(shaped.data(), length).toUTF8String(result);
 }
-
-} // namespace
 
 TableCompiler::TableCompiler(std::vector<std::string> rowNames, const Catalogue& englishCatalogue, HasGlyph glyphTest)
     : rows(std::move(rowNames)), hasGlyph(std::move(glyphTest)) {

@@ -10,6 +10,10 @@
 
 namespace zorbel::content {
 
+/// Replaces each letter of an Arabic text by the form that joins it to its neighbours, in reading order, as the table
+/// keeps it. Vowel marks are dropped: their presentation forms take room of their own and would tear the word apart.
+std::string ShapeArabic(std::string_view plain);
+
 /// Turns catalogues into the columns of the text table, and collects every reason to refuse them, so that a translator
 /// sees them all in one run.
 class TableCompiler {
