@@ -370,8 +370,9 @@ std::vector<std::string> Drive(const RowFolder& folder, const std::string& scrip
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const fs::path drive = Content::Root().parent_path() / "zorbel-drive";
     const std::string as = user ? fmt::format("setpriv --reuid={0} --regid={0} --clear-groups ", *user) : "";
-    const std::string command = fmt::format("{}'{}' --lenient --data '{}' '{}' >'{}' 2>&1", as, drive.string(),
-                                            folder.places.data.string(), file.string(), output.string());
+    const std::string command =
+        fmt::format("{}{}'{}' --lenient --data '{}' '{}' >'{}' 2>&1", folder.disk.Environment(), as, drive.string(),
+                    folder.places.data.string(), file.string(), output.string());
     const int status = std::system(command.c_str());
     const std::string said = Files::Read(output).value_or("");
     told += said;
@@ -393,8 +394,6 @@ TEST_P(HardTimes, KeepsWhatWasPaidFor) {
     const Journey& journey = GetParam();
     const std::optional<uid_t> user = journey.asRoot ? std::nullopt : OrdinaryUser();
     const RowFolder folder(journey, user);
-    if (journey.diskKilobytes > 0 && !folder.disk.IsMounted())
-        GTEST_SKIP() << "no disk of its own can be mounted here";
     std::string told;
     int number = 0;
     for (const Step& step : journey.steps) {

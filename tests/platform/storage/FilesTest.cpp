@@ -175,8 +175,6 @@ TEST(Log, StopsGrowingAtItsBound) {
 // A write that a full disk refuses says so by name, whichever way the file is written, and succeeds once there is room.
 TEST(Files, AFullDiskIsToldByName) {
     const test::SmallDisk disk(test::DataFolder() / "disk", 64);
-    if (!disk.IsMounted())
-        GTEST_SKIP() << "no disk of its own can be mounted here";
     const auto file = disk.Folder() / "services/app-store.json";
     const std::string record(8 << 10, 'x');
     ASSERT_TRUE(Files::Write(file, "{}"));
@@ -201,8 +199,6 @@ TEST(Files, AFullDiskIsToldByName) {
 // once there is room again.
 TEST(Log, KeepsWhatAFullDiskCouldNotTakeUntilThereIsRoom) {
     const test::SmallDisk disk(test::DataFolder() / "disk", 64);
-    if (!disk.IsMounted())
-        GTEST_SKIP() << "no disk of its own can be mounted here";
     const auto path = disk.Folder() / "zorbel.log";
     Log::OpenFile(path);
     Log::Info("before");
@@ -224,8 +220,6 @@ TEST(Log, KeepsWhatAFullDiskCouldNotTakeUntilThereIsRoom) {
 // how many it lost once there is room again.
 TEST(Log, KeepsABoundedNumberOfLinesWhileTheDiskIsFull) {
     const test::SmallDisk disk(test::DataFolder() / "disk", 64);
-    if (!disk.IsMounted())
-        GTEST_SKIP() << "no disk of its own can be mounted here";
     const auto path = disk.Folder() / "zorbel.log";
     Log::OpenFile(path);
     disk.Fill();

@@ -391,8 +391,6 @@ TEST_F(PrefsOnDisk, AFailedWriteIsReportedOnceAndTriedAgain) {
 // A disk that is full says so, at the start and while the game plays, and the writes go through once there is room.
 TEST_F(PrefsOnDisk, AFullDiskIsToldByName) {
     const test::SmallDisk disk(test::DataFolder() / "disk", 256);
-    if (!disk.IsMounted())
-        GTEST_SKIP() << "no disk of its own can be mounted here";
     Paths::Override(disk.Folder() / "data");
     const std::filesystem::path onDisk = Paths::Data() / "save.db";
     SaveCoins(4);
