@@ -275,6 +275,22 @@ const Journey JOURNEYS[] = {
      1,
      {},
      {"the column 3 of the table prefs is is_bool TEXT"}},
+    // A key column that is not the table's key, or not the whole of it, would take a second row for a key.
+    {"TableWhoseKeyIsNotItsKey",
+     {{SAVED_PLAYER, ChangeTable("CREATE TABLE other (key TEXT, value NOT NULL, is_bool INTEGER NOT NULL);"
+                                 "INSERT INTO other (key, value, is_bool) SELECT key, value, is_bool FROM prefs;"
+                                 "DROP TABLE prefs; ALTER TABLE other RENAME TO prefs")}},
+     1,
+     {},
+     {"the column key of the table prefs is not its key"}},
+    {"TableWithAKeyOfTwoColumns",
+     {{SAVED_PLAYER,
+       ChangeTable("CREATE TABLE other (key TEXT, value NOT NULL, is_bool INTEGER NOT NULL, PRIMARY KEY (key, value));"
+                   "INSERT INTO other (key, value, is_bool) SELECT key, value, is_bool FROM prefs;"
+                   "DROP TABLE prefs; ALTER TABLE other RENAME TO prefs")}},
+     1,
+     {},
+     {"the column value of the table prefs is a part of its key"}},
     {"TableWithATriggerThatFailsWrites",
      {{SAVED_PLAYER,
        ChangeTable("CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'refused'); END")}},

@@ -206,10 +206,14 @@ void PrefsDatabase::RequireTheGamesTable() {
         const Column& column = COLUMNS[place++];
         std::string type = columns.Text(1);
         std::ranges::transform(type, type.begin(), [](unsigned char c) { return std::toupper(c); });
-        if (columns.Text(0) != column.name || type != column.type || (columns.Integer(2) != 0) != column.notNull ||
-            columns.Integer(3) != column.keyPlace)
+        if (columns.Text(0) != column.name || type != column.type || (columns.Integer(2) != 0) != column.notNull)
             throw Damaged(fmt::format("the column {} of the table prefs is {} {}, not the game's {} {}", place,
                                       columns.Text(0), columns.Text(1), column.name, column.type));
+        // A key that is not the table's own, or not all of it, takes a second row for a key where a write replaces
+        // the first, and leaves which of them is read to chance.
+        if (columns.Integer(3) != column.keyPlace)
+            throw Damaged(fmt::format("the column {} of the table prefs is {}", column.name,
+                                      column.keyPlace != 0 ? "not its key" : "a part of its key"));
     }
     if (place == 0)
         throw Damaged("there is no table prefs");
