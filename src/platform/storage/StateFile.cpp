@@ -79,11 +79,15 @@ bool WriteFile(const fs::path& file, const std::string& text, bool durable = fal
     return false;
 }
 
-/// True when the file is written; its copy is tried either way.
+/// True when the file is written, which is what is read: its copy may fail and stay one record behind. A record written
+/// durably, which holds payments, goes to its copy only once its file holds it, for its writer hears that it failed
+/// otherwise, and no file may keep what the writer was told did not go through, to be read should the file be lost.
+/// Any other is tried on its copy either way.
 bool WriteTexts(const fs::path& file, const fs::path& copy, const std::string& text, bool durable) {
     // The file first and then its copy, so that a write cut short leaves one of them whole and as new as the other.
     const bool written = WriteFile(file, text, durable);
-    WriteFile(copy, text, durable);
+    if (written || !durable)
+        WriteFile(copy, text, durable);
     return written;
 }
 

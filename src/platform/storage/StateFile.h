@@ -27,7 +27,9 @@ bool Read(std::string_view name, const std::function<void(const Value&)>& take, 
 /// told that it is complete.
 void Write(std::string_view name, const Value& state, std::string_view folder = FOLDER);
 /// Writes at once and waits for the disk (`Files::WriteDurably`), for what holds a payment: true only once the record
-/// is on the disk, so that a power cut just after leaves it. Its copy follows the same way.
+/// is on the disk, so that a power cut just after leaves it. Its copy follows the same way, and only then: a record
+/// whose file could not take it is in neither, and one whose copy could not is safe all the same, as the file is read
+/// first, and the copy catches up at the next write.
 bool WriteDurably(std::string_view name, const Value& state, std::string_view folder = FOLDER);
 /// How long a record written soon waits for the changes that follow.
 constexpr double WAITING_SECONDS = 5;

@@ -6,12 +6,14 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Paths.h"
 #include "support/Harness.h"
+#include "support/SmallDisk.h"
 
 #include <gmock/gmock.h>
 
 namespace zorbel {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -253,14 +255,44 @@ TEST_F(StateFileTest, AWriterAnswersEachRecordInOrderOnlyOnceItsFileHoldsItAndAF
     EXPECT_THAT(heard, ElementsAre(std::pair(true, std::pair(1, 1)), std::pair(true, std::pair(2, 2)),
                                    std::pair(true, std::pair(3, 3))));
 
-    // A file that cannot be written is answered so, and its copy still takes the record.
+    // A file that cannot be written is answered so, and its copy does not take the record either: read in the place of
+    // the file that stands in the way, it would hold what its writer was told did not go through.
     heard.clear();
     Damage(FILE, "a folder");
     test::LogCapture log;
     writer.Write(ToValue(Held{"kept", 4}), [&](bool written) { heard.emplace_back(written, OrdersOnDisk()); });
     Engine::Step();
-    EXPECT_THAT(heard, ElementsAre(std::pair(false, std::pair(0, 4))));
+    EXPECT_THAT(heard, ElementsAre(std::pair(false, std::pair(0, 3))));
     EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("held.json cannot be written")));
+    EXPECT_EQ(StateFile::Load<Held>("held").order, 3);
+}
+
+// A record that holds payments is safe once its file holds it, whatever became of its copy: on a disk with room for
+// the file's new record and then none for its copy's, the write is answered as done and read back, the copy keeps the
+// record before it, and catches up at the next write once there is room.
+TEST_F(StateFileTest, ADurableRecordIsDoneOnceItsFileHoldsItThoughAFullDiskTakesNotItsCopy) {
+    const test::SmallDisk disk(test::DataFolder() / "disk", 256);
+    Paths::Override(disk.Folder());
+    ASSERT_TRUE(StateFile::SaveDurably("held", Held{"kept", 1}));
+    // A record of two blocks, where each file holds one: the file's new one fits beside the old, and once that is
+    // replaced, the one block left is too little for the copy's.
+    const std::string longer(6000, 'x');
+    disk.Fill(8);
+    {
+        test::LogCapture log;
+        EXPECT_TRUE(StateFile::SaveDurably("held", Held{longer, 2}));
+        EXPECT_EQ(OrdersOnDisk(), std::pair(2, 1));
+        EXPECT_THAT(log.warnings,
+                    ElementsAre(AllOf(HasSubstr("held-copy.json cannot be written"), HasSubstr("the disk is full"))));
+    }
+    EXPECT_EQ(StateFile::Load<Held>("held").order, 2);
+    disk.Fill();
+    EXPECT_FALSE(StateFile::SaveDurably("held", Held{longer, 3}));
+    EXPECT_EQ(OrdersOnDisk(), std::pair(2, 1));
+    disk.Free();
+    EXPECT_TRUE(StateFile::SaveDurably("held", Held{longer, 4}));
+    EXPECT_EQ(OrdersOnDisk(), std::pair(4, 4));
+    Paths::Override(test::DataFolder());
 }
 
 TEST_F(StateFileTest, EachFrameWritesItsRecordWhereverTheDataFolderIsAndWhateverBecameOfTheFiles) {
