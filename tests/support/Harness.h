@@ -39,6 +39,10 @@ Ref<T> SpawnComponent() {
 /// The data folder; it is removed afterwards.
 const std::filesystem::path& DataFolder();
 
+/// The environment's variable that runs the tests on the real clock where it says "real", for the one test of what the
+/// game does there; every other runs on a simulated clock.
+constexpr const char* REAL_CLOCK_VARIABLE = "ZORBEL_TEST_CLOCK";
+
 /// Records the log while it lives. Failures caught meanwhile are recorded as errors and do not fail the test.
 class LogCapture {
 public:

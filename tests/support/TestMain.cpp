@@ -119,7 +119,8 @@ int main(int argc, char** argv) {
     if (const auto result = test::RunEachTestAlone(arguments))
         return *result;
     Paths::Override(test::DataFolder());
-    Clock::Simulate(*DateTime::TryParse("2026-03-03T10:00:00Z"));
+    if (const char* clock = std::getenv(test::REAL_CLOCK_VARIABLE); !clock || std::string_view(clock) != "real")
+        Clock::Simulate(*DateTime::TryParse("2026-03-03T10:00:00Z"));
     Random::Seed(1);
 
     const Log::Listener listener(test::FailOnCaughtFailure);
