@@ -2,6 +2,9 @@
 #include "foundation/ui/text/QelText.h"
 #include "foundation/ui/tweens/TweenMe.h"
 #include "gamedata/progress/LevelPlayerPrefs.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiEvents.h"
 #include "shell/QelLoading.h"
@@ -13,6 +16,7 @@
 #include "shell/map/scroll/PanelButton.h"
 #include "shell/map/scroll/ScrollButtonGroup.h"
 #include "shell/map/scroll/ScrollController.h"
+#include "shell/map/worlds/MapLandscape.h"
 #include "store/sales/DailySale.h"
 #include "support/Game.h"
 
@@ -152,6 +156,41 @@ TEST(MapHud, FliesEveryPiggyCoinOfTheVillageFromWhereItWasPaid) {
     for (const auto& [coin, at] : starts)
         EXPECT_NEAR(at.y, paidAt.y, 0.5f);
     EXPECT_TRUE(RunUntil([&landed] { return landed; }));
+}
+
+/// Counts the frames that walk the map's ground, where it stands among the worlds' renderers.
+class GroundProbe final : public Renderer {
+public:
+    int drawn = 0;
+
+    void Draw(DrawList&) override { ++drawn; }
+};
+COMPONENT(GroundProbe);
+
+// A page of the bar covers the map with its opaque sky, so the worlds' ground, road and props under it are not built.
+TEST(MapHud, APageOverTheMapLeavesTheWorldsUnbuiltUntilTheMapComesBack) {
+    MapHud map;
+    map.Open();
+    const auto ground = SceneObject::FindComponents<MapGround>();
+    ASSERT_FALSE(ground.empty());
+    const auto probe = ground.front()->Owner().AddComponent<GroundProbe>();
+    probe->sortingLayer = ground.front()->sortingLayer;
+    probe->sortingOrder = ground.front()->sortingOrder;
+    const auto drawnInTwoFrames = [&] {
+        probe->drawn = 0;
+        Graphics::MeasureFrame();
+        Graphics::MeasureFrame();
+        return probe->drawn;
+    };
+    EXPECT_EQ(drawnInTwoFrames(), 2);
+    for (const char* tab : {"Store", "Village", "Endless", "Tourney"}) {
+        map.game.Run(fmt::format("tap Tabs/{} \n wait 2", tab));
+        // The first frame on the page finds that it covers the map.
+        EXPECT_EQ(drawnInTwoFrames(), 1) << tab;
+        EXPECT_EQ(drawnInTwoFrames(), 0) << tab;
+        map.game.Run("tap Tabs/Map \n wait 2");
+        EXPECT_EQ(drawnInTwoFrames(), 2) << tab;
+    }
 }
 
 TEST(MapTour, ComparesDottedVersionsAndCountsAnythingElseAsNotOlder) {

@@ -139,6 +139,7 @@ struct DrawList::State {
     std::vector<DeviceVertex> uncut;
     /// The corners of the shape being added, in the world.
     std::vector<Vec2> placed;
+    unsigned covers = 0;
 
     void Add(const Shape& shape);
     void AddQuad(const std::array<Vertex, 4>& quad) { quads.insert(quads.end(), quad.begin(), quad.end()); }
@@ -178,6 +179,7 @@ void DrawList::State::Add(const Shape& shape) {
         geometry.vertices.clear();
         geometry.indices.clear();
         geometry.batches.clear();
+        ++covers;
     }
     const Texture& texture = shape.texture ? shape.texture : White();
     const Sprite& second = shading & Shading::BLEND ? shape.material.blendTexture : clips.Mask();
@@ -379,6 +381,7 @@ void DrawList::Reset(const Rect& view) {
     state->geometry.indices.clear();
     state->geometry.batches.clear();
     state->clips.Reset(view);
+    state->covers = 0;
     const Vec2 hair = VIEW_EDGE_SHARE * Vec2(view.width, view.height);
     state->view = {Vec2(view.x, view.y) + hair, Vec2(view.x + view.width, view.y + view.height) - hair};
 }
@@ -475,6 +478,10 @@ bool DrawList::IsVisible(const Box& box) const {
 
 const Geometry& DrawList::Result() const {
     return state->geometry;
+}
+
+unsigned DrawList::Covers() const {
+    return state->covers;
 }
 
 } // namespace zorbel

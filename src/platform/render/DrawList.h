@@ -69,6 +69,8 @@ public:
     bool IsVisible(const Box& box) const;
 
     const Geometry& Result() const;
+    /// How many shapes since `Reset` have hidden all that the list held before them.
+    unsigned Covers() const;
 
 private:
     struct State;

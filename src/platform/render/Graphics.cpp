@@ -130,6 +130,40 @@ private:
     std::vector<Renderer*> resting, destroyed;
 };
 
+/// The renderer that last hid all of a view under an opaque quad of plain colour, such as the sky of a page over the
+/// map. What it hides is not built at all: the next walk of the view begins with it, and is made again from the first
+/// renderer should nothing from there on hide the view, as when the page moves off. Either walk gives the same list.
+class Cover {
+public:
+    /// The frame's views, in the order in which it draws them, each keep their own.
+    static Cover& OfView(std::size_t view) {
+        static std::vector<Cover> covers;
+        if (covers.size() <= view)
+            covers.resize(view + 1);
+        return covers[view];
+    }
+
+    /// Where among `entries` the walk may begin: at the cover if it is still drawn, else at the first.
+    std::size_t StartIn(const std::vector<Entry>& entries) const {
+        if (!renderer)
+            return 0;
+        const auto found = std::ranges::find(entries, renderer, &Entry::renderer);
+        return found != entries.end() && renderer->Serial() == serial
+                   ? static_cast<std::size_t>(found - entries.begin())
+                   : 0;
+    }
+
+    void Set(const Renderer* hiding) {
+        renderer = hiding;
+        serial = hiding ? hiding->Serial() : 0;
+    }
+
+private:
+    /// Compared, never read, until it is found among the renderers drawn.
+    const Renderer* renderer = nullptr;
+    unsigned serial = 0;
+};
+
 /// One frame's walk over cameras and renderers. Without a device it only builds and counts the geometry, and notes
 /// what it would draw of each texture, if given a place for that.
 class Frame {
@@ -172,10 +206,12 @@ private:
     /// `last` adds what lies above all of the renderers.
     void DrawView(const Rect& view, const Mat4& viewProjection, auto includes, void (*last)(DrawList&) = nullptr) {
         DrawList& list = SharedList();
-        list.Reset(view);
-        for (const Entry& entry : *entries)
-            if (includes(entry))
-                Guarded(entry.renderer, [&] { entry.renderer->Draw(list); });
+        Cover& cover = Cover::OfView(views++);
+        const std::size_t start = cover.StartIn(*entries);
+        const Renderer* hiding = Walk(list, view, start, includes);
+        if (start > 0 && !hiding)
+            hiding = Walk(list, view, 0, includes);
+        cover.Set(hiding);
         if (last)
             Guarded(nullptr, [&] { last(list); });
         const Geometry& geometry = list.Result();
@@ -185,6 +221,22 @@ private:
             stats.drawCalls += device->Draw(geometry, viewProjection);
         if (drawn)
             GraphicsDevice::NoteDrawn(geometry, *drawn);
+    }
+
+    /// Builds the list of the view from the entry at `start` on, and answers the last renderer that hid all that the
+    /// list held before it, if any did.
+    const Renderer* Walk(DrawList& list, const Rect& view, std::size_t start, auto includes) const {
+        list.Reset(view);
+        const Renderer* hiding = nullptr;
+        for (auto entry = entries->begin() + static_cast<std::ptrdiff_t>(start); entry != entries->end(); ++entry) {
+            if (!includes(*entry))
+                continue;
+            const unsigned covers = list.Covers();
+            Guarded(entry->renderer, [&] { entry->renderer->Draw(list); });
+            if (list.Covers() != covers)
+                hiding = entry->renderer;
+        }
+        return hiding;
     }
 
     /// Keeps its memory from frame to frame.
@@ -197,6 +249,8 @@ private:
     Rect area;
     GraphicsDevice::Drawn* drawn;
     const std::vector<Entry>* entries = nullptr;
+    /// The views drawn so far.
+    std::size_t views = 0;
     FrameStats stats;
 };
 

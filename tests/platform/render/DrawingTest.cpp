@@ -404,6 +404,57 @@ TEST_P(Drawing, WhatAnOpaqueRectangleOfPlainColourOverTheWholeViewHidesIsLeftOut
     }
 }
 
+TEST_P(Drawing, WhatAPageOverTheWholeViewHidesIsNotBuiltWhileItStaysAndComesBackAsItWasOnceItMoves) {
+    int underDrawn = 0;
+    const Sprite red = SpriteOf(RED);
+    Paint([&](DrawList& list) {
+        ++underDrawn;
+        list.AddStretched(red, WHOLE, IN_PLACE, WHITE);
+    });
+    Rect page = WHOLE;
+    const auto cover = Paint([&](DrawList& list) { list.AddStretched({}, page, IN_PLACE, GREEN); });
+    Fill(BLUE, {40, 40, 20, 20});
+    const auto frame = [&](int drawn, int triangles, const std::vector<Spot>& spots) {
+        underDrawn = 0;
+        EXPECT_EQ(Graphics::MeasureFrame().triangles, triangles);
+        EXPECT_TRUE(Shows(spots));
+        EXPECT_EQ(underDrawn, drawn);
+    };
+    const std::vector<Spot> covered{{0, 99, GREEN}, {50, 50, BLUE}};
+    const std::vector<Spot> uncovered{{0, 99, RED}, {0, 0, GREEN}, {50, 50, BLUE}};
+    // The first walk finds the page; the frames after it leave out what lies under it.
+    {
+        SCOPED_TRACE("covered");
+        frame(1, 4, covered);
+        frame(0, 4, covered);
+    }
+    // Moved a row down, it no longer hides the top row: the walk is made again from the first renderer.
+    page = {0, -1, SIDE, SIDE};
+    {
+        SCOPED_TRACE("moved off");
+        frame(2, 6, uncovered);
+    }
+    page = WHOLE;
+    const auto back = [&] {
+        SCOPED_TRACE("back");
+        frame(1, 4, covered);
+        frame(0, 4, covered);
+    };
+    back();
+    cover->SetEnabled(false);
+    {
+        SCOPED_TRACE("turned off");
+        frame(2, 4, {{0, 99, RED}, {50, 50, BLUE}});
+    }
+    cover->SetEnabled(true);
+    back();
+    DestroyNow(&cover->Owner());
+    {
+        SCOPED_TRACE("gone");
+        frame(2, 4, {{0, 99, RED}, {50, 50, BLUE}});
+    }
+}
+
 /// Opaque pixels of many colours, which hardly compress.
 Bitmap Noise(int width, int height) {
     Bitmap noise = Bitmap::Filled(width, height, WHITE);
