@@ -86,7 +86,7 @@ struct Seen {
     /// From the tap until the answer, while the store's record was written; from then until the store heard, while
     /// the save's was.
     double recording = 0, saving = 0;
-    /// How long the frame of the tap slept, and the longest that any frame after it slept.
+    /// How long the frame of the tap slept, and the longest that a frame slept from that of the answer on.
     double tapAsleep = 0, frameAsleep = 0;
     double longestFrame = 0;
 };
@@ -117,7 +117,9 @@ Seen BuyWhileTheDiskIsBusy(driver::Driver& game, const fs::path& data) {
         const SleepMeter frame;
         const auto before = Wall::now();
         game.RunFrames(1);
-        seen.frameAsleep = std::max(seen.frameAsleep, frame.Asleep());
+        // The frames that the save's write might keep waiting: from that of the answer, which asks for it, on.
+        if (answer || answered())
+            seen.frameAsleep = std::max(seen.frameAsleep, frame.Asleep());
         seen.longestFrame = std::max(seen.longestFrame, Milliseconds(Wall::now() - before));
         if (!answer && answered()) {
             answer = Wall::now();
@@ -165,8 +167,8 @@ TEST(RealClock, APurchaseIsAnsweredOnceItsRecordsAreOnTheDiskAndNoFrameWaitsForT
         ASSERT_FALSE(seen.transactionId.empty()) << "the store's sheet did not take the purchase";
         ASSERT_TRUE(AppStore::Get().HasFinished(seen.transactionId)) << "the store never heard that it was given";
         std::printf("The store answered %.0f ms after the tap, whose frame slept %.1f ms, and heard that the purchase "
-                    "was given %.0f ms later; no frame after the tap slept more than %.1f ms, nor took more than "
-                    "%.0f ms\n",
+                    "was given %.0f ms later, while no frame slept more than %.1f ms; no frame after the tap took more "
+                    "than %.0f ms\n",
                     seen.recording, seen.tapAsleep, seen.saving, seen.frameAsleep, seen.longestFrame);
         EXPECT_TRUE(seen.recordedWhenAnswered) << "the store answered before its file held the purchase";
         EXPECT_TRUE(seen.savedWhenHeard) << "the store heard before the save itself held the payment";
