@@ -14,6 +14,7 @@
 #include "support/GameData.h"
 #include "support/Harness.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace zorbel::test {
@@ -83,26 +84,33 @@ TEST_F(VeteranPopUp, GoldNamesTheYearsAndMarksTheLowerCrownsCollected) {
     EXPECT_TRUE(AppConfig::CheckRewardTaken(CrownType::BRONZE));
 }
 
-// The years played and the hours of endless lives are counted as the language counts them: Japanese puts its counter
-// right after the number, and Arabic takes one hour's word after 24, as after every count from eleven on.
+// The years or days played and the hours of endless lives are counted as the language counts them: Japanese puts its
+// counter right after the number, Russian has a form for 1, for 2 to 4 and for 5 and more, and Arabic takes one hour's
+// word after 24, as after every count from eleven on.
 TEST_F(VeteranPopUp, CountsItsYearsAndHoursAsTheLanguageDoes) {
     struct Case {
         const char* language;
         int days;
         const char* played;
         const char* lives;
+        const char* told;
     };
     const Case cases[] = {
-        {"JA", 100, "100", "+1時間"},
-        {"JA", 365 + 40, "1年", "+24時間"},
-        {"JA", 3 * 365 + 10, "3年", "+24時間"},
+        {"JA", 100, "100", "+1時間", "100日"},
+        {"JA", 365 + 40, "1年", "+24時間", "1年"},
+        {"JA", 3 * 365 + 10, "3年", "+24時間", "3年"},
+        {"RU", 100, "100", "+1 час", "100 дней"},
+        {"RU", 365 + 40, "1 год", "+24 часа", "1 год"},
+        {"RU", 2 * 365 + 10, "2 года", "+24 часа", "2 года"},
+        {"RU", 5 * 365 + 10, "5 лет", "+24 часа", "5 лет"},
     };
-    for (const auto& [language, days, played, lives] : cases) {
+    for (const auto& [language, days, played, lives, told] : cases) {
         TextStrings::Instance()->Initialize(language);
         const auto popup = OpenAtDay(days);
         ASSERT_TRUE(popup) << language << " " << days;
         EXPECT_EQ(popup->exactDays->Get(), played) << language << " " << days;
         EXPECT_EQ(Rows(*popup)[1], lives) << language << " " << days;
+        EXPECT_THAT(popup->information->Get(), testing::HasSubstr(told)) << language << " " << days;
     }
     TextStrings::Instance()->Initialize("AR");
     const auto popup = OpenAtDay(365 + 40);
