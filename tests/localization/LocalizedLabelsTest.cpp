@@ -39,6 +39,15 @@ TEST_F(LocalizedLabels, FollowTheLanguageUnlessToldNotTo) {
     EXPECT_EQ(manual->Get(), "untouched");
 }
 
+// A number filled in by the template counts as one filled in by code does.
+TEST_F(LocalizedLabels, AFilledNumberTakesTheFormOfItsCount) {
+    Speak("RU");
+    EXPECT_EQ(MakeLabel("FmtRowText: {rowId: ID_PLUS_BALLS, param: '1'}")->Get(), "1 шарик");
+    EXPECT_EQ(MakeLabel("FmtRowText: {rowId: ID_PLUS_BALLS, param: '22'}")->Get(), "22 шарика");
+    EXPECT_EQ(MakeLabel("FmtRowText: {rowId: ID_PLUS_BALLS}")->Get(), "5 шариков");
+    EXPECT_EQ(MakeLabel("FmtRowText: {rowId: ID_STAR_DUEL_LOSE_MSG, param: 'Işık'}")->Get(), "Işık выиграл дуэль!");
+}
+
 TEST_F(LocalizedLabels, ATemplateCannotNameAnUnknownRow) {
     const test::LogCapture log;
     test::TemplateFromYaml("G2UText: {rowId: ID_NONSENSE}");
