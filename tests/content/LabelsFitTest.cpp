@@ -1,5 +1,8 @@
 #include "content/common/ContentStep.h"
+#include "events/quests/QelQuestTaskUI.h"
 #include "foundation/ui/text/QelText.h"
+#include "gamedata/inventory/BoostType.h"
+#include "gamedata/themes/EnemyTheme.h"
 #include "localization/AnimateRowTexts.h"
 #include "localization/G2UText.h"
 #include "localization/Languages.h"
@@ -11,8 +14,6 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Alignment.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "play/menus/NewContinueUI.h"
@@ -22,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <map>
 #include <span>
 #include <tuple>
 #include <utility>
@@ -37,17 +40,21 @@ constexpr float LETTER_GAP = 0.25f;
 /// Scenes that start the game or stream a world rather than show a screen of their own.
 constexpr std::string_view SKIPPED_SCENES[] = {"Loader", "index"};
 
-/// Lays out every label of every template and scene in one language, with the texts its rows give it, and collects
-/// those that leave their box or shrink below the smallest size.
-class LabelsFit : public testing::TestWithParam<std::string_view> {
+/// The shapes of screen that the game is laid out for: 9:16, 3:4 and 9:20. A stretched row is wider on a tablet.
+constexpr std::pair<int, int> SHAPES[] = {{1080, 1920}, {1536, 2048}, {1080, 2400}};
+
+/// Lays out every label of every template and scene in one language at one shape, with the texts its rows give it,
+/// and collects those that leave their box, shrink below the smallest size or wrap where their box holds one line.
+class LabelsFit : public testing::TestWithParam<std::tuple<std::string_view, std::pair<int, int>>> {
 protected:
     void SetUp() override {
-        Screen::SetSize(1080, 1920);
+        const auto [code, shape] = GetParam();
+        Screen::SetSize(shape.first, shape.second);
         const auto eye = SceneObject::Create("Camera");
         eye->tag = "MainCamera";
         eye->AddComponent<Camera>();
-        TextStrings::Instance()->Initialize(GetParam());
-        ASSERT_EQ(TextStrings::Instance()->LanguageCode, GetParam());
+        TextStrings::Instance()->Initialize(code);
+        ASSERT_EQ(TextStrings::Instance()->LanguageCode, code);
     }
 
     /// Every text that the row components on the label's object can give it in the present language.
@@ -62,13 +69,11 @@ protected:
         return texts;
     }
 
-    /// Whether the label is the caption of one of the kit's buttons with room for one line of its letters: a text that
-    /// wraps there falls out of the button's face, or shrinks to a size that reads as a mistake.
-    static bool IsOneLineCaption(Label& label) {
-        const auto button = label.Owner().Parent();
-        const auto face = button ? button->GetComponent<Image>() : nullptr;
-        return face && face->sprite && face->sprite.Name().starts_with("button_") && button->GetComponent<Button>() &&
-               label.wrap && label.margin.Inside(label.LocalRect()).height < 2 * label.size;
+    /// Whether the label's box has room for one line of its letters, as a button's caption, a tab's or a card's name
+    /// or a row of a list has: a text that wraps there falls out of its card, or shrinks to a size that reads as a
+    /// mistake.
+    static bool IsOneLine(Label& label) {
+        return label.wrap && label.margin.Inside(label.LocalRect()).height < 2 * label.size;
     }
 
     void Check(const std::string& where, SceneObject& root) {
@@ -78,6 +83,9 @@ protected:
             if (label->Owner().IsActive() && !label->text.empty() &&
                 std::ranges::find(texts, label->text) == texts.end())
                 texts.push_back(label->text);
+
+            if (const auto set = setByCode.find(label.Get()); set != setByCode.end())
+                std::ranges::copy(set->second, std::back_inserter(texts));
 
             const std::string shown = label->text;
             for (const std::string& text : texts) {
@@ -90,9 +98,9 @@ protected:
                 else if (size + 0.01f < smallest)
                     faults.push_back(fmt::format("{} {}: \"{}\" is shrunk from {:.0f} to {:.0f}", where,
                                                  label->Owner().Path(), text, label->size, size));
-                else if (IsOneLineCaption(*label) && label->TextSize().y > 1.5f * size)
-                    faults.push_back(fmt::format("{} {}: \"{}\" wraps onto a second line of its button", where,
-                                                 label->Owner().Path(), text));
+                else if (IsOneLine(*label) && label->TextSize().y > 1.5f * size)
+                    faults.push_back(
+                        fmt::format("{} {}: \"{}\" wraps onto a second line", where, label->Owner().Path(), text));
             }
             label->text = shown;
         }
@@ -158,7 +166,32 @@ protected:
             each.label->text = each.text;
     }
 
+    /// A quest's row with each task that the quests draw, at each of their counts: the plural forms of a language
+    /// differ in length.
+    void SetTasks(QelQuestTaskUI& row) {
+        std::vector<QelQuestTask> tasks;
+        for (const char* colour : {"1", "2", "3"})
+            for (const int count : {200, 300, 500})
+                tasks.push_back({QelQuestType::BUBBLE, colour, 0, count});
+        for (const int count : {15, 25, 40})
+            tasks.push_back({QelQuestType::STARS, "STARS", 0, count});
+        for (const int count : {1, 2, 3}) {
+            for (const EnemyTheme foe : {EnemyTheme::MiniBoss, EnemyTheme::Boss})
+                tasks.push_back({QelQuestType::DRAGON, std::string(EnumName(foe)), 0, count});
+            for (const BoostType boost :
+                 {BoostType::Arrow, BoostType::Bomb, BoostType::Magic, BoostType::Fireball, BoostType::Snake})
+                tasks.push_back({QelQuestType::BOOST, std::string(EnumName(boost)), 0, count});
+        }
+        auto& texts = setByCode[row.mission->GetComponent<Label>().Get()];
+        for (const QelQuestTask& task : tasks) {
+            row.SetTaskData(task);
+            texts.push_back(row.mission->Get());
+        }
+    }
+
     std::vector<std::string> faults;
+    /// Texts that a screen's code puts on a label, besides those of its rows.
+    std::map<const Label*, std::vector<std::string>> setByCode;
 };
 
 TEST_P(LabelsFit, InEveryTemplate) {
@@ -178,7 +211,10 @@ TEST_P(LabelsFit, InEveryTemplate) {
             else
                 offer->ShowBubbleInfo(40);
         }
+        for (const auto& row : copy.GetComponentsInChildren<QelQuestTaskUI>(Search::All))
+            SetTasks(*row);
         Check(bundle + ":" + path, copy);
+        setByCode.clear();
     });
     EXPECT_TRUE(faults.empty()) << faults.size() << " labels do not fit:\n"
                                 << fmt::format("{}", fmt::join(faults, "\n"));
@@ -231,11 +267,15 @@ std::vector<std::string_view> Codes() {
     return codes;
 }
 
-INSTANTIATE_TEST_SUITE_P(, LabelsFit, testing::ValuesIn(Codes()), [](const auto& info) {
-    std::string name(info.param);
+/// "RUAt1536x2048": a language and a shape.
+std::string NameOf(const testing::TestParamInfo<LabelsFit::ParamType>& info) {
+    const std::pair<int, int> shape = std::get<1>(info.param);
+    std::string name = fmt::format("{}At{}x{}", std::get<0>(info.param), shape.first, shape.second);
     std::ranges::replace(name, '-', '_');
     return name;
-});
+}
+
+INSTANTIATE_TEST_SUITE_P(, LabelsFit, testing::Combine(testing::ValuesIn(Codes()), testing::ValuesIn(SHAPES)), NameOf);
 
 } // namespace
 } // namespace zorbel::test
