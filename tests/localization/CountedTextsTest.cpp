@@ -104,7 +104,7 @@ TEST(CountedTexts, ReadInTheFormOfTheirNumber) {
 
     // A row with two numbers takes the form of the one that its words count.
     TextStrings::Instance()->Initialize("RU");
-    EXPECT_EQ(Format(TextStrings::GetForCount(ID_GET_COINS, 3), 3000, 3), "3000 монет за 3 дня!");
+    EXPECT_EQ(Format(TextStrings::GetForCount(ID_GET_COINS, 3), 3000, 3), "3000 монет за\u00A03\u00A0дня!");
     EXPECT_EQ(TextStrings::GetForCount(ID_DAYS, 100), "дней");
     TextStrings::Instance()->Initialize("EN");
 }
