@@ -87,6 +87,27 @@ TEST_P(PacksAsOpened, ShowEveryPrice) {
 INSTANTIATE_TEST_SUITE_P(, PacksAsOpened, testing::ValuesIn(OFFERS),
                          [](const auto& info) { return std::string(info.param.opened); });
 
+/// The piggy bank's deal comes for a bank filled past half as well as for a full one, and says which it is.
+class PiggyBankDealFor : public testing::TestWithParam<std::pair<int, TextId>> {};
+
+TEST_P(PiggyBankDealFor, SaysWhetherTheBankIsFullOrHalfFull) {
+    const auto& [coins, said] = GetParam();
+    Game game;
+    game.Run(
+        fmt::format("pref FirstTimeOpenApp 1 \n greeters off \n pref MaxUnlockedLevel 40 \n pref "
+                    "GoldPiggyBankManager.PiggyBankModel \"{{\\\"Coins\\\":{},\\\"MaxCoin\\\":250}}\" \n start \n "
+                    "wait-for Buttons/Play \n wait 1 \n tap Buttons/Play \n wait 10 \n offer piggy-deal \n wait 1.5",
+                    coins));
+    const auto info = SceneObject::FindInScenes("PiggyBankDeal/Panel/Info");
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->GetComponent<Label>()->PlainText(), TextStrings::Get(said)) << coins << " coins of 250";
+}
+
+INSTANTIATE_TEST_SUITE_P(, PiggyBankDealFor,
+                         testing::Values(std::pair{130, TextId::ID_PIGGY_BANK_HALF_INFO},
+                                         std::pair{250, TextId::ID_PIGGY_BANK_FULL_INFO}),
+                         [](const auto& info) { return fmt::format("Coins{}", info.param.first); });
+
 TEST(WelcomePacks, TakeTurnsOnlyAfterARunInWhichThePackWasShown) {
     const auto packs = WelcomePackManager::Instance();
     EXPECT_EQ(packs->activePackForSession, Types::Ziruvo);

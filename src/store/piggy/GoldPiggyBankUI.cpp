@@ -132,6 +132,9 @@ void PiggyBankDeal::OnDestroy() {
 
 void PiggyBankDeal::Show() {
     GetComponent<PlaneTweener>()->Show();
+    infoTxt->Set(TextStrings::Get(GoldPiggyBankManager::Instance()->IsPiggyBankFull()
+                                      ? TextId::ID_PIGGY_BANK_FULL_INFO
+                                      : TextId::ID_PIGGY_BANK_HALF_INFO));
     if (BillingManager::IsBillingConnected()) {
         oldPriceTxt->Set(BillingManager::GetPrice(Ids::PIGGY_BANK));
         newPriceTxt->Set(BillingManager::GetPrice(Ids::PIGGY_BANK_DEAL));

@@ -40,7 +40,9 @@ private:
 class PiggyBankDeal : public Component {
 public:
     Ref<QelText> oldPriceTxt, newPriceTxt;
-    FIELDS(oldPriceTxt, newPriceTxt)
+    /// Says whether the bank is full or only half full, as the deal comes for either.
+    Ref<QelText> infoTxt;
+    FIELDS(oldPriceTxt, newPriceTxt, infoTxt)
 
     void Show();
     void ClosePopUp();
