@@ -22,6 +22,7 @@
 #include "rewards/multiplier/RewardMultiplier.h"
 #include "rewards/multiplier/RewardMultiplierMeter.h"
 #include "settings/help/TutorialOverlay.h"
+#include "settings/update/GameUpdateUI.h"
 #include "shell/map/scroll/PanelButton.h"
 #include "shell/map/scroll/ScrollButtonGroup.h"
 #include "store/packs/PackTheme.h"
@@ -810,6 +811,25 @@ TEST_P(LaidOutScreens, TheOverlaysHandsStandOnTheScreenAtTheirButtons) {
     }
     Destroy(overlay->Owner());
     Destroy(popups);
+}
+
+/// The penguin that tells of the bank shot over How to Play stands whole on the screen, with its bank of snow, its
+/// speech and its Next: the bank would else run off the screen's side beside the dimmed card.
+TEST_P(LaidOutScreens, TheBankShotsNewsStandsWholeOnTheScreen) {
+    const LogCapture log;
+    const auto help = Laid("resources", "Help/HowToPlay");
+    const auto tip = help->FindBelow("Tip");
+    ASSERT_TRUE(tip);
+    tip->SetActive(true);
+    tip->GetComponent<GameUpdateUI>()->Show();
+    RunSeconds(1);
+    Layout::Rebuild(*canvas);
+    const Rect screen = OnCanvas(*canvas, *canvas);
+    for (const char* part : {"Ledge", "Speech", "Next"}) {
+        const auto shown = tip->Find(part);
+        ASSERT_TRUE(shown && shown->IsActive()) << part;
+        EXPECT_TRUE(Holds(screen, OnCanvas(*shown, *canvas), 0)) << part << " " << Corners(OnCanvas(*shown, *canvas));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, LaidOutScreens, testing::ValuesIn(SHAPES),
