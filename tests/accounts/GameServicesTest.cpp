@@ -4,8 +4,13 @@
 #include "accounts/gameservices/QelGameServiceManager.h"
 #include "accounts/gameservices/QelGameServicesIdWrapper.h"
 #include "accounts/gameservices/ScoreManager.h"
+#include "foundation/ui/text/QelText.h"
+#include "platform/assets/Resources.h"
 #include "platform/core/Clock.h"
+#include "platform/device/Device.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/Label.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +190,38 @@ TEST(GameServiceClientAndroid, LoadsThePlayersPictureOnceAndThenAnswersAtOnce) {
     Texture second;
     QelGameServiceManager::Instance()->GetAvatar([&](const Texture& picture) { second = picture; });
     EXPECT_EQ(second, first);
+}
+
+/// The service's own screens speak the device's language, as a phone's do whatever language the game is in: their
+/// fixed words, those they set and what the game's operator gave the service. Arabic reads and lines up from the
+/// right, and a language that the service has no words for keeps the English.
+TEST(GameServicesSheet, SpeaksTheDevicesLanguage) {
+    const struct {
+        const char *locale, *title, *achievement, *done;
+        bool fromTheRight;
+    } cases[] = {{"ru_RU", "Достижения: открыто 0 из 28", "Выпускник школы", "Готово", false},
+                 {"ar_SA", "الإنجازات: 0 من 28 مفتوحة", "خريج المدرسة", "تم", true},
+                 {"de_DE", "Achievements: 0 of 28 unlocked", "Schoolyard Graduate", "Done", false}};
+    SignIn(true);
+    for (const auto& [locale, title, achievement, done, fromTheRight] : cases) {
+        Device::SetLocale(locale);
+        const auto sheet = Instantiate(Resources::LoadTemplate("GameServices/GameServicesSheet"));
+        GameServices::Get().ShowAchievements({});
+        RunFrames(2);
+        const auto list = sheet->FindBelow("Sheet/List");
+        ASSERT_TRUE(list && list->IsActive()) << locale;
+        const auto words = [](const SceneObject& label) { return label.GetComponent<QelText>()->Get(); };
+        EXPECT_EQ(words(*list->Find("Title")), title) << locale;
+        EXPECT_EQ(words(*list->FindBelow("Done/Label")), done) << locale;
+        const auto name = list->FindBelow("Content")->Child(0)->Find("Name");
+        EXPECT_EQ(words(*name), achievement) << locale;
+        EXPECT_EQ(name->GetComponent<Label>()->align, fromTheRight ? Alignment::Right : Alignment::Left) << locale;
+        EXPECT_EQ(name->Rect()->AnchorMin().x, fromTheRight ? 1 : 0) << locale << ": the name starts the row";
+        GameServices::Get().CloseSheet();
+        RunFrames(2);
+        DestroyNow(sheet);
+    }
+    Device::SetLocale("en_US");
 }
 
 } // namespace zorbel::test

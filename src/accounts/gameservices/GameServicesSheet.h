@@ -37,7 +37,9 @@ protected:
 private:
     void Present(const std::optional<GameServices::Sheet>& shown);
     void Fill(const GameServices::Sheet& shown);
-    Ref<SceneObject> AddRow(const std::string& name, const std::string& detail, const std::string& state);
+    /// A row of the list; what is won, an achievement or a place on a board, stands out.
+    Ref<SceneObject> AddRow(const std::string& name, const std::string& detail, const std::string& state,
+                            bool won = false);
 };
 
 } // namespace zorbel

@@ -76,6 +76,10 @@ std::string Device::CountryCode() {
     return CurrentLocale().getCountry();
 }
 
+bool Device::WritesRightToLeft() {
+    return CurrentLocale().isRightToLeft();
+}
+
 std::string Device::SystemLanguage() {
     const std::string code = LanguageCode();
     if (code == "zh")

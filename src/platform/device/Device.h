@@ -33,6 +33,8 @@ public:
     static std::string CountryCode();
     /// The language's English name, such as "French"; Chinese is "ChineseSimplified" or "ChineseTraditional".
     static std::string SystemLanguage();
+    /// Whether the device's language is written from right to left, as Arabic is.
+    static bool WritesRightToLeft();
 
     /// Hands a link to whatever the system opens it with, such as the store's app: on the desktop, its opener
     /// (see Desktop::Open).

@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/net/Network.h"
 #include "platform/services/Identity.h"
+#include "platform/services/ServiceWords.h"
 #include "platform/storage/StateFile.h"
 
 #include <algorithm>
@@ -124,7 +125,7 @@ public:
     std::optional<Sheet> OpenSheet() const override {
         if (!sheetProduct)
             return std::nullopt;
-        return Sheet{sheetProduct->title, sheetProduct->priceText};
+        return Sheet{ServiceWords::Get(sheetProduct->title), sheetProduct->priceText};
     }
 
     void AnswerSheet(PurchaseFailure answer) override {

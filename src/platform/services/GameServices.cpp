@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/net/Network.h"
 #include "platform/services/Identity.h"
+#include "platform/services/ServiceWords.h"
 #include "platform/storage/StateFile.h"
 
 #include <algorithm>
@@ -180,11 +181,13 @@ public:
     std::vector<Achievement> Achievements() const override {
         std::vector<Achievement> list;
         for (const auto& entry : catalogue.achievements) {
-            Achievement achievement{
-                entry.id,          entry.name,
-                entry.description, entry.hidden ? AchievementState::HIDDEN : AchievementState::REVEALED,
-                entry.steps > 0,   0,
-                entry.steps};
+            Achievement achievement{entry.id,
+                                    ServiceWords::Get(entry.name),
+                                    ServiceWords::Get(entry.description),
+                                    entry.hidden ? AchievementState::HIDDEN : AchievementState::REVEALED,
+                                    entry.steps > 0,
+                                    0,
+                                    entry.steps};
             if (const auto progress = state.achievements.find(entry.id); progress != state.achievements.end()) {
                 achievement.state = progress->second.state;
                 achievement.currentSteps = progress->second.steps;
@@ -197,7 +200,7 @@ public:
     std::vector<Leaderboard> Leaderboards() const override {
         std::vector<Leaderboard> list;
         for (const auto& entry : catalogue.leaderboards) {
-            Leaderboard board{entry.id, entry.name, std::nullopt};
+            Leaderboard board{entry.id, ServiceWords::Get(entry.name), std::nullopt};
             if (const auto score = state.scores.find(entry.id); score != state.scores.end())
                 board.playerScore = Score{score->second, 1};
             list.push_back(board);
