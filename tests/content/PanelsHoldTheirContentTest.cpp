@@ -1,6 +1,8 @@
 #include "content/common/ContentStep.h"
+#include "foundation/loop/QelUpdateManager.h"
 #include "foundation/ui/buttons/QelButtonInteractable.h"
 #include "foundation/ui/canvas/FrostOverlay.h"
+#include "foundation/ui/dialogs/QelDialogUI.h"
 #include "foundation/ui/tweens/PlaneTweener.h"
 #include "foundation/ui/widgets/ProgressBar_Controller.h"
 #include "platform/animation/Animator.h"
@@ -784,16 +786,26 @@ TEST_P(LaidOutScreens, TheRatingBesideAnEventsPopupStaysOverItsFrost) {
     FrostOverlay::Instance()->ResetFrostOverlay();
 }
 
-/// The hands of the first-time overlay point at buttons at the map's top and in the pre-level pop-up: each pose, set
-/// on the button that it is shown at, stands whole on the screen. The piggy bank's lies under the top bar, where a
-/// hand over it would be cut by the screen's top.
-TEST_P(LaidOutScreens, TheOverlaysHandsStandOnTheScreenAtTheirButtons) {
+/// The hands that lead a first-time player point at buttons at the screen's top and foot: the overlay's at the map's
+/// piggy bank, under the top bar, and at a boost of the pre-level pop-up; the dialog's at the endless mode's tab in the
+/// bottom bar. Each pose, set on the button that it is shown at, stands whole on the screen, where a hand reaching from
+/// beyond the edge would show only its fingertips.
+TEST_P(LaidOutScreens, TheFirstTimeHandsStandWholeOnTheScreenAtTheirButtons) {
     const LogCapture log;
+    // The dialog's hand follows its button at each tick of the game's loop.
+    QelUpdateManager::Instance();
     Laid("resources", "Map/Hud");
     const auto popups = Instantiate(AssetBundle::Open("resources")->LoadTemplate("Map/AutoPopups"), canvas);
     const auto overlay = Instantiate(Resources::LoadTemplate("Help/TutorialOverlay"))->GetComponent<TutorialOverlay>();
+    const auto dialog = Instantiate(AssetBundle::Open("popups")->LoadTemplate("QelDialogUIPopUp"), canvas);
+    dialog->SetActive(true);
     RunSeconds(1);
     Layout::Rebuild(*canvas);
+    const auto isWhole = [](const SceneObject& hand, const SceneObject& screen) {
+        const Rect shape = OnCanvas(hand, screen), room = OnCanvas(screen, screen);
+        return Holds(room, shape, 0) ? testing::AssertionSuccess()
+                                     : testing::AssertionFailure() << Corners(shape) << " on " << Corners(room);
+    };
     const struct {
         const char* button;
         bool handUp;
@@ -805,10 +817,18 @@ TEST_P(LaidOutScreens, TheOverlaysHandsStandOnTheScreenAtTheirButtons) {
         RunFrames(2);
         Layout::Rebuild(overlay->Owner());
         const auto hand = (handUp ? overlay->tutorialHandUp : overlay->tutorialHandDown)->Find("Hand");
-        const Rect shape = OnCanvas(*hand, overlay->Owner()), screen = OnCanvas(overlay->Owner(), overlay->Owner());
-        EXPECT_TRUE(Holds(screen, shape, 0)) << path << " " << Corners(shape) << " on " << Corners(screen);
+        EXPECT_TRUE(isWhole(*hand, overlay->Owner())) << path;
         overlay->Hide();
     }
+    const auto tab = canvas->FindBelow("BottomBar/Tabs/Endless");
+    ASSERT_TRUE(tab);
+    dialog->GetComponent<QelDialogUI>()->ShowOverlayButton(tab, {});
+    RunFrames(3);
+    int hands = 0;
+    for (const auto& each : dialog->Find("Lesson")->GetComponentsInChildren<Image>())
+        if (SpriteOf(each->Owner()) == "pointing_hand" && ++hands)
+            EXPECT_TRUE(isWhole(each->Owner(), *canvas)) << "the endless mode's tab";
+    EXPECT_EQ(hands, 1);
     Destroy(overlay->Owner());
     Destroy(popups);
 }
