@@ -101,6 +101,9 @@ TEST(ScreenFitting, APanelFitsItsRoomLessAMarginAndIsNeverBlownUp) {
         {"size: [1200, 600]", (1000 - 2 * 24) / 1200.f, 0},
         // A figure over the top, 900 high from the frame's foot: it fits, moved down from the room's top.
         {"size: [600, 400]\n/Figure: {anchor: top, at: [0, 350], size: [200, 300]}", 1, 476 - 700},
+        // The dark spread behind the whole panel, which a tile is lifted above, is the screen's and not the panel's.
+        {"size: [600, 400]\n/Cover: {inset: -600}", 1, 0},
+        {"size: [1200, 600]\n/Cover: {inset: -600}", (1000 - 2 * 24) / 1200.f, 0},
     };
     for (const auto& [panel, scale, y] : cases) {
         SCOPED_TRACE(panel);

@@ -92,10 +92,20 @@ Rect FitToRoom::Figure() {
         const Vec2 a = Vec2(at) + own.Min() * Vec2(scale), b = Vec2(at) + own.Max() * Vec2(scale);
         shown = Rect::FromCorners(glm::min(shown.Min(), glm::min(a, b)), glm::max(shown.Max(), glm::max(a, b)));
     };
+    const Rect frame = shown;
+    // A layer spread past the frame on every side, as the dark that a pop-up lifts a tile above, is the screen's
+    // backdrop and not the panel's figure: fitted, it would shrink the panel to a corner of its room.
+    const auto isBackdrop = [&frame](const SceneObject& part, const Rect& own) {
+        const Vec2 at(part.LocalPosition()), scale(part.LocalScale());
+        const Vec2 low = at + glm::min(own.Min() * scale, own.Max() * scale),
+                   high = at + glm::max(own.Min() * scale, own.Max() * scale);
+        return glm::all(glm::lessThan(low, frame.Min())) && glm::all(glm::greaterThan(high, frame.Max()));
+    };
     for (const Ref<SceneObject>& part : Owner().Children()) {
         if (!part->IsActiveSelf())
             continue;
-        if (part->Rect() && part->Rect()->Size().x > 0 && part->Rect()->Size().y > 0)
+        if (part->Rect() && part->Rect()->Size().x > 0 && part->Rect()->Size().y > 0 &&
+            !isBackdrop(*part, part->Rect()->LocalRect()))
             include(*part, part->Rect()->LocalRect());
         if (const auto skeleton = part->GetComponent<Skeleton>(); skeleton && skeleton->IsEnabled()) {
             const Rect pose = skeleton->MotionBounds();

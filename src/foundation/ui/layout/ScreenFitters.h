@@ -83,7 +83,8 @@ private:
 /// Scales a pop-up's panel down, never up, until all that it shows fits the room of its parent less a margin: its
 /// frame, what stands over its edge such as its ribbon and close button, and the figure that looks over its top. Where
 /// the figure still reaches out of the room, the panel moves in by as much, and no further. A figure is measured with
-/// all the room that its animation takes.
+/// all the room that its animation takes. A layer spread past the frame on every side, such as a dark cover, is a
+/// backdrop and is left out.
 class FitToRoom : public Component {
 public:
     float margin = 24;
