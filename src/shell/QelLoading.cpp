@@ -4,7 +4,9 @@
 #include "foundation/ui/canvas/FrostOverlay.h"
 #include "foundation/ui/widgets/ProgressBar_Controller.h"
 #include "platform/animation/Animator.h"
+#include "platform/render/Graphics.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/Canvas.h"
 #include "presentation/animation/AnimationEventListener.h"
 #include "shell/QelSceneManager.h"
 #include "shell/assets/VideoLoader.h"
@@ -101,6 +103,7 @@ void QelLoading::OnSnowflakeAnimationEnd(int animIndex) {
         sceneBuildId = -1;
     } else if (std::exchange(isLoadDue, false)) {
         isCovered = true;
+        Graphics::CoverWith(GetComponent<Canvas>());
         LoadBehindCover();
     }
 }
@@ -121,7 +124,18 @@ void QelLoading::OnSceneLoaded(Ref<Scene> scene, LoadMode mode) {
     if (!isCovered || !SettlingDelay(scene->index))
         return;
     settling.Stop();
+    preparing.Stop();
+    arePicturesReady = false;
+    preparing = StartRoutine(PreparePictures());
     settling = StartRoutine(LiftWhenReady(scene->index));
+}
+
+Routine QelLoading::PreparePictures() {
+    // The frame that loads the scene has work enough of its own.
+    if (Graphics::AreFramesDrawn())
+        co_await NextFrame();
+    co_await Until([] { return Graphics::PrepareUnderCover(); });
+    arePicturesReady = true;
 }
 
 Routine QelLoading::LiftWhenReady(int scene) {
@@ -131,8 +145,10 @@ Routine QelLoading::LiftWhenReady(int scene) {
         co_await Until([minimumWorlds] { return IsMapReady(minimumWorlds); });
     if (scene == Levels::VIDEO_SCENE)
         co_await Until([] { return VideoLoader::HasInstance() && VideoLoader::Instance()->VideoPrepared; });
+    co_await Until([this] { return arePicturesReady; });
     co_await NextFrame();
     isCovered = false;
+    Graphics::CoverWith({});
     if (animCtrl)
         animCtrl->Play("Trans-End");
 }

@@ -40,6 +40,9 @@ private:
     void OnSnowflakeAnimationEnd(int animIndex);
     void OnSceneLoaded(Ref<Scene> scene, LoadMode mode);
     void LoadBehindCover();
+    /// Makes the new scene's pictures ready under the cover, a part a frame, rather than all in the first frame that
+    /// shows it.
+    Routine PreparePictures();
     Routine LiftWhenReady(int scene);
     void FillAndHide(float seconds);
     void HidePanel();
@@ -52,7 +55,8 @@ private:
     bool isLoadDue = false;
     /// From the moment the screen is covered until the cover begins to lift.
     bool isCovered = false;
-    RoutineHandle settling;
+    RoutineHandle settling, preparing;
+    bool arePicturesReady = false;
 };
 
 } // namespace zorbel

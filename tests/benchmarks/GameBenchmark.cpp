@@ -771,6 +771,8 @@ BENCHMARK(GameMapFling)->Iterations(1)->Unit(benchmark::kMillisecond);
 void GameMapDrawn(benchmark::State& state) {
     for (auto _ : state) {
         OpenLevel(UnlockManager::MaxLevelUnlocked());
+        // A player leaves a level that has been drawn, its pictures on the device.
+        Screen::Capture();
         DrawnFrameRecorder recorder;
         recorder.BeginStage("opening");
         GlobalData::Level = LevelSelectController::QueuedLevel = UnlockManager::MaxLevelUnlocked();

@@ -9,6 +9,7 @@
 #include "platform/render/Window.h"
 #include "platform/scene/Guarded.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/Time.h"
 #include "platform/ui/ImmediateGui.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -17,6 +18,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -168,14 +170,19 @@ private:
 /// what it would draw of each texture, if given a place for that.
 class Frame {
 public:
-    Frame(GraphicsDevice* device, const Rect& area, GraphicsDevice::Drawn* drawn = nullptr)
-        : device(device), area(area), drawn(drawn) {}
+    /// From `cover` on, if it is drawn, and without the cameras.
+    Frame(GraphicsDevice* device, const Rect& area, GraphicsDevice::Drawn* drawn = nullptr,
+          const Renderer* cover = nullptr)
+        : device(device), area(area), drawn(drawn), cover(cover) {}
 
     FrameStats Draw() {
         entries = &DrawOrder::Shared().Sorted();
-        for (const Camera* camera : Camera::All())
-            DrawCamera(*camera);
-        DrawOverlays();
+        const bool isCovered =
+            cover && std::ranges::any_of(*entries, [&](const Entry& entry) { return entry.renderer == cover; });
+        if (!isCovered)
+            for (const Camera* camera : Camera::All())
+                DrawCamera(*camera);
+        DrawOverlays(isCovered);
         return stats;
     }
 
@@ -194,13 +201,19 @@ private:
             device->Grade(grading->lookupTable);
     }
 
-    void DrawOverlays() {
+    void DrawOverlays(bool isCovered) {
         if (device)
             device->SetViewport(area);
         const Vec2 size = Screen::Size();
+        // Those before the cover lie under it.
+        bool isUnder = isCovered;
         DrawView(
             {0, 0, size.x, size.y}, glm::ortho(0.f, size.x, 0.f, size.y),
-            [](const Entry& entry) { return entry.overlay; }, &ImmediateGui::Draw);
+            [&](const Entry& entry) {
+                isUnder = isUnder && entry.renderer != cover;
+                return entry.overlay && !isUnder;
+            },
+            &ImmediateGui::Draw);
     }
 
     /// `last` adds what lies above all of the renderers.
@@ -248,6 +261,7 @@ private:
     GraphicsDevice* device;
     Rect area;
     GraphicsDevice::Drawn* drawn;
+    const Renderer* cover;
     const std::vector<Entry>* entries = nullptr;
     /// The views drawn so far.
     std::size_t views = 0;
@@ -258,6 +272,9 @@ private:
 Ref<Scene> drawnScene;
 /// Whether the view has changed within the scene since a frame was last drawn.
 bool isViewChanged = false;
+Ref<Renderer> screenCover;
+/// The frame of the engine that was last drawn; long ago when none has been.
+std::int64_t lastDrawnFrame = std::numeric_limits<std::int64_t>::min() / 2;
 
 } // namespace
 
@@ -267,15 +284,17 @@ FrameStats Graphics::DrawFrame(const Rect& area) {
     // pictures, and the rows of a page that only the old scene drew, are not held beside the new ones. (Asking for the
     // active scene makes one when none is loaded.) So does the first after a change of view.
     const bool isNewScene = !Scenes::All().empty() && Scenes::Active() != drawnScene;
+    const Renderer* cover = screenCover && screenCover->IsActiveAndEnabled() ? screenCover.Get() : nullptr;
     if (std::exchange(isViewChanged, false) || isNewScene) {
         if (isNewScene)
             drawnScene = Scenes::Active();
         GraphicsDevice::Drawn drawn;
-        Frame(nullptr, area, &drawn).Draw();
+        Frame(nullptr, area, &drawn, cover).Draw();
         device.KeepOnly(drawn);
     }
+    lastDrawnFrame = Time::FrameCount();
     device.BeginFrame();
-    const FrameStats stats = Frame(&device, area).Draw();
+    const FrameStats stats = Frame(&device, area, nullptr, cover).Draw();
     device.EndFrame();
     return stats;
 }
@@ -286,6 +305,23 @@ FrameStats Graphics::MeasureFrame() {
 
 void Graphics::ViewChanged() {
     isViewChanged = true;
+}
+
+void Graphics::CoverWith(Ref<Renderer> cover) {
+    screenCover = cover;
+}
+
+bool Graphics::AreFramesDrawn() {
+    // In the frame before, or in the one before that while this frame's step runs ahead of its drawing.
+    return Window::HasDevice() && Time::FrameCount() - lastDrawnFrame <= 2;
+}
+
+bool Graphics::PrepareUnderCover() {
+    if (!AreFramesDrawn())
+        return true;
+    GraphicsDevice::Drawn wanted;
+    Frame(nullptr, Rect::FromCorners({0, 0}, Screen::Size()), &wanted).Draw();
+    return Window::Device().Prepare(wanted);
 }
 
 } // namespace zorbel

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "platform/core/Math.h"
+#include "platform/scene/Ref.h"
 
 namespace zorbel {
+
+class Renderer;
 
 /// What one frame took.
 struct FrameStats {
@@ -23,6 +26,16 @@ public:
     /// For a change of what the screen shows within a scene, such as a page of a strip that has come to rest: the next
     /// frame drawn keeps only the textures that it draws, as the first frame of a new scene does.
     static void ViewChanged();
+
+    /// While `cover`, an overlay, is active and hides the whole screen, as a transition does while a scene loads under
+    /// it, frames draw only it and the overlays above it; an empty one ends that.
+    static void CoverWith(Ref<Renderer> cover);
+    /// Makes the device's copies of the pictures that the frame would draw if nothing covered it, a part at each call,
+    /// and answers whether all of them are there: the scene under a cover is shown once it draws without waiting for
+    /// its pictures. Where frames are not being drawn there is nothing to wait for.
+    static bool PrepareUnderCover();
+    /// Whether frames are being drawn: one was, in the last two frames of the engine.
+    static bool AreFramesDrawn();
 };
 
 } // namespace zorbel

@@ -42,6 +42,7 @@ constexpr std::uint32_t FEW_TRIANGLES = 32;
 /// the squares of opaque texels begin a row.
 constexpr int PAGE_ROWS_AT_A_TIME = 64;
 static_assert(PAGE_ROWS_AT_A_TIME % OPAQUE_BLOCK == 0 && PAGE_ROWS_AT_A_TIME % (1 << SMALLEST_MIP_LEVEL) == 0);
+
 /// A page of which a screen draws only a band of rows holds only those, widened to whole strips, unless they would be
 /// more than this share of it.
 constexpr float MOST_OF_A_PAGE = 0.75f;
@@ -333,6 +334,8 @@ GraphicsDevice::GraphicsDevice() : splitBatches(IsSoftwareRasteriser()) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+GraphicsDevice::~GraphicsDevice() = default;
+
 void GraphicsDevice::BeginFrame() {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -419,7 +422,7 @@ void GraphicsDevice::KeepOnly(const Drawn& drawn) {
 
 bool GraphicsDevice::HoldsCopyOf(const Texture& texture) const {
     const auto found = textures.find(texture.Data());
-    return found != textures.end() && found->second.name != 0;
+    return found != textures.end() && found->second.name != 0 && !found->second.reading;
 }
 
 void GraphicsDevice::MakeRoom(std::size_t bytes) {
@@ -443,6 +446,7 @@ void GraphicsDevice::Drop(const Resident& resident) {
 
 void GraphicsDevice::DropCopy(Resident& resident) {
     Drop(resident);
+    resident.reading.reset();
     resident.name = 0;
     resident.bytes = 0;
     resident.firstCopy = 0;
@@ -720,18 +724,20 @@ void GraphicsDevice::Bind(int unit, const Texture& texture, int firstCopy) {
     resident.lastFrame = frame;
     glActiveTexture(GL_TEXTURE0 + unit);
     if (resident.name == 0) {
-        resident.bytes = DeviceBytes(data, RowsHeld(resident, data));
-        MakeRoom(resident.bytes);
-        resident.name = BindNewTexture();
-        Upload(data, resident);
-        ++uploads;
-        residentBytes += resident.bytes;
+        BeginUpload(data, resident);
     } else {
         glBindTexture(GL_TEXTURE_2D, resident.name);
         if (data.firstChangedRow != data.endOfChangedRows) {
             UploadChangedRows(data);
             resident.opaqueBlocks.clear();
         }
+    }
+    // A page made ready a part at a time before it is drawn is finished now.
+    if (resident.reading) {
+        while (resident.reading->Next(
+            [&](int row, int rows, const std::uint8_t* pixels) { UploadStrip(data, resident, row, rows, pixels); })) {
+        }
+        EndUpload(resident);
     }
     data.firstChangedRow = data.endOfChangedRows = 0;
     if (resident.firstCopy != firstCopy) {
@@ -740,9 +746,14 @@ void GraphicsDevice::Bind(int unit, const Texture& texture, int firstCopy) {
     }
 }
 
-void GraphicsDevice::Upload(TextureData& data, Resident& resident) const {
-    const bool rgba = data.format == Texture::Format::Rgba;
+void GraphicsDevice::BeginUpload(TextureData& data, Resident& resident) {
     const int rowsHeld = RowsHeld(resident, data);
+    resident.bytes = DeviceBytes(data, rowsHeld);
+    MakeRoom(resident.bytes);
+    resident.name = BindNewTexture();
+    ++uploads;
+    residentBytes += resident.bytes;
+    const bool rgba = data.format == Texture::Format::Rgba;
     // Room for every copy at once: adding one later would move the others.
     glTexStorage2D(GL_TEXTURE_2D, LevelCount(data), rgba ? GL_RGBA8 : GL_R8, data.width, rowsHeld);
     if (!rgba)
@@ -754,33 +765,99 @@ void GraphicsDevice::Upload(TextureData& data, Resident& resident) const {
                         splitBatches ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
     }
     // Art is uploaded once; what changes is never taken as opaque.
-    const bool notesOpaque = splitBatches && rgba && data.mipmapped;
-    if (notesOpaque) {
+    if (NotesOpaque(data)) {
         resident.blocksAcross = (data.width + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK;
         resident.opaqueBlocks.assign(
             static_cast<std::size_t>(resident.blocksAcross) * ((rowsHeld + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK), 255);
     }
-    const auto upload = [&](int pageRow, int rows, const std::uint8_t* pixels) {
-        // Each strip read is one of those that the copy holds, or none.
-        if (resident.strips != 0 && !(resident.strips >> (pageRow / PAGE_ROWS_AT_A_TIME) & 1))
-            return;
-        const int firstRow =
-            resident.strips == 0
-                ? pageRow
-                : static_cast<int>(RowInCopy(static_cast<float>(pageRow), resident.strips, data.height));
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, data.width, rows, PixelFormat(data), GL_UNSIGNED_BYTE, pixels);
-        if (notesOpaque)
-            NoteOpaqueBlocks(pixels, data.width, firstRow, rows, resident.blocksAcross, resident.opaqueBlocks);
-        if (data.mipmapped)
-            UploadSmallerCopies(data, {data.width, rowsHeld}, pixels, firstRow, rows);
-    };
     // A page is read a strip at a time, so that uploading it takes little more memory than its copy on the device.
-    if (data.IsPage())
-        data.ReadPage(PAGE_ROWS_AT_A_TIME, upload);
-    else
-        upload(0, data.height, data.pixels.data());
+    if (data.IsPage()) {
+        // Of a band, only up to its last strip.
+        const int rowsWanted =
+            resident.strips == 0 ? data.height : PAGE_ROWS_AT_A_TIME * std::bit_width(resident.strips);
+        resident.reading = std::make_unique<PageReader>(data, PAGE_ROWS_AT_A_TIME, rowsWanted);
+        return;
+    }
+    UploadStrip(data, resident, 0, data.height, data.pixels.data());
+    EndUpload(resident);
+}
+
+bool GraphicsDevice::NotesOpaque(const TextureData& data) const {
+    return splitBatches && data.format == Texture::Format::Rgba && data.mipmapped;
+}
+
+void GraphicsDevice::UploadStrip(const TextureData& data, Resident& resident, int pageRow, int rows,
+                                 const std::uint8_t* pixels) {
+    // Each strip read is one of those that the copy holds, or none.
+    if (resident.strips != 0 && !(resident.strips >> (pageRow / PAGE_ROWS_AT_A_TIME) & 1))
+        return;
+    const int firstRow = resident.strips == 0
+                             ? pageRow
+                             : static_cast<int>(RowInCopy(static_cast<float>(pageRow), resident.strips, data.height));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, data.width, rows, PixelFormat(data), GL_UNSIGNED_BYTE, pixels);
+    if (NotesOpaque(data))
+        NoteOpaqueBlocks(pixels, data.width, firstRow, rows, resident.blocksAcross, resident.opaqueBlocks);
+    if (data.mipmapped)
+        UploadSmallerCopies(data, {data.width, RowsHeld(resident, data)}, pixels, firstRow, rows);
+}
+
+void GraphicsDevice::EndUpload(Resident& resident) {
+    resident.reading.reset();
     for (std::uint8_t& block : resident.opaqueBlocks)
         block = block == 255;
+}
+
+bool GraphicsDevice::Prepare(const Drawn& wanted) {
+    // None of them makes room for another.
+    for (const auto& [data, sampled] : wanted)
+        if (const auto found = textures.find(sampled.texture.Data()); found != textures.end())
+            found->second.lastFrame = frame;
+    std::size_t budget = preparedBytes;
+    bool isReady = true;
+    const auto prepare = [&](TextureData& data, Resident& resident) {
+        if (resident.name != 0 && !resident.reading)
+            return;
+        if (budget == 0) {
+            isReady = false;
+            return;
+        }
+        glActiveTexture(GL_TEXTURE0);
+        if (resident.name == 0)
+            BeginUpload(data, resident);
+        else
+            glBindTexture(GL_TEXTURE_2D, resident.name);
+        const auto upload = [&](int row, int rows, const std::uint8_t* pixels) {
+            UploadStrip(data, resident, row, rows, pixels);
+            budget -= std::min(budget, data.RowBytes() * rows);
+        };
+        while (budget > 0 && resident.reading->Next(upload)) {
+        }
+        if (!resident.reading->IsDone()) {
+            isReady = false;
+            return;
+        }
+        EndUpload(resident);
+    };
+    // What was begun is finished first, so that no more than one page's reading is held at a time.
+    for (auto& [data, resident] : textures)
+        if (resident.reading)
+            if (const auto texture = data.lock())
+                prepare(*texture, resident);
+    for (const auto& [data, sampled] : wanted) {
+        if (!data->IsPage())
+            continue;
+        const auto [found, isNew] = textures.try_emplace(sampled.texture.Data());
+        Resident& resident = found->second;
+        resident.lastFrame = frame;
+        if (sampled.strips != 0 && (isNew || resident.strips != 0)) {
+            const Strips held = StripsHolding(sampled.strips | resident.strips, data->height);
+            if (!isNew && held != resident.strips)
+                DropCopy(resident);
+            resident.strips = held;
+        }
+        prepare(*sampled.texture.Data(), resident);
+    }
+    return isReady;
 }
 
 int GraphicsDevice::RowsHeld(const Resident& resident, const TextureData& data) {

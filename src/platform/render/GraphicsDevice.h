@@ -12,6 +12,8 @@
 
 namespace zorbel {
 
+class PageReader;
+
 /// The OpenGL ES 3.0 side of drawing. It lives as long as the context that was current when it was made, and keeps the
 /// device's copies of the textures: each is uploaded when first drawn, and dropped when long unused, when told, or when
 /// the copies would pass `keptBytes`. Areas are in pixels of the frame buffer, from the bottom left.
@@ -24,8 +26,14 @@ public:
 
     GraphicsDevice();
     GraphicsDevice(const GraphicsDevice&) = delete;
+    ~GraphicsDevice();
 
     std::size_t keptBytes = KEPT_BYTES;
+
+    /// The rows of pages, in bytes at their full size, that `Prepare` reads and uploads at one call: a quarter of a
+    /// whole page, a few milliseconds with its smaller copies, so that a frame that does this besides stays short.
+    static constexpr std::size_t PREPARED_BYTES = 4u << 20;
+    std::size_t preparedBytes = PREPARED_BYTES;
 
     /// A software rasteriser runs every branch of a shader for every pixel, so there each run of one texture and
     /// shading is drawn by itself with the simplest shader that will do. Chosen from the device's name.
@@ -68,6 +76,11 @@ public:
     /// until they are long unused would double the memory.
     void KeepOnly(const Drawn& drawn);
 
+    /// Makes the device's copies of the pages that `wanted` holds a part at a time, a few milliseconds' worth at each
+    /// call, so that they are there before they are first drawn, and answers whether all of them are. Meanwhile they
+    /// count as this frame's. A page drawn before it is ready is finished then.
+    bool Prepare(const Drawn& wanted);
+
     int ResidentTextureCount() const { return static_cast<int>(textures.size()); }
     /// What the device's copies of textures take, their smaller copies included.
     std::size_t ResidentBytes() const { return residentBytes; }
@@ -91,6 +104,8 @@ private:
         /// For a page of which only some rows are drawn: the strips that the copy holds, one after another; 0 when it
         /// holds them all.
         Strips strips = 0;
+        /// While the copy is made a part at a time: what reads the rest of the page.
+        std::unique_ptr<PageReader> reading;
     };
     struct Program {
         unsigned name = 0;
@@ -106,7 +121,13 @@ private:
     void BindCaptureTarget(int width, int height);
     /// `firstCopy` 1 or more draws the texture from its smaller copies, beginning with that one.
     void Bind(int unit, const Texture& texture, int firstCopy = 0);
-    void Upload(TextureData& data, Resident& resident) const;
+    /// Makes room for the copy and begins it: all of it, unless it is of a page, whose strips come by `UploadStrip`.
+    void BeginUpload(TextureData& data, Resident& resident);
+    /// Rows of the full size, from `pageRow`, with their smaller copies. The texture is bound.
+    void UploadStrip(const TextureData& data, Resident& resident, int pageRow, int rows, const std::uint8_t* pixels);
+    void EndUpload(Resident& resident);
+    /// Whether its copy notes which squares of its texels are wholly opaque.
+    bool NotesOpaque(const TextureData& data) const;
     /// Drops the copies drawn longest ago, none of this frame's, until `bytes` more would stay within `keptBytes`.
     void MakeRoom(std::size_t bytes);
     void Drop(const Resident& resident);

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 
 namespace zorbel {
@@ -23,44 +22,66 @@ std::vector<std::uint8_t> TextureData::ReadPage() const {
 
 void TextureData::ReadPage(int rowsAtATime,
                            const std::function<void(int firstRow, int rows, const std::uint8_t* pixels)>& take) const {
-    std::ostringstream packed;
-    packed << std::ifstream(pageFile, std::ios::binary).rdbuf();
-    const std::string_view file = packed.view();
-    const std::unique_ptr<ZSTD_DCtx, std::size_t (*)(ZSTD_DCtx*)> unpacker(ZSTD_createDCtx(), &ZSTD_freeDCtx);
-    ZSTD_inBuffer in{file.data(), file.size(), 0};
-    std::vector<std::uint8_t> strip(RowBytes() * std::clamp(rowsAtATime, 1, std::max(height, 1)));
-    const int stripRows = static_cast<int>(strip.size() / RowBytes());
-    // What is left of the frame: 0 once it has ended, as it must with the last row and not before.
-    std::size_t left = 1;
-    const auto unpack = [&](ZSTD_outBuffer& out) {
-        while (out.pos < out.size && left != 0) {
-            const std::size_t before = in.pos + out.pos;
-            left = ZSTD_decompressStream(unpacker.get(), &out, &in);
-            if (ZSTD_isError(left) || in.pos + out.pos == before)
-                return false;
-        }
-        return out.pos == out.size;
-    };
-    bool whole = true;
-    for (int row = 0; row < height && whole; row += stripRows) {
-        const int rows = std::min(height - row, stripRows);
-        ZSTD_outBuffer out{strip.data(), RowBytes() * rows, 0};
-        whole = unpack(out);
+    PageReader reader(*this, rowsAtATime);
+    while (reader.Next(take)) {
+    }
+}
+
+PageReader::PageReader(const TextureData& page, int rowsAtATime, int rowsWanted)
+    : file(page.pageFile), height(page.height),
+      rowsWanted(rowsWanted < 0 ? page.height : std::min(rowsWanted, page.height)), rowBytes(page.RowBytes()),
+      unpacker(ZSTD_createDCtx(), &ZSTD_freeDCtx), strip(rowBytes * std::clamp(rowsAtATime, 1, std::max(height, 1))),
+      stripRows(static_cast<int>(strip.size() / std::max<std::size_t>(rowBytes, 1))) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (in) {
+        packed.resize(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+        in.seekg(0);
+        in.read(packed.data(), static_cast<std::streamsize>(packed.size()));
+        packed.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    }
+}
+
+PageReader::~PageReader() = default;
+
+bool PageReader::Unpack(void* out, std::size_t size) {
+    ZSTD_inBuffer in{packed.data(), packed.size(), packedRead};
+    ZSTD_outBuffer to{out, size, 0};
+    while (to.pos < to.size && left != 0) {
+        const std::size_t before = in.pos + to.pos;
+        left = ZSTD_decompressStream(unpacker.get(), &to, &in);
+        if (ZSTD_isError(left) || in.pos + to.pos == before)
+            break;
+    }
+    packedRead = in.pos;
+    return !ZSTD_isError(left) && to.pos == to.size;
+}
+
+bool PageReader::Next(const Take& take) {
+    if (IsDone())
+        return false;
+    const int rows = std::min(rowsWanted - row, stripRows);
+    if (!isDamaged) {
+        bool whole = Unpack(strip.data(), rowBytes * rows);
         if (whole && row + rows == height) {
             // The frame may still hold its end, but no more pixels.
             std::uint8_t more = 0;
-            ZSTD_outBuffer beyond{&more, 1, 0};
-            whole = !unpack(beyond) && left == 0 && in.pos == in.size;
+            whole = !Unpack(&more, 1) && left == 0 && packedRead == packed.size();
         }
-        if (whole)
+        if (whole) {
             take(row, rows, strip.data());
+            row += rows;
+            return true;
+        }
+        Log::Error("The atlas page {} is missing or damaged", file.string());
+        isDamaged = true;
+        row = 0;
+        std::ranges::fill(strip, 0);
+        packed = {};
     }
-    if (whole)
-        return;
-    Log::Error("The atlas page {} is missing or damaged", pageFile.string());
-    std::ranges::fill(strip, 0);
-    for (int row = 0; row < height; row += stripRows)
-        take(row, std::min(height - row, stripRows), strip.data());
+    const int transparentRows = std::min(rowsWanted - row, stripRows);
+    take(row, transparentRows, strip.data());
+    row += transparentRows;
+    return true;
 }
 
 Texture::Texture(int width, int height, Format format) : data(std::make_shared<TextureData>()) {

@@ -5,7 +5,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
+
+struct ZSTD_DCtx_s;
 
 namespace zorbel {
 
@@ -31,6 +35,42 @@ struct TextureData {
     /// out to be missing or damaged, it logs an error and then hands out the whole page again, transparent.
     void ReadPage(int rowsAtATime,
                   const std::function<void(int firstRow, int rows, const std::uint8_t* pixels)>& take) const;
+};
+
+/// Reads an atlas page's pixels a strip of rows at a time, from the top, so that the work of unpacking a page may be
+/// spread over several frames. It holds the packed file and one strip.
+class PageReader {
+public:
+    using Take = std::function<void(int firstRow, int rows, const std::uint8_t* pixels)>;
+
+    /// Reads the first `rowsWanted` rows, or all of them.
+    PageReader(const TextureData& page, int rowsAtATime, int rowsWanted = -1);
+    PageReader(const PageReader&) = delete;
+    ~PageReader();
+
+    /// Hands the next strip to `take`, and answers false once there is none. When the file turns out to be missing or
+    /// damaged, it logs an error and then hands out the rows wanted again, transparent, from the top; a file cut short
+    /// after them passes for whole.
+    bool Next(const Take& take);
+    /// Whether all the rows wanted have been handed out.
+    bool IsDone() const { return row >= rowsWanted; }
+
+private:
+    /// Unpacks until `out` is full; false if the file ends or fails first.
+    bool Unpack(void* out, std::size_t size);
+
+    std::filesystem::path file;
+    int height, rowsWanted;
+    std::size_t rowBytes;
+    std::string packed;
+    std::size_t packedRead = 0;
+    std::unique_ptr<ZSTD_DCtx_s, std::size_t (*)(ZSTD_DCtx_s*)> unpacker;
+    std::vector<std::uint8_t> strip;
+    int stripRows;
+    int row = 0;
+    /// What is left of the frame: 0 once it has ended, as it must with the last row and not before.
+    std::size_t left = 1;
+    bool isDamaged = false;
 };
 
 } // namespace zorbel

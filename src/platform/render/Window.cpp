@@ -318,6 +318,10 @@ GraphicsDevice& Window::Device() {
     return *surface.device;
 }
 
+bool Window::HasDevice() {
+    return surface.device != nullptr;
+}
+
 Rect Window::FitScreen(Vec2 windowSize) {
     const Vec2 scales = windowSize / Screen::Size();
     const Vec2 size = glm::round(Screen::Size() * std::min(scales.x, scales.y));

@@ -32,6 +32,8 @@ public:
 
     /// The window's device or, when there is no window, one that needs no display, made on first use.
     static GraphicsDevice& Device();
+    /// Whether there is a device yet: a window's, or one made by `Device`.
+    static bool HasDevice();
 
     /// Where the logical screen lies in a window of that size.
     static Rect FitScreen(Vec2 windowSize);

@@ -505,6 +505,87 @@ TEST_P(Drawing, APageReadAStripAtATimeDrawsAsItsPixelsDoAtEverySize) {
     EXPECT_NE(log.errors[0].find("damaged.page is missing or damaged"), std::string::npos);
 }
 
+TEST_P(Drawing, APageMadeReadyAPartAtATimeDrawsAsOneUploadedAtOnceAndOnlyOneIsBegunAtATime) {
+    // Five strips of rows, with odd sides.
+    const Bitmap pixels = Noise(97, 300);
+    const Texture first = WritePage(pixels, "first.page"), second = WritePage(Noise(50, 130), "second.page");
+    Texture shown(pixels);
+    Paint([&](DrawList& list) {
+        list.AddStretched(Sprite(shown), {0, 0, 65, SIDE}, IN_PLACE, WHITE);
+        list.AddStretched(Sprite(shown), {70, 0, 24, 37}, IN_PLACE, WHITE);
+    });
+    const Bitmap atOnce = Screen::Capture();
+
+    GraphicsDevice& device = Window::Device();
+    device.preparedBytes = 2 * 64 * first.Width() * 4;
+    const GraphicsDevice::Drawn wanted{{first.Data().get(), {first}}, {second.Data().get(), {second}}};
+    const int uploads = device.UploadCount();
+    const std::size_t bytes = device.ResidentBytes();
+    EXPECT_FALSE(device.Prepare(wanted));
+    const std::size_t firstBegun = device.ResidentBytes();
+    EXPECT_GT(firstBegun, bytes);
+    EXPECT_FALSE(device.Prepare(wanted));
+    EXPECT_EQ(device.ResidentBytes(), firstBegun) << "the second waits until the first is done";
+    EXPECT_FALSE(device.HoldsCopyOf(first));
+    // Two strips a call: the first page's last in the third, and the second's three in what that call has left.
+    EXPECT_TRUE(device.Prepare(wanted));
+    EXPECT_TRUE(device.HoldsCopyOf(first));
+    EXPECT_TRUE(device.HoldsCopyOf(second));
+    EXPECT_EQ(device.UploadCount(), uploads + 2);
+    EXPECT_TRUE(device.Prepare(wanted));
+
+    shown = first;
+    EXPECT_EQ(Screen::Capture().pixels, atOnce.pixels);
+    EXPECT_EQ(device.UploadCount(), uploads + 2) << "drawn from the copy made ready";
+
+    // Drawn before it is ready, it is finished then.
+    const Texture third = WritePage(pixels, "third.page");
+    EXPECT_FALSE(device.Prepare({{third.Data().get(), {third}}}));
+    shown = third;
+    EXPECT_EQ(Screen::Capture().pixels, atOnce.pixels);
+    EXPECT_TRUE(device.HoldsCopyOf(third));
+    EXPECT_EQ(device.UploadCount(), uploads + 3);
+}
+
+TEST_P(Drawing, UnderACoverOnlyItAndTheOverlaysAboveItAreDrawnWhileTheSceneUnderItIsMadeReady) {
+    // Twenty strips, of which the scene draws a band of two.
+    const Texture page = WritePage(Noise(90, 1280), "covered.page");
+    Paint([&](DrawList& list) {
+        list.AddStretched(Sprite::FromRegion(page, {20, 1100, 50, 30}, 1), {0, 0, 60, 40}, IN_PLACE, WHITE);
+    });
+    const auto below = Paint([](DrawList& list) { list.AddStretched({}, {0, 0, 50, 50}, IN_PLACE, BLUE); });
+    below->overlay = true;
+    const auto cover = Paint([](DrawList& list) { list.AddStretched({}, WHOLE, IN_PLACE, GREEN); });
+    cover->overlay = true;
+    cover->sortingOrder = 1;
+    const auto above = Paint([](DrawList& list) { list.AddStretched({}, {0, 0, 10, 10}, IN_PLACE, RED); });
+    above->overlay = true;
+    above->sortingOrder = 2;
+    GraphicsDevice& device = Window::Device();
+    const std::size_t wholeBytes = 90 * 1280 * 4;
+
+    Graphics::CoverWith(cover);
+    EXPECT_TRUE(Shows({{5, 5, RED}, {45, 45, GREEN}, {80, 80, GREEN}}));
+    EXPECT_FALSE(device.HoldsCopyOf(page)) << "nothing under the cover is drawn";
+    device.preparedBytes = 64 * 90 * 4;
+    int calls = 1;
+    for (; !Graphics::PrepareUnderCover(); ++calls)
+        ASSERT_LT(calls, 30);
+    EXPECT_EQ(calls, 3) << "a strip a call, from the top to the band's, which is the third";
+    EXPECT_TRUE(device.HoldsCopyOf(page));
+    EXPECT_LT(device.ResidentBytes(), wholeBytes / 4) << "the band alone";
+
+    Graphics::CoverWith({});
+    cover->SetEnabled(false);
+    const int uploads = device.UploadCount();
+    const Bitmap uncovered = Screen::Capture();
+    EXPECT_EQ(device.UploadCount(), uploads) << "the scene is drawn from what was made ready";
+    EXPECT_TRUE(Shows({{5, 5, RED}, {45, 45, BLUE}, {80, 80, BLACK}}));
+    // A cover that is not drawn hides nothing.
+    Graphics::CoverWith(cover);
+    EXPECT_EQ(Screen::Capture().pixels, uncovered.pixels);
+}
+
 TEST_P(Drawing, APageOfWhichABandIsDrawnHoldsOnlyItsRowsAndDrawsAsTheWholeDoes) {
     // Twenty strips of rows; the sprites lie in the ninth and the eighteenth, drawn shrunk and at their size.
     const Bitmap pixels = Noise(90, 1280);
