@@ -698,23 +698,31 @@ void PageFrame(benchmark::State& state, MapUI::Screen page, const char* tab, con
 
 // ---- The measurements ----
 
-/// The floor drawn by a bare program of its own on the same rasteriser, and the benchmarks' floor in turn with it:
+/// The floor drawn by a bare program of its own on the same rasteriser, and the benchmarks' floor with it, a frame of
+/// each in turn, the first of each pair taking turns too, so that whatever else the machine does weighs on both alike:
 /// whatever the game's device adds to the floor would count in every frame's ratio.
 void GameFloor(benchmark::State& state) {
-    constexpr int FRAMES = 20;
+    constexpr int FRAMES = 100;
     const std::string bare = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "zorbel-bare-floor";
     for (auto _ : state) {
         Floor& floor = TheFloor();
         floor.Draw();
-        std::vector<double> ours, theirs;
-        for (int turn = 0; turn < TURNS; ++turn) {
-            for (int i = 0; i < FRAMES; ++i)
-                ours.push_back(floor.Draw());
-            theirs.push_back(std::stod(OutputOf({bare, std::to_string(FRAMES)})));
+        Beside theirs({bare});
+        std::vector<double> ourTimes, theirTimes;
+        for (int i = 0; i < FRAMES; ++i) {
+            const auto drawOurs = [&] { ourTimes.push_back(floor.Draw()); };
+            const auto drawTheirs = [&] { theirTimes.push_back(std::stod(theirs.Ask(""))); };
+            if (i % 2 == 0) {
+                drawOurs();
+                drawTheirs();
+            } else {
+                drawTheirs();
+                drawOurs();
+            }
         }
-        const double ratio = Percentile(ours, 50) / Percentile(theirs, 50);
-        state.counters["floor_ms"] = Percentile(ours, 50);
-        state.counters["bare_floor_ms"] = Percentile(theirs, 50);
+        const double ratio = Percentile(ourTimes, 50) / Percentile(theirTimes, 50);
+        state.counters["floor_ms"] = Percentile(ourTimes, 50);
+        state.counters["bare_floor_ms"] = Percentile(theirTimes, 50);
         state.counters["read_back_ms"] = ReadBackMilliseconds();
         state.counters["ratio"] = ratio;
         state.counters["off_pct"] = 100 * std::abs(ratio - 1);

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zorbel::bench {
@@ -25,6 +29,25 @@ namespace zorbel::bench {
 int RunToFirstFrame();
 /// Runs a program, its path first, and answers what it printed; throws unless it ended well and printed something.
 std::string OutputOf(std::vector<std::string> arguments);
+/// A program run beside the benchmarks that answers each line that it is sent with a line, such as the bare floor of
+/// drawing, drawn in turn with the benchmarks' own. Closing its input ends it.
+class Beside {
+public:
+    /// Its path first.
+    explicit Beside(std::vector<std::string> arguments);
+    Beside(const Beside&) = delete;
+    Beside& operator=(const Beside&) = delete;
+    ~Beside();
+
+    /// Throws if no line comes back.
+    std::string Ask(std::string_view line);
+
+private:
+    std::string name;
+    pid_t child = 0;
+    int input = -1;
+    std::FILE* replies = nullptr;
+};
 /// Closes the game that the benchmarks share, if one was started, while everything that it uses still stands.
 void EndGame();
 

@@ -56,6 +56,32 @@ struct Start {
 
 } // namespace
 
+namespace {
+
+/// Starts a program, its path first, with `actions` done on its files; throws if it cannot be started.
+pid_t Spawn(std::vector<std::string> arguments, posix_spawn_file_actions_t& actions) {
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments)
+        pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+    pid_t child = 0;
+    const int failed = posix_spawn(&child, pointers.front(), &actions, nullptr, pointers.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed)
+        throw std::runtime_error(fmt::format("cannot start {}", arguments.front()));
+    return child;
+}
+
+/// Waits for the child; throws unless it ended well.
+void AwaitEnd(pid_t child, const std::string& name) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error(fmt::format("{} failed", name));
+}
+
+} // namespace
+
 std::string OutputOf(std::vector<std::string> arguments) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
@@ -64,28 +90,70 @@ std::string OutputOf(std::vector<std::string> arguments) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    std::vector<char*> pointers;
-    for (std::string& argument : arguments)
-        pointers.push_back(argument.data());
-    pointers.push_back(nullptr);
+    const std::string name = arguments.front();
     pid_t child = 0;
-    const int failed = posix_spawn(&child, pointers.front(), &actions, nullptr, pointers.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeEnds[1]);
-    if (failed) {
+    try {
+        child = Spawn(std::move(arguments), actions);
+    } catch (...) {
         close(pipeEnds[0]);
-        throw std::runtime_error(fmt::format("cannot start {}", arguments.front()));
+        close(pipeEnds[1]);
+        throw;
     }
+    close(pipeEnds[1]);
     std::string output;
     char buffer[64];
     for (ssize_t read; (read = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
         output.append(buffer, static_cast<std::size_t>(read));
     close(pipeEnds[0]);
+    AwaitEnd(child, name);
+    if (output.empty())
+        throw std::runtime_error(fmt::format("{} printed nothing", name));
+    return output;
+}
+
+Beside::Beside(std::vector<std::string> arguments) : name(arguments.front()) {
+    int toChild[2], fromChild[2];
+    if (pipe(toChild) != 0)
+        throw std::runtime_error("no pipe");
+    if (pipe(fromChild) != 0) {
+        close(toChild[0]);
+        close(toChild[1]);
+        throw std::runtime_error("no pipe");
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, toChild[1]);
+    posix_spawn_file_actions_addclose(&actions, fromChild[0]);
+    try {
+        child = Spawn(std::move(arguments), actions);
+    } catch (...) {
+        for (int end : {toChild[0], toChild[1], fromChild[0], fromChild[1]})
+            close(end);
+        throw;
+    }
+    close(toChild[0]);
+    close(fromChild[1]);
+    input = toChild[1];
+    replies = fdopen(fromChild[0], "r");
+}
+
+Beside::~Beside() {
+    close(input);
+    if (replies)
+        std::fclose(replies);
     int status = 0;
     waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || output.empty())
-        throw std::runtime_error(fmt::format("{} failed", arguments.front()));
-    return output;
+}
+
+std::string Beside::Ask(std::string_view line) {
+    const std::string sent = std::string(line) + "\n";
+    char reply[256];
+    if (write(input, sent.data(), sent.size()) != static_cast<ssize_t>(sent.size()) || !replies ||
+        !std::fgets(reply, sizeof reply, replies))
+        throw std::runtime_error(fmt::format("{} did not answer", name));
+    return reply;
 }
 
 namespace {

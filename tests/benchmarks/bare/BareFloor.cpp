@@ -1,8 +1,10 @@
 // The bare floor of drawing, by a program that shares nothing with the game but the rasteriser: an opaque background
 // over 720x1280 and 400 blended quads of a bubble's size scattered over it, drawn with plain OpenGL ES on a frame
-// buffer of its own and waited for, as a frame for the screen is. The benchmarks hold their own floor against it.
-//   zorbel-bare-floor [FRAMES]
-// prints the median real time of a frame in milliseconds, after a first frame that is not counted.
+// buffer of its own and waited for, as a frame for the screen is. The benchmarks hold their own floor against it, a
+// frame of each in turn, so that whatever else the machine does weighs on both alike.
+//   zorbel-bare-floor
+// draws a first frame, which is not timed, and then one frame for each line that it reads, printing the real time of
+// each in milliseconds on a line of its own, until its input ends.
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
@@ -12,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -89,8 +92,7 @@ void AddQuad(std::vector<float>& vertices, float left, float bottom, float width
 
 } // namespace
 
-int main(int argc, char** argv) {
-    const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+int main() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
@@ -154,8 +156,9 @@ int main(int argc, char** argv) {
                           reinterpret_cast<const void*>(2 * sizeof(float))); // NOLINT: an offset into the buffer
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    std::vector<double> milliseconds;
-    for (int frame = 0; frame <= frames; ++frame) {
+    // The first frame compiles the shaders' variants.
+    bool isFirst = true;
+    for (char line[16]; isFirst || std::fgets(line, sizeof line, stdin);) {
         const auto start = std::chrono::steady_clock::now();
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -166,13 +169,12 @@ int main(int argc, char** argv) {
         glBindTexture(GL_TEXTURE_2D, disc);
         glDrawArrays(GL_TRIANGLES, 6, QUADS * 6);
         glFinish();
-        // The first frame compiles the shaders' variants.
-        if (frame > 0)
-            milliseconds.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        if (!std::exchange(isFirst, false)) {
+            std::printf("%.4f\n",
+                        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            std::fflush(stdout);
+        }
     }
-    std::ranges::sort(milliseconds);
-    std::printf("%.4f\n", milliseconds[(milliseconds.size() - 1) / 2]);
     SDL_Quit();
     return 0;
 }
