@@ -419,15 +419,15 @@ TEST_F(Popups, ToastsTakeTurnsInRealTimeAndASceneLoadDropsOnlyTheOneShown) {
     EXPECT_TRUE(toast->textUI->GetRTL());
 }
 
-/// A message keeps clear of the control whose tap brought it: over its usual place, it shows above the control; a
-/// tap elsewhere leaves it where it always is.
+/// A message keeps clear of the control whose tap brought it: over its usual place, it shows above the control. One
+/// that a tap lower down brought, or no tap, such as coins that came in as a pop-up opened, shows above the button
+/// that its usual place would cover; where none is, it stands where it always does.
 TEST_F(Popups, AToastKeepsClearOfTheControlWhoseTapBroughtIt) {
     const auto toast = QelToast::Instance();
-    // The message usually stands 330 above the screen's foot.
-    const auto button = Spawn("use: GreenButton\nanchor: bottom\nat: [0, 380]", screen);
     std::string text;
-    for (const auto& control : {screen->Find("Behind"), button})
+    const auto toastOnTap = [&](const Ref<SceneObject>& control) {
         control->GetComponent<QelButtonInteractable>()->AddOnClick(nullptr, [&] { toast->Show(text, 1); });
+    };
     const auto shownAfterTapping = [&](Ref<SceneObject> control, const std::string& message) {
         text = message;
         TapAt(control);
@@ -437,13 +437,22 @@ TEST_F(Popups, AToastKeepsClearOfTheControlWhoseTapBroughtIt) {
         RunSeconds(1.5);
         return shown;
     };
+    toastOnTap(screen->Find("Behind"));
     const Rect usual = shownAfterTapping(screen->Find("Behind"), "usual");
+    // The message usually stands 330 above the screen's foot.
+    const auto button = Spawn("use: GreenButton\nanchor: bottom\nat: [0, 380]", screen);
+    toastOnTap(button);
     const Rect control = UiEvents::ScreenRect(*button);
     ASSERT_TRUE(control.Overlaps(usual));
-    const Rect clear = shownAfterTapping(button, "clear");
-    EXPECT_GT(clear.Min().y, control.Max().y);
-    EXPECT_LT(clear.Min().y, control.Max().y + 60) << "just above the control";
+    for (const auto& [tapped, message] :
+         {std::pair{button, "clear"}, std::pair{screen->Find("Behind"), "tapped below"}}) {
+        const Rect clear = shownAfterTapping(tapped, message);
+        EXPECT_GT(clear.Min().y, control.Max().y) << message;
+        EXPECT_LT(clear.Min().y, control.Max().y + 60) << message << ": just above the control";
+    }
+    button->SetActive(false);
     EXPECT_EQ(shownAfterTapping(screen->Find("Behind"), "usual again"), usual);
+    button->SetActive(true);
 
     // A control high up whose message would stand over the button below stands it just above that control instead.
     const auto high = Spawn("use: BlueButton\nanchor: bottom\nat: [0, 1200]", screen);

@@ -26,16 +26,17 @@ bool IsControlSized(const Rect& box, const Rect& screen) {
     return box.width > 0 && box.height > 0 && box.height <= screen.height / 3;
 }
 
-/// Whether a button that answers a tap lies under the message where it stands.
-bool CoversAControl(const Rect& own, const Rect& screen) {
+/// The highest of the buttons that answer a tap and lie under the message where it stands, if any does.
+std::optional<Rect> CoveredControl(const Rect& own, const Rect& screen) {
+    std::optional<Rect> highest;
     for (const Ref<Button>& button : SceneObject::FindComponents<Button>()) {
         if (!button->Responds())
             continue;
         const Rect box = UiEvents::ScreenRect(button->Owner());
-        if (IsControlSized(box, screen) && box.Overlaps(own))
-            return true;
+        if (IsControlSized(box, screen) && box.Overlaps(own) && (!highest || box.Max().y > highest->Max().y))
+            highest = box;
     }
-    return false;
+    return highest;
 }
 } // namespace
 
@@ -99,15 +100,19 @@ void QelToast::Place(const std::optional<Rect>& tapped) {
         usualPlace = rect->AnchoredPosition();
     rect->SetAnchoredPosition(*usualPlace);
     const Rect screen = UiEvents::ScreenRect(*panel.Parent());
-    if (!tapped || !IsControlSized(*tapped, screen))
-        return;
     Layout::Rebuild(panel);
-    // Nor does it hide another of the screen's buttons, such as a pop-up's Play below the boost that was tapped.
     const Rect own = UiEvents::ScreenRect(panel);
-    if (!own.Overlaps(*tapped) && !CoversAControl(own, screen))
+    // Nor does it hide another of the screen's buttons, such as a pop-up's Play below the boost that was tapped, or
+    // the Play of a pop-up that opened as the coins that the message tells of came in: it stands above the highest
+    // of them, or above the tapped control where that is higher.
+    std::optional<Rect> below = CoveredControl(own, screen);
+    if (tapped && IsControlSized(*tapped, screen) && (below || own.Overlaps(*tapped)) &&
+        (!below || tapped->Max().y > below->Max().y))
+        below = tapped;
+    if (!below)
         return;
     rect->SetAnchoredPosition(*usualPlace +
-                              Vec2(0, (tapped->Max().y - own.Min().y) / canvas->ScaleFactor() + CLEARANCE));
+                              Vec2(0, (below->Max().y - own.Min().y) / canvas->ScaleFactor() + CLEARANCE));
 }
 
 void QelToast::ClearToast() {

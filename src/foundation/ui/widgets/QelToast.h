@@ -15,7 +15,8 @@ class QelText;
 
 /// Shows short messages one after another, in real time. A scene load removes the one on screen, not those waiting.
 /// A message keeps clear of the control whose tap brought it, which it most likely speaks of: where its usual place,
-/// low on the screen, would cover that control or another button, it shows just above the control.
+/// low on the screen, would cover that control or another button, it shows just above the control. One that no tap on
+/// a control brought, such as coins that came in while a pop-up opened, shows just above the button it would cover.
 class QelToast : public QelSingletonSafe<QelToast>, public IUpdate {
 public:
     static constexpr float APPEAR_TIME = 0.3f;
