@@ -18,6 +18,7 @@
 #include "support/Game.h"
 #include "support/GameData.h"
 #include "support/Harness.h"
+#include "support/ScreenRects.h"
 
 #include <gtest/gtest.h>
 
@@ -180,6 +181,23 @@ TEST(ThemedPack, ClosingItTellsTheWaitingPurchaseOnceWithTheEmptyText) {
     pack->ClosePressed();
     pack->ClosePressed();
     EXPECT_EQ(heard, std::vector<std::string>{""});
+}
+
+/// The first time a theme shows, the pack dialog's close waits a few seconds, counted on a grey face over the button
+/// as a locked control looks, rather than as a number on the red close that reads as a badge; the face goes with the
+/// lock, and the close then closes the dialog.
+TEST(PackDialog, ItsCloseWaitsUnderAGreyFaceThatGoesWithTheLock) {
+    Game game;
+    game.Run("pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 20 \n start \n wait-for Buttons/Play \n wait 1 \n"
+             " tap Buttons/Play \n wait 10 \n offer welcome-pack \n wait 1");
+    const Rect close = ShownRect("QelDialogPackUIPopUp/Panel/Close");
+    const Rect face = ShownRect("QelDialogPackUIPopUp/Panel/Wait");
+    ASSERT_GT(close.width, 0);
+    EXPECT_TRUE(face.Contains(close.Center())) << Corners(face) << " against the close " << Corners(close);
+    game.Run("wait 3");
+    EXPECT_EQ(ShownRect("QelDialogPackUIPopUp/Panel/Wait").width, 0) << "the lock's face stays over the close";
+    game.Run("tap QelDialogPackUIPopUp/Panel/Close \n wait 1");
+    EXPECT_FALSE(SceneObject::FindInScenes("QelDialogPackUIPopUp"));
 }
 
 // A pack's hours of endless lives read as the language writes hours in short, in its dialog and in the shop.

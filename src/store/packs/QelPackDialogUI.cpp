@@ -19,6 +19,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/core/Format.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/ui/Image.h"
 #include "shell/assets/QelAssetBundleManager.h"
 #include "shell/map/popups/ShowAdPopup.h"
 #include "store/packs/PackTheme.h"
@@ -117,9 +118,13 @@ void QelPackDialogUI::LockClose(PackType theme) {
 }
 
 Routine QelPackDialogUI::CountCloseLock() {
+    const Ref<Image> dial = cancelButtonTimer ? cancelButtonTimer->fillImage : Ref<Image>();
     for (int left = Counter; left > 0; --left) {
         if (counterText)
             counterText->Set(std::to_string(left));
+        // The ring round the seconds empties as they run out.
+        if (dial)
+            dial->fillAmount = static_cast<float>(left) / static_cast<float>(Counter);
         co_await RealSeconds(1);
     }
     EnableCrossButton(true);
@@ -166,6 +171,9 @@ void QelPackDialogUI::SetTheme(PackType theme) {
 }
 
 void QelPackDialogUI::EnableCrossButton(bool active) {
+    // The lock's face stands over the close button with its seconds, and goes with them.
+    if (cancelButtonTimer)
+        cancelButtonTimer->Owner().SetActive(!active);
     if (counterText)
         counterText->Owner().SetActive(!active);
     closeBtn->SetInteractable(active);
