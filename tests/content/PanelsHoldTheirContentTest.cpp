@@ -21,6 +21,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiSnapshot.h"
+#include "rewards/daily/DailyLoginRewardsPopUp.h"
 #include "rewards/multiplier/RewardMultiplier.h"
 #include "rewards/multiplier/RewardMultiplierMeter.h"
 #include "settings/help/TutorialOverlay.h"
@@ -850,6 +851,26 @@ TEST_P(LaidOutScreens, TheBankShotsNewsStandsWholeOnTheScreen) {
         ASSERT_TRUE(shown && shown->IsActive()) << part;
         EXPECT_TRUE(Holds(screen, OnCanvas(*shown, *canvas), 0)) << part << " " << Corners(OnCanvas(*shown, *canvas));
     }
+}
+
+/// The calendar of daily gifts is fitted to the screen by its own figure, as every pop-up is, and the dark that lifts
+/// today's tile out of it covers the whole screen: a dark counted as part of the figure shrinks the panel, and leaves
+/// the map bright around a dark box.
+TEST_P(LaidOutScreens, TheDailyCalendarsDarkCoversTheScreen) {
+    const LogCapture log;
+    const auto calendar = Laid("popups", "DailyLoginRewardUI");
+    const auto dark = calendar->GetComponent<DailyLoginRewardsPopUp>()->parentOverlay;
+    ASSERT_TRUE(dark);
+    // As the calendar opens: the tile is lifted as the panel is shown and fitted.
+    const auto panel = calendar->Find("Panel");
+    panel->SetActive(false);
+    dark->Owner().SetActive(true);
+    panel->SetActive(true);
+    RunFrames(3);
+    Layout::Rebuild(*canvas);
+    const Rect screen = OnCanvas(*canvas, *canvas), frame = OnCanvas(*panel->Find("Frame"), *canvas);
+    EXPECT_TRUE(Holds(OnCanvas(dark->Owner(), *canvas), screen, 0)) << Corners(OnCanvas(dark->Owner(), *canvas));
+    EXPECT_GT(frame.height, 0.6f * screen.height) << Corners(frame) << " on " << Corners(screen);
 }
 
 INSTANTIATE_TEST_SUITE_P(, LaidOutScreens, testing::ValuesIn(SHAPES),
