@@ -260,6 +260,30 @@ TEST(RightToLeft, CountsBesideTheirWordsReadFromTheRight) {
     TextStrings::Instance()->Initialize("EN");
 }
 
+// A word and the time or count beside it, set as two labels side by side, stand in reading order: in a right-to-left
+// language the word comes first on the right, as the pass's "the season ends in" before its clock.
+TEST(RightToLeft, AWordAndTheTimeBesideItStandInReadingOrder) {
+    const LogCapture log;
+    const auto canvas = Spawn("use: ScreenCanvas");
+    const std::tuple<const char*, const char*, const char*, const char*> rows[] = {
+        {"resources", "Pass/Tiers", "Time/Caption", "Time/Pill"},
+    };
+    for (const auto& [code, wordFirstOnTheRight] : {std::pair{"EN", false}, std::pair{"AR", true}}) {
+        TextStrings::Instance()->Initialize(code);
+        for (const auto& [bundle, path, word, time] : rows) {
+            const auto copy = Instantiate(AssetBundle::Open(bundle)->LoadTemplate(path), canvas->FindBelow("SafeArea"));
+            copy->SetActive(true);
+            RunFrames(2);
+            Layout::Rebuild(*canvas);
+            const auto wordAt = copy->FindBelow(word)->Position().x, timeAt = copy->FindBelow(time)->Position().x;
+            EXPECT_EQ(wordAt > timeAt, wordFirstOnTheRight)
+                << code << " " << path << ": " << wordAt << " and " << timeAt;
+            DestroyNow(copy);
+        }
+    }
+    TextStrings::Instance()->Initialize("EN");
+}
+
 std::vector<std::string_view> Codes() {
     std::vector<std::string_view> codes;
     for (const Language& language : LANGUAGES)
