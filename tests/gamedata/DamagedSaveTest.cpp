@@ -1,4 +1,9 @@
 #include "accounts/gameservices/ScoreManager.h"
+#include "events/SeasonalPackManager.h"
+#include "events/bonanza/CoinBonanzaManager.h"
+#include "events/schedule/EventScheduler.h"
+#include "events/schedule/ShortEventSchedular.h"
+#include "foundation/storage/QelJsonConvert.h"
 #include "gamedata/config/AppConfig.h"
 #include "gamedata/difficulty/QelSkillProfiler.h"
 #include "gamedata/inventory/BoostManager.h"
@@ -6,17 +11,32 @@
 #include "gamedata/inventory/TimelyEventsManager.h"
 #include "gamedata/progress/LevelPlayerPrefs.h"
 #include "gamedata/progress/UnlockManager.h"
+#include "platform/core/Enum.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/PrefsDatabase.h"
 #include "play/endless/NItemManager.h"
+#include "play/menus/ContinueUI.h"
+#include "play/menus/WinMenuAddons.h"
+#include "rewards/GiftUI.h"
+#include "rewards/multiplier/RewardMultiplier.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "services/analytics/QelGoogleAnalytics.h"
+#include "services/notifications/LocalNotifications.h"
+#include "shell/map/popups/ShowAdPopup.h"
+#include "store/packs/QelPackDialogUI.h"
+#include "store/piggy/GoldPiggyBankManager.h"
 #include "support/GameData.h"
+#include "support/GameLife.h"
 #include "support/Harness.h"
+#include "village/home/RaidTutorial.h"
+#include "village/raid/RaidManager.h"
 
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
 
 namespace zorbel::test {
 namespace {
@@ -53,7 +73,9 @@ const StoredKey KEYS[] = {
     {"MaxUnlockedLevel", 40, [] { return UnlockManager::MaxLevelUnlocked() == 40; }},
     {"TotalStars", 70, [] { return LevelPlayerPrefs::GetTotalStars() == 70; }},
     {"TotalFirstPins", 9, [] { return LevelPlayerPrefs::GetTotalFirstPins() == 9; }},
-    {LevelPlayerPrefs::PP_LEVEL_SCORE_MAP, R"({"3":500})", [] { return LevelPlayerPrefs::GetScore(3) == 500; }},
+    // The highest level won is the one reported to the game services.
+    {LevelPlayerPrefs::PP_LEVEL_SCORE_MAP, R"({"3":500,"30":700})",
+     [] { return LevelPlayerPrefs::GetScore(3) == 500; }},
     {LevelPlayerPrefs::PP_PLAYED_LEVEL_MAP, R"({"3":{"isFirstPin":true}})",
      [] { return LevelPlayerPrefs::GetFirstPinStatus(3); }},
     {LevelPlayerPrefs::PP_RATED_LEVEL_MAP, R"({"3":true})", [] { return LevelPlayerPrefs::GetLevelRatedStatus(3); }},
@@ -114,31 +136,68 @@ TEST(DamagedSave, GarbageInOneKeyCostsNoOther) {
 /// What a key holds, which tells what damage the game can see in it.
 enum class Kind {
     Count,     // a whole number never below 0, nor above what an int holds
-    Level,     // a level of the map
-    Ticks,     // a moment, as a whole number
+    Level,     // a level of the map, or the one after the last
+    Reported,  // the highest level won, which is never past the levels that the save knows of
+    Number,    // a whole number of either sign
+    Ticks,     // a moment, as a whole number of ticks
     Truth,     // a truth value
     TruthText, // "True" or "False"
     TicksText, // a moment, as a text of its ticks
-    Record,    // a JSON record
+    DateText,  // a moment, as a text of its date
+    Record,    // a JSON object
+    List,      // a JSON list
     Boosts,    // the record of boosts, whose counts are never below 0
-    AnyText,   // a text of no shape of its own, in which only a number is damage
+    Text,      // a text of no shape of its own, in which only a number is damage
 };
 
+/// A key that the game stores, and what it holds. A key that ends in `*` stands for every key that begins so.
 struct KeyKind {
-    const char* key;
+    std::string_view key;
     Kind kind;
+    /// For a count, what the game stores at the least and at the most.
+    std::int64_t low = 0, high = INT_MAX;
+    /// What reads the key where a visit to the map, its pages and a level does not, as many ways of the game read a
+    /// key only at a moment of their own.
+    void (*read)(std::string_view key) = nullptr;
+    /// What the log says of the key's damage, where its owner names it otherwise.
+    const char* told = nullptr;
+    /// Whether a visit may write the key before anything reads it, as a new village writes when it was made.
+    bool writtenFirst = false;
+
+    bool Names(std::string_view stored) const {
+        return key.ends_with('*') ? stored.starts_with(key.substr(0, key.size() - 1)) : stored == key;
+    }
 };
 
+/// What a key names after its prefix.
+std::string_view Suffix(std::string_view key) {
+    return key.substr(key.find_last_of("_Y") + 1);
+}
+
+void ReadRaidStage(std::string_view key) {
+    RaidTutorial::IsTutorialSeen(*ParseEnum<RaidTutorial::Stage>(key));
+}
+
+/// A number that the pop-up that shows it reads as it opens, as a whole number of any size.
+void ReadWhole(std::string_view key) {
+    Prefs::GetInt(key);
+}
+
+/// Every key that the game stores.
 const KeyKind KINDS[] = {
     {"Gems", Kind::Count},
     {"Lifes", Kind::Count},
     {"Spins", Kind::Count},
     {"CapOfLife", Kind::Count},
     {"InfiniteLifeKey", Kind::Ticks},
-    {"ItemManager.EarningByLevel_3", Kind::Count},
+    {.key = "ItemManager.EarningByLevel_*",
+     .kind = Kind::Count,
+     .read =
+         [](std::string_view key) { ItemManager::Instance()->GetEarningByLevel(std::stoi(std::string(Suffix(key)))); }},
     {"ppKeyBoostPurchased", Kind::Boosts},
     {"ppKeyInfiniteBoostPurchased", Kind::Record},
-    {"MaxUnlockedLevel", Kind::Level},
+    {.key = "MaxUnlockedLevel", .kind = Kind::Level, .told = "The highest unlocked level was damaged"},
+    {"HighScorePP", Kind::Reported},
     {"TotalStars", Kind::Count},
     {"TotalFirstPins", Kind::Count},
     {LevelPlayerPrefs::PP_LEVEL_SCORE_MAP, Kind::Record},
@@ -146,20 +205,192 @@ const KeyKind KINDS[] = {
     {LevelPlayerPrefs::PP_RATED_LEVEL_MAP, Kind::Record},
     {LevelPlayerPrefs::PP_BUBBLE_CHEST_DETAIL, Kind::Record},
     {UnlockManager::PP_KEY_PREMIUM_CHARACTER_ZIR, Kind::Truth},
-    {UnlockManager::PP_KEY_IS_LEVELUP_COMPLETE, Kind::TruthText},
+    {.key = UnlockManager::PP_KEY_IS_LEVELUP_COMPLETE,
+     .kind = Kind::TruthText,
+     .read = [](std::string_view) { UnlockManager::GetLevelUpStatus(); },
+     .writtenFirst = true},
     {AppConfig::PP_KEY_BRONZE_COLLECTED, Kind::Truth},
     {QelSkillProfiler::PP_LEVELS_TO_SKILL, Kind::Record},
-    {QelSkillProfiler::PP_LEVELS_TO_BALLS, Kind::AnyText},
-    {"LIFE_KEY", Kind::AnyText},
+    {QelSkillProfiler::PP_LEVELS_TO_BALLS, Kind::Record},
+    {"LIFE_KEY", Kind::DateText},
     {"LocalAnalytics.Data", Kind::Record},
     {"LocalAnalytics.FirstSession", Kind::TicksText},
     {"LocalAnalytics.LastSessionEnd", Kind::TicksText},
-    {"AnalyticsUserId", Kind::AnyText},
-    {"Version", Kind::AnyText},
+    {"AnalyticsUserId", Kind::Text},
+    {"Version", Kind::Text},
     {NItemManager::PP_KEY_TICKET, Kind::Count},
     {NItemManager::PP_KEY_SILVER, Kind::Count},
     {NItemManager::PP_KEY_GOLD, Kind::Count},
+    {"AppVerifier.ViewCount", Kind::Record},
+    {.key = "AttackLandmarkSelect", .kind = Kind::Truth, .read = &ReadRaidStage},
+    {.key = "AttackerSelect", .kind = Kind::Truth, .read = &ReadRaidStage},
+    {.key = "BackToMap", .kind = Kind::Truth, .read = &ReadRaidStage},
+    {.key = "BillingManager.PastTransaction", .kind = Kind::Record, .told = "The transaction history cannot be read"},
+    {.key = "BillingManager.PastTransaction.Copy",
+     .kind = Kind::Record,
+     .told = "The copy of the transaction history cannot be read"},
+    {.key = "Build", .kind = Kind::Truth, .read = &ReadRaidStage},
+    {"BuildOClockManager.EventData", Kind::Record},
+    {"CatchTheMinionController.EventData", Kind::Record},
+    {"CatchTheMinionController.NotificationId", Kind::Number},
+    {.key = "ChangeElement", .kind = Kind::Truth, .read = &ReadRaidStage},
+    {"CharacterTheme", Kind::Number},
+    {.key = "CloseBuildUI", .kind = Kind::Truth, .read = &ReadRaidStage},
+    {"CoinBonanzaManager.EventData", Kind::Record},
+    {.key = "CoinBonanzaManager.UnlockPopUpShown",
+     .kind = Kind::Truth,
+     .read = [](std::string_view) { CoinBonanzaManager::Instance()->CanShowEventUnlockPopUp(); }},
+    {.key = "Completed_Levels", .kind = Kind::Number, .read = &ReadWhole},
+    {.key = "ContinueUI.PP_KEY_TOTAL_CONTINUE_COUNT",
+     .kind = Kind::Number,
+     .read = [](std::string_view) { ContinueUI::TotalContinueCount(); }},
+    {.key = "CostumeIndex", .kind = Kind::Number, .read = &ReadWhole, .writtenFirst = true},
+    {"CrownRushManager.PP_KEY_CURRENT_STREAK", Kind::Number},
+    {"CrownRushManager.PP_KEY_INTRO_SHOWN", Kind::Truth},
+    {"DAILY_PREMIUM_REWARD_DATA_KEY", Kind::Record},
+    {"DAILY_WELCOME_REWARD_DATA_KEY", Kind::Record},
+    {.key = "DailyLoginRewardsPopUp.PP_KEY_CURRENT_DAY_OF_STREAK", .kind = Kind::Number, .read = &ReadWhole},
+    {.key = "DailyLoginRewardsPopUp.PP_KEY_REWARD_COLLECT_DATE", .kind = Kind::Number, .read = &ReadWhole},
+    {"DailyLoginRewardsPopUp.PP_KEY_REWARD_READY_TIME", Kind::TicksText},
+    {"FirstTimeOpenApp", Kind::Number},
+    {"FreeBoosterEventManager.EventData", Kind::Record},
+    {.key = "GiftUI.FIRST_GIFT_GIVEN_KEY*",
+     .kind = Kind::TruthText,
+     .read = [](std::string_view key) { GiftUI::IsFirstGift(*ParseEnum<ReasonLabel>(Suffix(key))); }},
+    {"GiftUI.PendingGifts", Kind::List},
+    {"GoldPiggyBankManager.PiggyBankModel", Kind::Record},
+    {.key = "GoldPiggyBankManager.Tutorial",
+     .kind = Kind::TruthText,
+     .read = [](std::string_view) { GoldPiggyBankManager::Instance()->IsTutorialShown(); }},
+    {"HappyHourManager.EventData", Kind::Record},
+    {"HitClient.ClientId", Kind::Text},
+    {"KorvaLogin.PP_KEY_CACHED_CREDENTIALS", Kind::Record},
+    {"LR_UNLOCK_STATUS", Kind::Text},
+    {"LanguageCode", Kind::Text},
+    {"LastClean", Kind::TicksText},
+    {"LastLevelPlayed", Kind::Record},
+    {"LevelBirdHitKey", Kind::Record},
+    {"LevelMonitorKey", Kind::Record},
+    {.key = "LiveOpsManager.Data", .kind = Kind::Record, .writtenFirst = true},
+    {"LiveOpsManager.NewEventsAdded", Kind::Truth},
+    {"LocalAnalytics.LastSessionStart", Kind::TicksText},
+    {"LocalNotificationTracker.ScheduledNotificationsDict", Kind::Record},
+    {"LocalNotifications.ImmideateNotification", Kind::Number},
+    {.key = "LocalNotifications.ImmidiateLocalNotificationMessages",
+     .kind = Kind::Record,
+     .read =
+         [](std::string_view) {
+             QelJsonConvert::DeserializePlayerPrefs<LocalNotification>(LocalNotifications::PP_KEY_IMMEDIATE_MESSAGES);
+         }},
+    {.key = "LocalNotifications.NotiNumber",
+     .kind = Kind::Number,
+     .read = [](std::string_view) { LocalNotifications::ImmediateNotificationNumber(); }},
+    {"LoginManager.GameInstall", Kind::TicksText},
+    {"LoginManager.LastLogin", Kind::TicksText},
+    {.key = "LowGem", .kind = Kind::Truth, .read = &ReadRaidStage},
+    {"MultiplayerRaceManager.LocalData", Kind::Record},
+    {"MultiplayerRaceManager.RaceNotifyId", Kind::Number},
+    {"NotificationManagerKey2", Kind::Record},
+    {.key = "OnlyOneGuard", .kind = Kind::Truth, .read = &ReadRaidStage},
+    {"PPKey", Kind::Record},
+    {"PP_CurrentEvent", Kind::Number},
+    {.key = "PP_KEY_NEXT_ID", .kind = Kind::Number, .read = &ReadWhole},
+    {"PP_KEY_NOTIFICATION_ID_MAP", Kind::Record},
+    {.key = "PP_LastCommonEvent",
+     .kind = Kind::Count,
+     .low = -1,
+     .high = static_cast<std::int64_t>(EventScheduler::CommonEvents.size()) - 1,
+     .read = [](std::string_view) { EventScheduler::SetUpEvent(); }},
+    {"PP_LevelUpPriceManager_Data", Kind::Record},
+    {.key = "PP_PlayerRaidData",
+     .kind = Kind::Record,
+     .read = [](std::string_view) { RaidManager::GetPlayerRaidData(); }},
+    {"PP_PlayerVillage", Kind::Record},
+    {.key = "PP_VILLAGE_CREATE",
+     .kind = Kind::DateText,
+     .read = [](std::string_view) { RaidManager::GetVillageCreateDate(); },
+     .writtenFirst = true},
+    {.key = "PiggyBankCoinEffectUI.MessageDisplayIndex", .kind = Kind::Number, .read = &ReadWhole},
+    {"PiggyBankManager.PiggyBankModel", Kind::Record},
+    {"PlayGiftManager.RemainingSeconds", Kind::Number},
+    {.key = "PlayGiftManager.SessionIndex", .kind = Kind::Number, .read = &ReadWhole, .writtenFirst = true},
+    {"PowerUpRushManager.EventData", Kind::Record},
+    {.key = "PpTutorialBatch1",
+     .kind = Kind::Truth,
+     .read = [](std::string_view) { RaidTutorial::HasRaidStartTutorialBegin(); }},
+    {.key = "PpTutorialBatch2",
+     .kind = Kind::Truth,
+     .read = [](std::string_view) { RaidTutorial::IsBatchFirstComplete(); }},
+    {"QelGoogleAnalytics.PP_KEY_LAST_SAVED_CLIENT_ID", Kind::Text},
+    {"QelGoogleAnalytics.PP_LAST_SCREEN", Kind::Text},
+    {"QelLoginReporter.LoginDefault", Kind::TruthText},
+    {.key = "QelPackDialogUI.ShownAfterWelcome",
+     .kind = Kind::TruthText,
+     .read = [](std::string_view) { QelPackDialogUI::IsShowAdsRequestShownAfterWelcomePack(); }},
+    {"QelQuestManager.PP_KEY_ACTIVE_QUEST", Kind::Record},
+    {"QelSetting", Kind::Record},
+    {"QelTesterTool.TesterStatus", Kind::Number},
+    {.key = "RaidStart", .kind = Kind::Truth, .read = &ReadRaidStage},
+    {.key = "RewardMultiplier.LastMeter",
+     .kind = Kind::Number,
+     .read = [](std::string_view) { RewardMultiplier::GetMeter(); }},
+    {"SaleManagerSales", Kind::List},
+    {"ShortEventSchedular.PP_CurrentEvent", Kind::Number},
+    {.key = "ShortEventSchedular.PP_LastEvent",
+     .kind = Kind::Count,
+     .low = -1,
+     .high = static_cast<std::int64_t>(ShortEventSchedular::Events.size()) - 1,
+     .read = [](std::string_view) { ShortEventSchedular::SetUpEvent(); }},
+    {.key = "ShowAdPopup.ShownReqestAds",
+     .kind = Kind::Truth,
+     .read = [](std::string_view) { ShowAdPopup::IsShowAdsRequestShown(); }},
+    {.key = "SpecialPackExtras.WelcomeTakePercentage", .kind = Kind::Number, .read = &ReadWhole},
+    {.key = "StartChangeElement", .kind = Kind::Truth, .read = &ReadRaidStage},
+    {.key = "SwapElement", .kind = Kind::Truth, .read = &ReadRaidStage},
+    {"WagerEventManager.EventData", Kind::Record},
+    {"WebCacher.CachedRequests", Kind::Record},
+    {.key = "Welcome", .kind = Kind::Truth, .read = &ReadRaidStage},
+    {"WelcomePackManagerLastSeenPack", Kind::Number},
+    {.key = "WelcomeSeen",
+     .kind = Kind::Truth,
+     .read = [](std::string_view) { SeasonalPackManager::Instance()->IsPackSeen(PackType::WELCOME); }},
+    {.key = "WinMenuAddons.DealDeclineTimes",
+     .kind = Kind::Number,
+     .read = [](std::string_view) { WinMenuAddons::SpecialOfferDeclinedTimes(); }},
+    {"ZidivuvIrirManager.PlayerProgress", Kind::Record},
 };
+
+/// The ways in which the game can tell that a key of the kind is damaged.
+std::vector<Value> Damages(const KeyKind& key) {
+    const Value garbage = "\xff{oops", number = 5;
+    switch (key.kind) {
+    case Kind::Count: return {garbage, key.low - 7, key.high == INT_MAX ? std::int64_t{1} << 40 : key.high + 1};
+    case Kind::Level: return {garbage, -1, GlobalData::MAX_LEVEL + 7};
+    case Kind::Reported: return {garbage, -1, 12345};
+    case Kind::Number:
+    case Kind::Truth: return {garbage};
+    case Kind::Ticks: return {garbage, true, -5};
+    case Kind::TruthText: return {"maybe", number};
+    case Kind::TicksText: return {garbage, number, "-5"};
+    case Kind::DateText: return {garbage, number};
+    case Kind::Record: return {garbage, number, "[1]"};
+    case Kind::List: return {garbage, number, R"({"a":1})"};
+    case Kind::Boosts: return {garbage, number, "[1]", R"({"Bomb":-3})"};
+    case Kind::Text: return {number};
+    }
+    return {};
+}
+
+const KeyKind* FindKind(std::string_view key) {
+    const auto found = std::ranges::find_if(KINDS, [&](const KeyKind& kind) { return kind.Names(key); });
+    return found == std::end(KINDS) ? nullptr : &*found;
+}
+
+PrefsDatabase::Entry ToEntry(const Value& value) {
+    return value.IsText()   ? PrefsDatabase::Entry(value.AsText())
+           : value.IsBool() ? PrefsDatabase::Entry(value.AsBool())
+                            : PrefsDatabase::Entry(value.AsInt());
+}
 
 /// Writes a sound save of every key, and its copy beside it, in a data folder of nothing else; answers its entries.
 PrefsDatabase::Entries WriteSoundSave() {
@@ -175,24 +406,6 @@ PrefsDatabase::Entries WriteSoundSave() {
     return PrefsDatabase(save).ReadAll();
 }
 
-/// Whether the game can tell the damage from a value that it stores.
-bool Tells(Kind kind, const Value& damage) {
-    const bool isText = kind == Kind::TruthText || kind == Kind::TicksText || kind == Kind::Record ||
-                        kind == Kind::Boosts || kind == Kind::AnyText;
-    if (!damage.IsText())
-        return isText || (kind == Kind::Ticks && damage.IsBool()) ||
-               ((kind == Kind::Count || kind == Kind::Level) && damage.IsInt() &&
-                (damage.AsInt() < 0 || damage.AsInt() > GlobalData::MAX_LEVEL + 1));
-    const std::string& text = damage.AsText();
-    switch (kind) {
-    // A record that holds nothing, or null, is one never written.
-    case Kind::Record: return text != "" && text != "null" && !text.starts_with('{');
-    case Kind::Boosts: return text != "" && text != "null";
-    case Kind::AnyText: return false;
-    default: return true;
-    }
-}
-
 // Each key that the game stores, damaged in each way while the game is closed, is taken from the last good copy of the
 // save where that holds it, and otherwise keeps its default; either way the log names it, and every other key keeps
 // what it holds.
@@ -202,21 +415,15 @@ TEST(DamagedSave, EachKeyDamagedEachWayIsTakenFromTheLastGoodCopy) {
     const auto restart = StartAfresh<LocalAnalytics, LevelPlayerPrefs, ItemManager, BoostManager, QelSkillProfiler,
                                      QelGoogleAnalytics, ScoreManager>;
     const std::filesystem::path save = Paths::Data() / "save.db", copy = Paths::Data() / "save-copy.db";
-    const std::vector<Value> damages{"\xff{oops", "", "null", "[1]", R"({"Bomb":-3})", -7, std::int64_t{1} << 40, true};
-    for (const KeyKind& damaged : KINDS) {
-        const StoredKey& sound =
-            *std::ranges::find_if(KEYS, [&](const StoredKey& key) { return std::string_view(key.key) == damaged.key; });
-        for (const Value& damage : damages) {
-            if (!Tells(damaged.kind, damage))
-                continue;
+    for (const StoredKey& sound : KEYS) {
+        const KeyKind& damaged = *FindKind(sound.key);
+        for (const Value& damage : Damages(damaged)) {
             for (const bool withCopy : {true, false}) {
                 SCOPED_TRACE(
-                    fmt::format("{} holds {}{}", damaged.key, damage.ToText(), withCopy ? "" : " without a copy"));
+                    fmt::format("{} holds {}{}", sound.key, damage.ToText(), withCopy ? "" : " without a copy"));
                 // Damaged on the disk.
                 auto entries = WriteSoundSave();
-                entries[damaged.key] = damage.IsText()   ? PrefsDatabase::Entry(damage.AsText())
-                                       : damage.IsBool() ? PrefsDatabase::Entry(damage.AsBool())
-                                                         : PrefsDatabase::Entry(damage.AsInt());
+                entries[sound.key] = ToEntry(damage);
                 PrefsDatabase::Create(save, entries);
                 if (!withCopy)
                     std::filesystem::remove(copy);
@@ -231,7 +438,7 @@ TEST(DamagedSave, EachKeyDamagedEachWayIsTakenFromTheLastGoodCopy) {
                     EXPECT_TRUE(stored.isKept() || (&stored == &sound && !withCopy)) << stored.key;
                 EXPECT_EQ(ScoreManager::Instance()->HighScore, 30);
                 EXPECT_THAT(log.errors, testing::Contains(testing::AnyOf(
-                                            testing::HasSubstr(fmt::format("\"{}\"", damaged.key)),
+                                            testing::HasSubstr(fmt::format("\"{}\"", sound.key)),
                                             testing::HasSubstr("The highest unlocked level was damaged"))));
                 Prefs::Close();
             }
@@ -271,10 +478,162 @@ TEST(DamagedSave, ACopyThatIsDamagedTooIsNotTaken) {
         RunFrames();
         EXPECT_TRUE(each.isDefault());
         EXPECT_THAT(log.errors, testing::Not(testing::IsEmpty()));
+        // The log says once what became of the key, and never that the copy's number was taken.
+        EXPECT_THAT(log.errors, testing::Not(testing::Contains(testing::HasSubstr("taken from the last good copy"))));
+        EXPECT_LE(std::ranges::count_if(log.errors,
+                                        [&](const std::string& line) {
+                                            return line.find(fmt::format("\"{}\"", each.key)) != std::string::npos;
+                                        }),
+                  1);
         Prefs::Close();
     }
     std::filesystem::remove(save);
     std::filesystem::remove(copy);
+}
+
+// A reported level is a level won, so one past every level that the save knows of (unlocked, won or played, here or in
+// the last good copy) is damage and unlocks nothing: it is taken from the copy where that is known too, else it is
+// none. One that the copy holds as well came from the leaderboard and stands.
+TEST(DamagedSave, AReportedLevelPastEveryLevelTheSaveKnowsIsTakenFromTheCopy) {
+    UsePlainLevels();
+    Log::SetTerminalLevel(Log::Level::Failure);
+    const std::filesystem::path save = Paths::Data() / "save.db", copy = Paths::Data() / "save-copy.db";
+    const struct {
+        std::int64_t saved;
+        std::optional<std::int64_t> copied, copiedLevel;
+        std::int64_t read;
+        bool told;
+        /// A highest level that is damaged too, and what the highest level comes to.
+        const char* savedLevel = nullptr;
+        int level = 40;
+    } cases[] = {
+        {12345, 30, {}, 30, true},
+        {12345, {}, {}, 0, true},
+        {12345, 12345, {}, 12345, false, nullptr, 12345},
+        {39, 30, {}, 39, false},
+        {40, {}, {}, 40, false},
+        {45, 30, 50, 45, false, nullptr, 45},
+        {41, 30, {}, 30, true},
+        // Rebuilt, a highest level takes the reported win only where the copy holds it too.
+        {12345, {}, {}, 0, true, "lots", 31},
+        {45, 45, 30, 45, false, "lots", 46},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(fmt::format("{} saved, {} copied", each.saved, each.copied.value_or(-1)));
+        auto entries = WriteSoundSave();
+        if (each.copied)
+            entries[ScoreManager::HIGH_SCORE_PP] = *each.copied;
+        if (each.copiedLevel)
+            entries["MaxUnlockedLevel"] = *each.copiedLevel;
+        PrefsDatabase::Create(copy, entries);
+        if (!each.copied)
+            std::filesystem::remove(copy);
+        entries = PrefsDatabase(save).ReadAll();
+        entries[ScoreManager::HIGH_SCORE_PP] = each.saved;
+        if (each.savedLevel)
+            entries["MaxUnlockedLevel"] = std::string(each.savedLevel);
+        PrefsDatabase::Create(save, entries);
+
+        LogCapture log;
+        Prefs::Open();
+        StartAfresh<LevelPlayerPrefs, ScoreManager>();
+        RunFrames();
+        EXPECT_EQ(ScoreManager::Instance()->HighScore, each.read);
+        EXPECT_EQ(Prefs::GetLong(ScoreManager::HIGH_SCORE_PP), each.read);
+        EXPECT_EQ(LevelPlayerPrefs::GetMaxUnlockedLevel(), each.level);
+        EXPECT_EQ(log.Contains("\"HighScorePP\" is past the levels that the save knows of"), each.told);
+        Prefs::Close();
+    }
+    std::filesystem::remove(save);
+    std::filesystem::remove(copy);
+}
+
+/// A long player's save: a career of thirty levels, and then a visit to the village, the tourney, the endless mode and
+/// the store, and a level won.
+constexpr std::string_view LONG_CAREER = "career 30";
+constexpr std::string_view TO_THE_MAP = R"(wait-for Buttons/Play 30
+wait 1
+tap Buttons/Play
+wait-for Tabs/Map 30
+)";
+constexpr std::string_view THE_VILLAGE = "village 500 3 2\n";
+constexpr std::string_view VISIT = R"(greet 30
+page village
+wait 3
+page tourney
+wait 3
+page endless
+wait 3
+page store
+wait 3
+page map
+wait 2
+level 31
+play win
+wait 5
+)";
+
+// Every key of a long player's save has its row, so a key that the game comes to store is damaged too; each, damaged in
+// each way of its kind, is logged by its key and taken from the last good copy, or keeps its default, which the log
+// says. With the copy, the player keeps the level, coins and boosts.
+TEST(DamagedSave, EveryKeyOfALongCareerDamagedEachWayIsLoggedAndTakenFromTheCopy) {
+    const std::filesystem::path career = DataFolder() / "career";
+    for (const std::string& life :
+         {std::string(LONG_CAREER), fmt::format("clock +1d\nstart\n{}{}{}", TO_THE_MAP, THE_VILLAGE, VISIT)})
+        ASSERT_THAT(GameLife(career, life, [](std::vector<std::string>&) {}).Faults(), testing::IsEmpty());
+    const PrefsDatabase::Entries sound = PrefsDatabase(career / "save.db").ReadAll();
+    for (const auto& [key, entry] : sound)
+        EXPECT_TRUE(FindKind(key)) << key << " has no row";
+
+    std::size_t ways = 0;
+    for (const KeyKind& kind : KINDS)
+        ways = std::max(ways, Damages(kind).size());
+    const std::filesystem::path folder = DataFolder() / "damaged";
+    for (std::size_t way = 0; way < ways; ++way) {
+        for (const bool withCopy : {true, false}) {
+            SCOPED_TRACE(fmt::format("damage {}{}", way, withCopy ? "" : " without a copy"));
+            std::filesystem::remove_all(folder);
+            std::filesystem::create_directories(folder);
+            PrefsDatabase::Entries entries = sound;
+            std::map<std::string, Value> damaged;
+            for (auto& [key, entry] : entries) {
+                const KeyKind* kind = FindKind(key);
+                // Without it, the game would begin anew with its first lessons, on the way to none of the other keys.
+                if (!kind || Damages(*kind).size() <= way || (!withCopy && key == "FirstTimeOpenApp"))
+                    continue;
+                damaged.emplace(key, Damages(*kind)[way]);
+                entry = ToEntry(Damages(*kind)[way]);
+            }
+            PrefsDatabase::Create(folder / "save.db", entries);
+            if (withCopy)
+                PrefsDatabase::Create(folder / "save-copy.db", sound);
+
+            // With the copy, the player comes to the map with the level and coins of the career.
+            std::string script = fmt::format("clock +2d\nstart\n{}", TO_THE_MAP);
+            for (const char* key : {"MaxUnlockedLevel", "HighScorePP", "Gems"})
+                if (withCopy)
+                    script += fmt::format("expect-pref {} {}\n", key, std::get<std::int64_t>(sound.at(key)));
+            // The life's copy of the capture hears all that the game logs.
+            const LogCapture log;
+            const auto named = [&](const std::string& key) {
+                const char* told = FindKind(key)->told;
+                return log.Contains(fmt::format("\"{}\"", key)) || (told && log.Contains(told));
+            };
+            const auto allNamed = [&](std::vector<std::string>& faults) {
+                for (const auto& [key, damage] : damaged) {
+                    const KeyKind& kind = *FindKind(key);
+                    // Some of the game write a key anew before they read it, and then there is nothing to tell.
+                    if (named(key) || (kind.writtenFirst && Prefs::Get(key) != damage))
+                        continue;
+                    if (kind.read)
+                        kind.read(key);
+                    if (!named(key))
+                        faults.push_back(fmt::format("{} held {} and the log does not name it", key, damage.ToText()));
+                }
+            };
+            EXPECT_THAT(GameLife(folder, script + std::string(VISIT), allNamed).Faults(), testing::IsEmpty());
+        }
+    }
 }
 
 } // namespace

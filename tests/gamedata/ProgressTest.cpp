@@ -133,7 +133,8 @@ TEST(LevelProgress, ADamagedHighestLevelIsRebuiltFromTheLevelsWonAndPlayed) {
     } cases[] = {
         {-3, R"({"12":300,"50":900,"1000001":5})", "{}", 0, 51},
         {0, "{}", R"({"33":{"isLevelPlayedBefore":true},"34":{"isFirstPin":false}})", 0, 33},
-        {"fifty", R"({"7":100})", "{}", 40, 41},
+        // A reported win that no last good copy holds too is no witness.
+        {"fifty", R"({"7":100})", "{}", 40, 8},
         {std::int64_t{1} << 40, R"({"7":100})", "{}", 0, 8},
         {true, "{}", "{}", 0, 1},
         // Sound values, the last that of a finished map, are left alone.

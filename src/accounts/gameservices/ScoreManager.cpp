@@ -7,6 +7,7 @@
 #include "foundation/time/QelEventManager.h"
 #include "gamedata/progress/LevelPlayerPrefs.h"
 #include "gamedata/progress/UnlockManager.h"
+#include "platform/core/Value.h"
 #include "platform/storage/Prefs.h"
 
 #include <algorithm>
@@ -18,6 +19,7 @@ COMPONENT(ScoreManager);
 void ScoreManager::Init() {
     QelSingleton::Init();
     ReadScore();
+    RepairPastTheKnownLevels();
     QelLog::Info("ScoreManager : Local HighScore = {}", HighScore);
     CheckLevelsAreUnlocked(HighScore);
     QelGameServiceManager::OnPlayerConnected.AddOnce(this, &ScoreManager::GameServiceDataLoaded);
@@ -30,6 +32,17 @@ void ScoreManager::RefreshPause() {
 
 void ScoreManager::ReadScore() {
     HighScore = Prefs::GetLongWithin(HIGH_SCORE_PP, 0, MAX_LEVELS);
+}
+
+void ScoreManager::RepairPastTheKnownLevels() {
+    const int known = LevelPlayerPrefs::HighestLevelKnown();
+    if (HighScore <= known || Prefs::Copied(HIGH_SCORE_PP) == Value(HighScore))
+        return;
+    const bool taken = Prefs::Repair(
+        HIGH_SCORE_PP, fmt::format("is past the levels that the save knows of ({})", known),
+        [&](const Value& copied) { return copied.IsInt() && copied.AsInt() >= 0 && copied.AsInt() <= known; });
+    HighScore = taken ? Prefs::GetLong(HIGH_SCORE_PP) : 0;
+    SaveScores();
 }
 
 void ScoreManager::SaveScores() {

@@ -25,6 +25,10 @@ public:
     void Init() override;
     void RefreshPause() override;
     void ReadScore();
+    /// A level is reported once it is won, so a reported level past every level that the save knows of is damage,
+    /// unless the last good copy held it too, as it does one that came from the leaderboard before it unlocked
+    /// anything.
+    void RepairPastTheKnownLevels();
     void SaveScores();
     void SubmitScore(int level);
     void GameServiceDataLoaded();

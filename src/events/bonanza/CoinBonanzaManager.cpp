@@ -77,8 +77,9 @@ TimeSpan CoinBonanzaManager::GetTimeRemaining() const {
 }
 
 bool CoinBonanzaManager::CanShowEventUnlockPopUp() const {
-    return EventScheduler::CanScheduleThisEvent(EventScheduler::GameEvents::CoinBonanza) &&
-           !Prefs::GetBool(PP_EVENT_UNLOCK_POPUP_SHOWN_KEY, false);
+    // Read first, so that a damaged entry is told whenever the event is asked about.
+    const bool shown = Prefs::GetBool(PP_EVENT_UNLOCK_POPUP_SHOWN_KEY, false);
+    return EventScheduler::CanScheduleThisEvent(EventScheduler::GameEvents::CoinBonanza) && !shown;
 }
 
 void CoinBonanzaManager::ShowEventStartPopUp() {

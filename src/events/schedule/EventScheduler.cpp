@@ -120,7 +120,9 @@ void EventScheduler::SetUpEvent() {
     // Spans of no fixed length, so that the two lists may differ in length.
     const std::span<const GameEvents> list = rare ? RareEvents : CommonEvents;
     const char* key = rare ? PP_LAST_RARE_EVENT : PP_LAST_COMMON_EVENT;
-    const int index = (Prefs::GetInt(key, -1) + 1) % static_cast<int>(list.size());
+    // The last event's place in its list; one outside it is damaged, and the list starts again.
+    const auto last = Prefs::GetLongWithin(key, -1, static_cast<std::int64_t>(list.size()) - 1, -1);
+    const int index = static_cast<int>(last + 1) % static_cast<int>(list.size());
     CurrentEvent = list[index];
     Prefs::SetInt(key, index);
     StoreCurrentEvent();

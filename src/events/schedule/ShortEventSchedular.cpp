@@ -104,7 +104,9 @@ void ShortEventSchedular::UpdateEvent() {
 }
 
 void ShortEventSchedular::SetUpEvent() {
-    const int index = (Prefs::GetInt(PP_LAST_EVENT, -1) + 1) % static_cast<int>(Events.size());
+    // The last event's place in the list; one outside it is damaged, and the list starts again.
+    const auto last = Prefs::GetLongWithin(PP_LAST_EVENT, -1, static_cast<std::int64_t>(Events.size()) - 1, -1);
+    const int index = static_cast<int>(last + 1) % static_cast<int>(Events.size());
     CurrentEvent = Events[index];
     Prefs::SetInt(PP_LAST_EVENT, index);
     StoreCurrentEvent();

@@ -57,11 +57,14 @@ public:
             Prefs::SetString(key, *text);
     }
 
+    /// With `isSound`, for a record that the game stores only where that holds, the copy is taken only where it holds
+    /// for the copy's record too.
     template <class T>
-    static T DeserializePlayerPrefs(std::string_view key, T defaultValue = T()) {
+    static T DeserializePlayerPrefs(std::string_view key, T defaultValue = T(),
+                                    const std::function<bool(const T&)>& isSound = {}) {
         if (!Prefs::HasKey(key))
             return defaultValue;
-        return ReadRecord(Prefs::GetString(key), std::move(defaultValue), key);
+        return ReadRecord(Prefs::GetString(key), std::move(defaultValue), key, isSound);
     }
 
     template <class T>
@@ -70,8 +73,9 @@ public:
     }
 
     template <class T>
-    static T DeserializeObscuredPrefs(std::string_view key, T defaultValue = T()) {
-        return DeserializePlayerPrefs<T>(key, std::move(defaultValue));
+    static T DeserializeObscuredPrefs(std::string_view key, T defaultValue = T(),
+                                      const std::function<bool(const T&)>& isSound = {}) {
+        return DeserializePlayerPrefs<T>(key, std::move(defaultValue), isSound);
     }
 
 private:
@@ -84,7 +88,8 @@ private:
     };
 
     template <class T>
-    static T ReadRecord(std::string_view text, T defaultValue, std::string_view key) {
+    static T ReadRecord(std::string_view text, T defaultValue, std::string_view key,
+                        const std::function<bool(const T&)>& isSound = {}) {
         T result = T();
         const auto take = [&](const Value& value) { FromValue(value, result); };
         const Reading reading = Read(text, take, key);
@@ -92,7 +97,7 @@ private:
             return result;
         if (reading == Reading::Failed && TakeFromCopy(text, key, [&](std::string_view copied) {
                 result = T();
-                return ReadsQuietly(copied, take);
+                return ReadsQuietly(copied, take) && (!isSound || isSound(result));
             }))
             return result;
         return defaultValue;

@@ -37,6 +37,10 @@ std::optional<T> ReadStored(std::string_view key, std::optional<T> (*read)(const
     return read(Prefs::GetString(key));
 }
 
+std::optional<DateTime> ReadDateText(const std::string& text) {
+    return DateTime::TryParse(text);
+}
+
 std::optional<bool> ReadTruth(const std::string& text) {
     return ParseBool(text);
 }
@@ -45,6 +49,10 @@ std::optional<bool> ReadTruth(const std::string& text) {
 
 DateTime QelPlayerPrefs::GetDate(std::string_view key, DateTime defaultValue) {
     return ReadStored<DateTime>(key, &ReadDate, "is not a date").value_or(defaultValue);
+}
+
+DateTime QelPlayerPrefs::GetDateText(std::string_view key, DateTime defaultValue) {
+    return ReadStored<DateTime>(key, &ReadDateText, "is not a date").value_or(defaultValue);
 }
 
 void QelPlayerPrefs::SetBool(std::string_view key, bool value) {

@@ -98,7 +98,7 @@ BoostManager::Stock BoostManager::ReadStock() {
     const auto isSound = [](const Stock& stock) {
         return std::ranges::none_of(stock, [](const auto& each) { return each.second < 0; });
     };
-    Stock stock = QelJsonConvert::DeserializeObscuredPrefs<Stock>(PP_KEY);
+    Stock stock = QelJsonConvert::DeserializeObscuredPrefs<Stock>(PP_KEY, {}, isSound);
     if (isSound(stock))
         return stock;
     const auto soundCopy = [&](const Value& copied) {

@@ -1,5 +1,6 @@
 #include "gamedata/inventory/TimelyEventsManager.h"
 
+#include "foundation/storage/QelPlayerPrefs.h"
 #include "foundation/time/UnbiasedTime.h"
 #include "platform/storage/Prefs.h"
 
@@ -15,7 +16,7 @@ std::vector<TimelyEventsManager::BonusEventState>& TimelyEventsManager::BonusEve
 
 void TimelyEventsManager::Initilize() {
     const DateTime now = UnbiasedTime::Now();
-    const DateTime nextLife = DateTime::TryParse(Prefs::GetString(PlayerPrefsKeys::LIFE_KEY)).value_or(now);
+    const DateTime nextLife = QelPlayerPrefs::GetDateText(PlayerPrefsKeys::LIFE_KEY, now);
     bonusEventInfo = {{BonusEvents::None, 0, now, "", 0},
                       {BonusEvents::Life, 1, nextLife, PlayerPrefsKeys::LIFE_KEY, RefreshTime::LIFE_TIME}};
 }

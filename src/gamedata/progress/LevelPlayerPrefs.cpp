@@ -219,6 +219,23 @@ void LevelPlayerPrefs::DeleteUnlock(int level) {
         Prefs::SetInt(MAX_UNLOCKED_LEVEL_KEY, level - 1);
 }
 
+int LevelPlayerPrefs::HighestLevelKnown() {
+    const auto isLevel = [](const Value& level) {
+        return level.IsInt() && level.AsInt() >= 1 && level.AsInt() <= GlobalData::MAX_LEVEL + 1;
+    };
+    int level = 1;
+    for (const Value& unlocked : {Prefs::Get(MAX_UNLOCKED_LEVEL_KEY), Prefs::Copied(MAX_UNLOCKED_LEVEL_KEY)})
+        if (isLevel(unlocked))
+            level = std::max(level, static_cast<int>(unlocked.AsInt()));
+    for (const auto& [won, score] : LevelScoreMap)
+        if (score > 0 && won <= GlobalData::MAX_LEVEL)
+            level = std::max(level, won);
+    for (const auto& [played, record] : FirstPinMapData)
+        if (record.isLevelPlayedBefore && played <= GlobalData::MAX_LEVEL)
+            level = std::max(level, played);
+    return level;
+}
+
 void LevelPlayerPrefs::SetFirstPinStatus(int level, bool firstPin) {
     FirstPinMap& record = FirstPinMapData.try_emplace(level, FirstPinMap{.isLevelPlayedBefore = true}).first->second;
     record.isFirstPin |= firstPin;
@@ -301,7 +318,10 @@ void LevelPlayerPrefs::RepairMaxUnlockedLevel() {
     for (const auto& [played, record] : FirstPinMapData)
         if (record.isLevelPlayedBefore && isLevel(played))
             level = std::max(level, played);
-    if (const std::int64_t reported = Prefs::GetLong(PP_REPORTED_LEVEL); isLevel(reported))
+    // The highest win reported to the game services is a witness only where the last good copy holds it too: alone, a
+    // damaged one would unlock any level.
+    if (const std::int64_t reported = Prefs::GetLong(PP_REPORTED_LEVEL);
+        isLevel(reported) && Prefs::Copied(PP_REPORTED_LEVEL) == Value(reported))
         level = std::max(level, static_cast<int>(reported) + 1);
     const char* reason = level > 1 ? "the level after the highest that was won or played"
                                    : "since no level won or played tells how far the player had come";

@@ -68,6 +68,9 @@ public:
     /// True if the level was locked until now.
     static bool SetUnlock(int level);
     static void DeleteUnlock(int level);
+    /// The highest level that the save tells the player has reached: unlocked, won or played, here or in the last good
+    /// copy of the save.
+    static int HighestLevelKnown();
 
     // First pins
 
@@ -105,8 +108,9 @@ private:
     static void Store(const char* key, const std::map<int, T>& map);
     void ReloadAll(bool evenUnchanged);
     /// A highest level that the game never stores, such as one below the first or a text, is rebuilt from the levels
-    /// won and played and from the highest win reported to the game services, and logged; with none of them, play
-    /// begins again at the first level. The cloud copy raises it further once it answers.
+    /// won and played, from the last good copy, and from the highest win reported to the game services where the copy
+    /// holds that too, and logged; with none of them, play begins again at the first level. The cloud copy raises it
+    /// further once it answers.
     static void RepairMaxUnlockedLevel();
     void OnSceneLoaded(Ref<Scene> scene, LoadMode mode);
     Routine BackwardFill();

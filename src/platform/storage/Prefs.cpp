@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits>
 #include <map>
 #include <optional>
 #include <utility>
@@ -232,30 +233,43 @@ int Prefs::GetInt(std::string_view key, int fallback) {
     return static_cast<int>(std::clamp<std::int64_t>(GetLong(key, fallback), INT_MIN, INT_MAX));
 }
 
+namespace {
+
+/// A whole number that the game stores only within `low` to `high`. An entry of another type, or one outside, is
+/// damaged (see Repair): the copy's entry takes its place only where it is a whole number within them as well, so that
+/// what the log says is what the player gets.
+std::int64_t ReadWhole(std::string_view key, std::int64_t fallback, std::int64_t low, std::int64_t high) {
+    const auto number = [](const Value& value) -> std::optional<std::int64_t> {
+        if (value.IsInt())
+            return value.AsInt();
+        if (value.IsBool())
+            return value.AsBool() ? 1 : 0;
+        return std::nullopt;
+    };
+    const auto sound = [&](const Value& value) {
+        const auto read = number(value);
+        return read && *read >= low && *read <= high;
+    };
+    const Value stored = Prefs::Get(key);
+    if (stored.IsNull())
+        return fallback;
+    if (sound(stored))
+        return *number(stored);
+    const std::string damage =
+        number(stored) ? fmt::format("is not within {} and {}", low, high) : std::string("is not a whole number");
+    if (!Prefs::Repair(key, damage, sound))
+        return fallback;
+    return *number(Prefs::Get(key));
+}
+
+} // namespace
+
 std::int64_t Prefs::GetLong(std::string_view key, std::int64_t fallback) {
-    const Entry* entry = Find(key);
-    if (entry && std::holds_alternative<std::string>(*entry)) {
-        if (!Repair(key, "is not a whole number",
-                    [](const Value& copied) { return copied.IsInt() || copied.IsBool(); }))
-            return fallback;
-        entry = Find(key);
-    }
-    if (const auto* number = std::get_if<std::int64_t>(entry))
-        return *number;
-    if (const auto* truth = std::get_if<bool>(entry))
-        return *truth ? 1 : 0;
-    return fallback;
+    return ReadWhole(key, fallback, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
 }
 
 std::int64_t Prefs::GetLongWithin(std::string_view key, std::int64_t low, std::int64_t high, std::int64_t fallback) {
-    const auto within = [&](std::int64_t number) { return number >= low && number <= high; };
-    // A text in its place was mended by the read itself, or reads as the fallback.
-    const std::int64_t number = GetLong(key, fallback);
-    if (!HasKey(key) || within(number))
-        return number;
-    const bool taken = Repair(key, fmt::format("is not within {} and {}", low, high),
-                              [&](const Value& copied) { return copied.IsInt() && within(copied.AsInt()); });
-    return taken ? GetLong(key, fallback) : fallback;
+    return ReadWhole(key, fallback, low, high);
 }
 
 bool Prefs::GetBool(std::string_view key, bool fallback) {

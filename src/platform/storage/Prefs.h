@@ -25,7 +25,8 @@ public:
     static std::int64_t GetLong(std::string_view key, std::int64_t fallback = 0);
     static bool GetBool(std::string_view key, bool fallback = false);
     static std::string GetString(std::string_view key, std::string_view fallback = {});
-    /// A whole number that the game stores only within `low` to `high`: one outside is damaged (see Repair).
+    /// A whole number that the game stores only within `low` to `high`: one outside is damaged (see Repair), and the
+    /// last good copy's entry is taken only where it is within them too.
     static std::int64_t GetLongWithin(std::string_view key, std::int64_t low, std::int64_t high,
                                       std::int64_t fallback = 0);
 

@@ -2,6 +2,7 @@
 
 #include "foundation/QelSetting.h"
 #include "foundation/storage/QelJsonConvert.h"
+#include "foundation/storage/QelPlayerPrefs.h"
 #include "foundation/time/QelEventManager.h"
 #include "foundation/time/UnbiasedTime.h"
 #include "foundation/ui/widgets/QelToast.h"
@@ -100,8 +101,7 @@ Village RaidManager::GetRandomVillage(int tier, int villageLevel) {
 }
 
 DateTime RaidManager::GetVillageCreateDate() {
-    const auto date = DateTime::TryParse(Prefs::GetString(PP_VILLAGE_CREATE_DATE));
-    return date ? *date : UtcNow();
+    return QelPlayerPrefs::GetDateText(PP_VILLAGE_CREATE_DATE, UtcNow());
 }
 
 // The statistics
