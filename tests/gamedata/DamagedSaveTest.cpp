@@ -30,6 +30,7 @@
 #include "support/Harness.h"
 #include "village/home/RaidTutorial.h"
 #include "village/raid/RaidManager.h"
+#include "village/tourney/NewTourneyManager.h"
 
 #include <gmock/gmock.h>
 
@@ -178,7 +179,8 @@ void ReadRaidStage(std::string_view key) {
     RaidTutorial::IsTutorialSeen(*ParseEnum<RaidTutorial::Stage>(key));
 }
 
-/// A number that the pop-up that shows it reads as it opens, as a whole number of any size.
+/// A number that its owner reads as a whole number of any size at a moment of its own, as a pop-up does as it opens or
+/// the duel as the next one starts.
 void ReadWhole(std::string_view key) {
     Prefs::GetInt(key);
 }
@@ -354,6 +356,15 @@ const KeyKind KINDS[] = {
     {.key = "WelcomeSeen",
      .kind = Kind::Truth,
      .read = [](std::string_view) { SeasonalPackManager::Instance()->IsPackSeen(PackType::WELCOME); }},
+    {"MapUI_RaidIntro", Kind::Truth},
+    {.key = "None", .kind = Kind::Truth, .read = &ReadRaidStage},
+    {"MultiplayerRaceManager.TotalRaces", Kind::Number},
+    {.key = "NewTourneyManager.BestRank",
+     .kind = Kind::Number,
+     .read = [](std::string_view) { NewTourneyManager::Instance()->BestRank(); }},
+    {"NewTourneyManager.PlayerProgress", Kind::Record},
+    {.key = "StarDuelController.LastEvent", .kind = Kind::Number, .read = &ReadWhole},
+    {"StarDuelController.PlayerProgress", Kind::Record},
     {.key = "WinMenuAddons.DealDeclineTimes",
      .kind = Kind::Number,
      .read = [](std::string_view) { WinMenuAddons::SpecialOfferDeclinedTimes(); }},
@@ -548,15 +559,24 @@ TEST(DamagedSave, AReportedLevelPastEveryLevelTheSaveKnowsIsTakenFromTheCopy) {
     std::filesystem::remove(copy);
 }
 
-/// A long player's save: a career of thirty levels, and then a visit to the village, the tourney, the endless mode and
-/// the store, and a level won.
+/// A long player's save: a career of thirty levels, and then, with the map open to level 130, the village, the store's
+/// wheel, the tourney, the endless mode's page, and a level won.
 constexpr std::string_view LONG_CAREER = "career 30";
+constexpr std::string_view FURTHER_ON = "clock +1d\npref MaxUnlockedLevel 130\npref Spins 1\nstart\n";
 constexpr std::string_view TO_THE_MAP = R"(wait-for Buttons/Play 30
 wait 1
 tap Buttons/Play
 wait-for Tabs/Map 30
 )";
-constexpr std::string_view THE_VILLAGE = "village 500 3 2\n";
+constexpr std::string_view THE_VILLAGE_AND_THE_WHEEL = R"(village 500 3 2
+page store
+wait 3
+tap SpinWheel/Open
+wait 2
+tap Wheel/Spin
+wait 8
+greet 60
+)";
 constexpr std::string_view VISIT = R"(greet 30
 page village
 wait 3
@@ -579,7 +599,7 @@ wait 5
 TEST(DamagedSave, EveryKeyOfALongCareerDamagedEachWayIsLoggedAndTakenFromTheCopy) {
     const std::filesystem::path career = DataFolder() / "career";
     for (const std::string& life :
-         {std::string(LONG_CAREER), fmt::format("clock +1d\nstart\n{}{}{}", TO_THE_MAP, THE_VILLAGE, VISIT)})
+         {std::string(LONG_CAREER), fmt::format("{}{}{}{}", FURTHER_ON, TO_THE_MAP, THE_VILLAGE_AND_THE_WHEEL, VISIT)})
         ASSERT_THAT(GameLife(career, life, [](std::vector<std::string>&) {}).Faults(), testing::IsEmpty());
     const PrefsDatabase::Entries sound = PrefsDatabase(career / "save.db").ReadAll();
     for (const auto& [key, entry] : sound)
