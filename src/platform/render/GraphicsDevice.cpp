@@ -773,9 +773,11 @@ void GraphicsDevice::BeginUpload(TextureData& data, Resident& resident) {
     // A page is read a strip at a time, so that uploading it takes little more memory than its copy on the device.
     if (data.IsPage()) {
         // Of a band, only up to its last strip.
-        const int rowsWanted =
-            resident.strips == 0 ? data.height : PAGE_ROWS_AT_A_TIME * std::bit_width(resident.strips);
-        resident.reading = std::make_unique<PageReader>(data, PAGE_ROWS_AT_A_TIME, rowsWanted);
+        const Strips strips = resident.strips;
+        const int rowsWanted = strips == 0 ? data.height : PAGE_ROWS_AT_A_TIME * std::bit_width(strips);
+        resident.reading = std::make_unique<PageReader>(data, PAGE_ROWS_AT_A_TIME, rowsWanted, [strips](int row) {
+            return strips == 0 || (strips >> (row / PAGE_ROWS_AT_A_TIME) & 1) != 0;
+        });
         return;
     }
     UploadStrip(data, resident, 0, data.height, data.pixels.data());
@@ -828,9 +830,12 @@ bool GraphicsDevice::Prepare(const Drawn& wanted) {
             glBindTexture(GL_TEXTURE_2D, resident.name);
         const auto upload = [&](int row, int rows, const std::uint8_t* pixels) {
             UploadStrip(data, resident, row, rows, pixels);
-            budget -= std::min(budget, data.RowBytes() * rows);
         };
-        while (budget > 0 && resident.reading->Next(upload)) {
+        while (budget > 0) {
+            const std::size_t before = resident.reading->BytesUnpacked();
+            if (!resident.reading->Next(upload))
+                break;
+            budget -= std::min(budget, resident.reading->BytesUnpacked() - before);
         }
         if (!resident.reading->IsDone()) {
             isReady = false;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace zorbel {
 
@@ -27,10 +28,12 @@ void TextureData::ReadPage(int rowsAtATime,
     }
 }
 
-PageReader::PageReader(const TextureData& page, int rowsAtATime, int rowsWanted)
+PageReader::PageReader(const TextureData& page, int rowsAtATime, int rowsWanted,
+                       std::function<bool(int firstRow)> isWanted)
     : file(page.pageFile), height(page.height),
       rowsWanted(rowsWanted < 0 ? page.height : std::min(rowsWanted, page.height)), rowBytes(page.RowBytes()),
-      unpacker(ZSTD_createDCtx(), &ZSTD_freeDCtx), strip(rowBytes * std::clamp(rowsAtATime, 1, std::max(height, 1))),
+      isWanted(std::move(isWanted)), unpacker(ZSTD_createDCtx(), &ZSTD_freeDCtx),
+      strip(rowBytes * std::clamp(rowsAtATime, 1, std::max(height, 1))),
       stripRows(static_cast<int>(strip.size() / std::max<std::size_t>(rowBytes, 1))) {
     std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (in) {
@@ -39,14 +42,31 @@ PageReader::PageReader(const TextureData& page, int rowsAtATime, int rowsWanted)
         in.read(packed.data(), static_cast<std::streamsize>(packed.size()));
         packed.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
     }
+    if (!FindStripFrames())
+        stripFrames.clear();
 }
 
 PageReader::~PageReader() = default;
 
+bool PageReader::FindStripFrames() {
+    std::size_t at = 0;
+    for (int first = 0; first < height; first += stripRows) {
+        const std::size_t size = ZSTD_findFrameCompressedSize(packed.data() + at, packed.size() - at);
+        if (ZSTD_isError(size) || ZSTD_getFrameContentSize(packed.data() + at, size) !=
+                                      rowBytes * static_cast<std::size_t>(std::min(stripRows, height - first)))
+            return false;
+        stripFrames.push_back(at);
+        at += size;
+    }
+    stripFrames.push_back(at);
+    return at == packed.size();
+}
+
 bool PageReader::Unpack(void* out, std::size_t size) {
     ZSTD_inBuffer in{packed.data(), packed.size(), packedRead};
     ZSTD_outBuffer to{out, size, 0};
-    while (to.pos < to.size && left != 0) {
+    // One frame after another, should the file hold several.
+    while (to.pos < to.size && (left != 0 || in.pos < in.size)) {
         const std::size_t before = in.pos + to.pos;
         left = ZSTD_decompressStream(unpacker.get(), &to, &in);
         if (ZSTD_isError(left) || in.pos + to.pos == before)
@@ -60,15 +80,28 @@ bool PageReader::Next(const Take& take) {
     if (IsDone())
         return false;
     const int rows = std::min(rowsWanted - row, stripRows);
+    const bool wanted = !isWanted || isWanted(row);
     if (!isDamaged) {
-        bool whole = Unpack(strip.data(), rowBytes * rows);
-        if (whole && row + rows == height) {
-            // The frame may still hold its end, but no more pixels.
-            std::uint8_t more = 0;
-            whole = !Unpack(&more, 1) && left == 0 && packedRead == packed.size();
+        const std::size_t bytes = rowBytes * rows;
+        bool whole = true;
+        if (!stripFrames.empty()) {
+            if (wanted) {
+                const auto strip = static_cast<std::size_t>(row / stripRows);
+                whole = ZSTD_decompressDCtx(unpacker.get(), this->strip.data(), bytes, &packed[stripFrames[strip]],
+                                            stripFrames[strip + 1] - stripFrames[strip]) == bytes;
+            }
+        } else {
+            whole = Unpack(strip.data(), bytes);
+            if (whole && row + rows == height) {
+                // The frame may still hold its end, but no more pixels.
+                std::uint8_t more = 0;
+                whole = !Unpack(&more, 1) && left == 0 && packedRead == packed.size();
+            }
         }
         if (whole) {
-            take(row, rows, strip.data());
+            unpacked += wanted || stripFrames.empty() ? bytes : 0;
+            if (wanted)
+                take(row, rows, strip.data());
             row += rows;
             return true;
         }
@@ -77,9 +110,11 @@ bool PageReader::Next(const Take& take) {
         row = 0;
         std::ranges::fill(strip, 0);
         packed = {};
+        stripFrames.clear();
     }
     const int transparentRows = std::min(rowsWanted - row, stripRows);
-    take(row, transparentRows, strip.data());
+    if (!isWanted || isWanted(row))
+        take(row, transparentRows, strip.data());
     row += transparentRows;
     return true;
 }

@@ -38,37 +38,48 @@ struct TextureData {
 };
 
 /// Reads an atlas page's pixels a strip of rows at a time, from the top, so that the work of unpacking a page may be
-/// spread over several frames. It holds the packed file and one strip.
+/// spread over several frames. It holds the packed file and one strip. A page packed a strip to a frame, as the build
+/// packs them, has the strips not wanted passed over unread; one packed in one frame is unpacked up to the last wanted.
 class PageReader {
 public:
     using Take = std::function<void(int firstRow, int rows, const std::uint8_t* pixels)>;
 
-    /// Reads the first `rowsWanted` rows, or all of them.
-    PageReader(const TextureData& page, int rowsAtATime, int rowsWanted = -1);
+    /// Reads the first `rowsWanted` rows, or all of them, and of those the strips for whose first row `isWanted`
+    /// answers true, or all of them.
+    PageReader(const TextureData& page, int rowsAtATime, int rowsWanted = -1,
+               std::function<bool(int firstRow)> isWanted = {});
     PageReader(const PageReader&) = delete;
     ~PageReader();
 
-    /// Hands the next strip to `take`, and answers false once there is none. When the file turns out to be missing or
-    /// damaged, it logs an error and then hands out the rows wanted again, transparent, from the top; a file cut short
-    /// after them passes for whole.
+    /// Hands the next strip wanted to `take`, or passes over one not wanted, and answers false once there is none.
+    /// When the file turns out to be missing or damaged, it logs an error and then hands out the rows wanted again,
+    /// transparent, from the top; a file cut short after them passes for whole.
     bool Next(const Take& take);
     /// Whether all the rows wanted have been handed out.
     bool IsDone() const { return row >= rowsWanted; }
+    /// The bytes of pixels unpacked so far: the work done.
+    std::size_t BytesUnpacked() const { return unpacked; }
 
 private:
     /// Unpacks until `out` is full; false if the file ends or fails first.
     bool Unpack(void* out, std::size_t size);
+    /// Whether the file holds one frame for each strip, each of a strip's bytes, and where they begin.
+    bool FindStripFrames();
 
     std::filesystem::path file;
     int height, rowsWanted;
     std::size_t rowBytes;
+    std::function<bool(int)> isWanted;
     std::string packed;
     std::size_t packedRead = 0;
     std::unique_ptr<ZSTD_DCtx_s, std::size_t (*)(ZSTD_DCtx_s*)> unpacker;
     std::vector<std::uint8_t> strip;
     int stripRows;
+    /// Where each strip's frame begins, and where the last ends; empty for a page in one frame.
+    std::vector<std::size_t> stripFrames;
     int row = 0;
-    /// What is left of the frame: 0 once it has ended, as it must with the last row and not before.
+    std::size_t unpacked = 0;
+    /// What is left of the frame being unpacked: 0 once it has ended, as the last must with the last row.
     std::size_t left = 1;
     bool isDamaged = false;
 };

@@ -466,11 +466,17 @@ Bitmap Noise(int width, int height) {
     return noise;
 }
 
-/// Writes the pixels, which are opaque, as an atlas page is written, or only the first share of the file, and answers
-/// the texture that reads it.
-Texture WritePage(const Bitmap& pixels, const std::string& name, double share = 1) {
-    std::string packed(ZSTD_compressBound(pixels.pixels.size()), '\0');
-    packed.resize(ZSTD_compress(packed.data(), packed.size(), pixels.pixels.data(), pixels.pixels.size(), 1));
+/// Writes the pixels, which are opaque, as an atlas page is written, a strip of 64 rows to a frame, or in one frame, or
+/// only the first share of the file, and answers the texture that reads it.
+Texture WritePage(const Bitmap& pixels, const std::string& name, double share = 1, bool inStrips = true) {
+    const std::size_t frameBytes = inStrips ? 64 * 4 * static_cast<std::size_t>(pixels.width) : pixels.pixels.size();
+    std::string packed;
+    for (std::size_t at = 0; at < pixels.pixels.size(); at += frameBytes) {
+        const std::size_t bytes = std::min(frameBytes, pixels.pixels.size() - at);
+        std::string frame(ZSTD_compressBound(bytes), '\0');
+        frame.resize(ZSTD_compress(frame.data(), frame.size(), &pixels.pixels[at], bytes, 1));
+        packed += frame;
+    }
     packed.resize(static_cast<std::size_t>(static_cast<double>(packed.size()) * share));
     const auto data = std::make_shared<TextureData>();
     data->pageFile = test::DataFolder() / name;
@@ -506,9 +512,9 @@ TEST_P(Drawing, APageReadAStripAtATimeDrawsAsItsPixelsDoAtEverySize) {
 }
 
 TEST_P(Drawing, APageMadeReadyAPartAtATimeDrawsAsOneUploadedAtOnceAndOnlyOneIsBegunAtATime) {
-    // Five strips of rows, with odd sides.
+    // Five strips of rows, with odd sides, one of them in one frame.
     const Bitmap pixels = Noise(97, 300);
-    const Texture first = WritePage(pixels, "first.page"), second = WritePage(Noise(50, 130), "second.page");
+    const Texture first = WritePage(pixels, "first.page", 1, false), second = WritePage(Noise(50, 130), "second.page");
     Texture shown(pixels);
     Paint([&](DrawList& list) {
         list.AddStretched(Sprite(shown), {0, 0, 65, SIDE}, IN_PLACE, WHITE);
@@ -568,10 +574,7 @@ TEST_P(Drawing, UnderACoverOnlyItAndTheOverlaysAboveItAreDrawnWhileTheSceneUnder
     EXPECT_TRUE(Shows({{5, 5, RED}, {45, 45, GREEN}, {80, 80, GREEN}}));
     EXPECT_FALSE(device.HoldsCopyOf(page)) << "nothing under the cover is drawn";
     device.preparedBytes = 64 * 90 * 4;
-    int calls = 1;
-    for (; !Graphics::PrepareUnderCover(); ++calls)
-        ASSERT_LT(calls, 30);
-    EXPECT_EQ(calls, 3) << "a strip a call, from the top to the band's, which is the third";
+    EXPECT_TRUE(Graphics::PrepareUnderCover()) << "the band's strip alone, in one call: those above it are passed over";
     EXPECT_TRUE(device.HoldsCopyOf(page));
     EXPECT_LT(device.ResidentBytes(), wholeBytes / 4) << "the band alone";
 

@@ -21,6 +21,8 @@ constexpr int PAGE_SIDE = 2048;
 constexpr int PADDING = 4;
 // A background shares no page, so that it is in memory only while it is shown.
 constexpr int OWN_PAGE_AREA = 900 * 900;
+// The rows that the game reads of a page at a time, each strip packed in a frame of its own.
+constexpr int PAGE_ROWS_A_FRAME = 64;
 
 /// Rectangles in cells of `PADDING` pixels; `id` is the picture's index.
 using Page = std::vector<stbrp_rect>;
@@ -126,7 +128,9 @@ std::string WritePage(const Page& page, const std::vector<SpritePicture>& pictur
                              (rect.x + 1) * PADDING, (rect.y + 1) * PADDING, picture.width, picture.height, shape.width,
                              shape.height, shape.pivotX, shape.pivotY, fmt::join(shape.border, "\t"));
     }
-    WriteFile(path, Compress({reinterpret_cast<const char*>(pixels.data()), pixels.size() * 4}));
+    // The game reads a page a strip of rows at a time, and passes over the frames of strips that it does not draw.
+    WriteFile(path, CompressInFrames({reinterpret_cast<const char*>(pixels.data()), pixels.size() * 4},
+                                     static_cast<std::size_t>(width) * 4 * PAGE_ROWS_A_FRAME));
     return lines;
 }
 

@@ -11,6 +11,13 @@ std::string Compress(std::string_view bytes) {
     return packed;
 }
 
+std::string CompressInFrames(std::string_view bytes, std::size_t frameBytes) {
+    std::string packed;
+    for (std::size_t at = 0; at < bytes.size(); at += frameBytes)
+        packed += Compress(bytes.substr(at, frameBytes));
+    return packed;
+}
+
 std::optional<std::string> Decompress(std::string_view bytes) {
     const auto size = ZSTD_getFrameContentSize(bytes.data(), bytes.size());
     if (size == ZSTD_CONTENTSIZE_ERROR || size == ZSTD_CONTENTSIZE_UNKNOWN)

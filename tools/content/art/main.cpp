@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 /// Raise it when the same sources should give other output.
 constexpr std::string_view FORMAT_VERSION = "1";
 /// Raise it when the same pictures should be laid out otherwise on the pages.
-constexpr std::string_view PACKING_VERSION = "2";
+constexpr std::string_view PACKING_VERSION = "3";
 constexpr const char* FLAG_FOLDER = "/usr/share/iso-flags-svg/country-4x3";
 
 struct Atlas {
