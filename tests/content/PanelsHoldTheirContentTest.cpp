@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace zorbel::test {
@@ -871,6 +872,33 @@ TEST_P(LaidOutScreens, TheDailyCalendarsDarkCoversTheScreen) {
     const Rect screen = OnCanvas(*canvas, *canvas), frame = OnCanvas(*panel->Find("Frame"), *canvas);
     EXPECT_TRUE(Holds(OnCanvas(dark->Owner(), *canvas), screen, 0)) << Corners(OnCanvas(dark->Owner(), *canvas));
     EXPECT_GT(frame.height, 0.6f * screen.height) << Corners(frame) << " on " << Corners(screen);
+}
+
+/// The hand that points at the coin pack the game advertises, and the tag that says why, leave the sale's burst of
+/// every pack in sight: the burst is what a sale shows on each pack.
+TEST_P(LaidOutScreens, TheAdvertisedPacksHandAndTagLeaveEverySalesBurstInSight) {
+    const LogCapture log;
+    const auto store = Laid("storeui", "StoreUI");
+    const auto coins = store->FindBelow("Scroll/Content/Coins"), advertised = coins->Find("Advertised");
+    ASSERT_TRUE(advertised);
+    std::vector<std::unique_ptr<ShownForAWhile>> shown;
+    shown.push_back(std::make_unique<ShownForAWhile>(*advertised));
+    std::vector<Ref<SceneObject>> bursts;
+    for (const auto& row : coins->Children())
+        if (const auto burst = row->Find("Discount")) {
+            shown.push_back(std::make_unique<ShownForAWhile>(*burst));
+            bursts.push_back(burst);
+        }
+    ASSERT_EQ(bursts.size(), 5u);
+    RunFrames(2);
+    Layout::Rebuild(*canvas);
+    for (const char* part : {"Hand/Hand", "Tag"}) {
+        const Rect covering = OnCanvas(*advertised->FindBelow(part), *canvas);
+        for (const auto& burst : bursts)
+            EXPECT_FALSE(covering.Overlaps(OnCanvas(*burst, *canvas)))
+                << part << " " << Corners(covering) << " over " << burst->Parent()->name << "'s burst "
+                << Corners(OnCanvas(*burst, *canvas));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, LaidOutScreens, testing::ValuesIn(SHAPES),
