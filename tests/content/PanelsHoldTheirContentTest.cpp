@@ -287,6 +287,59 @@ private:
 
 /// A text or a button beside a progress bar keeps off the bar: a caption that sits on the bar's edge reads as part of
 /// it, and its letters are cut by the bar's rim.
+/// How far a strike-through may reach past the ends of what it crosses out.
+constexpr float STRIKE_OVERHANG = 24;
+
+/// A strike-through crosses out the number or price that it lies on, whole and no further, whatever that says: a line
+/// of a set length runs past a short number onto the card, and leaves a long price half struck.
+TEST(Content, AStrikeThroughSpansWhatItCrossesOut) {
+    const LogCapture log;
+    const auto canvas = Spawn("use: ScreenCanvas");
+    const auto area = canvas->FindBelow("SafeArea");
+    RunFrames(1);
+    std::vector<std::string> faults;
+    int strikes = 0;
+    ForEachTemplateCopy(area, [&](const std::string& bundle, const std::string& path, SceneObject& copy) {
+        std::vector<Ref<SceneObject>> found;
+        for (const auto& rect : copy.GetComponentsInChildren<RectTransform>(Search::All))
+            if (rect->Owner().name == "Strike" && rect->Owner().GetComponent<Image>())
+                found.emplace_back(rect->Owner());
+        for (const auto& strike : found) {
+            // What it crosses out: the label that it lies on, or the one beside it.
+            Ref<Label> label = strike->Parent()->GetComponent<Label>();
+            for (const auto& sibling : strike->Parent()->Children())
+                if (!label && sibling != strike)
+                    label = sibling->GetComponent<Label>();
+            if (!label)
+                continue;
+            ++strikes;
+            // A shop's pack hides its number before the sale as it is shown, and again as its prices arrive.
+            const ShownForAWhile shown(*strike);
+            RunFrames(1);
+            const ShownForAWhile shownAgain(*strike);
+            for (const char* text : {"250", "$14.99"}) {
+                label->text = text;
+                Layout::Rebuild(copy);
+                const Rect box = label->Owner().EnsureRect().LocalRect();
+                const float width = label->TextSize().x;
+                const int column = static_cast<int>(label->align) % 3;
+                const float from = column == 0   ? box.Min().x
+                                   : column == 1 ? box.Center().x - width / 2
+                                                 : box.Max().x - width;
+                const Rect words = OnCanvas(label->Owner(), *canvas,
+                                            Rect::FromCorners({from, box.Min().y}, {from + width, box.Max().y}));
+                const Rect line = OnCanvas(*strike, *canvas);
+                if (line.Min().x > words.Min().x || line.Max().x < words.Max().x ||
+                    line.Min().x < words.Min().x - STRIKE_OVERHANG || line.Max().x > words.Max().x + STRIKE_OVERHANG)
+                    faults.push_back(fmt::format("{}:{} {} over \"{}\": the line {} against the words {}", bundle, path,
+                                                 strike->Path(), text, Corners(line), Corners(words)));
+            }
+        }
+    });
+    EXPECT_GE(strikes, 4);
+    EXPECT_TRUE(NoFaults(faults, "strike-throughs miss what they cross out"));
+}
+
 TEST(Content, NoTextLiesOnTheProgressBarBesideIt) {
     const LogCapture log;
     const auto canvas = Spawn("use: ScreenCanvas");
