@@ -224,4 +224,24 @@ TEST(GameServicesSheet, SpeaksTheDevicesLanguage) {
     Device::SetLocale("en_US");
 }
 
+/// The store's purchase sheet and the social network's sheet speak the device's language in the same way.
+TEST(ServiceSheets, SpeakTheDevicesLanguage) {
+    const struct {
+        const char *locale, *sheet, *label, *words;
+    } cases[] = {{"ru_RU", "Store/AppStoreSheet", "Buy/Label", "Купить"},
+                 {"ar_SA", "Store/AppStoreSheet", "Free", "لا تُدفع أي أموال: هذا المتجر يتظاهر بالبيع فقط."},
+                 {"ja_JP", "Social/LoginSheet", "Login/Title", "テスト用アカウントでログイン"},
+                 {"pt_BR", "Social/LoginSheet", "Post/Post/Label", "Publicar"},
+                 {"de_DE", "Social/LoginSheet", "Post/Post/Label", "Post"}};
+    for (const auto& [locale, path, label, words] : cases) {
+        Device::SetLocale(locale);
+        const auto sheet = Instantiate(Resources::LoadTemplate(path));
+        const auto shown = sheet->FindBelow(label);
+        ASSERT_TRUE(shown) << path << " " << label;
+        EXPECT_EQ(shown->GetComponent<QelText>()->Get(), words) << locale << " " << path;
+        DestroyNow(sheet);
+    }
+    Device::SetLocale("en_US");
+}
+
 } // namespace zorbel::test
