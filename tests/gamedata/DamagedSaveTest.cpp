@@ -1,6 +1,8 @@
+#include "accounts/gameservices/LoginManager.h"
 #include "accounts/gameservices/ScoreManager.h"
 #include "events/SeasonalPackManager.h"
 #include "events/bonanza/CoinBonanzaManager.h"
+#include "events/buildoclock/BuildOClockManager.h"
 #include "events/schedule/EventScheduler.h"
 #include "events/schedule/ShortEventSchedular.h"
 #include "foundation/storage/QelJsonConvert.h"
@@ -24,7 +26,9 @@
 #include "services/notifications/LocalNotifications.h"
 #include "shell/map/popups/ShowAdPopup.h"
 #include "store/packs/QelPackDialogUI.h"
+#include "store/packs/WelcomePackManager.h"
 #include "store/piggy/GoldPiggyBankManager.h"
+#include "story/lantern/LanternHandler.h"
 #include "support/GameData.h"
 #include "support/GameLife.h"
 #include "support/Harness.h"
@@ -164,6 +168,8 @@ struct KeyKind {
     const char* told = nullptr;
     /// Whether a visit may write the key before anything reads it, as a new village writes when it was made.
     bool writtenFirst = false;
+    /// A sound value, for a key that the career does not come to store, which the test puts in its save.
+    Value sound = {};
 
     bool Names(std::string_view stored) const {
         return key.ends_with('*') ? stored.starts_with(key.substr(0, key.size() - 1)) : stored == key;
@@ -179,6 +185,11 @@ void ReadRaidStage(std::string_view key) {
     RaidTutorial::IsTutorialSeen(*ParseEnum<RaidTutorial::Stage>(key));
 }
 
+/// A truth value that its owner reads at a moment of its own, or from a class that the tests cannot reach.
+void ReadTruth(std::string_view key) {
+    Prefs::GetBool(key);
+}
+
 /// A number that its owner reads as a whole number of any size at a moment of its own, as a pop-up does as it opens or
 /// the duel as the next one starts.
 void ReadWhole(std::string_view key) {
@@ -190,7 +201,7 @@ const KeyKind KINDS[] = {
     {"Gems", Kind::Count},
     {"Lifes", Kind::Count},
     {"Spins", Kind::Count},
-    {"CapOfLife", Kind::Count},
+    {.key = "CapOfLife", .kind = Kind::Count, .sound = 6},
     {"InfiniteLifeKey", Kind::Ticks},
     {.key = "ItemManager.EarningByLevel_*",
      .kind = Kind::Count,
@@ -201,20 +212,32 @@ const KeyKind KINDS[] = {
     {.key = "MaxUnlockedLevel", .kind = Kind::Level, .told = "The highest unlocked level was damaged"},
     {"HighScorePP", Kind::Reported},
     {"TotalStars", Kind::Count},
-    {"TotalFirstPins", Kind::Count},
+    {.key = "TotalFirstPins",
+     .kind = Kind::Count,
+     .read = [](std::string_view) { LevelPlayerPrefs::GetTotalFirstPins(); },
+     .sound = 9},
     {LevelPlayerPrefs::PP_LEVEL_SCORE_MAP, Kind::Record},
     {LevelPlayerPrefs::PP_PLAYED_LEVEL_MAP, Kind::Record},
     {LevelPlayerPrefs::PP_RATED_LEVEL_MAP, Kind::Record},
     {LevelPlayerPrefs::PP_BUBBLE_CHEST_DETAIL, Kind::Record},
-    {UnlockManager::PP_KEY_PREMIUM_CHARACTER_ZIR, Kind::Truth},
+    {.key = UnlockManager::PP_KEY_PREMIUM_CHARACTER_ZIR,
+     .kind = Kind::Truth,
+     .read = [](std::string_view) { UnlockManager::IsPremiumCharacterZirUnlocked(); },
+     .sound = true},
     {.key = UnlockManager::PP_KEY_IS_LEVELUP_COMPLETE,
      .kind = Kind::TruthText,
      .read = [](std::string_view) { UnlockManager::GetLevelUpStatus(); },
      .writtenFirst = true},
-    {AppConfig::PP_KEY_BRONZE_COLLECTED, Kind::Truth},
+    {.key = AppConfig::PP_KEY_BRONZE_COLLECTED,
+     .kind = Kind::Truth,
+     .read = [](std::string_view) { AppConfig::CheckRewardTaken(CrownType::BRONZE); },
+     .sound = true},
     {QelSkillProfiler::PP_LEVELS_TO_SKILL, Kind::Record},
     {QelSkillProfiler::PP_LEVELS_TO_BALLS, Kind::Record},
-    {"LIFE_KEY", Kind::DateText},
+    {.key = "LIFE_KEY",
+     .kind = Kind::DateText,
+     .read = [](std::string_view) { TimelyEventsManager::Initilize(); },
+     .sound = "2030-01-01T00:00:00"},
     {"LocalAnalytics.Data", Kind::Record},
     {"LocalAnalytics.FirstSession", Kind::TicksText},
     {"LocalAnalytics.LastSessionEnd", Kind::TicksText},
@@ -369,6 +392,65 @@ const KeyKind KINDS[] = {
      .kind = Kind::Number,
      .read = [](std::string_view) { WinMenuAddons::SpecialOfferDeclinedTimes(); }},
     {"ZidivuvIrirManager.PlayerProgress", Kind::Record},
+    // Keys that the career does not come to store, each with a sound value.
+    {.key = AppConfig::PP_KEY_SILVER_COLLECTED,
+     .kind = Kind::Truth,
+     .read = [](std::string_view) { AppConfig::CheckRewardTaken(CrownType::SILVER); },
+     .sound = true},
+    {.key = AppConfig::PP_KEY_GOLD_COLLECTED, .kind = Kind::Number, .read = &ReadWhole, .sound = 1},
+    {.key = "KorvaLogin.FBLoginStatus", .kind = Kind::Truth, .read = &ReadTruth, .sound = true},
+    {.key = "KorvaLogin.GoogleLoginStatus", .kind = Kind::Truth, .read = &ReadTruth, .sound = false},
+    {.key = "LoginManager.NumberOfDeadUserGifts",
+     .kind = Kind::Number,
+     .read = [](std::string_view) { LoginManager::NumberOfDeadUserGiftsGiven(); },
+     .sound = 1},
+    {.key = "ItemManager.PP_KEY_FIRE_LIFE_ADDED", .kind = Kind::Truth, .read = &ReadTruth, .sound = true},
+    {.key = "WelcomePackManagerPackPurchaseCount",
+     .kind = Kind::Number,
+     .read = [](std::string_view) { WelcomePackManager::Instance()->IsPackPurchased(); },
+     .sound = 1},
+    {.key = WelcomePackManager::DRESS_PURCHASE_KEY,
+     .kind = Kind::TruthText,
+     .read = [](std::string_view) { WelcomePackManager::DressPurchased(); },
+     .sound = "True"},
+    {.key = "WelcomePackManagerPackAutoOpenAtLvl", .kind = Kind::Number, .read = &ReadWhole, .sound = 40},
+    {.key = "LocalNotifications.Redeemed",
+     .kind = Kind::Truth,
+     .read = [](std::string_view) { LocalNotifications::ImmediateNotificationRedeemed(); },
+     .sound = true},
+    {.key = "WagerEventManager.LevelCompleted", .kind = Kind::Truth, .read = &ReadTruth, .sound = false},
+    {.key = LanternHandler::PP_SELECTED_PET_KEY,
+     .kind = Kind::Number,
+     .read = [](std::string_view) { LanternHandler::SavedPetIndex(); },
+     .sound = 2},
+    {.key = "PP_OfflineDays", .kind = Kind::Number, .read = &ReadWhole, .sound = 1},
+    {.key = "PP_ConsumablePetActive", .kind = Kind::Truth, .read = &ReadTruth, .sound = true},
+    {.key = "PP_LastRareEvent", .kind = Kind::Number, .read = &ReadWhole, .sound = 0},
+    {.key = "QuizPopupUI.QuizFailNumber", .kind = Kind::Number, .read = &ReadWhole, .sound = 1},
+    {.key = "CatchTheMinionController.LevelsPlayedInLastRush", .kind = Kind::Number, .read = &ReadWhole, .sound = 3},
+    {.key = "LiveOpsManager.Participation", .kind = Kind::Truth, .read = &ReadTruth, .sound = true},
+    {.key = "LocalAnalytics.IsRewardVideoSeen",
+     .kind = Kind::Truth,
+     .read = [](std::string_view) { LocalAnalytics::Instance()->IsRewardedVideoSeen(); },
+     .sound = true},
+    {.key = "GoldPiggyBankManager.DealShowLevel", .kind = Kind::Number, .read = &ReadWhole, .sound = 1},
+    {.key = NewTourneyManager::PP_IS_TOURNEY_UNLOCKED,
+     .kind = Kind::Truth,
+     .read = [](std::string_view) { NewTourneyManager::Instance()->GetIsTourneyUnlocked(); },
+     .sound = true},
+    {.key = "SpinWheelUI.buyIndex", .kind = Kind::Number, .read = &ReadWhole, .sound = 1},
+    {.key = "NeverlandUI.buyIndex", .kind = Kind::Number, .read = &ReadWhole, .sound = 1},
+    {.key = "PP_key_VideoShownTimes", .kind = Kind::Number, .read = &ReadWhole, .sound = 2},
+    {.key = "PP_VideoWatched", .kind = Kind::Number, .read = &ReadWhole, .sound = 1},
+    {.key = RaidManager::PP_RAID_FUEL,
+     .kind = Kind::Count,
+     .read = [](std::string_view) { RaidManager::RaidFuel(); },
+     .sound = 2},
+    {.key = BuildOClockManager::PP_NEXT_START_DATE,
+     .kind = Kind::Ticks,
+     .read = [](std::string_view) { BuildOClockManager::Instance()->CheckTimePendingForUpcomingEvent(); },
+     .sound = DateTime(2026, 3, 10).Ticks()},
+
 };
 
 /// The ways in which the game can tell that a key of the kind is damaged.
@@ -601,9 +683,12 @@ TEST(DamagedSave, EveryKeyOfALongCareerDamagedEachWayIsLoggedAndTakenFromTheCopy
     for (const std::string& life :
          {std::string(LONG_CAREER), fmt::format("{}{}{}{}", FURTHER_ON, TO_THE_MAP, THE_VILLAGE_AND_THE_WHEEL, VISIT)})
         ASSERT_THAT(GameLife(career, life, [](std::vector<std::string>&) {}).Faults(), testing::IsEmpty());
-    const PrefsDatabase::Entries sound = PrefsDatabase(career / "save.db").ReadAll();
+    PrefsDatabase::Entries sound = PrefsDatabase(career / "save.db").ReadAll();
     for (const auto& [key, entry] : sound)
         EXPECT_TRUE(FindKind(key)) << key << " has no row";
+    for (const KeyKind& kind : KINDS)
+        if (!kind.sound.IsNull())
+            sound.try_emplace(std::string(kind.key), ToEntry(kind.sound));
 
     std::size_t ways = 0;
     for (const KeyKind& kind : KINDS)

@@ -6,6 +6,7 @@
 #include "events/schedule/EventScheduler.h"
 #include "foundation/QelLog.h"
 #include "foundation/storage/QelJsonConvert.h"
+#include "foundation/storage/QelObscuredPrefs.h"
 #include "foundation/time/UnbiasedTime.h"
 #include "foundation/utility/QelRandom.h"
 #include "gamedata/progress/UnlockManager.h"
@@ -116,7 +117,7 @@ bool BuildOClockManager::IsRewardAvailable() const {
 }
 
 TimeSpan BuildOClockManager::CheckTimePendingForUpcomingEvent() {
-    nextBuildOClockTime = DateTime(Prefs::GetLong(PP_NEXT_START_DATE, 0));
+    nextBuildOClockTime = QelObscuredPrefs::GetDate(PP_NEXT_START_DATE, DateTime(0));
     return nextBuildOClockTime - Now();
 }
 
