@@ -201,7 +201,7 @@ TEST(GameServicesSheet, SpeaksTheDevicesLanguage) {
         bool fromTheRight;
     } cases[] = {{"ru_RU", "Достижения: открыто 0 из 28", "Выпускник школы", "Готово", false},
                  {"ar_SA", "الإنجازات: 0 من 28 مفتوحة", "خريج المدرسة", "تم", true},
-                 {"de_DE", "Achievements: 0 of 28 unlocked", "Schoolyard Graduate", "Done", false}};
+                 {"nl_NL", "Achievements: 0 of 28 unlocked", "Schoolyard Graduate", "Done", false}};
     SignIn(true);
     for (const auto& [locale, title, achievement, done, fromTheRight] : cases) {
         Device::SetLocale(locale);
@@ -232,7 +232,8 @@ TEST(ServiceSheets, SpeakTheDevicesLanguage) {
                  {"ar_SA", "Store/AppStoreSheet", "Free", "لا تُدفع أي أموال: هذا المتجر يتظاهر بالبيع فقط."},
                  {"ja_JP", "Social/LoginSheet", "Login/Title", "テスト用アカウントでログイン"},
                  {"pt_BR", "Social/LoginSheet", "Post/Post/Label", "Publicar"},
-                 {"de_DE", "Social/LoginSheet", "Post/Post/Label", "Post"}};
+                 {"de_DE", "Store/AppStoreSheet", "Buy/Label", "Kaufen"},
+                 {"nl_NL", "Social/LoginSheet", "Post/Post/Label", "Post"}};
     for (const auto& [locale, path, label, words] : cases) {
         Device::SetLocale(locale);
         const auto sheet = Instantiate(Resources::LoadTemplate(path));
