@@ -39,6 +39,10 @@ struct Box {
     bool Overlaps(const Box& other) const {
         return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
     }
+    /// Whether the other lies wholly inside it; false for a box with a side that is not a number.
+    bool Holds(const Box& other) const {
+        return min.x <= other.min.x && min.y <= other.min.y && other.max.x <= max.x && other.max.y <= max.y;
+    }
     Rect ToRect() const { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
 };
 

@@ -17,6 +17,9 @@ constexpr float CUT_OUT_BLUR = 0.12f;
 /// A shape that covers the view but for this share of its size at the edges still covers every pixel's centre, and
 /// rounding error in where a page has come to rest is far less.
 constexpr float VIEW_EDGE_SHARE = 1e-4f;
+/// What is left out as hidden lies this share of the view's size inside the shape that hides it, more than a pixel on
+/// a screen of a few thousand, so that the rounding of either edge cannot leave one of its pixels uncovered.
+constexpr float LEFT_OUT_HAIR = 1e-3f;
 
 float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
@@ -139,7 +142,12 @@ struct DrawList::State {
     std::vector<DeviceVertex> uncut;
     /// The corners of the shape being added, in the world.
     std::vector<Vec2> placed;
-    unsigned covers = 0;
+    unsigned covers = 0, bands = 0;
+    Box band;
+    /// Less a hair all round than what `LeaveOut` was given.
+    Box leftOut;
+
+    bool MayShow(const Box& box) const { return clips.MayShow(box) && !leftOut.Holds(box); }
 
     void Add(const Shape& shape);
     void AddQuad(const std::array<Vertex, 4>& quad) { quads.insert(quads.end(), quad.begin(), quad.end()); }
@@ -157,6 +165,9 @@ private:
     Bounds Place(const Shape& shape);
     /// Whether the shape, of plain colour, hides all that the view shows of what came before it.
     bool HidesView(const Shape& shape) const;
+    /// Notes the band of the view that the shape, of plain colour, hides from the view's lower edge up, if it lies
+    /// across the whole width.
+    void NoteBand(const Shape& shape);
     inline Geometry::Run& RunFor(const Texture& texture, const Texture& second, std::uint8_t shading);
     /// The run for a shape that cannot go on with the last one; `shading` is without the additive bit.
     [[gnu::noinline]] Geometry::Run& NewRun(const Texture& texture, const Texture& second, std::uint8_t shading);
@@ -169,7 +180,7 @@ private:
 
 void DrawList::State::Add(const Shape& shape) {
     const Bounds bounds = Place(shape);
-    if (!clips.MayShow(bounds.box) || UnitToByte(bounds.alpha * shape.material.tint.a) == 0)
+    if (!MayShow(bounds.box) || UnitToByte(bounds.alpha * shape.material.tint.a) == 0)
         return;
 
     const std::uint8_t shading =
@@ -181,6 +192,8 @@ void DrawList::State::Add(const Shape& shape) {
         geometry.batches.clear();
         ++covers;
     }
+    if (shading == Shading::PLAIN)
+        NoteBand(shape);
     const Texture& texture = shape.texture ? shape.texture : White();
     const Sprite& second = shading & Shading::BLEND ? shape.material.blendTexture : clips.Mask();
     Geometry::Run& run = RunFor(texture, second ? second.GetTexture() : texture, shading);
@@ -257,6 +270,25 @@ bool DrawList::State::HidesView(const Shape& shape) const {
     return Encloses(corners, view);
 }
 
+void DrawList::State::NoteBand(const Shape& shape) {
+    if (shape.vertices.size() != 4 || !shape.indices.empty() || clips.Cuts(view))
+        return;
+    std::array<Vec2, 4> corners;
+    Box around;
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (UnitToByte(shape.vertices[i].color.a * shape.material.tint.a) != 255)
+            return;
+        corners[i] = Project(shape.matrix, shape.vertices[i].position);
+        around.Include(corners[i]);
+    }
+    // Upright, as bars are; a turned quad would need the largest upright box inside it found.
+    if (around.min.x > view.min.x || around.max.x < view.max.x || around.min.y > view.min.y ||
+        around.max.y <= view.min.y || !Encloses(corners, around))
+        return;
+    band = around;
+    ++bands;
+}
+
 inline Geometry::Run& DrawList::State::RunFor(const Texture& texture, const Texture& second, std::uint8_t shading) {
     // Every shader can add light, so that alone parts no run.
     shading &= ~Shading::ADDITIVE;
@@ -317,11 +349,11 @@ void DrawList::State::IndexUncut(const Shape& shape, std::uint32_t first, const 
     // Of a long strip of quads or triangles, such as a road, only those in view; a strip that lies wholly inside the
     // view, as the particles' strips and most runs of glyphs do, keeps every one of them.
     const bool isStrip = shape.vertices.size() > 4;
-    const bool testsEach = isStrip && (bounds.isPartlyNaN || !clips.Holds(bounds.box));
+    const bool testsEach = isStrip && (bounds.isPartlyNaN || !clips.Holds(bounds.box) || leftOut.Overlaps(bounds.box));
     const auto mayShow = [&](auto... corners) {
         Box part;
         (part.Include(placed[corners]), ...);
-        return clips.MayShow(part);
+        return MayShow(part);
     };
     const std::size_t start = indices.size();
     if (!shape.indices.empty()) {
@@ -381,7 +413,8 @@ void DrawList::Reset(const Rect& view) {
     state->geometry.indices.clear();
     state->geometry.batches.clear();
     state->clips.Reset(view);
-    state->covers = 0;
+    state->covers = state->bands = 0;
+    state->band = state->leftOut = {};
     const Vec2 hair = VIEW_EDGE_SHARE * Vec2(view.width, view.height);
     state->view = {Vec2(view.x, view.y) + hair, Vec2(view.x + view.width, view.y + view.height) - hair};
 }
@@ -473,7 +506,7 @@ bool DrawList::IsVisible(const Rect& rect, const Mat4& matrix) const {
 }
 
 bool DrawList::IsVisible(const Box& box) const {
-    return state->clips.MayShow(box);
+    return state->MayShow(box);
 }
 
 const Geometry& DrawList::Result() const {
@@ -482,6 +515,19 @@ const Geometry& DrawList::Result() const {
 
 unsigned DrawList::Covers() const {
     return state->covers;
+}
+
+const Box& DrawList::Band() const {
+    return state->band;
+}
+
+unsigned DrawList::Bands() const {
+    return state->bands;
+}
+
+void DrawList::LeaveOut(const Box& box) {
+    const Vec2 hair = LEFT_OUT_HAIR * (state->view.max - state->view.min);
+    state->leftOut = {box.min + hair, box.max - hair};
 }
 
 } // namespace zorbel

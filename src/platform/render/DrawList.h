@@ -71,6 +71,14 @@ public:
     const Geometry& Result() const;
     /// How many shapes since `Reset` have hidden all that the list held before them.
     unsigned Covers() const;
+    /// The last upright opaque quad of plain colour since `Reset` that lies across the whole width of the view and
+    /// reaches below its lower edge, such as a bar; none if there was none.
+    const Box& Band() const;
+    /// How many such quads there have been since `Reset`.
+    unsigned Bands() const;
+    /// Until it is given an empty box, leaves out every shape, and each triangle of a strip, that lies wholly inside
+    /// `box` but for a hair, as out of view: an opaque shape added later hides them. `Reset` gives it an empty box.
+    void LeaveOut(const Box& box);
 
 private:
     struct State;

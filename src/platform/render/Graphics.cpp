@@ -1,5 +1,6 @@
 #include "platform/render/Graphics.h"
 
+#include "platform/render/Box.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ColorGrading.h"
 #include "platform/render/DrawList.h"
@@ -19,6 +20,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -132,38 +134,63 @@ private:
     std::vector<Renderer*> resting, destroyed;
 };
 
-/// The renderer that last hid all of a view under an opaque quad of plain colour, such as the sky of a page over the
-/// map. What it hides is not built at all: the next walk of the view begins with it, and is made again from the first
-/// renderer should nothing from there on hide the view, as when the page moves off. Either walk gives the same list.
-class Cover {
+/// A renderer found in one frame's walk and looked for in the next. Compared, never read, until it is found among the
+/// renderers drawn.
+class Remembered {
 public:
-    /// The frame's views, in the order in which it draws them, each keep their own.
-    static Cover& OfView(std::size_t view) {
-        static std::vector<Cover> covers;
-        if (covers.size() <= view)
-            covers.resize(view + 1);
-        return covers[view];
+    void Set(const Renderer* found) {
+        renderer = found;
+        serial = found ? found->Serial() : 0;
     }
+    const Renderer* Get() const { return renderer; }
 
-    /// Where among `entries` the walk may begin: at the cover if it is still drawn, else at the first.
-    std::size_t StartIn(const std::vector<Entry>& entries) const {
+    /// Its place among `entries`, if it is still drawn.
+    std::optional<std::size_t> PlaceIn(const std::vector<Entry>& entries) const {
         if (!renderer)
-            return 0;
+            return std::nullopt;
         const auto found = std::ranges::find(entries, renderer, &Entry::renderer);
-        return found != entries.end() && renderer->Serial() == serial
-                   ? static_cast<std::size_t>(found - entries.begin())
-                   : 0;
-    }
-
-    void Set(const Renderer* hiding) {
-        renderer = hiding;
-        serial = hiding ? hiding->Serial() : 0;
+        if (found == entries.end() || renderer->Serial() != serial)
+            return std::nullopt;
+        return static_cast<std::size_t>(found - entries.begin());
     }
 
 private:
-    /// Compared, never read, until it is found among the renderers drawn.
     const Renderer* renderer = nullptr;
     unsigned serial = 0;
+};
+
+/// What the last walk of a view found hidden under opaque quads of plain colour: all of it, under the sky of a page
+/// over the map, and a band along its lower edge, under the map's bar. What they hid is not built in the next walk: it
+/// begins with the renderer that hid all of the view, and leaves out what lies inside the band until it comes to the
+/// renderer that hid that. It is made again from the first renderer, leaving nothing out, should either of them no
+/// longer hide as much, as when the page or the bar moves. Either walk gives the same picture.
+struct Hidden {
+    Remembered all, band;
+    Box bandBox;
+
+    /// The frame's views, in the order in which it draws them, each keep their own.
+    static Hidden& OfView(std::size_t view) {
+        static std::vector<Hidden> views;
+        if (views.size() <= view)
+            views.resize(view + 1);
+        return views[view];
+    }
+};
+
+/// The part of the box that the view shows.
+Box InView(const Box& box, const Rect& view) {
+    return {glm::max(box.min, view.Min()), glm::min(box.max, view.Max())};
+}
+
+/// What a walk of a view found.
+struct Walked {
+    /// The last renderer that hid all that the list held before it, and the last that hid a band along its lower edge,
+    /// with that band.
+    const Renderer* hidingAll = nullptr;
+    const Renderer* hidingBand = nullptr;
+    Box band;
+    /// Whether the band that the walk left out was hidden again by the renderer that hid it before.
+    bool isBandHeld = true;
 };
 
 /// One frame's walk over cameras and renderers. Without a device it only builds and counts the geometry, and notes
@@ -219,12 +246,16 @@ private:
     /// `last` adds what lies above all of the renderers.
     void DrawView(const Rect& view, const Mat4& viewProjection, auto includes, void (*last)(DrawList&) = nullptr) {
         DrawList& list = SharedList();
-        Cover& cover = Cover::OfView(views++);
-        const std::size_t start = cover.StartIn(*entries);
-        const Renderer* hiding = Walk(list, view, start, includes);
-        if (start > 0 && !hiding)
-            hiding = Walk(list, view, 0, includes);
-        cover.Set(hiding);
+        Hidden& hidden = Hidden::OfView(views++);
+        const std::size_t start = hidden.all.PlaceIn(*entries).value_or(0);
+        const auto bandAt = hidden.band.PlaceIn(*entries);
+        const Renderer* bandFrom = bandAt && *bandAt > start ? hidden.band.Get() : nullptr;
+        Walked walked = Walk(list, view, start, bandFrom, hidden.bandBox, includes);
+        if ((start > 0 && !walked.hidingAll) || !walked.isBandHeld)
+            walked = Walk(list, view, 0, nullptr, {}, includes);
+        hidden.all.Set(walked.hidingAll);
+        hidden.band.Set(walked.hidingBand);
+        hidden.bandBox = walked.band;
         if (last)
             Guarded(nullptr, [&] { last(list); });
         const Geometry& geometry = list.Result();
@@ -236,20 +267,34 @@ private:
             GraphicsDevice::NoteDrawn(geometry, *drawn);
     }
 
-    /// Builds the list of the view from the entry at `start` on, and answers the last renderer that hid all that the
-    /// list held before it, if any did.
-    const Renderer* Walk(DrawList& list, const Rect& view, std::size_t start, auto includes) const {
+    /// Builds the list of the view from the entry at `start` on, leaving out what lies inside `band` until the
+    /// renderer `bandFrom`, if given.
+    Walked Walk(DrawList& list, const Rect& view, std::size_t start, const Renderer* bandFrom, const Box& band,
+                auto includes) const {
         list.Reset(view);
-        const Renderer* hiding = nullptr;
+        Walked walked;
+        if (bandFrom) {
+            list.LeaveOut(band);
+            walked.isBandHeld = false;
+        }
         for (auto entry = entries->begin() + static_cast<std::ptrdiff_t>(start); entry != entries->end(); ++entry) {
             if (!includes(*entry))
                 continue;
-            const unsigned covers = list.Covers();
+            const bool isBandsOwn = entry->renderer == bandFrom;
+            if (isBandsOwn)
+                list.LeaveOut({});
+            const unsigned covers = list.Covers(), bands = list.Bands();
             Guarded(entry->renderer, [&] { entry->renderer->Draw(list); });
             if (list.Covers() != covers)
-                hiding = entry->renderer;
+                walked.hidingAll = entry->renderer;
+            if (list.Bands() != bands) {
+                walked.hidingBand = entry->renderer;
+                walked.band = list.Band();
+                walked.isBandHeld =
+                    walked.isBandHeld || (isBandsOwn && InView(walked.band, view).Holds(InView(band, view)));
+            }
         }
-        return hiding;
+        return walked;
     }
 
     /// Keeps its memory from frame to frame.

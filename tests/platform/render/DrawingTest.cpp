@@ -455,6 +455,50 @@ TEST_P(Drawing, WhatAPageOverTheWholeViewHidesIsNotBuiltWhileItStaysAndComesBack
     }
 }
 
+TEST_P(Drawing, WhatABarAcrossTheFootOfTheViewHidesIsLeftOutWhileItStaysAndDrawnAgainOnceItMoves) {
+    // A column of ten quads up the view, as a road is a strip, and a square low down.
+    std::vector<Vertex> column;
+    std::vector<std::uint16_t> quads;
+    for (int row = 0; row <= 10; ++row) {
+        const auto y = static_cast<float>(10 * row);
+        column.insert(column.end(), {{.position = {20, y}, .color = RED}, {.position = {80, y}, .color = RED}});
+        if (row < 10) {
+            const auto at = static_cast<std::uint16_t>(2 * row);
+            quads.insert(quads.end(), {at, static_cast<std::uint16_t>(at + 1), static_cast<std::uint16_t>(at + 3), at,
+                                       static_cast<std::uint16_t>(at + 3), static_cast<std::uint16_t>(at + 2)});
+        }
+    }
+    Paint([&](DrawList& list) {
+        list.AddTriangles({}, column, quads, IN_PLACE);
+        list.AddStretched({}, {40, 2, 6, 6}, IN_PLACE, BLUE);
+    });
+    float top = 30;
+    Color bar = GREEN;
+    Paint([&](DrawList& list) { list.AddStretched({}, {-10, -10, SIDE + 20, top + 10}, IN_PLACE, bar); });
+    const auto frame = [&](int triangles, const std::vector<Spot>& spots) {
+        EXPECT_EQ(Graphics::MeasureFrame().triangles, triangles);
+        EXPECT_TRUE(Shows(spots));
+    };
+    {
+        SCOPED_TRACE("found");
+        frame(24, {{43, 5, GREEN}, {50, 25, GREEN}, {50, 35, RED}});
+        // The two quads and the square below the bar's top are left out; the quad that reaches it is not.
+        frame(18, {{43, 5, GREEN}, {50, 25, GREEN}, {50, 35, RED}});
+    }
+    top = 15;
+    {
+        SCOPED_TRACE("lowered");
+        frame(24, {{43, 5, GREEN}, {50, 25, RED}});
+        frame(20, {{43, 5, GREEN}, {50, 25, RED}});
+    }
+    bar = GREEN.WithAlpha(0.5f);
+    {
+        SCOPED_TRACE("seen through");
+        frame(24, {{50, 25, RED}});
+        frame(24, {{50, 25, RED}});
+    }
+}
+
 /// Opaque pixels of many colours, which hardly compress.
 Bitmap Noise(int width, int height) {
     Bitmap noise = Bitmap::Filled(width, height, WHITE);
