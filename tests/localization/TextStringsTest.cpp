@@ -27,6 +27,18 @@ TEST(Localization, HasATextForEveryRowInEveryLanguage) {
     EXPECT_EQ(codes.GetStringData("zh-cn") + codes[-1] + codes[LocalizationRow::Length()], "");
 }
 
+/// The rows that stand alone as a title, as the race's place over its prize, begin as a title does in every language
+/// that writes capitals: a lower-case "primeiro!" reads as a word cut from a sentence.
+TEST(Localization, ATitleRowBeginsWithACapital) {
+    const Localization& table = Localization::Instance();
+    const LocalizationRow& codes = *table.GetRow(TextId::HEADER_CODE);
+    for (const TextId title : {TextId::ID_FIRST, TextId::ID_SECOND, TextId::ID_THIRD})
+        for (int column = 0; column < LocalizationRow::Length(); ++column) {
+            const std::string& text = (*table.GetRow(title))[column];
+            EXPECT_FALSE(!text.empty() && text[0] >= 'a' && text[0] <= 'z') << codes[column] << ": \"" << text << "\"";
+        }
+}
+
 TEST(TextStrings, AFirstRunFollowsTheDevice) {
     Device::SetLocale("fr_FR");
     EXPECT_EQ(TextStrings::Instance()->LanguageValue, "Français");
