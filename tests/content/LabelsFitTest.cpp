@@ -17,6 +17,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "play/menus/NewContinueUI.h"
+#include "store/packs/PackTheme.h"
 #include "support/Harness.h"
 
 #include <fmt/format.h>
@@ -213,6 +214,10 @@ TEST_P(LabelsFit, InEveryTemplate) {
         }
         for (const auto& row : copy.GetComponentsInChildren<QelQuestTaskUI>(Search::All))
             SetTasks(*row);
+        // A deal's time left, as its countdown writes it.
+        for (const auto& footer : copy.GetComponentsInChildren<PackSaleFooter>(Search::All))
+            if (footer->saleText)
+                setByCode[footer->saleText->GetComponent<Label>().Get()].push_back(PackSaleFooter::Text(599));
         Check(bundle + ":" + path, copy);
         setByCode.clear();
     });
