@@ -1,11 +1,15 @@
 #include "accounts/gameservices/LoginManager.h"
 #include "accounts/gameservices/ScoreManager.h"
+#include "accounts/social/QelLoginReporter.h"
 #include "events/SeasonalPackManager.h"
 #include "events/bonanza/CoinBonanzaManager.h"
 #include "events/buildoclock/BuildOClockManager.h"
+#include "events/liveops/LiveOpsManager.h"
 #include "events/schedule/EventScheduler.h"
 #include "events/schedule/ShortEventSchedular.h"
+#include "foundation/device/QelIdentifiers.h"
 #include "foundation/storage/QelJsonConvert.h"
+#include "foundation/storage/QelPlayerPrefs.h"
 #include "gamedata/config/AppConfig.h"
 #include "gamedata/difficulty/QelSkillProfiler.h"
 #include "gamedata/inventory/BoostManager.h"
@@ -20,15 +24,20 @@
 #include "play/menus/ContinueUI.h"
 #include "play/menus/WinMenuAddons.h"
 #include "rewards/GiftUI.h"
+#include "rewards/chest/BubbleChestUI.h"
 #include "rewards/multiplier/RewardMultiplier.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "services/analytics/QelGoogleAnalytics.h"
 #include "services/notifications/LocalNotifications.h"
+#include "shell/map/lessons/MapUI_FTUE.h"
 #include "shell/map/popups/ShowAdPopup.h"
 #include "store/packs/QelPackDialogUI.h"
 #include "store/packs/WelcomePackManager.h"
 #include "store/piggy/GoldPiggyBankManager.h"
+#include "store/piggy/PiggyBankManager.h"
+#include "store/sales/SaleManager.h"
 #include "story/lantern/LanternHandler.h"
+#include "story/wager/WagerEventManager.h"
 #include "support/GameData.h"
 #include "support/GameLife.h"
 #include "support/Harness.h"
@@ -190,6 +199,11 @@ void ReadTruth(std::string_view key) {
     Prefs::GetBool(key);
 }
 
+/// A truth value kept as text that its owner reads at a moment of its own.
+void ReadTruthText(std::string_view key) {
+    QelPlayerPrefs::GetBool(key, false);
+}
+
 /// A number that its owner reads as a whole number of any size at a moment of its own, as a pop-up does as it opens or
 /// the duel as the next one starts.
 void ReadWhole(std::string_view key) {
@@ -348,7 +362,7 @@ const KeyKind KINDS[] = {
      .read = [](std::string_view) { RaidTutorial::IsBatchFirstComplete(); }},
     {"QelGoogleAnalytics.PP_KEY_LAST_SAVED_CLIENT_ID", Kind::Text},
     {"QelGoogleAnalytics.PP_LAST_SCREEN", Kind::Text},
-    {"QelLoginReporter.LoginDefault", Kind::TruthText},
+    {"QelLoginReporter.Login*", Kind::TruthText},
     {.key = "QelPackDialogUI.ShownAfterWelcome",
      .kind = Kind::TruthText,
      .read = [](std::string_view) { QelPackDialogUI::IsShowAdsRequestShownAfterWelcomePack(); }},
@@ -451,6 +465,37 @@ const KeyKind KINDS[] = {
      .read = [](std::string_view) { BuildOClockManager::Instance()->CheckTimePendingForUpcomingEvent(); },
      .sound = DateTime(2026, 3, 10).Ticks()},
 
+    {.key = BubbleChestUI::REWARD_AVAILABLE_KEY, .kind = Kind::TruthText, .read = &ReadTruthText, .sound = "True"},
+    {.key = BubbleChestUI::LAST_DAY, .kind = Kind::Number, .read = &ReadWhole, .sound = 9000},
+    {.key = BubbleChestUI::BUBBLE_CHEST_MULTIPLIER, .kind = Kind::Number, .read = &ReadWhole, .sound = 1},
+    {.key = BubbleChestUI::BUBBLE_COUNT_FOR_CHEST,
+     .kind = Kind::Number,
+     .read = &ReadWhole,
+     .writtenFirst = true,
+     .sound = 40},
+    {.key = GoldPiggyBankManager::PIGGY_BANK_NOTIFICATION_ID_KEY, .kind = Kind::Number, .read = &ReadWhole, .sound = 7},
+    {.key = PiggyBankManager::PIGGY_BANK_NOTIFICATION_ID_KEY, .kind = Kind::Number, .read = &ReadWhole, .sound = 8},
+    {.key = SeasonalPackManager::PP_IS_ENABLE_SEASONS, .kind = Kind::Truth, .read = &ReadTruth, .sound = true},
+    {.key = SaleManager::LastNowSaleKey,
+     .kind = Kind::TicksText,
+     .read = [](std::string_view key) { QelPlayerPrefs::GetDate(key); },
+     .sound = "639081288000000000"},
+    {.key = LoginManager::PP_KEY_NATIVE_FRIENDS,
+     .kind = Kind::List,
+     .read = [](std::string_view key) { QelJsonConvert::DeserializePlayerPrefs<std::vector<std::string>>(key); },
+     .sound = R"(["Ann"])"},
+    {.key = MapUI_FTUE::PP_NEW_MAP_UI_FTUE_KEY, .kind = Kind::Truth, .read = &ReadTruth, .sound = false},
+    {.key = LiveOpsManager::PP_NextPuzzleLevel, .kind = Kind::Number, .read = &ReadWhole, .sound = 3},
+    {.key = QelIdentifiers::PP_IDENTIFIER_KEY,
+     .kind = Kind::Text,
+     .read = [](std::string_view key) { Prefs::GetString(key); },
+     .sound = "Random:me"},
+    {.key = QelLoginReporter::REWARD_KEY, .kind = Kind::TruthText, .read = &ReadTruthText, .sound = "True"},
+    {.key = WagerEventManager::PP_LEVEL_SET_KEY,
+     .kind = Kind::List,
+     .read = [](std::string_view key) { QelJsonConvert::DeserializePlayerPrefs<std::vector<int>>(key); },
+     .sound = "[12,13,14]"},
+    {.key = "WelcomePackOccrance", .kind = Kind::Truth, .read = &ReadTruth, .sound = true},
 };
 
 /// The ways in which the game can tell that a key of the kind is damaged.
