@@ -194,14 +194,16 @@ TEST(GameServiceClientAndroid, LoadsThePlayersPictureOnceAndThenAnswersAtOnce) {
 
 /// The service's own screens speak the device's language, as a phone's do whatever language the game is in: their
 /// fixed words, those they set and what the game's operator gave the service. Arabic reads and lines up from the
-/// right, and a language that the service has no words for keeps the English.
+/// right; where the operator left its achievements untranslated they stay in English, and a language that the service
+/// has no words for keeps the English throughout.
 TEST(GameServicesSheet, SpeaksTheDevicesLanguage) {
     const struct {
         const char *locale, *title, *achievement, *done;
         bool fromTheRight;
     } cases[] = {{"ru_RU", "Достижения: открыто 0 из 28", "Выпускник школы", "Готово", false},
                  {"ar_SA", "الإنجازات: 0 من 28 مفتوحة", "خريج المدرسة", "تم", true},
-                 {"nl_NL", "Achievements: 0 of 28 unlocked", "Schoolyard Graduate", "Done", false}};
+                 {"nl_NL", "Prestaties: 0 van 28 ontgrendeld", "Schoolyard Graduate", "Klaar", false},
+                 {"zh_CN", "Achievements: 0 of 28 unlocked", "Schoolyard Graduate", "Done", false}};
     SignIn(true);
     for (const auto& [locale, title, achievement, done, fromTheRight] : cases) {
         Device::SetLocale(locale);
@@ -233,7 +235,8 @@ TEST(ServiceSheets, SpeakTheDevicesLanguage) {
                  {"ja_JP", "Social/LoginSheet", "Login/Title", "テスト用アカウントでログイン"},
                  {"pt_BR", "Social/LoginSheet", "Post/Post/Label", "Publicar"},
                  {"de_DE", "Store/AppStoreSheet", "Buy/Label", "Kaufen"},
-                 {"nl_NL", "Social/LoginSheet", "Post/Post/Label", "Post"}};
+                 {"nl_NL", "Social/LoginSheet", "Post/Post/Label", "Plaatsen"},
+                 {"zh_CN", "Social/LoginSheet", "Post/Post/Label", "Post"}};
     for (const auto& [locale, path, label, words] : cases) {
         Device::SetLocale(locale);
         const auto sheet = Instantiate(Resources::LoadTemplate(path));

@@ -26,7 +26,11 @@ const Catalogue& Words() {
 
 std::string ServiceWords::Get(std::string_view english) {
     const auto& languages = Words().languages;
-    if (const auto language = languages.find(Device::LanguageCode()); language != languages.end())
+    std::string code = Device::LanguageCode();
+    // Norwegian devices may name the language, or its written form.
+    if (code == "no" || code == "nn")
+        code = "nb";
+    if (const auto language = languages.find(code); language != languages.end())
         if (const auto words = language->second.find(english); words != language->second.end())
             return words->second;
     return std::string(english);
