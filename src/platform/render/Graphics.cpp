@@ -167,6 +167,9 @@ private:
 struct Hidden {
     Remembered all, band;
     Box bandBox;
+    /// Whether the band stood where it stood in the frame before, as a bar at rest does: one that slides would have the
+    /// walk made again in every frame.
+    bool isBandSteady = false;
 
     /// The frame's views, in the order in which it draws them, each keep their own.
     static Hidden& OfView(std::size_t view) {
@@ -249,11 +252,13 @@ private:
         Hidden& hidden = Hidden::OfView(views++);
         const std::size_t start = hidden.all.PlaceIn(*entries).value_or(0);
         const auto bandAt = hidden.band.PlaceIn(*entries);
-        const Renderer* bandFrom = bandAt && *bandAt > start ? hidden.band.Get() : nullptr;
+        const Renderer* bandFrom = bandAt && *bandAt > start && hidden.isBandSteady ? hidden.band.Get() : nullptr;
         Walked walked = Walk(list, view, start, bandFrom, hidden.bandBox, includes);
         if ((start > 0 && !walked.hidingAll) || !walked.isBandHeld)
             walked = Walk(list, view, 0, nullptr, {}, includes);
         hidden.all.Set(walked.hidingAll);
+        hidden.isBandSteady = walked.hidingBand && walked.hidingBand == hidden.band.Get() &&
+                              walked.band.min == hidden.bandBox.min && walked.band.max == hidden.bandBox.max;
         hidden.band.Set(walked.hidingBand);
         hidden.bandBox = walked.band;
         if (last)

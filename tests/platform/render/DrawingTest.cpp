@@ -479,6 +479,7 @@ TEST_P(Drawing, WhatABarAcrossTheFootOfTheViewHidesIsLeftOutWhileItStaysAndDrawn
         EXPECT_EQ(Graphics::MeasureFrame().triangles, triangles);
         EXPECT_TRUE(Shows(spots));
     };
+    // A bar is taken at its word once it has stood still for a frame.
     {
         SCOPED_TRACE("found");
         frame(24, {{43, 5, GREEN}, {50, 25, GREEN}, {50, 35, RED}});
@@ -490,6 +491,11 @@ TEST_P(Drawing, WhatABarAcrossTheFootOfTheViewHidesIsLeftOutWhileItStaysAndDrawn
         SCOPED_TRACE("lowered");
         frame(24, {{43, 5, GREEN}, {50, 25, RED}});
         frame(20, {{43, 5, GREEN}, {50, 25, RED}});
+    }
+    {
+        SCOPED_TRACE("sliding");
+        for (top = 14; top > 10; --top)
+            frame(24, {{43, 5, GREEN}, {50, 16, RED}});
     }
     bar = GREEN.WithAlpha(0.5f);
     {
