@@ -652,6 +652,9 @@ TEST(DamagedSave, AReportedLevelPastEveryLevelTheSaveKnowsIsTakenFromTheCopy) {
         {40, {}, {}, 40, false},
         {45, 30, 50, 45, false, nullptr, 45},
         {41, 30, {}, 30, true},
+        // A copy's reported level past the known levels is no better, nor a copy's highest level past the last.
+        {12345, 450, {}, 0, true},
+        {12345, 30, GlobalData::MAX_LEVEL + 7, 30, true},
         // Rebuilt, a highest level takes the reported win only where the copy holds it too.
         {12345, {}, {}, 0, true, "lots", 31},
         {45, 45, 30, 45, false, "lots", 46},

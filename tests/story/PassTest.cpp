@@ -128,6 +128,23 @@ TEST(PassSeason, RunsFromTheSecondForPlayersAtLevel61) {
     EXPECT_EQ(pass->playerProgress.CurrentSeasonMonth, 3);
 }
 
+// The pass keeps two years of the seasons begun, the latest last: a clock that has been through more months forgets the
+// oldest, never the latest, and each month is a season of its own, those at the turn of a year too.
+TEST(PassSeason, KeepsTheLatestTwoYearsOfSeasonsBegun) {
+    PP_PlayerProgress progress;
+    for (int months = 0; months < 30; ++months) {
+        const int year = 2025 + months / 12, month = 1 + months % 12;
+        ASSERT_TRUE(PassRules::BeginsSeason(progress, year, month)) << year << "-" << month;
+        PassRules::BeginSeason(progress, year, month, DateTime(year, month, 28));
+    }
+    ASSERT_EQ(progress.SeasonsBegun.size(), 24u);
+    EXPECT_EQ(progress.SeasonsBegun.front(), PassRules::SeasonNumber(2025, 7));
+    EXPECT_EQ(progress.SeasonsBegun.back(), PassRules::SeasonNumber(2027, 6));
+    for (int months = 6; months < 30; ++months)
+        EXPECT_FALSE(PassRules::BeginsSeason(progress, 2025 + months / 12, 1 + months % 12)) << months;
+    EXPECT_TRUE(PassRules::BeginsSeason(progress, 2027, 7));
+}
+
 TEST(PassStars, CountOnceStartedAndOnlyWhatIsNew) {
     SetHighestLevel(61);
     const auto pass = ZidivuvIrirManager::Instance();

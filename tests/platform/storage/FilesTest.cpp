@@ -11,7 +11,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <thread>
 
@@ -193,6 +195,34 @@ TEST(Files, AFullDiskIsToldByName) {
     disk.Free();
     EXPECT_TRUE(Files::WriteDurably(file, record));
     EXPECT_EQ(Files::Read(file), record);
+}
+
+// The small disk is of the kind that the environment asks for, so that the run of the tests on the budget tries the
+// budget, and once full it answers as a full disk does: a write of which nothing fits fails with ENOSPC, where a short
+// write or another error would leave unproven what the game makes of it.
+TEST(Files, AFullDiskIsOfTheKindAskedForAndAnswersENOSPC) {
+    const char* asked = std::getenv("ZORBEL_SMALL_DISK");
+    const std::string_view kind = asked ? asked : "";
+    const test::SmallDisk disk(test::DataFolder() / "disk", 64);
+    if (kind == "budget")
+        EXPECT_EQ(disk.Which(), test::SmallDisk::Kind::Budget);
+    else if (kind == "namespace")
+        EXPECT_NE(disk.Which(), test::SmallDisk::Kind::Mounted);
+    EXPECT_NE(disk.Which(), test::SmallDisk::Kind::Folder);
+
+    disk.Fill();
+    const std::string block(4096, 'x');
+    const int handle = open((disk.Folder() / "more").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(handle, 0);
+    errno = 0;
+    EXPECT_EQ(write(handle, block.data(), block.size()), -1);
+    EXPECT_EQ(errno, ENOSPC);
+    errno = 0;
+    EXPECT_EQ(pwrite(handle, block.data(), block.size(), 0), -1);
+    EXPECT_EQ(errno, ENOSPC);
+    disk.Free();
+    EXPECT_EQ(write(handle, block.data(), block.size()), static_cast<ssize_t>(block.size()));
+    close(handle);
 }
 
 // On a disk that fills up, the lines that did not fit wait, a bounded number of them, and are written in their order

@@ -110,6 +110,44 @@ TEST_F(PrefsOnDisk, KeepsEveryKindOfEntry) {
     EXPECT_THAT(problems, IsEmpty());
 }
 
+// A whole number that the game keeps within a range reads as it stands at either end of it, and nothing is logged; one
+// past either end, or a text, is damage, logged once by its key and why, for which the copy's number is taken only
+// where it is within the range too.
+TEST_F(PrefsOnDisk, ANumberReadsAtEitherEndOfItsRangeAndPastThemIsTakenFromTheCopyWithin) {
+    const std::filesystem::path copy = Paths::Data() / "save-copy.db";
+    const struct {
+        PrefsDatabase::Entry saved;
+        std::int64_t copied, read;
+        /// What the log says of the damage, if it is damage.
+        const char* told;
+    } cases[] = {
+        {std::int64_t{0}, 5, 0, nullptr},
+        {std::int64_t{9}, 5, 9, nullptr},
+        {std::int64_t{-1}, 5, 5, "is not within 0 and 9"},
+        {std::int64_t{10}, 5, 5, "is not within 0 and 9"},
+        {std::int64_t{10}, 10, -3, "is not within 0 and 9"},
+        {std::int64_t{10}, -1, -3, "is not within 0 and 9"},
+        {std::string("lots"), 9, 9, "is not a whole number"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::visit([](const auto& saved) { return fmt::format("{}", saved); }, each.saved));
+        PrefsDatabase::Create(copy, {{"count", each.copied}});
+        PrefsDatabase::Create(save, {{"count", each.saved}});
+        const test::LogCapture told;
+        Open();
+        for (int read = 0; read < 2; ++read)
+            EXPECT_EQ(Prefs::GetLongWithin("count", 0, 9, -3), each.read);
+        if (each.told) {
+            ASSERT_THAT(told.errors, testing::SizeIs(1));
+            EXPECT_THAT(told.errors[0], HasSubstr(fmt::format("\"count\" {}", each.told)));
+        } else {
+            EXPECT_THAT(told.errors, IsEmpty());
+        }
+        Prefs::Close();
+    }
+    Files::Remove(copy);
+}
+
 TEST_F(PrefsOnDisk, AnEntrysRevisionMovesWithItAlone) {
     Open();
     std::uint64_t last = Prefs::Revision("map");
