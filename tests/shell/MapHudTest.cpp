@@ -5,6 +5,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiEvents.h"
 #include "shell/QelLoading.h"
@@ -191,6 +192,17 @@ TEST(MapHud, APageOverTheMapLeavesTheWorldsUnbuiltUntilTheMapComesBack) {
         map.game.Run("tap Tabs/Map \n wait 2");
         EXPECT_EQ(drawnInTwoFrames(), 2) << tab;
     }
+}
+
+// The bar's panel is opaque over the foot of the map, so the landscape there is left out of the list once the bar has
+// stood still for a frame, and the picture is the same.
+TEST(MapHud, WhatTheBarHidesOfTheMapIsLeftOutAndThePictureStaysTheSame) {
+    MapHud map;
+    map.Open();
+    const int whole = Graphics::MeasureFrame().triangles;
+    const Bitmap before = Screen::Capture();
+    EXPECT_LT(Graphics::MeasureFrame().triangles, whole - 50);
+    EXPECT_TRUE(Screen::Capture().pixels == before.pixels);
 }
 
 TEST(MapTour, ComparesDottedVersionsAndCountsAnythingElseAsNotOlder) {
