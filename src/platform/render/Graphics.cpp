@@ -362,8 +362,9 @@ void Graphics::CoverWith(Ref<Renderer> cover) {
 }
 
 bool Graphics::AreFramesDrawn() {
-    // In the frame before, or in the one before that while this frame's step runs ahead of its drawing.
-    return Window::HasDevice() && Time::FrameCount() - lastDrawnFrame <= 2;
+    // A slow machine steps up to five frames between two pictures, and this frame's step runs ahead of its drawing.
+    constexpr int FRAMES_BETWEEN_PICTURES = 6;
+    return Window::HasDevice() && Time::FrameCount() - lastDrawnFrame <= FRAMES_BETWEEN_PICTURES;
 }
 
 bool Graphics::PrepareUnderCover() {

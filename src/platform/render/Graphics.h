@@ -34,7 +34,7 @@ public:
     /// and answers whether all of them are there: the scene under a cover is shown once it draws without waiting for
     /// its pictures. Where frames are not being drawn there is nothing to wait for.
     static bool PrepareUnderCover();
-    /// Whether frames are being drawn: one was, in the last two frames of the engine.
+    /// Whether frames are being drawn: one was, in the last six frames of the engine.
     static bool AreFramesDrawn();
 };
 

@@ -628,6 +628,18 @@ TEST_P(Drawing, UnderACoverOnlyItAndTheOverlaysAboveItAreDrawnWhileTheSceneUnder
     EXPECT_TRUE(device.HoldsCopyOf(page));
     EXPECT_LT(device.ResidentBytes(), wholeBytes / 4) << "the band alone";
 
+    // Where frames are drawn, if only every fifth as on a slow machine, the pictures are waited for; where none are,
+    // not.
+    const auto page2 = WritePage(Noise(90, 1280), "covered2.page");
+    Paint([&](DrawList& list) {
+        list.AddStretched(Sprite::FromRegion(page2, {20, 1000, 50, 150}, 1), {60, 0, 30, 40}, IN_PLACE, WHITE);
+    });
+    test::RunFrames(5);
+    EXPECT_FALSE(Graphics::PrepareUnderCover());
+    test::RunFrames(2);
+    EXPECT_TRUE(Graphics::PrepareUnderCover());
+    EXPECT_FALSE(device.HoldsCopyOf(page2));
+
     Graphics::CoverWith({});
     cover->SetEnabled(false);
     const int uploads = device.UploadCount();
