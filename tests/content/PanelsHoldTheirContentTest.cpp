@@ -844,7 +844,7 @@ TEST_P(LaidOutScreens, TheRatingBesideAnEventsPopupStaysOverItsFrost) {
 /// The hands that lead a first-time player point at buttons at the screen's top and foot: the overlay's at the map's
 /// piggy bank, under the top bar, and at a boost of the pre-level pop-up; the dialog's at the endless mode's tab in the
 /// bottom bar. Each pose, set on the button that it is shown at, stands whole on the screen, where a hand reaching from
-/// beyond the edge would show only its fingertips.
+/// beyond the edge would show only its fingertips; a boost's hand leaves the free boost's button under the row in view.
 TEST_P(LaidOutScreens, TheFirstTimeHandsStandWholeOnTheScreenAtTheirButtons) {
     const LogCapture log;
     // The dialog's hand follows its button at each tick of the game's loop.
@@ -864,15 +864,27 @@ TEST_P(LaidOutScreens, TheFirstTimeHandsStandWholeOnTheScreenAtTheirButtons) {
     const struct {
         const char* button;
         bool handUp;
-    } cases[] = {{"Corner/Piggy", false}, {"PreLevel/Panel/Boosts/Row/Arrow/Button", true}};
+    } cases[] = {{"Corner/Piggy", false},
+                 {"PreLevel/Panel/Boosts/Row/Arrow/Button", true},
+                 {"PreLevel/Panel/Boosts/Row/Thunder/Button", true}};
     for (const auto& [path, handUp] : cases) {
         const auto button = canvas->FindBelow(path);
         ASSERT_TRUE(button) << path;
+        // The pre-level pop-up as it stands open, with its free boost's button.
+        const ShownForAWhile shown(*button), shownBelow(*canvas->FindBelow(handUp ? "PreLevel/Panel/FreeBoost" : path));
+        RunFrames(2);
+        Layout::Rebuild(*canvas);
         overlay->Show(button->Position(), button->GetComponent<QelButtonInteractable>(), false, false, false, handUp);
         RunFrames(2);
         Layout::Rebuild(overlay->Owner());
         const auto hand = (handUp ? overlay->tutorialHandUp : overlay->tutorialHandDown)->Find("Hand");
         EXPECT_TRUE(isWhole(*hand, overlay->Owner())) << path;
+        // A boost's hand leaves the free boost's button below the row in view, but for the corner of its picture.
+        if (const auto below = handUp ? canvas->FindBelow("PreLevel/Panel/FreeBoost") : nullptr) {
+            const Rect button = OnCanvas(*below, *canvas);
+            const Rect inner = Rect::FromCorners(button.Min() + REACH, button.Max() - REACH);
+            EXPECT_FALSE(OnCanvas(*hand, overlay->Owner()).Overlaps(inner)) << path << " covers the free boost";
+        }
         overlay->Hide();
     }
     const auto tab = canvas->FindBelow("BottomBar/Tabs/Endless");
