@@ -11,6 +11,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UiEvents.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
@@ -226,6 +227,30 @@ TEST(GameServicesSheet, SpeaksTheDevicesLanguage) {
     Device::SetLocale("en_US");
 }
 
+// A leaderboard's row has the player's picture at the start of its line and the name beside it: on the right, with the
+// name to its left, where the service reads from the right.
+TEST(GameServicesSheet, PutsThePlayersNameBesideTheirPicture) {
+    SignIn(true);
+    const std::string id = QelGameServicesIdWrapper::GetLeaderboardId(GameServiceManager::SCORE_LEADERBOARD_ID);
+    for (const auto& [locale, fromTheRight] : {std::pair{"en_US", false}, std::pair{"ar_SA", true}}) {
+        Device::SetLocale(locale);
+        const auto sheet = Instantiate(Resources::LoadTemplate("GameServices/GameServicesSheet"));
+        GameServices::Get().ShowLeaderboard(id, {});
+        RunFrames(2);
+        const auto row = sheet->FindBelow("Sheet/List")->FindBelow("Content")->Child(0);
+        ASSERT_TRUE(row->Find("Picture")->IsActive()) << locale;
+        const Rect picture = UiEvents::ScreenRect(*row->Find("Picture")),
+                   name = UiEvents::ScreenRect(*row->Find("Name"));
+        EXPECT_TRUE(fromTheRight ? name.Max().x <= picture.Min().x : name.Min().x >= picture.Max().x)
+            << locale << ": the name from " << name.Min().x << " to " << name.Max().x << ", the picture from "
+            << picture.Min().x << " to " << picture.Max().x;
+        GameServices::Get().CloseSheet();
+        RunFrames(2);
+        DestroyNow(sheet);
+    }
+    Device::SetLocale("en_US");
+}
+
 /// The store's purchase sheet and the social network's sheet speak the device's language in the same way.
 TEST(ServiceSheets, SpeakTheDevicesLanguage) {
     const struct {
@@ -235,6 +260,7 @@ TEST(ServiceSheets, SpeakTheDevicesLanguage) {
                  {"ja_JP", "Social/LoginSheet", "Login/Title", "テスト用アカウントでログイン"},
                  {"pt_BR", "Social/LoginSheet", "Post/Post/Label", "Publicar"},
                  {"de_DE", "Store/AppStoreSheet", "Buy/Label", "Kaufen"},
+                 {"fr_FR", "Store/AppStoreSheet", "Buy/Label", "Acheter"},
                  {"nl_NL", "Social/LoginSheet", "Post/Post/Label", "Plaatsen"},
                  {"zh_CN", "Social/LoginSheet", "Post/Post/Label", "Post"}};
     for (const auto& [locale, path, label, words] : cases) {

@@ -966,6 +966,25 @@ TEST_P(LaidOutScreens, TheAdvertisedPacksHandAndTagLeaveEverySalesBurstInSight) 
     }
 }
 
+/// The power-up rush's tooltip hangs below its tag, whole on the screen, with its tail standing up from its top under
+/// the tag, so that it reads as the tag's and leaves the tag in sight.
+TEST_P(LaidOutScreens, ThePowerUpRushsTooltipHangsBelowItsTag) {
+    const LogCapture log;
+    const auto popup = Laid("resources", "Map/PreLevelPopUp");
+    const auto rush = popup->FindBelow("ShortEvent");
+    ASSERT_TRUE(rush);
+    rush->SetActive(true);
+    rush->Find("Info")->SetActive(true);
+    RunFrames(2);
+    Layout::Rebuild(*canvas);
+    const Rect screen = OnCanvas(*canvas, *canvas), tag = OnCanvas(*rush->Find("Tag"), *canvas),
+               tip = OnCanvas(*rush->Find("Info"), *canvas), tail = OnCanvas(*rush->FindBelow("Info/Tail"), *canvas);
+    EXPECT_TRUE(Holds(screen, tip, 0)) << Corners(tip);
+    EXPECT_LT(tip.Max().y, tag.Min().y) << Corners(tip) << " under the tag " << Corners(tag);
+    EXPECT_GT(tail.Max().y, tip.Max().y) << Corners(tail);
+    EXPECT_TRUE(tail.Min().x < tag.Center().x && tag.Center().x < tail.Max().x) << Corners(tail) << " " << Corners(tag);
+}
+
 INSTANTIATE_TEST_SUITE_P(, LaidOutScreens, testing::ValuesIn(SHAPES),
                          [](const auto& info) { return fmt::format("At{}x{}", info.param.first, info.param.second); });
 

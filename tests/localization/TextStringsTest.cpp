@@ -126,6 +126,8 @@ TEST(TextStrings, ACountedWordTakesTheFormOfItsNumber) {
     TextStrings::Instance()->Initialize("RU");
     EXPECT_EQ(Format(TextStrings::GetForCount(TextId::ID_QUEST_USE_BOOST, 2), 2, "Прицел"),
               "Примени бустер «Прицел» 2 раза");
+    // Of two numbers, the first is counted.
+    EXPECT_EQ(TextStrings::GetFmt(TextId::ID_ADDED_PLUS_BALLS, 1, 5), "Получен 1 бустер «+5 шариков»");
     // Asked without a number, a row gives the form that most numbers take, and never the forms' separator.
     EXPECT_EQ(TextStrings::Get(TextId::ID_QUEST_COLLECT_STARS), "Собери {0} звёзд");
     EXPECT_EQ(TextStrings::GetForCount(TextId::ID_PLAY, 2), "Играть");

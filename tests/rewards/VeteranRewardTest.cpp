@@ -86,7 +86,7 @@ TEST_F(VeteranPopUp, GoldNamesTheYearsAndMarksTheLowerCrownsCollected) {
 
 // The years or days played and the hours of endless lives are counted as the language counts them: Japanese puts its
 // counter right after the number, Russian has a form for 1, for 2 to 4 and for 5 and more, and Arabic takes one hour's
-// word after 24, as after every count from eleven on.
+// word after 24, as after every count from eleven on; French counts a hundred days as many, where none is one.
 TEST_F(VeteranPopUp, CountsItsYearsAndHoursAsTheLanguageDoes) {
     struct Case {
         const char* language;
@@ -100,6 +100,8 @@ TEST_F(VeteranPopUp, CountsItsYearsAndHoursAsTheLanguageDoes) {
         {"JA", 365 + 40, "1年", "+24時間", "1年"},
         {"JA", 3 * 365 + 10, "3年", "+24時間", "3年"},
         {"RU", 100, "100", "+1 час", "100 дней"},
+        {"FR", 100, "100", "+1 heure", "100 jours"},
+        {"FR", 200, "200", "+2 heures", "200 jours"},
         {"RU", 365 + 40, "1 год", "+24 часа", "1 год"},
         {"RU", 2 * 365 + 10, "2 года", "+24 часа", "2 года"},
         {"RU", 5 * 365 + 10, "5 лет", "+24 часа", "5 лет"},

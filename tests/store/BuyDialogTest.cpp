@@ -4,6 +4,7 @@
 #include "foundation/ui/text/QelText.h"
 #include "localization/TextStrings.h"
 #include "platform/assets/Resources.h"
+#include "platform/device/Device.h"
 #include "platform/net/Network.h"
 #include "platform/scene/Time.h"
 #include "services/analytics/LocalAnalytics.h"
@@ -57,6 +58,15 @@ TEST_F(BuyDialogTest, BuysOnlyWhenThePriceIsPressed) {
     SellAndClose("$9.99");
     ASSERT_TRUE(AppStore::Get().OpenSheet());
     EXPECT_EQ(AppStore::Get().OpenSheet()->priceText, "$9.99");
+}
+
+// The store's own sheet names the product in the device's language, whatever language the game is in.
+TEST_F(BuyDialogTest, TheStoresSheetNamesTheProductInTheDevicesLanguage) {
+    Device::SetLocale("ru_RU");
+    SellAndClose("$9.99");
+    ASSERT_TRUE(AppStore::Get().OpenSheet());
+    EXPECT_EQ(AppStore::Get().OpenSheet()->title, "Большой сундук монет");
+    Device::SetLocale("en_US");
 }
 
 TEST_F(BuyDialogTest, ShowsTheCoinsBeyondThePriceOnItsRibbon) {

@@ -1,12 +1,15 @@
 #include "foundation/time/UnbiasedTime.h"
 #include "foundation/ui/text/QelText.h"
 #include "foundation/utility/QelStringLib.h"
+#include "gamedata/config/AppConfig.h"
 #include "localization/TextStrings.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Format.h"
 #include "platform/net/Network.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "shell/assets/PopUpAssetLoader.h"
@@ -194,10 +197,43 @@ TEST(PackDialog, ItsCloseWaitsUnderAGreyFaceThatGoesWithTheLock) {
     const Rect face = ShownRect("QelDialogPackUIPopUp/Panel/Wait");
     ASSERT_GT(close.width, 0);
     EXPECT_TRUE(face.Contains(close.Center())) << Corners(face) << " against the close " << Corners(close);
-    game.Run("wait 3");
+    // The ring round the seconds empties as they run out.
+    const auto ring = [] {
+        return SceneObject::FindInScenes("QelDialogPackUIPopUp/Panel/Wait/Dial")->GetComponent<Image>();
+    };
+    const float full = ring()->fillAmount;
+    game.Run("wait 1");
+    EXPECT_LT(ring()->fillAmount, full - 0.2f) << "from " << full;
+    game.Run("wait 2");
     EXPECT_EQ(ShownRect("QelDialogPackUIPopUp/Panel/Wait").width, 0) << "the lock's face stays over the close";
     game.Run("tap QelDialogPackUIPopUp/Panel/Close \n wait 1");
     EXPECT_FALSE(SceneObject::FindInScenes("QelDialogPackUIPopUp"));
+}
+
+// A pack's daily coins take the form of the days they come in, and not of the coins, in the themed pack and in the
+// dialog: in Arabic ten days take the form of three to ten, where a thousand coins take that of a hundred.
+TEST(Packs, CountTheDaysOfTheirDailyCoinsAsTheLanguageDoes) {
+    SetHighestLevel(40);
+    TextStrings::Instance()->Initialize("AR");
+    const int days = AppConfig::GetDaysForFreeCoinsForWelcomePackBuyers();
+    const int coins = days * AppConfig::GetFreeCoinsForWelcomePackBuyers();
+    const std::string told = Format(TextStrings::GetForCount(TextId::ID_GET_COINS, days), coins, days);
+    ASSERT_NE(told, Format(TextStrings::GetForCount(TextId::ID_GET_COINS, coins), coins, days)) << days << " days";
+
+    const auto themed = Instantiate(PopUpAssetLoader::GetWelcomePackPopup("ZiruvoPack"));
+    ASSERT_TRUE(themed);
+    const auto pack = themed->GetComponent<PackUI>();
+    pack->Show("WelcomePack", [](const std::string&) {});
+    ASSERT_TRUE(pack->coinsInfoTxt);
+    EXPECT_EQ(pack->coinsInfoTxt->Get(), told);
+
+    const auto dialog = Instantiate(PopUpAssetLoader::GetWelcomePackPopup("QelDialogPackUIPopUp"));
+    ASSERT_TRUE(dialog);
+    const auto shown = dialog->GetComponent<QelPackDialogUI>();
+    shown->InitializeBoost(PackType::WELCOME, {}, "", "", Currency::FromBoost(2, 3, 3, 25), "$4.99", QelPivot::None);
+    ASSERT_TRUE(shown->dailyFreeCoins);
+    EXPECT_EQ(shown->dailyFreeCoins->Get(), told);
+    TextStrings::Instance()->Initialize("EN");
 }
 
 // A pack's hours of endless lives read as the language writes hours in short, in its dialog and in the shop.

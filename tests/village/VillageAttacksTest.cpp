@@ -1,10 +1,15 @@
 #include "foundation/time/UnbiasedTime.h"
+#include "foundation/ui/text/QelText.h"
 #include "foundation/utility/QelExtensions.h"
+#include "localization/TextStrings.h"
 #include "platform/storage/Prefs.h"
+#include "shell/assets/PopUpAssetLoader.h"
 #include "support/Harness.h"
 #include "village/raid/RaidManager.h"
+#include "village/raid/RaidPopUps.h"
 #include "village/raid/VillageAttackCalculator.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace zorbel::test {
@@ -102,6 +107,19 @@ TEST(VillageAttacks, EndAtGemsEqualToTheLowestTier) {
     noHours.calculator->raidProbabilities.clear();
     noHours.calculator->CheckForAttacks(noHours.village, false);
     EXPECT_EQ(noHours.village.gem, 1000);
+}
+
+// The report of a raid counts the gems it took as the language counts them.
+TEST(VillageAttacks, TheReportCountsTheGemsTakenAsTheLanguageDoes) {
+    TextStrings::Instance()->Initialize("RU");
+    const auto canvas = Spawn("use: ScreenCanvas");
+    const auto report = Instantiate(PopUpAssetLoader::GetRaidPopUp("RaidAttackedUI"), canvas->FindBelow("SafeArea"));
+    ASSERT_TRUE(report);
+    for (const auto& [gems, told] : {std::pair{1, " кристалл."}, std::pair{3, " кристалла."}}) {
+        report->GetComponent<RaidAttackedUI>()->Show(AttackData("Sam", gems));
+        EXPECT_THAT(report->GetComponent<RaidAttackedUI>()->desc1->Get(), testing::EndsWith(told)) << gems;
+    }
+    TextStrings::Instance()->Initialize("EN");
 }
 
 } // namespace

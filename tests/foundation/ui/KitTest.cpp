@@ -104,6 +104,8 @@ TEST(ScreenFitting, APanelFitsItsRoomLessAMarginAndIsNeverBlownUp) {
         // The dark spread behind the whole panel, which a tile is lifted above, is the screen's and not the panel's.
         {"size: [600, 400]\n/Cover: {inset: -600}", 1, 0},
         {"size: [1200, 600]\n/Cover: {inset: -600}", (1000 - 2 * 24) / 1200.f, 0},
+        // A ribbon wider than the room over the frame's top reaches past it on three sides, and is the panel's own.
+        {"size: [600, 400]\n/Ribbon: {anchor: top, at: [0, 100], size: [1300, 300]}", (1000 - 2 * 24) / 1300.f, 0},
     };
     for (const auto& [panel, scale, y] : cases) {
         SCOPED_TRACE(panel);

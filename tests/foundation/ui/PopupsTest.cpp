@@ -450,6 +450,11 @@ TEST_F(Popups, AToastKeepsClearOfTheControlWhoseTapBroughtIt) {
         EXPECT_GT(clear.Min().y, control.Max().y) << message;
         EXPECT_LT(clear.Min().y, control.Max().y + 60) << message << ": just above the control";
     }
+    // Over two buttons, it stands above the higher of them.
+    const auto lower = Spawn("use: GreenButton\nanchor: bottom\nat: [0, 300]", screen);
+    ASSERT_TRUE(UiEvents::ScreenRect(*lower).Overlaps(usual));
+    EXPECT_GT(shownAfterTapping(screen->Find("Behind"), "above both").Min().y, control.Max().y);
+    lower->SetActive(false);
     button->SetActive(false);
     EXPECT_EQ(shownAfterTapping(screen->Find("Behind"), "usual again"), usual);
     button->SetActive(true);
