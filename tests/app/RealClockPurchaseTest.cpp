@@ -104,6 +104,9 @@ Seen BuyWhileTheDiskIsBusy(driver::Driver& game, const fs::path& data) {
         game.Run("store buy\n");
         seen.tapAsleep = frame.Asleep();
     }
+    // A store that stalls and comes back meanwhile owes only the purchases that its file holds.
+    AppStore::Get().SetCondition(ServiceCondition::Stalled);
+    AppStore::Get().SetCondition(ServiceCondition::Working);
     const auto holdings = AppStore::Get().Holdings();
     if (holdings.size() != 1)
         return seen;

@@ -644,6 +644,8 @@ TEST(DamagedSave, AReportedLevelPastEveryLevelTheSaveKnowsIsTakenFromTheCopy) {
         /// A highest level that is damaged too, and what the highest level comes to.
         const char* savedLevel = nullptr;
         int level = 40;
+        /// The scores of the levels in the save, where they differ from the career's.
+        const char* savedScores = nullptr;
     } cases[] = {
         {12345, 30, {}, 30, true},
         {12345, {}, {}, 0, true},
@@ -655,6 +657,8 @@ TEST(DamagedSave, AReportedLevelPastEveryLevelTheSaveKnowsIsTakenFromTheCopy) {
         // A copy's reported level past the known levels is no better, nor a copy's highest level past the last.
         {12345, 450, {}, 0, true},
         {12345, 30, GlobalData::MAX_LEVEL + 7, 30, true},
+        // A level of no score was played, not won.
+        {45, 30, {}, 30, true, nullptr, 40, R"({"3":500,"30":700,"45":0})"},
         // Rebuilt, a highest level takes the reported win only where the copy holds it too.
         {12345, {}, {}, 0, true, "lots", 31},
         {45, 45, 30, 45, false, "lots", 46},
@@ -673,6 +677,8 @@ TEST(DamagedSave, AReportedLevelPastEveryLevelTheSaveKnowsIsTakenFromTheCopy) {
         entries[ScoreManager::HIGH_SCORE_PP] = each.saved;
         if (each.savedLevel)
             entries["MaxUnlockedLevel"] = std::string(each.savedLevel);
+        if (each.savedScores)
+            entries[LevelPlayerPrefs::PP_LEVEL_SCORE_MAP] = std::string(each.savedScores);
         PrefsDatabase::Create(save, entries);
 
         LogCapture log;
