@@ -13,6 +13,7 @@
 #include "store/billing/TransactionHistory.h"
 #include "support/GameLife.h"
 #include "support/Harness.h"
+#include "support/SmallDisk.h"
 
 #include <gmock/gmock.h>
 
@@ -138,27 +139,33 @@ Seen BuyWhileTheDiskIsBusy(driver::Driver& game, const fs::path& data) {
     return seen;
 }
 
+/// Runs the test that calls it once more, alone, in a process of this program on the real clock, and says what it
+/// measured; false in that process, which goes on with the test.
+bool RanOnTheRealClock() {
+    if (!Clock::IsSimulated())
+        return false;
+    const std::string command = fmt::format("{}=real '{}' --gtest_filter='{}.{}' 2>&1", REAL_CLOCK_VARIABLE,
+                                            fs::read_symlink("/proc/self/exe").string(),
+                                            testing::UnitTest::GetInstance()->current_test_info()->test_suite_name(),
+                                            testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::string said;
+    FILE* child = popen(command.c_str(), "r");
+    EXPECT_TRUE(child);
+    if (!child)
+        return true;
+    char buffer[4096];
+    for (std::size_t got; (got = fread(buffer, 1, sizeof buffer, child)) > 0;)
+        said.append(buffer, got);
+    EXPECT_EQ(pclose(child), 0) << said;
+    EXPECT_THAT(said, testing::HasSubstr("[  PASSED  ] 1 test")) << said;
+    if (const auto figures = said.find("The store answered"); figures != std::string::npos)
+        std::printf("%s\n", said.substr(figures, said.find('\n', figures) - figures).c_str());
+    return true;
+}
+
 TEST(RealClock, APurchaseIsAnsweredOnceItsRecordsAreOnTheDiskAndNoFrameWaitsForThem) {
-    if (Clock::IsSimulated()) {
-        // This test once more, alone, in a process on the real clock.
-        const std::string command =
-            fmt::format("{}=real '{}' --gtest_filter='{}.{}' 2>&1", REAL_CLOCK_VARIABLE,
-                        fs::read_symlink("/proc/self/exe").string(),
-                        testing::UnitTest::GetInstance()->current_test_info()->test_suite_name(),
-                        testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::string said;
-        FILE* child = popen(command.c_str(), "r");
-        ASSERT_TRUE(child);
-        char buffer[4096];
-        for (std::size_t got; (got = fread(buffer, 1, sizeof buffer, child)) > 0;)
-            said.append(buffer, got);
-        EXPECT_EQ(pclose(child), 0) << said;
-        EXPECT_THAT(said, testing::HasSubstr("[  PASSED  ] 1 test")) << said;
-        // What it measured.
-        if (const auto figures = said.find("The store answered"); figures != std::string::npos)
-            std::printf("%s\n", said.substr(figures, said.find('\n', figures) - figures).c_str());
+    if (RanOnTheRealClock())
         return;
-    }
     const fs::path data = DataFolder() / "real-clock" / "data";
     fs::create_directories(data);
     {
@@ -188,6 +195,29 @@ TEST(RealClock, APurchaseIsAnsweredOnceItsRecordsAreOnTheDiskAndNoFrameWaitsForT
               PrefsDatabase::Entry(std::int64_t{PLAYER_COINS + SMALL_POUCH}));
     std::error_code error;
     fs::remove_all(data.parent_path(), error);
+}
+
+// On the real clock, where the store's record is written on a thread of its own, a purchase whose record the full disk
+// refuses is answered as failed once the write has failed, and nothing is paid.
+TEST(RealClock, APurchaseThatAFullDiskCannotRecordIsRefusedAndNotPaid) {
+    if (RanOnTheRealClock())
+        return;
+    const SmallDisk disk(DataFolder() / "real-clock-full", 16384);
+    const fs::path data = disk.Folder() / "data";
+    fs::create_directories(data);
+    {
+        driver::Driver game(
+            {.game = {.dataFolder = data, .size = {720, 1280}, .seed = 1, .window = false, .locale = "en_US"},
+             .lenient = true});
+        game.Run(PLAYER_ON_MAP);
+        game.Run("disk full\nopen Store/CoinTile\nwait 0.3\ntap CoinTile\nwait 0.3\nstore buy\nwait 2\n");
+        EXPECT_TRUE(BillingManager::Instance()->PastTransactions.Awarded().empty());
+        game.Run("disk free\nwait 5\npause\n");
+        EXPECT_TRUE(BillingManager::Instance()->PastTransactions.Awarded().empty());
+        EXPECT_TRUE(AppStore::Get().Holdings().empty());
+        game.Finish();
+    }
+    EXPECT_EQ(PrefsDatabase(data / "save.db").ReadAll().at("Gems"), PrefsDatabase::Entry(std::int64_t{PLAYER_COINS}));
 }
 
 } // namespace
