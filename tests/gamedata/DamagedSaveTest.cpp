@@ -1,7 +1,13 @@
+#include "accounts/gameservices/GameServiceManager.h"
 #include "accounts/gameservices/LoginManager.h"
 #include "accounts/gameservices/ScoreManager.h"
+#include "accounts/rating/RateDialog.h"
+#include "accounts/social/AppleSignInManager.h"
+#include "accounts/social/FbAppRequestManager.h"
 #include "accounts/social/QelLoginReporter.h"
+#include "events/EventRatingUI.h"
 #include "events/SeasonalPackManager.h"
+#include "events/SeasonalRewardUI.h"
 #include "events/bonanza/CoinBonanzaManager.h"
 #include "events/buildoclock/BuildOClockManager.h"
 #include "events/liveops/LiveOpsManager.h"
@@ -9,8 +15,10 @@
 #include "events/schedule/ShortEventSchedular.h"
 #include "foundation/device/QelIdentifiers.h"
 #include "foundation/storage/QelJsonConvert.h"
+#include "foundation/storage/QelObscuredPrefs.h"
 #include "foundation/storage/QelPlayerPrefs.h"
 #include "gamedata/config/AppConfig.h"
+#include "gamedata/difficulty/QelDifficultyProfiling.h"
 #include "gamedata/difficulty/QelSkillProfiler.h"
 #include "gamedata/inventory/BoostManager.h"
 #include "gamedata/inventory/ItemManager.h"
@@ -21,32 +29,41 @@
 #include "platform/storage/Paths.h"
 #include "platform/storage/PrefsDatabase.h"
 #include "play/endless/NItemManager.h"
+#include "play/endless/NScoreManager.h"
 #include "play/menus/ContinueUI.h"
 #include "play/menus/WinMenuAddons.h"
+#include "presentation/themes/BubbleThemeManager.h"
 #include "rewards/GiftUI.h"
+#include "rewards/chest/BubbleChestRules.h"
 #include "rewards/chest/BubbleChestUI.h"
 #include "rewards/multiplier/RewardMultiplier.h"
+#include "rewards/wheel/RewardVideoRoulette.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "services/analytics/QelGoogleAnalytics.h"
 #include "services/notifications/LocalNotifications.h"
 #include "shell/map/lessons/MapUI_FTUE.h"
 #include "shell/map/popups/ShowAdPopup.h"
+#include "store/packs/PackTheme.h"
 #include "store/packs/QelPackDialogUI.h"
 #include "store/packs/WelcomePackManager.h"
 #include "store/piggy/GoldPiggyBankManager.h"
 #include "store/piggy/PiggyBankManager.h"
 #include "store/sales/SaleManager.h"
 #include "story/lantern/LanternHandler.h"
+#include "story/lovetale/LoveTaleHandler.h"
+#include "story/lovetale/LoveTaleModel.h"
 #include "story/wager/WagerEventManager.h"
 #include "support/GameData.h"
 #include "support/GameLife.h"
 #include "support/Harness.h"
 #include "village/home/RaidTutorial.h"
 #include "village/raid/RaidManager.h"
+#include "village/raid/VillageAttackCalculator.h"
 #include "village/tourney/NewTourneyManager.h"
 
 #include <gmock/gmock.h>
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -208,6 +225,17 @@ void ReadTruthText(std::string_view key) {
 /// the duel as the next one starts.
 void ReadWhole(std::string_view key) {
     Prefs::GetInt(key);
+}
+
+/// A record that its owner reads at a moment of its own, as the raid's report does as it opens.
+template <class Record>
+void ReadRecord(std::string_view key) {
+    QelJsonConvert::DeserializePlayerPrefs<Record>(key);
+}
+
+/// One of the numbers that a pack's banner draws once and keeps.
+void ReadPackNumber(std::string_view key) {
+    SpecialPackExtras::Number(key);
 }
 
 /// Every key that the game stores.
@@ -383,7 +411,11 @@ const KeyKind KINDS[] = {
     {.key = "ShowAdPopup.ShownReqestAds",
      .kind = Kind::Truth,
      .read = [](std::string_view) { ShowAdPopup::IsShowAdsRequestShown(); }},
-    {.key = "SpecialPackExtras.WelcomeTakePercentage", .kind = Kind::Number, .read = &ReadWhole},
+    {.key = SpecialPackExtras::PP_KEY_WELCOME_TAKE_PERCENTAGE,
+     .kind = Kind::Count,
+     .low = 62,
+     .high = 81,
+     .read = &ReadPackNumber},
     {.key = "StartChangeElement", .kind = Kind::Truth, .read = &ReadRaidStage},
     {.key = "SwapElement", .kind = Kind::Truth, .read = &ReadRaidStage},
     {"WagerEventManager.EventData", Kind::Record},
@@ -496,13 +528,141 @@ const KeyKind KINDS[] = {
      .read = [](std::string_view key) { QelJsonConvert::DeserializePlayerPrefs<std::vector<int>>(key); },
      .sound = "[12,13,14]"},
     {.key = "WelcomePackOccrance", .kind = Kind::Truth, .read = &ReadTruth, .sound = true},
+    // The endless mode's records and ranks, which the game stores as a run ends or the leaderboards answer.
+    {.key = NScoreManager::HIGH_SCORE_PP,
+     .kind = Kind::Count,
+     .high = INT64_MAX,
+     .read = [](std::string_view) { NScoreManager::Instance()->RefreshPause(); },
+     .sound = 3000},
+    {.key = NScoreManager::HIGH_TIME_PP,
+     .kind = Kind::Count,
+     .high = INT64_MAX,
+     .read = [](std::string_view) { NScoreManager::Instance()->RefreshPause(); },
+     .sound = 30},
+    {.key = NScoreManager::HIGH_KEY_COUNT_PP,
+     .kind = Kind::Count,
+     .high = INT64_MAX,
+     .read = [](std::string_view) { NScoreManager::Instance()->RefreshPause(); },
+     .sound = 5},
+    {.key = NScoreManager::HIGH_SCORE_PP_RANK, .kind = Kind::Number, .read = &ReadWhole, .sound = 2},
+    {.key = NScoreManager::HIGH_TIME_PP_RANK, .kind = Kind::Number, .read = &ReadWhole, .sound = 4},
+    {.key = NScoreManager::HIGH_KEY_COUNT_PP_RANK, .kind = Kind::Number, .read = &ReadWhole, .sound = 1},
+    {.key = VillageAttackCalculator::PP_KEY_ATTACK_DATA,
+     .kind = Kind::Record,
+     .read = &ReadRecord<AttackData>,
+     .sound = R"({"gemsDeduct":40,"attackerName":"Ann"})"},
+    {.key = VillageAttackCalculator::PP_KEY_ATTACK_COST,
+     .kind = Kind::Record,
+     .read = [](std::string_view) { VillageAttackCalculator::AttackedGemsDayWise(); },
+     .sound = R"({"3":40})"},
+    {.key = SeasonalRewardUI::PP_REWARD_STATUS,
+     .kind = Kind::Record,
+     .read = &ReadRecord<SeasonalRewardUI::SeasonalEventStatus>,
+     .sound = R"({"themeCode":"Regular","rewardRecieved":true})"},
+    {.key = LoveTaleHandler::LT_DATA_KEY, .kind = Kind::Record, .read = &ReadRecord<LoveTaleModel>, .sound = "{}"},
+    {.key = BubbleChestUI::BUBBLE_CHEST_REWARD_DATA,
+     .kind = Kind::Record,
+     .read = &ReadRecord<BubbleChestRewardData>,
+     .sound = R"({"BubbleCountForChest":40,"BubbleCountThreshold":40})"},
+    {.key = QelDifficultyProfiling::PP_KEY,
+     .kind = Kind::List,
+     .read = &ReadRecord<std::deque<int>>,
+     .sound = "[1,2,3]"},
+    // Pending coins are paid as the game starts, so the career's coins stay as they were only with none pending.
+    {.key = RateDialog::PP_PENDING_COINS,
+     .kind = Kind::Count,
+     .read = [](std::string_view) { RateDialog::PendingCoins(); },
+     .sound = 0},
+    {.key = BubbleThemeManager::PP_KEY_DRAGON_THEME, .kind = Kind::Number, .read = &ReadWhole, .sound = 2},
+    {.key = RewardVideoRoulette::ROULETTE_COUNTER, .kind = Kind::Number, .read = &ReadWhole, .sound = 3},
+    // The social keys.
+    {.key = LoginManager::DISCONNECT_PP_KEY, .kind = Kind::Number, .read = &ReadWhole, .sound = 1},
+    {.key = AppleSignInManager::PP_KEY_APPLE_USER_ID,
+     .kind = Kind::Text,
+     .read = [](std::string_view key) { Prefs::GetString(key); },
+     .sound = "apple.me"},
+    {.key = FbAppRequestManager::FbLastInvitedKey,
+     .kind = Kind::Ticks,
+     .read = [](std::string_view key) { QelObscuredPrefs::GetDate(key); },
+     .sound = DateTime(2026, 3, 10).Ticks()},
+    // The numbers of the packs' banners.
+    {.key = SpecialPackExtras::PP_KEY_WELCOME_LIKE_PERCENTAGE,
+     .kind = Kind::Count,
+     .low = 75,
+     .high = 81,
+     .read = &ReadPackNumber,
+     .sound = 77},
+    {.key = SpecialPackExtras::PP_KEY_WELCOME_FRIEND_NUMBER,
+     .kind = Kind::Count,
+     .low = 5,
+     .high = 11,
+     .read = &ReadPackNumber,
+     .sound = 7},
+    {.key = SpecialPackExtras::PP_KEY_PREMIUM_LIKE_PERCENTAGE,
+     .kind = Kind::Count,
+     .low = 75,
+     .high = 81,
+     .read = &ReadPackNumber,
+     .sound = 77},
+    {.key = SpecialPackExtras::PP_KEY_PREMIUM_TAKE_PERCENTAGE,
+     .kind = Kind::Count,
+     .low = 62,
+     .high = 81,
+     .read = &ReadPackNumber,
+     .sound = 70},
+    {.key = SpecialPackExtras::PP_KEY_PREMIUM_FRIEND_NUMBER,
+     .kind = Kind::Count,
+     .low = 5,
+     .high = 11,
+     .read = &ReadPackNumber,
+     .sound = 7},
+    {.key = SpecialPackExtras::PP_KEY_CHRISTMAS_LIKE_PERCENTAGE,
+     .kind = Kind::Count,
+     .low = 75,
+     .high = 81,
+     .read = &ReadPackNumber,
+     .sound = 77},
+    {.key = SpecialPackExtras::PP_KEY_CHRISTMAS_TAKE_PERCENTAGE,
+     .kind = Kind::Count,
+     .low = 61,
+     .high = 81,
+     .read = &ReadPackNumber,
+     .sound = 70},
+    {.key = SpecialPackExtras::PP_KEY_CHRISTMAS_FRIEND_NUMBER,
+     .kind = Kind::Count,
+     .low = 5,
+     .high = 11,
+     .read = &ReadPackNumber,
+     .sound = 7},
+    // A season's pack seen and bought, and an event rated.
+    {.key = "PremiumSeen", .kind = Kind::Truth, .read = &ReadTruth, .sound = true},
+    {.key = "PremiumPurchased", .kind = Kind::Truth, .read = &ReadTruth, .sound = false},
+    {.key = "WelcomePurchased", .kind = Kind::Truth, .read = &ReadTruth, .sound = false},
+    {.key = "IndependenceSeen", .kind = Kind::Truth, .read = &ReadTruth, .sound = true},
+    {.key = "IndependencePurchased", .kind = Kind::Truth, .read = &ReadTruth, .sound = false},
+    {.key = "ChristmasSeen", .kind = Kind::Truth, .read = &ReadTruth, .sound = true},
+    {.key = "ChristmasPurchased", .kind = Kind::Truth, .read = &ReadTruth, .sound = false},
+    {.key = "ValenTinesSeen", .kind = Kind::Truth, .read = &ReadTruth, .sound = true},
+    {.key = "ValenTinesPurchased", .kind = Kind::Truth, .read = &ReadTruth, .sound = false},
+    {.key = "EasterSeen", .kind = Kind::Truth, .read = &ReadTruth, .sound = true},
+    {.key = "EasterPurchased", .kind = Kind::Truth, .read = &ReadTruth, .sound = false},
+    {.key = "EnvironmentSeen", .kind = Kind::Truth, .read = &ReadTruth, .sound = true},
+    {.key = "EnvironmentPurchased", .kind = Kind::Truth, .read = &ReadTruth, .sound = false},
+    {.key = "HalloweenSeen", .kind = Kind::Truth, .read = &ReadTruth, .sound = true},
+    {.key = "HalloweenPurchased", .kind = Kind::Truth, .read = &ReadTruth, .sound = false},
+    {.key = "EventRatingUI.StarDuel", .kind = Kind::Truth, .read = &ReadTruth, .sound = true},
+    {.key = "EventRatingUI.*", .kind = Kind::Truth, .read = &ReadTruth},
 };
 
 /// The ways in which the game can tell that a key of the kind is damaged.
 std::vector<Value> Damages(const KeyKind& key) {
     const Value garbage = "\xff{oops", number = 5;
     switch (key.kind) {
-    case Kind::Count: return {garbage, key.low - 7, key.high == INT_MAX ? std::int64_t{1} << 40 : key.high + 1};
+    case Kind::Count:
+        // A count that may be as large as a whole number holds is damaged only below its least.
+        if (key.high == INT64_MAX)
+            return {garbage, key.low - 7};
+        return {garbage, key.low - 7, key.high == INT_MAX ? std::int64_t{1} << 40 : key.high + 1};
     case Kind::Level: return {garbage, -1, GlobalData::MAX_LEVEL + 7};
     case Kind::Reported: return {garbage, -1, 12345};
     case Kind::Number:

@@ -3,10 +3,13 @@
 #include "accounts/rating/RateDialogUI.h"
 #include "foundation/utility/QelExtensions.h"
 #include "platform/assets/Resources.h"
+#include "platform/core/Math.h"
 #include "platform/core/Random.h"
 #include "platform/services/RatingPrompt.h"
 #include "platform/storage/Prefs.h"
 #include "rewards/GiftManager.h"
+
+#include <climits>
 
 namespace zorbel {
 
@@ -55,13 +58,17 @@ void RateDialog::Create(std::string_view path) {
 }
 
 void RateDialog::GrantLater(int coins) {
-    Prefs::SetInt(PP_PENDING_COINS, Prefs::GetInt(PP_PENDING_COINS) + coins);
+    Prefs::SetInt(PP_PENDING_COINS, AddSaturated(PendingCoins(), coins));
     CallAfter(GRANT_DELAY, [this] { GrantPending(); }, "grant");
+}
+
+int RateDialog::PendingCoins() {
+    return static_cast<int>(Prefs::GetLongWithin(PP_PENDING_COINS, 0, INT_MAX));
 }
 
 void RateDialog::GrantPending() {
     // The coins and the end of the promise are written in the same frame, and so reach the disk together.
-    const int coins = Prefs::GetInt(PP_PENDING_COINS);
+    const int coins = PendingCoins();
     Prefs::DeleteKey(PP_PENDING_COINS);
     if (coins > 0)
         GiftManager::Instance()->AddGems(coins, ReasonLabel::RateGift);

@@ -36,6 +36,9 @@ public:
 
     /// Stores the coins at once and grants them after `GRANT_DELAY` seconds, whatever becomes of the dialog.
     void GrantLater(int coins);
+    /// The coins stored and not yet granted. They are never below 0: a stored count that is, or is not a number, is
+    /// damaged, and taken from the last good copy or else none.
+    static int PendingCoins();
 
 private:
     void OnStart() override;

@@ -7,6 +7,7 @@
 #include "platform/storage/Prefs.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace zorbel {
 
@@ -29,10 +30,12 @@ void NScoreManager::OnStart() {
     QelGameServiceManager::OnPlayerConnected.Add(this, &NScoreManager::GameServiceDataLoaded);
 }
 
+// A record is never below 0: one that is was damaged.
 void NScoreManager::ReadScore() {
-    highScore = Prefs::GetLong(HIGH_SCORE_PP, 0);
-    highTime = Prefs::GetLong(HIGH_TIME_PP, 0);
-    highKeyCount = Prefs::GetLong(HIGH_KEY_COUNT_PP, 0);
+    constexpr int64_t MOST = std::numeric_limits<int64_t>::max();
+    highScore = Prefs::GetLongWithin(HIGH_SCORE_PP, 0, MOST);
+    highTime = Prefs::GetLongWithin(HIGH_TIME_PP, 0, MOST);
+    highKeyCount = Prefs::GetLongWithin(HIGH_KEY_COUNT_PP, 0, MOST);
 }
 
 void NScoreManager::SubmitScore(int64_t score) {

@@ -4,10 +4,13 @@
 #include "foundation/ui/tweens/TweenMe.h"
 #include "localization/TextStrings.h"
 #include "platform/core/Random.h"
+#include "platform/core/Value.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Time.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Image.h"
+
+#include <algorithm>
 
 namespace zorbel {
 
@@ -25,21 +28,26 @@ struct Drawn {
     bool kept;
 };
 
-/// A stored 0 counts as nothing stored.
-int Number(const Drawn& number) {
-    if (const int stored = Prefs::GetInt(number.key, 0); stored != 0)
-        return stored;
-    const int drawn = Random::Range(number.least, number.most + 1);
-    if (number.kept)
-        Prefs::SetInt(number.key, drawn);
-    return drawn;
-}
+using Extras = SpecialPackExtras;
+const Drawn NUMBERS[] = {
+    {Extras::PP_KEY_WELCOME_LIKE_PERCENTAGE, 75, 81, true},
+    {Extras::PP_KEY_WELCOME_TAKE_PERCENTAGE, 62, 81, true},
+    {Extras::PP_KEY_WELCOME_FRIEND_NUMBER, 5, 11, true},
+    {Extras::PP_KEY_PREMIUM_LIKE_PERCENTAGE, 75, 81, false},
+    {Extras::PP_KEY_PREMIUM_TAKE_PERCENTAGE, 62, 81, false},
+    {Extras::PP_KEY_PREMIUM_FRIEND_NUMBER, 5, 11, true},
+    {Extras::PP_KEY_CHRISTMAS_LIKE_PERCENTAGE, 75, 81, false},
+    {Extras::PP_KEY_CHRISTMAS_TAKE_PERCENTAGE, 61, 81, false},
+    {Extras::PP_KEY_CHRISTMAS_FRIEND_NUMBER, 5, 11, false},
+};
 
-std::string BannerText(const Drawn& like, const Drawn& take, const Drawn& friends, const char* percent) {
+std::string BannerText(const char* like, const char* take, const char* friends, const char* percent) {
     switch (Random::Range(0, 3)) {
-    case 0: return TextStrings::GetFmt(TextId::ID_WELCOME_PACK_BANNERTEXT1, std::to_string(Number(like)) + percent);
-    case 1: return TextStrings::GetFmt(TextId::ID_WELCOME_PACK_BANNERTEXT2, std::to_string(Number(take)) + percent);
-    default: return TextStrings::GetFmt(TextId::ID_WELCOME_PACK_BANNERTEXT3, Number(friends));
+    case 0:
+        return TextStrings::GetFmt(TextId::ID_WELCOME_PACK_BANNERTEXT1, std::to_string(Extras::Number(like)) + percent);
+    case 1:
+        return TextStrings::GetFmt(TextId::ID_WELCOME_PACK_BANNERTEXT2, std::to_string(Extras::Number(take)) + percent);
+    default: return TextStrings::GetFmt(TextId::ID_WELCOME_PACK_BANNERTEXT3, Extras::Number(friends));
     }
 }
 
@@ -47,24 +55,36 @@ std::string BannerText(const Drawn& like, const Drawn& take, const Drawn& friend
 
 // The banner
 
+int SpecialPackExtras::Number(std::string_view key) {
+    const Drawn& number =
+        *std::ranges::find(NUMBERS, key, [](const Drawn& each) { return std::string_view(each.key); });
+    // A stored 0 counts as nothing stored.
+    if (Prefs::Get(number.key) != Value(0))
+        if (const auto stored = Prefs::GetLongWithin(number.key, number.least, number.most); stored != 0)
+            return static_cast<int>(stored);
+    const int drawn = Random::Range(number.least, number.most + 1);
+    if (number.kept)
+        Prefs::SetInt(number.key, drawn);
+    return drawn;
+}
+
 void SpecialPackExtras::SetTexts(PackType /*theme*/) {
     MotivationText->Set(GetWelcomePackBannerText());
 }
 
 std::string SpecialPackExtras::GetWelcomePackBannerText() {
-    return BannerText({PP_KEY_WELCOME_LIKE_PERCENTAGE, 75, 81, true}, {PP_KEY_WELCOME_TAKE_PERCENTAGE, 62, 81, true},
-                      {PP_KEY_WELCOME_FRIEND_NUMBER, 5, 11, true}, "%");
+    return BannerText(PP_KEY_WELCOME_LIKE_PERCENTAGE, PP_KEY_WELCOME_TAKE_PERCENTAGE, PP_KEY_WELCOME_FRIEND_NUMBER,
+                      "%");
 }
 
 std::string SpecialPackExtras::GetPremiumPackBannerText() {
-    return BannerText({PP_KEY_PREMIUM_LIKE_PERCENTAGE, 75, 81, false}, {PP_KEY_PREMIUM_TAKE_PERCENTAGE, 62, 81, false},
-                      {PP_KEY_PREMIUM_FRIEND_NUMBER, 5, 11, true}, "%");
+    return BannerText(PP_KEY_PREMIUM_LIKE_PERCENTAGE, PP_KEY_PREMIUM_TAKE_PERCENTAGE, PP_KEY_PREMIUM_FRIEND_NUMBER,
+                      "%");
 }
 
 std::string SpecialPackExtras::GetChristmasPackBannerText() {
-    return BannerText({PP_KEY_CHRISTMAS_LIKE_PERCENTAGE, 75, 81, false},
-                      {PP_KEY_CHRISTMAS_TAKE_PERCENTAGE, 61, 81, false}, {PP_KEY_CHRISTMAS_FRIEND_NUMBER, 5, 11, false},
-                      "");
+    return BannerText(PP_KEY_CHRISTMAS_LIKE_PERCENTAGE, PP_KEY_CHRISTMAS_TAKE_PERCENTAGE,
+                      PP_KEY_CHRISTMAS_FRIEND_NUMBER, "");
 }
 
 // Themed parts

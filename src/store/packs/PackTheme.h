@@ -8,6 +8,7 @@
 #include "platform/ui/Label.h"
 
 #include <string>
+#include <string_view>
 
 namespace zorbel {
 
@@ -32,6 +33,9 @@ public:
     FIELDS(MotivationText)
 
     void SetTexts(PackType theme);
+    /// The number stored under one of the keys above, drawn when there is none. One outside what is drawn for it is
+    /// damaged: taken from the last good copy where that holds one within, else drawn anew.
+    static int Number(std::string_view key);
     static std::string GetWelcomePackBannerText();
     static std::string GetPremiumPackBannerText();
     static std::string GetChristmasPackBannerText();
