@@ -1,11 +1,9 @@
-#include "accounts/gameservices/GameServiceManager.h"
 #include "accounts/gameservices/LoginManager.h"
 #include "accounts/gameservices/ScoreManager.h"
 #include "accounts/rating/RateDialog.h"
 #include "accounts/social/AppleSignInManager.h"
 #include "accounts/social/FbAppRequestManager.h"
 #include "accounts/social/QelLoginReporter.h"
-#include "events/EventRatingUI.h"
 #include "events/SeasonalPackManager.h"
 #include "events/SeasonalRewardUI.h"
 #include "events/bonanza/CoinBonanzaManager.h"
@@ -41,6 +39,8 @@
 #include "services/analytics/LocalAnalytics.h"
 #include "services/analytics/QelGoogleAnalytics.h"
 #include "services/notifications/LocalNotifications.h"
+#include "settings/tester/DeveloperTests.h"
+#include "settings/tester/TestLevels.h"
 #include "shell/map/lessons/MapUI_FTUE.h"
 #include "shell/map/popups/ShowAdPopup.h"
 #include "store/packs/PackTheme.h"
@@ -652,6 +652,15 @@ const KeyKind KINDS[] = {
     {.key = "HalloweenPurchased", .kind = Kind::Truth, .read = &ReadTruth, .sound = false},
     {.key = "EventRatingUI.StarDuel", .kind = Kind::Truth, .read = &ReadTruth, .sound = true},
     {.key = "EventRatingUI.*", .kind = Kind::Truth, .read = &ReadTruth},
+    // The version of a downloaded video, and what the tester's window keeps.
+    {.key = "AssetBundleInfo.*", .kind = Kind::Number, .read = &ReadWhole},
+    {.key = TestLevels::BuildOClockTestKey, .kind = Kind::Truth, .read = &ReadTruth, .sound = false},
+    {.key = TestLevels::StarDualTestKey, .kind = Kind::Truth, .read = &ReadTruth, .sound = false},
+    {.key = TestLevels::WAGERTestKey, .kind = Kind::Truth, .read = &ReadTruth, .sound = false},
+    {.key = JsonTest::KEY,
+     .kind = Kind::Record,
+     .read = [](std::string_view) { JsonTest::Read(); },
+     .sound = R"({"val3":"val3","obj1":{"val1":"val1"},"obj2":{"val2":"val2"}})"},
 };
 
 /// The ways in which the game can tell that a key of the kind is damaged.

@@ -35,9 +35,12 @@ COMPONENT(InputSystemWarning);
 COMPONENT(EditoThemeTester);
 
 void JsonTest::OnStart() {
-    const std::string text = Prefs::GetString(KEY);
-    QelLog::Info("read= {}", text);
-    QelLog::Info("Read val = {}", QelJsonConvert::Deserialize<MyObj3>(text).val3);
+    QelLog::Info("read= {}", Prefs::GetString(KEY));
+    QelLog::Info("Read val = {}", Read().val3);
+}
+
+MyObj3 JsonTest::Read() {
+    return QelJsonConvert::DeserializePlayerPrefs<MyObj3>(KEY);
 }
 
 void JsonTest::Save() {

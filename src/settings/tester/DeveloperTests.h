@@ -33,6 +33,8 @@ class JsonTest : public Component {
 public:
     static constexpr const char* KEY = "ttt";
     void Save();
+    /// The record stored, or an empty one.
+    static MyObj3 Read();
     ACTIONS(Save)
 
 private:
