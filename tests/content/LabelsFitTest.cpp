@@ -289,6 +289,32 @@ TEST(RightToLeft, AWordAndTheTimeBesideItStandInReadingOrder) {
     TextStrings::Instance()->Initialize("EN");
 }
 
+// The pass's words before its time left end clear of the clock that stands out of the pill's side, in every language.
+TEST(RightToLeft, ThePassWordsEndClearOfItsClock) {
+    const LogCapture log;
+    const auto canvas = Spawn("use: ScreenCanvas");
+    const auto onScreen = [](const SceneObject& object) {
+        const Rect own = object.Rect()->LocalRect();
+        const Mat4& matrix = object.WorldMatrix();
+        const Vec2 a(matrix * Vec4(own.Min(), 0, 1)), b(matrix * Vec4(own.Max(), 0, 1));
+        return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+    };
+    for (const Language& language : LANGUAGES) {
+        TextStrings::Instance()->Initialize(std::string(language.code));
+        const auto copy =
+            Instantiate(AssetBundle::Open("resources")->LoadTemplate("Pass/Tiers"), canvas->FindBelow("SafeArea"));
+        copy->SetActive(true);
+        RunFrames(2);
+        Layout::Rebuild(*canvas);
+        const Rect words = onScreen(*copy->FindBelow("Time/Caption")), clock = onScreen(*copy->FindBelow("Pill/Icon"));
+        EXPECT_FALSE(words.Overlaps(clock))
+            << language.code << ": the words from " << words.Min().x << " to " << words.Max().x << ", the clock from "
+            << clock.Min().x << " to " << clock.Max().x;
+        DestroyNow(copy);
+    }
+    TextStrings::Instance()->Initialize("EN");
+}
+
 std::vector<std::string_view> Codes() {
     std::vector<std::string_view> codes;
     for (const Language& language : LANGUAGES)
