@@ -574,7 +574,10 @@ const KeyKind KINDS[] = {
      .read = [](std::string_view) { RateDialog::PendingCoins(); },
      .sound = 0},
     {.key = BubbleThemeManager::PP_KEY_DRAGON_THEME, .kind = Kind::Number, .read = &ReadWhole, .sound = 2},
-    {.key = RewardVideoRoulette::ROULETTE_COUNTER, .kind = Kind::Number, .read = &ReadWhole, .sound = 3},
+    {.key = RewardVideoRoulette::ROULETTE_COUNTER,
+     .kind = Kind::Count,
+     .read = [](std::string_view) { RewardVideoRoulette::VideosWatched(); },
+     .sound = 3},
     // The social keys.
     {.key = LoginManager::DISCONNECT_PP_KEY, .kind = Kind::Number, .read = &ReadWhole, .sound = 1},
     {.key = AppleSignInManager::PP_KEY_APPLE_USER_ID,

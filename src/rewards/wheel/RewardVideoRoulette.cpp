@@ -6,6 +6,7 @@
 #include "foundation/ui/text/QelText.h"
 #include "foundation/ui/tweens/PlaneTweener.h"
 #include "localization/TextStrings.h"
+#include "platform/core/Math.h"
 #include "platform/storage/Prefs.h"
 #include "rewards/GiftManager.h"
 #include "rewards/GiftUI.h"
@@ -14,6 +15,7 @@
 #include "services/ads/AdvManager.h"
 
 #include <array>
+#include <climits>
 
 namespace zorbel {
 
@@ -47,8 +49,12 @@ Roulette RewardVideoRoulette::GetExpectedPrize() {
     return GiftManager::HasInstance() ? GiftManager::Instance()->GetVideoRouletteReward() : Roulette::GEM_FOUR_RIGHT;
 }
 
+int RewardVideoRoulette::VideosWatched() {
+    return static_cast<int>(Prefs::GetLongWithin(ROULETTE_COUNTER, 0, INT_MAX));
+}
+
 void RewardVideoRoulette::EnableSpin() {
-    const int counter = Prefs::GetInt(ROULETTE_COUNTER, 0);
+    const int counter = VideosWatched();
     QelLog::Info("Counter : {}", counter);
     GiftManager::Instance()->UpdateVideoRewardWeightage(counter);
     WatchVideoButton->SetActive(true);
@@ -71,7 +77,7 @@ void RewardVideoRoulette::OnVideoWatched() {
     WatchVideoButton->SetActive(false);
     LuckyWheel_->SpinWithOutTap();
     QelEventManager::Instance()->ResetRegisterEventHours(RewardRouletteButton::EVENT_LAST_SHOWN, REST_HOURS);
-    Prefs::SetInt(ROULETTE_COUNTER, Prefs::GetInt(ROULETTE_COUNTER, 0) + 1);
+    Prefs::SetInt(ROULETTE_COUNTER, AddSaturated(VideosWatched(), 1));
 }
 
 void RewardVideoRoulette::OnTapDownOnWheel() {

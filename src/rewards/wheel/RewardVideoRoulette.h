@@ -44,6 +44,9 @@ public:
 
     void EnableSpin();
     static Roulette GetExpectedPrize();
+    /// The videos watched for a spin so far, never below 0: a stored count that is, or is not a number, is damaged, and
+    /// taken from the last good copy or else none.
+    static int VideosWatched();
     static int CoinsOf(int section);
     /// The reward of the video: the wheel spins by itself, the roulette rests and the video is counted.
     void OnVideoWatched();
