@@ -143,6 +143,13 @@ TEST(PassSeason, KeepsTheLatestTwoYearsOfSeasonsBegun) {
     for (int months = 6; months < 30; ++months)
         EXPECT_FALSE(PassRules::BeginsSeason(progress, 2025 + months / 12, 1 + months % 12)) << months;
     EXPECT_TRUE(PassRules::BeginsSeason(progress, 2027, 7));
+
+    // A record kept before the seasons were listed knows that its own season runs, in its month and after it.
+    PP_PlayerProgress old;
+    old.CurrentSeasonMonth = 12;
+    old.CurrentSeasonEndDate = DateTime(2026, 12, 31, 23, 59, 59);
+    EXPECT_FALSE(PassRules::BeginsSeason(old, 2026, 12));
+    EXPECT_TRUE(PassRules::BeginsSeason(old, 2027, 1));
 }
 
 TEST(PassStars, CountOnceStartedAndOnlyWhatIsNew) {
