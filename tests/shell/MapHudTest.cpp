@@ -73,6 +73,31 @@ TEST(MapHud, TabsSlideThePagesAndTheSelectedTabTakesThreeTenthsOfTheBar) {
     }
 }
 
+// The map chooses its first page, its own or a notification's, before the strip is placed, and the strip starts there:
+// sliding to it from wherever it lay would draw the pages on the way under the curtain, and have their pictures made
+// for nothing.
+struct MapFirstPage : ::testing::TestWithParam<std::optional<int>> {};
+
+TEST_P(MapFirstPage, IsWhereTheStripStartsWithoutSlidingAcrossTheOthers) {
+    MapHud map;
+    MapUI::OverrideScreenId = GetParam();
+    std::vector<float> places;
+    QelLoading::Instance()->ShowLevelLoadingEffect(Constants::Levels::MAP);
+    ASSERT_TRUE(RunUntil([&] {
+        if (MapUI::HasInstance())
+            places.push_back(MapUI::Instance()->scrollController->ScrollRect()->NormalizedPosition().x);
+        return MapUI::HasInstance() && QelLoading::Instance()->IsSnowFlakeHidden();
+    }));
+    map.game.Run("wait 1");
+    EXPECT_EQ(MapHud::Page(), GetParam().value_or(2));
+    const float place = MapUI::Instance()->scrollController->ScrollRect()->NormalizedPosition().x;
+    const auto away = std::ranges::find_if(places, [&](float each) { return std::abs(each - place) > 1e-3f; });
+    EXPECT_EQ(away, places.end()) << "frame " << away - places.begin() << " of " << places.size() << " at "
+                                  << (away != places.end() ? *away : place) << ", not " << place;
+}
+
+INSTANTIATE_TEST_SUITE_P(MapHud, MapFirstPage, ::testing::Values(std::nullopt, std::optional<int>(4)));
+
 TEST(MapHud, ThePageOfTheTourneyTakesTheTopBarAndItsCornerButtonsWholly) {
     test::Game game;
     game.Run("pref FirstTimeOpenApp 1 \n pref MaxUnlockedLevel 7 \n start \n wait-for Buttons/Play \n wait 1 \n tap "

@@ -20,7 +20,9 @@ void ScrollController::OnCreate() {
 }
 
 void ScrollController::OnStart() {
-    scrollRect->SetNormalizedPosition(CentredPosition(currentIndex));
+    isStarted = true;
+    // On the page that it heads for, if one was chosen before.
+    scrollRect->SetNormalizedPosition(CentredPosition(moveIndex.value_or(currentIndex)));
     scrollRect->onBeginDrag.Add(this, &ScrollController::OnBeginDrag);
     scrollRect->onDrag.Add(this, &ScrollController::OnDrag);
     scrollRect->onEndDrag.Add(this, &ScrollController::OnEndDrag);
@@ -66,7 +68,7 @@ void ScrollController::UpdatePanelsSize() {
         page->SetSize({width, page->Size().y});
     }
     Layout::Rebuild(Content()->Owner());
-    scrollRect->SetNormalizedPosition(CentredPosition(currentIndex));
+    scrollRect->SetNormalizedPosition(CentredPosition(moveIndex.value_or(currentIndex)));
 }
 
 void ScrollController::GoToPanel(int newIndex, bool updateScrollButton, std::function<void(int)> callback) {
@@ -150,6 +152,10 @@ void ScrollController::UpdateScrollButton(int index) {
 
 void ScrollController::OnButtonClicked(int index) {
     StopTween();
+    // The first page is chosen before the strip is placed, and the strip starts on it: sliding there from wherever the
+    // strip lay would draw the pages on the way under the curtain, and have their pictures made for nothing.
+    if (!isStarted)
+        scrollRect->SetNormalizedPosition(CentredPosition(index));
     TweenToPanel(index, PAGE_SECONDS);
 }
 

@@ -68,7 +68,7 @@ private:
 
     MaybeRef<RectTransform> scrollRectTransform;
     std::optional<int> tweenId, moveIndex;
-    bool isDragging = false, isTweening = false, isResting = false;
+    bool isDragging = false, isTweening = false, isResting = false, isStarted = false;
     /// Between two neighbouring pages.
     Vec2 measuredDistance{1, 1};
     int panelAboutToReach = 0;
