@@ -227,6 +227,11 @@ int CopyFor(float texelsPerPixel, float margin, int levels) {
     return std::clamp(static_cast<int>(std::ceil(detail + 0.5f)) - 1, 0, levels - 1);
 }
 
+/// Whether a corner's colour changes its texels: all but opaque white, and all that adds light.
+bool IsTinted(const DeviceVertex& corner) {
+    return corner.color != PackedColor{255, 255, 255, 255} || (corner.shading & Shading::ADDITIVE) != 0;
+}
+
 void DrawIndices(std::uint32_t first, std::uint32_t count) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, BufferOffset(first * sizeof first));
 }
@@ -613,7 +618,6 @@ int GraphicsDevice::DrawStretch(const std::vector<DeviceVertex>& vertices, const
     // Clip coordinates run from -1 to 1 over the viewport.
     const glm::mat2 toPixels = glm::mat2(0.5f * viewport.z, 0, 0, 0.5f * viewport.w) * glm::mat2(viewProjection);
     int calls = 0;
-    UseProgram(stretch.shading, projection);
     if (stretch.shading & (Shading::MASK | Shading::BLEND))
         Bind(1, *stretch.second);
     const Texture& texture = *stretch.texture;
@@ -628,6 +632,18 @@ int GraphicsDevice::DrawStretch(const std::vector<DeviceVertex>& vertices, const
     std::uint32_t partStart = stretch.firstIndex;
     // The pixels of the part, and those of it that are drawn less cheaply than their triangles might be.
     float partPixels = 0, partLoss = 0;
+    // Multiplying each texel by the corners' colour costs a software rasteriser near a tenth of the floor's pixels,
+    // and most art is drawn opaque white, so a part none of whose triangles is tinted or adds light takes its texels
+    // as they are. A glyph's colour is its face.
+    bool isPartTinted = false;
+    std::optional<bool> tintsInUse;
+    const auto drawPart = [&](std::uint32_t first, std::uint32_t count, bool isTinted) {
+        const bool tints = isTinted || (stretch.shading & Shading::GLYPH) != 0;
+        if (tintsInUse != tints)
+            UseProgram(stretch.shading, projection, !tints);
+        tintsInUse = tints;
+        DrawPart(texture, part, first, count);
+    };
     const std::uint32_t end = stretch.firstIndex + stretch.indexCount;
     for (std::uint32_t i = stretch.firstIndex; i < end; i += 3) {
         const DeviceVertex& a = vertices[stretchIndices[i]];
@@ -641,6 +657,8 @@ int GraphicsDevice::DrawStretch(const std::vector<DeviceVertex>& vertices, const
             }
         }
         own.opaque = IsOpaque(stretch.shading, {&a, &b, &c}, resident, size, own.copy);
+        const bool isTinted = IsTinted(a) || IsTinted(b) || IsTinted(c);
+        const bool wasPartTinted = std::exchange(isPartTinted, isPartTinted || isTinted);
         const float pixels = PixelArea(toPixels, a, b, c);
         if (i != stretch.firstIndex && own != part) {
             // Small art of one texture, drawn at several sizes or partly opaque, may be drawn in one call that
@@ -654,15 +672,16 @@ int GraphicsDevice::DrawStretch(const std::vector<DeviceVertex>& vertices, const
                 partLoss += loss;
                 continue;
             }
-            DrawPart(texture, part, partStart, i - partStart);
+            drawPart(partStart, i - partStart, wasPartTinted);
             ++calls;
             partStart = i;
             partPixels = partLoss = 0;
+            isPartTinted = isTinted;
         }
         part = own;
         partPixels += pixels;
     }
-    DrawPart(texture, part, partStart, end - partStart);
+    drawPart(partStart, end - partStart, isPartTinted);
     return calls + 1;
 }
 
@@ -708,10 +727,10 @@ void GraphicsDevice::SetBlending(bool on) {
     blending = on;
 }
 
-void GraphicsDevice::UseProgram(std::optional<std::uint8_t> shading, const Mat4& viewProjection) {
-    Program& program = programs[shading];
+void GraphicsDevice::UseProgram(std::optional<std::uint8_t> shading, const Mat4& viewProjection, bool isUntinted) {
+    Program& program = programs[{shading, isUntinted}];
     if (program.name == 0) {
-        program.name = BuildShapeProgram(shading);
+        program.name = BuildShapeProgram(shading, isUntinted);
         program.viewProjection = glGetUniformLocation(program.name, "viewProjection");
     }
     glUseProgram(program.name);

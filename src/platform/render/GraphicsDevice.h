@@ -151,7 +151,7 @@ private:
     bool IsOpaque(std::uint8_t shading, std::array<const DeviceVertex*, 3> corners, const Resident& resident,
                   Vec2i size, int copy) const;
     void SetBlending(bool on);
-    void UseProgram(std::optional<std::uint8_t> shading, const Mat4& viewProjection);
+    void UseProgram(std::optional<std::uint8_t> shading, const Mat4& viewProjection, bool isUntinted = false);
     int DrawWhole(const Geometry::Batch& batch, const Mat4& viewProjection);
     /// Triangles of one texture, second texture and shading, drawn one after another from `stretchIndices`.
     struct Stretch {
@@ -172,7 +172,8 @@ private:
     std::vector<std::uint32_t> stretchIndices;
     /// The vertices with their texture coordinates over the bands of their pages, kept from frame to frame.
     std::vector<DeviceVertex> fittedVertices;
-    std::map<std::optional<std::uint8_t>, Program> programs;
+    /// By shading, and whether untinted.
+    std::map<std::pair<std::optional<std::uint8_t>, bool>, Program> programs;
     CaptureTarget capture;
     /// Samples a texture at full size only.
     unsigned fullSizeSampler = 0;

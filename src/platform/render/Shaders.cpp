@@ -90,7 +90,11 @@ float OutsideHole() {
 
 void main() {
     vec4 texel = Has(PLAIN) ? vec4(1.0) : First(uv);
+#ifdef UNTINTED
+    vec4 shade = texel;
+#else
     vec4 shade = Has(GLYPH) ? Glyph(texel.a) : texel * color;
+#endif
     if (Has(BLEND)) {
         vec4 over = Second(clamp(secondUv, detail.xy, detail.zw));
         shade.rgb = shade.rgb * (1.0 - over.a) + over.rgb * shade.a;
@@ -106,7 +110,11 @@ void main() {
         shade *= Second(secondUv).a;
     if (Has(CUT_OUT))
         shade *= OutsideHole();
+#ifdef UNTINTED
+    result = shade;
+#else
     result = vec4(shade.rgb, (control.z & ADDITIVE) != 0 ? 0.0 : shade.a);
+#endif
 }
 )";
 
@@ -170,8 +178,9 @@ GLuint BuildProgram(const std::string& vertex, const std::string& fragment) {
 
 } // namespace
 
-unsigned BuildShapeProgram(std::optional<std::uint8_t> shading) {
-    const std::string fixed = shading ? fmt::format("#define SHADING {}\n", *shading) : "";
+unsigned BuildShapeProgram(std::optional<std::uint8_t> shading, bool isUntinted) {
+    const std::string fixed = (shading ? fmt::format("#define SHADING {}\n", *shading) : "") +
+                              (shading && isUntinted ? "#define UNTINTED\n" : "");
     return BuildProgram(SHAPE_VERTEX,
                         fmt::format("const float MIP_BIAS = {:.3f};\n", MIP_BIAS) + fixed + SHAPE_FRAGMENT);
 }

@@ -1023,6 +1023,45 @@ TEST_P(Drawing, AShapeThatFadesToClearAtItsLastCornerIsDrawn) {
     EXPECT_EQ(Graphics::MeasureFrame().triangles, 2);
 }
 
+TEST_P(Drawing, ArtOfOnePictureShowsEachShapesTintAndLightAsItsOwn) {
+    // Of one red picture, a triangle at the left and then one at the right, each as it is, tinted, or adding its light
+    // to the blue; one triangle each, for a call may take up a shape of another kind at its last triangle. They take
+    // one call, unless the left reaches far out of view, past the pixels that a call spares, which parts them.
+    const Color dark{0.5f, 1, 1}, darkRed{0.5f, 0, 0}, added{1, 0, 1};
+    const struct {
+        const char* name;
+        Color leftTint, rightTint;
+        bool isLeftAdded, isRightAdded;
+        float leftReach;
+        Color left, right;
+    } cases[] = {
+        {"tinted at the right", WHITE, dark, false, false, 0, RED, darkRed},
+        {"tinted at the left", dark, WHITE, false, false, 0, darkRed, RED},
+        {"adding at the right", WHITE, WHITE, false, true, 0, RED, added},
+        {"adding at the left", WHITE, WHITE, true, false, 0, added, RED},
+        {"adding in a call of its own", WHITE, WHITE, false, true, 400, RED, added},
+    };
+    camera->backgroundColor = BLUE;
+    const Texture red(Bitmap::Filled(16, 16, RED));
+    const std::uint16_t corners[] = {0, 1, 2};
+    for (const auto& each : cases) {
+        const auto painter = Paint([&](DrawList& list) {
+            const float reach = each.leftReach;
+            const Vertex left[] = {{{-reach, 0}, {0, 0}, each.leftTint},
+                                   {{50, 0}, {1, 0}, each.leftTint},
+                                   {{-reach, 2 * (50 + reach)}, {0, 1}, each.leftTint}};
+            const Vertex right[] = {{{50, 0}, {0, 0}, each.rightTint},
+                                    {{SIDE, 0}, {1, 0}, each.rightTint},
+                                    {{SIDE, SIDE}, {1, 1}, each.rightTint}};
+            list.AddTriangles(red, left, corners, IN_PLACE, {.additive = each.isLeftAdded});
+            list.AddTriangles(red, right, corners, IN_PLACE, {.additive = each.isRightAdded});
+        });
+        EXPECT_TRUE(Shows({{10, 30, each.left}, {90, 30, each.right}})) << each.name;
+        EXPECT_EQ(Graphics::DrawFrame(WHOLE).drawCalls, GetParam() && each.leftReach > 0 ? 2 : 1) << each.name;
+        DestroyNow(&painter->Owner());
+    }
+}
+
 TEST_P(Drawing, ArtHidesWhatIsUnderItOnlyWhereItIsOpaque) {
     // Green, with its first quarter of rows clear.
     Bitmap art = Bitmap::Filled(64, 64, GREEN);
