@@ -43,6 +43,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -520,8 +521,8 @@ public:
         quad = Sprite(Texture(disc));
     }
 
-    /// The processor time that the last drawing took this thread, in milliseconds.
-    double threadMilliseconds = 0;
+    /// The processor time that the last drawing took this thread, and all the process's threads, in milliseconds.
+    double threadMilliseconds = 0, processorMilliseconds = 0;
 
     /// The real time of drawing it until it is finished, in milliseconds.
     double Draw() {
@@ -538,7 +539,7 @@ public:
         }
         GraphicsDevice& device = Window::Device();
         const auto start = std::chrono::steady_clock::now();
-        const double startOfWork = ThreadMilliseconds();
+        const double startOfWork = ThreadMilliseconds(), startOfAllWork = ProcessMilliseconds();
         device.DrawFinished(Screen::Width(), Screen::Height(), [&] {
             device.BeginFrame();
             device.SetViewport({0, 0, size.x, size.y});
@@ -546,6 +547,7 @@ public:
             device.EndFrame();
         });
         threadMilliseconds = ThreadMilliseconds() - startOfWork;
+        processorMilliseconds = ProcessMilliseconds() - startOfAllWork;
         return MillisecondsSince(start);
     }
 
@@ -708,10 +710,20 @@ void GameFloor(benchmark::State& state) {
         Floor& floor = TheFloor();
         floor.Draw();
         Beside theirs({bare});
-        std::vector<double> ourTimes, theirTimes;
+        // Real times, and the processor times of all the threads of each.
+        std::vector<double> ourTimes, theirTimes, ourWork, theirWork;
         for (int i = 0; i < FRAMES; ++i) {
-            const auto drawOurs = [&] { ourTimes.push_back(floor.Draw()); };
-            const auto drawTheirs = [&] { theirTimes.push_back(std::stod(theirs.Ask(""))); };
+            const auto drawOurs = [&] {
+                ourTimes.push_back(floor.Draw());
+                ourWork.push_back(floor.processorMilliseconds);
+            };
+            const auto drawTheirs = [&] {
+                double time = 0, work = 0;
+                if (std::sscanf(theirs.Ask("").c_str(), "%lf %lf", &time, &work) != 2)
+                    throw std::runtime_error("the bare program's floor told no times");
+                theirTimes.push_back(time);
+                theirWork.push_back(work);
+            };
             if (i % 2 == 0) {
                 drawOurs();
                 drawTheirs();
@@ -723,6 +735,8 @@ void GameFloor(benchmark::State& state) {
         const double ratio = Percentile(ourTimes, 50) / Percentile(theirTimes, 50);
         state.counters["floor_ms"] = Percentile(ourTimes, 50);
         state.counters["bare_floor_ms"] = Percentile(theirTimes, 50);
+        state.counters["floor_cpu_ms"] = Percentile(ourWork, 50);
+        state.counters["bare_floor_cpu_ms"] = Percentile(theirWork, 50);
         state.counters["read_back_ms"] = ReadBackMilliseconds();
         state.counters["ratio"] = ratio;
         state.counters["off_pct"] = 100 * std::abs(ratio - 1);

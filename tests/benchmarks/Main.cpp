@@ -48,6 +48,8 @@ const Target TARGETS[] = {
      "%",
      {{"floor", "GameFloor.floor_ms"},
       {"bare program's", "GameFloor.bare_floor_ms"},
+      {"processor time of their threads", "GameFloor.floor_cpu_ms"},
+      {"bare program's", "GameFloor.bare_floor_cpu_ms"},
       {"reading back", "GameFloor.read_back_ms"}}},
     {"720x1280 frame in software, level",
      "GameLevelFrame.floors",

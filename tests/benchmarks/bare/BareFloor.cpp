@@ -4,7 +4,7 @@
 // frame of each in turn, so that whatever else the machine does weighs on both alike.
 //   zorbel-bare-floor
 // draws a first frame, which is not timed, and then one frame for each line that it reads, printing the real time of
-// each in milliseconds on a line of its own, until its input ends.
+// each and the processor time of all its threads in milliseconds on a line of its own, until its input ends.
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,12 @@ out vec4 colour;
 void main() {
     colour = texture(picture, texel);
 })";
+
+double ProcessMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 [[noreturn]] void Fail(const char* what) {
     std::fprintf(stderr, "zorbel-bare-floor: %s\n", what);
@@ -160,6 +167,7 @@ int main() {
     bool isFirst = true;
     for (char line[16]; isFirst || std::fgets(line, sizeof line, stdin);) {
         const auto start = std::chrono::steady_clock::now();
+        const double startOfWork = ProcessMilliseconds();
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         glDisable(GL_BLEND);
@@ -170,8 +178,9 @@ int main() {
         glDrawArrays(GL_TRIANGLES, 6, QUADS * 6);
         glFinish();
         if (!std::exchange(isFirst, false)) {
-            std::printf("%.4f\n",
-                        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            std::printf("%.4f %.4f\n",
+                        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+                        ProcessMilliseconds() - startOfWork);
             std::fflush(stdout);
         }
     }
