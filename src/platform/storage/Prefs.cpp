@@ -54,6 +54,9 @@ struct Store {
     std::uint64_t lastRevision = 0, wholeRevision = 0;
     /// Damaged entries that keep their owners' defaults, logged once until they change.
     PrefsDatabase::Keys damaged;
+    /// The keys whose entries this life has vouched for: written, or read as their type and found sound. Only these
+    /// replace what the last good copy holds, where a damaged entry that nothing has read yet would take its place.
+    PrefsDatabase::Keys vouched;
 };
 
 Store& TheStore() {
@@ -84,11 +87,19 @@ const Entry* Find(std::string_view key) {
     return found == TheStore().entries.end() ? nullptr : &found->second;
 }
 
+/// Takes the key's entry as sound, unless it was found damaged.
+void Vouch(std::string_view key) {
+    Store& store = TheStore();
+    if (!store.damaged.contains(key))
+        store.vouched.emplace(key);
+}
+
 void NoteChange(std::string_view key) {
     Store& store = TheStore();
     store.changed.emplace(key);
     if (const auto found = store.damaged.find(key); found != store.damaged.end())
         store.damaged.erase(found);
+    store.vouched.emplace(key);
     if (!store.mayWait.contains(key))
         store.isDue = true;
     else if (!store.waitingSince)
@@ -109,8 +120,11 @@ void Put(std::string_view key, Entry entry) {
     Store& store = TheStore();
     if (const auto waiting = store.later.find(key); waiting != store.later.end())
         store.later.erase(waiting);
-    if (const auto old = store.entries.find(key); old != store.entries.end() && old->second == entry)
+    // Written again as it stands, it is the owner's all the same.
+    if (const auto old = store.entries.find(key); old != store.entries.end() && old->second == entry) {
+        Vouch(key);
         return;
+    }
     TheStore().entries.insert_or_assign(std::string(key), std::move(entry));
     NoteChange(key);
 }
@@ -216,7 +230,7 @@ void EndFrame() {
         Commit();
     if (lifecycleStep && store.disk) {
         MakeAllLater();
-        store.disk->KeepCopy(store.entries);
+        store.disk->KeepCopy(store.entries, store.vouched);
     }
 }
 
@@ -253,8 +267,10 @@ std::int64_t ReadWhole(std::string_view key, std::int64_t fallback, std::int64_t
     const Value stored = Prefs::Get(key);
     if (stored.IsNull())
         return fallback;
-    if (sound(stored))
+    if (sound(stored)) {
+        Vouch(key);
         return *number(stored);
+    }
     const std::string damage =
         number(stored) ? fmt::format("is not within {} and {}", low, high) : std::string("is not a whole number");
     if (!Prefs::Repair(key, damage, sound))
@@ -284,7 +300,10 @@ std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
         entry = Find(key);
     }
     const auto* text = std::get_if<std::string>(entry);
-    return text ? *text : std::string(fallback);
+    if (!text)
+        return std::string(fallback);
+    Vouch(key);
+    return *text;
 }
 
 void Prefs::SetInt(std::string_view key, int value) {
@@ -319,6 +338,7 @@ void Prefs::DeleteAll() {
         NoteChange(key);
     for (const auto& [key, entry] : std::exchange(TheStore().entries, {}))
         NoteChange(key);
+    TheStore().vouched.clear();
     NoteWholeChange();
 }
 
@@ -357,6 +377,9 @@ Value Prefs::Copied(std::string_view key) {
 bool Prefs::Repair(std::string_view key, std::string_view damage, const std::function<bool(const Value&)>& isSound,
                    bool told) {
     Store& store = TheStore();
+    // Whatever read it before, its owner finds it damaged.
+    if (const auto found = store.vouched.find(key); found != store.vouched.end())
+        store.vouched.erase(found);
     if (store.damaged.contains(key))
         return false;
     const std::string held = Get(key).ToText();
@@ -407,7 +430,7 @@ void Prefs::Close() {
     Commit();
     MakeAllLater();
     if (store.disk)
-        store.disk->KeepCopy(store.entries);
+        store.disk->KeepCopy(store.entries, store.vouched);
     store.disk.reset();
     store.entries.clear();
     store.later.clear();
@@ -419,6 +442,7 @@ void Prefs::Close() {
     store.whenStored.clear();
     store.whenDurable.clear();
     store.damaged.clear();
+    store.vouched.clear();
     store.onProblem = nullptr;
     NoteWholeChange();
 }

@@ -45,7 +45,8 @@ public:
     /// reader of a large entry can tell that what it read before still stands.
     static std::uint64_t Revision(std::string_view key);
 
-    /// An entry of whatever type; null when there is none.
+    /// An entry of whatever type; null when there is none. Unlike a read by its type, it does not vouch for the entry
+    /// (see Close): an owner that checks what it holds reads it by its type too, or writes it.
     static Value Get(std::string_view key);
     static void Set(std::string_view key, const Value& value);
 
@@ -82,7 +83,9 @@ public:
     /// Loads the store in Paths::Data(). Throws std::runtime_error, with one line for the player, when another copy of
     /// the game has it open or the folder cannot be used.
     static void Open(ProblemHandler onProblem = {});
-    /// Writes what is left, renews the last good copy and forgets everything.
+    /// Writes what is left, renews the last good copy and forgets everything. As at a pause or a quit, the copy takes
+    /// only the entries that this life vouched for, by writing them or by reading them as their type and finding them
+    /// sound; for any other it keeps what it held, since that may be damage that nothing has read yet.
     static void Close();
 };
 

@@ -121,8 +121,9 @@ SavedGame::SavedGame(PrefsDatabase::Entries& entries) : folder(Paths::Data()), l
         throw Unusable(folder, error.what());
     }
     copied = ReadCopy();
-    copyIsBehind = !entries.empty();
-    KeepCopy(entries);
+    kept = copied;
+    // Nothing is vouched for yet: a copy that is missing, or lacks keys of the save, gains them as the save holds them.
+    KeepCopy(entries, {});
     checkpoints.emplace(folder / SAVE_FILE);
 }
 
@@ -206,7 +207,6 @@ fs::path SavedGame::SetAside(const fs::path& damaged) const {
 }
 
 void SavedGame::Write(const PrefsDatabase::Entries& entries, const PrefsDatabase::Keys& keys) {
-    copyIsBehind = true;
     if (!database || database->IsReadOnly())
         ReopenIfWritable();
     if (!database)
@@ -249,12 +249,16 @@ void SavedGame::ReopenIfWritable() {
     }
 }
 
-void SavedGame::KeepCopy(const PrefsDatabase::Entries& entries) {
-    if (!copyIsBehind)
+void SavedGame::KeepCopy(const PrefsDatabase::Entries& entries, const PrefsDatabase::Keys& vouched) {
+    PrefsDatabase::Entries renewed = entries;
+    for (auto& [key, entry] : renewed)
+        if (const auto old = copied.find(key); old != copied.end() && !vouched.contains(key))
+            entry = old->second;
+    if (renewed == kept)
         return;
     try {
-        PrefsDatabase::Create(folder / COPY_FILE, entries);
-        copyIsBehind = false;
+        PrefsDatabase::Create(folder / COPY_FILE, renewed);
+        kept = std::move(renewed);
     } catch (const std::runtime_error& error) {
         Log::Warning("The copy of the saved game could not be renewed: {}", error.what());
     }

@@ -24,8 +24,10 @@ public:
     const std::string& RecoveryMessage() const { return recoveryMessage; }
 
     void Write(const PrefsDatabase::Entries& entries, const PrefsDatabase::Keys& keys);
-    /// Renews the last good copy if it is behind. A failure is only logged, since the older copy stays.
-    void KeepCopy(const PrefsDatabase::Entries& entries);
+    /// Renews the last good copy if it is behind. Only the entries of `vouched`, which this life wrote or read and
+    /// found sound, replace what the copy held: any other may be damage that nothing has read yet, so the copy keeps
+    /// its own entry for it where it has one. A failure is only logged, since the older copy stays.
+    void KeepCopy(const PrefsDatabase::Entries& entries, const PrefsDatabase::Keys& vouched);
     /// Asks that all written so far be moved from the journal into the save itself and be on the disk, on a thread of
     /// its own, so that no frame waits for the disk. Answers the number of the asking.
     std::uint64_t MakeDurable();
@@ -99,7 +101,8 @@ private:
     std::optional<Checkpoints> checkpoints;
     std::string recoveryMessage;
     PrefsDatabase::Entries copied;
-    bool copyIsBehind = true;
+    /// What the copy's file holds, as far as it is known: what it was read as, and then what renewed it.
+    PrefsDatabase::Entries kept;
     /// When a save opened only to be read may next be opened anew.
     double nextReopen = 0;
     /// When a write next asks for the journal to be moved into the save.

@@ -148,6 +148,99 @@ TEST_F(PrefsOnDisk, ANumberReadsAtEitherEndOfItsRangeAndPastThemIsTakenFromTheCo
     Files::Remove(copy);
 }
 
+// The last good copy takes only what a life vouched for: an entry that it wrote, or read as its type and found sound.
+// Any other may be damage that nothing has read yet, so the copy keeps its own entry for it, however the life ends, and
+// the next life still finds the good one there.
+TEST_F(PrefsOnDisk, TheCopyKeepsItsOwnEntryWhereTheLifeVouchedForNone) {
+    using Entries = PrefsDatabase::Entries;
+    using Whole = std::int64_t;
+    const std::filesystem::path copy = Paths::Data() / "save-copy.db";
+    const Entries copied = {{"Gems", Whole{5050}},
+                            {"level", Whole{7}},
+                            {"name", std::string("old")},
+                            {"same", std::string("was")},
+                            {"seen", Whole{3}},
+                            {"record", std::string("{also broken")},
+                            {"note", std::string("old note")},
+                            {"gone", Whole{1}}};
+    const Entries saved = {{"Gems", std::string("lots")},     {"level", Whole{8}}, {"name", std::string("older")},
+                           {"same", std::string("kept")},     {"seen", Whole{4}},  {"record", std::string("{broken")},
+                           {"note", std::string("new note")}, {"fresh", Whole{1}}};
+    /// What the copy's file holds, read from a copy of it, which reading does not change.
+    const auto held = [&] {
+        const std::filesystem::path read = Paths::Data() / "copy-read.db";
+        std::filesystem::copy_file(copy, read, std::filesystem::copy_options::overwrite_existing);
+        const Entries entries = PrefsDatabase(read).ReadAll();
+        for (const char* suffix : {"", "-wal", "-shm"})
+            Files::Remove(read.string() + suffix);
+        return entries;
+    };
+    const auto live = [] {
+        EXPECT_EQ(Prefs::GetLong("level"), 8);
+        EXPECT_EQ(Prefs::GetString("note"), "new note");
+        Prefs::SetString("name", "new");
+        // Written as the save holds it.
+        Prefs::SetString("same", "kept");
+        // Read by an owner that checks it itself.
+        EXPECT_EQ(Prefs::Get("seen"), Value(4));
+        // A text, which its owner finds damaged, as it finds the copy's.
+        EXPECT_EQ(Prefs::GetString("record"), "{broken");
+        EXPECT_FALSE(Prefs::Repair("record", "is not JSON", [](const Value&) { return false; }));
+    };
+    // The copy follows the save's keys, and takes the save's entry where it had none.
+    Entries notVouched = copied;
+    notVouched.erase("gone");
+    notVouched["fresh"] = Whole{1};
+    Entries vouched = notVouched;
+    vouched["level"] = Whole{8};
+    vouched["note"] = std::string("new note");
+    vouched["name"] = std::string("new");
+    vouched["same"] = std::string("kept");
+    const struct {
+        const char* end;
+        std::function<void()> life;
+        const Entries& kept;
+    } cases[] = {
+        {"killed as it opens",
+         [] { EXPECT_EXIT((Prefs::Open(), std::raise(SIGKILL)), testing::KilledBySignal(SIGKILL), ""); }, notVouched},
+        {"paused",
+         [&] {
+             Open();
+             live();
+             Engine::SetPaused(true);
+             EXPECT_EQ(held(), vouched);
+             Engine::SetPaused(false);
+             Prefs::Close();
+         },
+         vouched},
+        {"closed",
+         [&] {
+             Open();
+             live();
+             Prefs::Close();
+         },
+         vouched},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.end);
+        PrefsDatabase::Create(copy, copied);
+        PrefsDatabase::Create(save, saved);
+        {
+            const test::LogCapture told;
+            each.life();
+        }
+        EXPECT_EQ(held(), each.kept);
+
+        const test::LogCapture told;
+        Open();
+        EXPECT_EQ(Prefs::GetLong("Gems"), 5050);
+        EXPECT_TRUE(told.Contains(
+            R"("Gems" is not a whole number (it held "lots"), so it is taken from the last good copy: "5050")"));
+        Prefs::Close();
+    }
+    Files::Remove(copy);
+}
+
 TEST_F(PrefsOnDisk, AnEntrysRevisionMovesWithItAlone) {
     Open();
     std::uint64_t last = Prefs::Revision("map");
