@@ -175,6 +175,10 @@ void Commit() {
         if (store.disk && !store.changed.empty()) {
             Prefs::writing.Raise();
             MakeAllLater();
+            // A simulated frame lets the save's own thread finish first, as a real frame lasts long enough for it, so
+            // that it never finds the save held by that thread.
+            if (Clock::IsSimulated())
+                store.disk->WaitForJournal();
             store.disk->Write(store.entries, store.changed);
         }
         store.changed.clear();
@@ -193,8 +197,13 @@ void Commit() {
         TellDurable();
     } catch (const std::exception& error) {
         // The save's own thread held the file for a moment: the write is made again in the next frame, with what it
-        // brings, and a hold that lasts is a failure as any other.
+        // brings, and a hold that lasts is a failure as any other. While that thread is at work, the hold is its own
+        // and ends with it, however long the disk takes, so it is waited out.
         const double now = Time::Real();
+        if (dynamic_cast<const PrefsDatabase::Busy*>(&error) && store.disk && store.disk->IsMovingJournal()) {
+            store.isDue = true;
+            return;
+        }
         if (dynamic_cast<const PrefsDatabase::Busy*>(&error) && now < store.busySince.value_or(now) + BUSY_SECONDS) {
             store.busySince = store.busySince.value_or(now);
             store.isDue = true;

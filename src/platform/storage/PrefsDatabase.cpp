@@ -140,6 +140,26 @@ private:
     sqlite3_stmt* statement = nullptr;
 };
 
+/// Begins the journal again from its start, once all that it held is in the save. The first write after that begins it
+/// and syncs its new first page before it goes on, so the save's own thread makes that write at once, rather than
+/// leave it to the next frame's, which would wait for the disk. Setting the save's version number to what it is makes
+/// the least write that does; should it fail, nothing is lost, for all that the journal held is in the save already. A
+/// frame that writes in between begins the journal itself, as it would without this.
+void BeginJournalAgain(sqlite3* connection) {
+    if (sqlite3_exec(connection, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return;
+    bool written = false;
+    sqlite3_stmt* version = nullptr;
+    if (sqlite3_prepare_v2(connection, "PRAGMA user_version", -1, &version, nullptr) == SQLITE_OK &&
+        sqlite3_step(version) == SQLITE_ROW) {
+        const std::string again = fmt::format("PRAGMA user_version = {}", sqlite3_column_int64(version, 0));
+        written = sqlite3_exec(connection, again.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    sqlite3_finalize(version);
+    if (!written || sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 } // namespace
 
 struct PrefsDatabase::Writing {
@@ -246,8 +266,10 @@ std::optional<std::string> PrefsDatabase::Checkpoint(const fs::path& file) {
     for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
         int inJournal = 0, moved = 0;
         const int result = sqlite3_wal_checkpoint_v2(handle, "main", SQLITE_CHECKPOINT_PASSIVE, &inJournal, &moved);
-        if (result == SQLITE_OK && moved == inJournal)
+        if (result == SQLITE_OK && moved == inJournal) {
+            BeginJournalAgain(handle);
             return std::nullopt;
+        }
         if (result != SQLITE_OK && result != SQLITE_BUSY)
             return sqlite3_errmsg(handle);
         std::this_thread::sleep_for(PAUSE);

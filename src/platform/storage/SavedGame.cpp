@@ -84,6 +84,16 @@ std::uint64_t SavedGame::Checkpoints::Met() const {
     return lastMet;
 }
 
+bool SavedGame::Checkpoints::IsAsked() const {
+    const std::lock_guard hold(mutex);
+    return lastAsked > std::max(lastMet, lastFailed);
+}
+
+void SavedGame::Checkpoints::WaitForAll() {
+    std::unique_lock hold(mutex);
+    answered.wait(hold, [&] { return lastAsked <= std::max(lastMet, lastFailed); });
+}
+
 bool SavedGame::Checkpoints::WaitFor(std::uint64_t asking) {
     std::unique_lock hold(mutex);
     answered.wait(hold, [&] { return lastMet >= asking || lastFailed >= asking; });
@@ -228,6 +238,14 @@ bool SavedGame::IsDurable(std::uint64_t asking) const {
 
 bool SavedGame::WaitDurable(std::uint64_t asking) {
     return checkpoints->WaitFor(asking);
+}
+
+bool SavedGame::IsMovingJournal() const {
+    return checkpoints->IsAsked();
+}
+
+void SavedGame::WaitForJournal() {
+    checkpoints->WaitForAll();
 }
 
 void SavedGame::ReopenIfWritable() {

@@ -36,6 +36,11 @@ public:
     /// Waits until it is, or the asking failed, as a simulated frame does: it lasts as long as the disk takes, as real
     /// time goes on between real frames.
     bool WaitDurable(std::uint64_t asking);
+    /// Whether the save's own thread is moving the journal into the save, or is asked to, which holds the save for a
+    /// while as the journal is begun again (see PrefsDatabase::Checkpoint).
+    bool IsMovingJournal() const;
+    /// Waits until it has done all that it was asked, as a simulated frame does before it writes.
+    void WaitForJournal();
     /// What the last good copy held when the save was opened, before it was renewed: where an entry of the save is
     /// found damaged, its owner takes it from here. Empty when there was no copy that could be read.
     const PrefsDatabase::Entries& Copied() const { return copied; }
@@ -65,6 +70,10 @@ private:
         std::uint64_t Ask();
         /// The last asking that was met.
         std::uint64_t Met() const;
+        /// Whether an asking is neither met nor failed yet.
+        bool IsAsked() const;
+        /// Waits until every asking so far is met or has failed.
+        void WaitForAll();
         /// Waits until the asking is met, or has failed.
         bool WaitFor(std::uint64_t asking);
 

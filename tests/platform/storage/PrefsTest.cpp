@@ -592,6 +592,27 @@ TEST_F(PrefsOnDisk, WhatWaitsForTheDiskIsInTheSaveItselfWhenItHears) {
     EXPECT_EQ(coins, 2);
 }
 
+// Once the save's own thread has moved the journal into the save, it begins the journal again itself, so the next
+// frame's write goes on with a journal that is begun and syncs nothing: the first write into a journal begun anew makes
+// its first page, with a new salt, and syncs it before it goes on.
+TEST_F(PrefsOnDisk, TheSavesOwnThreadBeginsTheJournalAgainSoThatNoFrameSyncsIt) {
+    const auto salt = [&] { return Files::Read(save.string() + "-wal").value_or("").substr(16, 8); };
+    Open();
+    Prefs::SetInt("coins", 1);
+    bool stored = false;
+    Prefs::WhenStored([&] { stored = true; });
+    ASSERT_TRUE(test::RunUntil([&] { return stored; }, 2));
+    ASSERT_EQ(CoinsInTheSaveAlone(), 1);
+    const std::string begun = salt();
+    ASSERT_EQ(begun.size(), 8u);
+    Prefs::SetInt("coins", 2);
+    test::RunFrames(1);
+    EXPECT_EQ(salt(), begun);
+    Prefs::Close();
+    Open();
+    EXPECT_EQ(Prefs::GetInt("coins"), 2);
+}
+
 // What the game writes reaches the save itself within seconds, also with nothing waiting for it, so that a journal lost
 // after a kill costs no more play than that.
 TEST_F(PrefsOnDisk, AWriteReachesTheSaveItselfWithinSeconds) {
@@ -613,6 +634,8 @@ TEST_F(PrefsOnDisk, AWriteThatFindsTheSaveHeldIsMadeAgainInTheNextFrame) {
     test::RunFrames(1);
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(save.c_str(), &other), SQLITE_OK);
+    // It waits out the save's own thread, which may be beginning the journal again after the frame's write.
+    sqlite3_busy_timeout(other, 2000);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     Prefs::SetInt("coins", 2);
     test::RunFrames(10);
