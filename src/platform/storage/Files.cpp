@@ -8,6 +8,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 namespace zorbel::Files {
@@ -41,6 +43,18 @@ int CreateAnew(const fs::path& file) {
     if (fs::is_directory(fs::symlink_status(file, error)) || !fs::remove(file, error))
         return -1;
     return open(file.c_str(), CREATE_ANEW, 0666);
+}
+
+/// Closes a handle on a thread of its own. Where it held the last of a file that lost its name, closing it frees the
+/// file's blocks, and a file system that discards what it frees waits for the disk to do so, which no frame may.
+void CloseAside(int handle) {
+    if (handle < 0)
+        return;
+    try {
+        std::thread([handle] { close(handle); }).detach();
+    } catch (const std::system_error&) {
+        close(handle);
+    }
 }
 
 /// A plain file with no other name, which only this folder can reach.
@@ -143,8 +157,11 @@ bool Replace(const fs::path& path, std::string_view bytes, bool durable) {
     const bool written = WriteAll(handle, bytes) && (!durable || fsync(handle) == 0 || Failed());
     const bool closed = close(handle) == 0 || Failed();
     if (written && closed) {
+        // What the rename replaces is let go of aside, rather than freed in the rename.
+        const int replaced = open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
         // A link that stands at the path itself is replaced, not written through.
         fs::rename(partial, path, error);
+        CloseAside(replaced);
         if (!error)
             return !durable || SyncFolder(path.parent_path()) || Failed();
         Failed(error.value());
