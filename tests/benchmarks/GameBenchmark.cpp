@@ -25,6 +25,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
+#include "platform/services/AppStore.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/UiEvents.h"
 #include "play/GameplayController.h"
@@ -32,7 +33,7 @@
 #include "shell/map/LevelSelectController.h"
 #include "shell/map/MapUI.h"
 #include "shell/map/scroll/ScrollController.h"
-#include "store/billing/TransactionHistory.h"
+#include "store/billing/BillingManager.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -52,6 +53,8 @@
 #include <map>
 #include <memory>
 #include <numeric>
+#include <sstream>
+#include <variant>
 
 namespace zorbel::bench {
 namespace {
@@ -199,9 +202,13 @@ public:
             active->kernel.push_back(KernelCounts::OfThread() - active->kernelAtStart);
         if (active->recording.countsSleep) {
             const auto [run, queued] = ScheduledMilliseconds();
-            active->asleepMilliseconds.push_back(std::max(0.0, active->realMilliseconds.back() -
-                                                                   (run - active->scheduledAtStart.first) -
-                                                                   (queued - active->scheduledAtStart.second)));
+            // A frame that never gave up the processor slept for none of it: on a virtual machine, the real time
+            // beyond its run and its wait in the queue is what the host took from the machine (its steal time).
+            const bool gaveUp = !active->recording.countsKernel || active->kernel.back().voluntarySwitches > 0;
+            active->asleepMilliseconds.push_back(gaveUp ? std::max(0.0, active->realMilliseconds.back() -
+                                                                            (run - active->scheduledAtStart.first) -
+                                                                            (queued - active->scheduledAtStart.second))
+                                                        : 0);
         }
         if (active->isBreakingDown) {
             active->current.push_back({"draw list", 0, end});
@@ -403,10 +410,16 @@ struct DataFolder {
     }
 };
 
+/// Set in a process of this program that takes a row on the real clock, as a player's game runs.
+bool isOnTheRealClock = false;
+
 /// The moment at which the game's clock starts, as under the driver, so that timers, events and everything that they
-/// draw from the shared generator come out the same in every run.
+/// draw from the shared generator come out the same in every run. On the real clock there is no such moment.
 struct StartOfTime {
-    StartOfTime() { Clock::Simulate(*DateTime::TryParse("2026-03-03T10:00:00Z")); }
+    StartOfTime() {
+        if (!isOnTheRealClock)
+            Clock::Simulate(*DateTime::TryParse("2026-03-03T10:00:00Z"));
+    }
 };
 
 struct Session {
@@ -891,35 +904,68 @@ std::string DailyDealPrice() {
     throw std::runtime_error("the daily deal shows no price");
 }
 
-/// The store page's daily deal bought, from the tap on its pop-up's price until its reward has been shown: the store
-/// hears of the purchase only once the save that holds it is on the disk, and no frame may wait for that. The longest
-/// time that a frame spent asleep says whether one did; a busy machine's turns of other programs are not in it.
+/// The store page's daily deal bought on the real clock, as a player buys it, from the tap on its pop-up's price until
+/// the store has heard that it was given and its reward has been shown: the store's record is written, and the save
+/// that holds the payment moved into save.db and synced, on threads of their own, and no frame may wait for that. (On
+/// the simulated clock that the other rows run on, a frame waits for those writes, so that the frames go on as they
+/// would where they take real time.) The longest time that a frame spent asleep says whether one did; a busy
+/// machine's turns of other programs are not in it. Answers the counters, or why there are none.
+std::variant<std::map<std::string, double>, std::string> BuyTheDailyDeal() {
+    using Wall = std::chrono::steady_clock;
+    SettleMap();
+    Game().Run("tap Tabs/Store\nwait 3\n");
+    ExpectPage(MapUI::Screen::STORE);
+    const std::int64_t coins = Prefs::GetLong("Gems");
+    // The deal's price, whatever the deal, opens its pop-up, whose own price opens the store's sheet.
+    const std::string price = DailyDealPrice();
+    Game().Run(fmt::format("tap \"{}\"\nwait 2\n", price));
+    FrameRecorder recorder({.countsKernel = true, .countsSleep = true});
+    Game().Run(fmt::format("tap \"{}\"\nwait 2\nstore buy\n", price));
+    const auto bought = Wall::now();
+    const auto holdings = AppStore::Get().Holdings();
+    if (holdings.size() != 1)
+        return "the store's sheet did not take the purchase";
+    const std::string id = holdings.front().transactionId;
+    const auto heard = [&] { return AppStore::Get().HasFinished(id); };
+    // However long the disk takes, and whatever the frames' speed.
+    while (!heard() && Wall::now() < bought + std::chrono::seconds(60))
+        Game().RunFrames(1);
+    if (!heard())
+        return "the store never heard that the purchase was given";
+    const double heardAfter = MillisecondsSince(bought);
+    Game().Run("wait 4\n");
+    Look("purchase");
+    if (!BillingManager::Instance()->PastTransactions.AwardedTransactionContains(id) || Prefs::GetLong("Gems") <= coins)
+        return "the daily deal was not paid";
+    if (SlowestFramesListed()) {
+        ListSlowestFrames("purchase", recorder);
+        const auto sleepiest = std::ranges::max_element(recorder.asleepMilliseconds);
+        if (sleepiest != recorder.asleepMilliseconds.end())
+            fmt::print(stderr, "purchase: frame {} of the row asleep {:.3f} ms\n",
+                       sleepiest - recorder.asleepMilliseconds.begin(), *sleepiest);
+    }
+    Game().Run("tap Tabs/Map\nwait 2\n");
+    return std::map<std::string, double>{{"longest_real_ms", Longest(recorder.realMilliseconds)},
+                                         {"longest_ms", Longest(recorder.milliseconds)},
+                                         {"median_real_ms", Percentile(recorder.realMilliseconds, 50)},
+                                         {"longest_asleep_ms", Longest(recorder.asleepMilliseconds)},
+                                         {"heard_ms", heardAfter}};
+}
+
+/// Takes the purchase in a process of this program on the real clock, and its counters from what that printed.
 void GamePurchase(benchmark::State& state) {
     for (auto _ : state) {
-        SettleMap();
-        Game().Run("tap Tabs/Store\nwait 3\n");
-        ExpectPage(MapUI::Screen::STORE);
-        const auto before = TransactionHistory::Load().Transactions.size();
-        // The deal's price, whatever the deal, opens its pop-up, whose own price opens the store's sheet.
-        const std::string price = DailyDealPrice();
-        Game().Run(fmt::format("tap \"{}\"\nwait 2\n", price));
-        FrameRecorder recorder({.countsKernel = true, .countsSleep = true});
-        Game().Run(fmt::format("tap \"{}\"\nwait 2\nstore buy\nwait 6\n", price));
-        Look("purchase");
-        if (TransactionHistory::Load().Transactions.size() != before + 1)
-            return state.SkipWithError("the daily deal was not bought");
-        state.counters["longest_real_ms"] = Longest(recorder.realMilliseconds);
-        state.counters["longest_ms"] = Longest(recorder.milliseconds);
-        state.counters["median_real_ms"] = Percentile(recorder.realMilliseconds, 50);
-        state.counters["longest_asleep_ms"] = Longest(recorder.asleepMilliseconds);
-        if (SlowestFramesListed()) {
-            ListSlowestFrames("purchase", recorder);
-            const auto sleepiest = std::ranges::max_element(recorder.asleepMilliseconds);
-            if (sleepiest != recorder.asleepMilliseconds.end())
-                fmt::print(stderr, "purchase: frame {} of the row asleep {:.3f} ms\n",
-                           sleepiest - recorder.asleepMilliseconds.begin(), *sleepiest);
+        std::istringstream said(OutputOf({std::filesystem::read_symlink("/proc/self/exe"), "--purchase"}));
+        for (std::string word, name; said >> word;) {
+            if (word == "unmeasured") {
+                std::string why;
+                std::getline(said >> std::ws, why);
+                return state.SkipWithError(why.c_str());
+            }
+            double value = 0;
+            if (word == "counter" && said >> name >> value)
+                state.counters[name] = value;
         }
-        Game().Run("tap Tabs/Map\nwait 2\n");
     }
 }
 BENCHMARK(GamePurchase)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -1238,6 +1284,24 @@ BENCHMARK(GameMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void EndGame() {
     session.reset();
+}
+
+int RunPurchase() {
+    isOnTheRealClock = true;
+    std::variant<std::map<std::string, double>, std::string> counters;
+    try {
+        counters = BuyTheDailyDeal();
+    } catch (const std::exception& error) {
+        counters = error.what();
+    }
+    if (const auto* why = std::get_if<std::string>(&counters))
+        std::printf("unmeasured %s\n", why->c_str());
+    else
+        for (const auto& [name, value] : std::get<0>(counters))
+            std::printf("counter %s %.6f\n", name.c_str(), value);
+    std::fflush(stdout);
+    EndGame();
+    return 0;
 }
 
 } // namespace zorbel::bench

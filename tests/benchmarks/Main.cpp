@@ -107,7 +107,8 @@ const Target TARGETS[] = {
      "ms",
      {{"longest frame", "GamePurchase.longest_real_ms"},
       {"its own CPU", "GamePurchase.longest_ms"},
-      {"median frame", "GamePurchase.median_real_ms"}}},
+      {"median frame", "GamePurchase.median_real_ms"},
+      {"the store heard after", "GamePurchase.heard_ms"}}},
     {"Process start to first frame", "GameFirstFrame.seconds", 0.5, true, "s"},
     {"Work to open a level", "GameOpenLevel.work_ms", 100, true, "ms"},
     {"Work to open the map", "GameOpenMap.work_ms", 100, true, "ms"},
@@ -187,6 +188,8 @@ int main(int argc, char** argv) {
     using namespace zorbel::bench;
     if (argc == 2 && std::strcmp(argv[1], "--first-frame") == 0)
         return RunToFirstFrame();
+    if (argc == 2 && std::strcmp(argv[1], "--purchase") == 0)
+        return RunPurchase();
 
     Figures figures;
     Labels labels;

@@ -27,6 +27,9 @@ namespace zorbel::bench {
 /// The child's part of measuring the start: starts the game, draws its first frame and prints the moment on the
 /// steady clock, in nanoseconds.
 int RunToFirstFrame();
+/// The child's part of measuring a purchase on the real clock: buys the store's daily deal and prints its counters,
+/// `counter NAME VALUE` a line, or `unmeasured WHY`.
+int RunPurchase();
 /// Runs a program, its path first, and answers what it printed; throws unless it ended well and printed something.
 std::string OutputOf(std::vector<std::string> arguments);
 /// A program run beside the benchmarks that answers each line that it is sent with a line, such as the bare floor of
