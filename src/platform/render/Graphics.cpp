@@ -205,6 +205,15 @@ public:
           const Renderer* cover = nullptr)
         : device(device), area(area), drawn(drawn), cover(cover) {}
 
+    /// Without a device: what the cameras would draw if they saw `seen`, one rectangle of the world for each in
+    /// their order. What it finds hidden is its own, apart from what the frames drawn find.
+    static Frame Seeing(const Rect& area, GraphicsDevice::Drawn& drawn, const std::vector<Rect>& seen) {
+        Frame frame(nullptr, area, &drawn);
+        frame.seen = &seen;
+        frame.views = AROUND_VIEWS;
+        return frame;
+    }
+
     FrameStats Draw() {
         entries = &DrawOrder::Shared().Sorted();
         const bool isCovered =
@@ -217,6 +226,9 @@ public:
     }
 
 private:
+    /// The walks around the views keep what they find hidden in these and after.
+    static constexpr std::size_t AROUND_VIEWS = 64;
+
     void DrawCamera(const Camera& camera) {
         if (device) {
             device->SetViewport(Rect::FromCorners(area.Min() + camera.viewport.Min() * area.Size(),
@@ -224,7 +236,8 @@ private:
             if (camera.clear)
                 device->ClearViewport(camera.backgroundColor);
         }
-        DrawView(camera.WorldRect(), camera.ViewProjection(),
+        const std::size_t index = cameras++;
+        DrawView(seen && index < seen->size() ? (*seen)[index] : camera.WorldRect(), camera.ViewProjection(),
                  [&](const Entry& entry) { return !entry.overlay && entry.renderer->IsSeenBy(camera); });
         const auto grading = camera.GetComponent<ColorGrading>();
         if (device && grading && grading->IsEnabled() && grading->lookupTable)
@@ -314,8 +327,70 @@ private:
     const Renderer* cover;
     const std::vector<Entry>* entries = nullptr;
     /// The views drawn so far.
-    std::size_t views = 0;
+    std::size_t views = 0, cameras = 0;
+    const std::vector<Rect>* seen = nullptr;
     FrameStats stats;
+};
+
+/// Pages that the views would come to draw as they move on, made ready on the device a part at each frame drawn
+/// (`GraphicsDevice::Prepare`) while the frames draw from what is there: a band of a page that grows as the map
+/// scrolls would otherwise be read and uploaded again whole in the frame that first draws its new rows. Once a camera
+/// has moved by `MOVED` of its view since the views were last taken, what it would show `AHEAD` views on in the way
+/// that it moves, its view with them, is found and made ready. A view at rest, such as the map's once it has settled,
+/// holds no more than it draws, and one that moves sideways draws nothing of what lies above or below it.
+class Ahead {
+public:
+    static constexpr float AHEAD = 1, MOVED = 0.125f;
+
+    static Ahead& Shared() {
+        static Ahead ahead;
+        return ahead;
+    }
+
+    /// For a frame that is drawn. Without `mayPrepare`, as under a cover or in the first frame of a new scene or view,
+    /// whose pictures that frame chooses, the views are only taken as they stand, and nothing is made ready.
+    void Prepare(GraphicsDevice& device, const Rect& area, bool mayPrepare) {
+        std::vector<Rect> now;
+        for (const Camera* camera : Camera::All())
+            now.push_back(camera->WorldRect());
+        if (!mayPrepare || now.size() != taken.size()) {
+            taken = std::move(now);
+            wanted.clear();
+            isReady = true;
+        } else if (std::vector<Rect> seen = Onwards(now); !seen.empty()) {
+            taken = std::move(now);
+            wanted.clear();
+            Frame::Seeing(area, wanted, seen).Draw();
+            isReady = false;
+        }
+        if (!isReady)
+            isReady = device.Prepare(wanted);
+    }
+
+private:
+    /// What the views will have come to show, if one has moved by enough; none otherwise.
+    std::vector<Rect> Onwards(const std::vector<Rect>& now) const {
+        bool isMoved = false;
+        std::vector<Rect> seen;
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            const Rect &was = taken[i], &is = now[i];
+            const Vec2 moved = is.Min() - was.Min();
+            isMoved =
+                isMoved || is.Size() != was.Size() || glm::any(glm::greaterThan(glm::abs(moved), MOVED * is.Size()));
+            // Along each way in which it moves, by a view at least; a size that changes shows the whole view.
+            const Vec2 way = is.Size() == was.Size() ? glm::sign(moved) : Vec2(0);
+            const Vec2 reach = AHEAD * is.Size() * way;
+            seen.push_back(
+                Rect::FromCorners(glm::min(is.Min(), is.Min() + reach), glm::max(is.Max(), is.Max() + reach)));
+        }
+        if (!isMoved)
+            seen.clear();
+        return seen;
+    }
+
+    std::vector<Rect> taken;
+    GraphicsDevice::Drawn wanted;
+    bool isReady = true;
 };
 
 /// The active scene when a frame was last drawn. A new one draws mostly other pictures.
@@ -335,13 +410,18 @@ FrameStats Graphics::DrawFrame(const Rect& area) {
     // active scene makes one when none is loaded.) So does the first after a change of view.
     const bool isNewScene = !Scenes::All().empty() && Scenes::Active() != drawnScene;
     const Renderer* cover = screenCover && screenCover->IsActiveAndEnabled() ? screenCover.Get() : nullptr;
+    bool isFirstOfView = false;
     if (std::exchange(isViewChanged, false) || isNewScene) {
         if (isNewScene)
             drawnScene = Scenes::Active();
         GraphicsDevice::Drawn drawn;
         Frame(nullptr, area, &drawn, cover).Draw();
         device.KeepOnly(drawn);
+        isFirstOfView = true;
     }
+    // Under a cover, what is under it is made ready by `PrepareUnderCover`; where frames are drawn only now and then,
+    // as shots, the next may be anywhere.
+    Ahead::Shared().Prepare(device, area, !cover && !isFirstOfView && Graphics::AreFramesDrawn());
     lastDrawnFrame = Time::FrameCount();
     device.BeginFrame();
     const FrameStats stats = Frame(&device, area, nullptr, cover).Draw();

@@ -4,13 +4,14 @@
 #include "platform/render/Shaders.h"
 #include "platform/render/TextureData.h"
 
-#include <GLES3/gl3.h>
+#include <GLES3/gl32.h>
 #include <malloc.h>
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string_view>
@@ -43,6 +44,8 @@ constexpr std::uint32_t FEW_TRIANGLES = 32;
 constexpr int PAGE_ROWS_AT_A_TIME = 64;
 static_assert(PAGE_ROWS_AT_A_TIME % OPAQUE_BLOCK == 0 && PAGE_ROWS_AT_A_TIME % (1 << SMALLEST_MIP_LEVEL) == 0);
 
+/// Rows of a page copied from one copy to another on the device, against rows read and uploaded in the same time.
+constexpr std::size_t COPIED_PER_READ = 4;
 /// A page of which a screen draws only a band of rows holds only those, widened to whole strips, unless they would be
 /// more than this share of it.
 constexpr float MOST_OF_A_PAGE = 0.75f;
@@ -56,6 +59,14 @@ bool IsSoftwareRasteriser() {
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string_view name = renderer ? renderer : "";
     return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+}
+
+/// Copying between textures came with OpenGL ES 3.2.
+bool CopiesImages() {
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    int major = 0, minor = 0;
+    return version && std::sscanf(version, "OpenGL ES %d.%d", &major, &minor) == 2 &&
+           (major > 3 || (major == 3 && minor >= 2));
 }
 
 const void* BufferOffset(std::size_t bytes) {
@@ -299,6 +310,17 @@ Strips StripsHolding(Strips sampled, int height) {
     return sampled;
 }
 
+/// All the strips of a page of `height` rows.
+Strips AllStrips(int height) {
+    const int count = StripCount(height);
+    return count >= STRIP_COUNT ? ~Strips{0} : (Strips{1} << count) - 1;
+}
+
+/// Whether a copy that holds `held` of a page's strips holds those `wanted`, where 0 is the whole page.
+bool HoldsStrips(Strips held, Strips wanted) {
+    return held == 0 || (wanted != 0 && (wanted & ~held) == 0);
+}
+
 /// Where row `row` of a page of `height` rows, in one of the strips held, lies in its copy: the rows of the strips not
 /// held above it are left out.
 float RowInCopy(float row, Strips strips, int height) {
@@ -309,7 +331,7 @@ float RowInCopy(float row, Strips strips, int height) {
 
 } // namespace
 
-GraphicsDevice::GraphicsDevice() : splitBatches(IsSoftwareRasteriser()) {
+GraphicsDevice::GraphicsDevice() : splitBatches(IsSoftwareRasteriser()), copiesImages(CopiesImages()) {
     glGenSamplers(1, &fullSizeSampler);
     glSamplerParameteri(fullSizeSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glSamplerParameteri(fullSizeSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -413,6 +435,10 @@ void GraphicsDevice::KeepOnly(const Drawn& drawn) {
             continue;
         }
         // A page of which the scene before drew more, or other rows, is uploaded again with the rows drawn now.
+        if (resident.larger) {
+            Drop(*resident.larger);
+            resident.larger.reset();
+        }
         const Sampled& sampled = found->second;
         if (texture->IsPage() && sampled.strips != 0) {
             const Strips held = StripsHolding(sampled.strips, texture->height);
@@ -447,14 +473,24 @@ void GraphicsDevice::MakeRoom(std::size_t bytes) {
 void GraphicsDevice::Drop(const Resident& resident) {
     glDeleteTextures(1, &resident.name);
     residentBytes -= resident.bytes;
+    if (resident.larger)
+        Drop(*resident.larger);
 }
 
 void GraphicsDevice::DropCopy(Resident& resident) {
     Drop(resident);
     resident.reading.reset();
+    resident.larger.reset();
     resident.name = 0;
     resident.bytes = 0;
     resident.firstCopy = 0;
+}
+
+void GraphicsDevice::TakeLarger(Resident& resident) {
+    const std::unique_ptr<Resident> larger = std::move(resident.larger);
+    Drop(resident);
+    larger->lastFrame = resident.lastFrame;
+    resident = std::move(*larger);
 }
 
 void GraphicsDevice::SetViewport(const Rect& area) {
@@ -765,7 +801,7 @@ void GraphicsDevice::Bind(int unit, const Texture& texture, int firstCopy) {
     }
 }
 
-void GraphicsDevice::BeginUpload(TextureData& data, Resident& resident) {
+std::size_t GraphicsDevice::BeginUpload(TextureData& data, Resident& resident, const Resident* from) {
     const int rowsHeld = RowsHeld(resident, data);
     resident.bytes = DeviceBytes(data, rowsHeld);
     MakeRoom(resident.bytes);
@@ -791,16 +827,81 @@ void GraphicsDevice::BeginUpload(TextureData& data, Resident& resident) {
     }
     // A page is read a strip at a time, so that uploading it takes little more memory than its copy on the device.
     if (data.IsPage()) {
-        // Of a band, only up to its last strip.
-        const Strips strips = resident.strips;
-        const int rowsWanted = strips == 0 ? data.height : PAGE_ROWS_AT_A_TIME * std::bit_width(strips);
-        resident.reading = std::make_unique<PageReader>(data, PAGE_ROWS_AT_A_TIME, rowsWanted, [strips](int row) {
-            return strips == 0 || (strips >> (row / PAGE_ROWS_AT_A_TIME) & 1) != 0;
+        const bool isBanded = StripCount(data.height) <= STRIP_COUNT;
+        const Strips copied = from && isBanded ? CopyStrips(data, *from, resident) : 0;
+        // Of a band, only up to its last strip; of those, the ones not copied.
+        const Strips read = isBanded ? (resident.strips == 0 ? AllStrips(data.height) : resident.strips) & ~copied : 0;
+        const std::size_t copiedBytes =
+            copied == 0 ? 0 : static_cast<std::size_t>(RowsIn(copied, data.height)) * data.RowBytes();
+        if (isBanded && read == 0) {
+            EndUpload(resident);
+            return copiedBytes;
+        }
+        const int rowsWanted =
+            read == 0 ? data.height
+                      : std::min(data.height, PAGE_ROWS_AT_A_TIME * static_cast<int>(std::bit_width(read)));
+        resident.reading = std::make_unique<PageReader>(data, PAGE_ROWS_AT_A_TIME, rowsWanted, [read](int row) {
+            return read == 0 || (read >> (row / PAGE_ROWS_AT_A_TIME) & 1) != 0;
         });
-        return;
+        return copiedBytes;
     }
     UploadStrip(data, resident, 0, data.height, data.pixels.data());
     EndUpload(resident);
+    return 0;
+}
+
+Strips GraphicsDevice::CopyStrips(const TextureData& data, const Resident& from, Resident& to) const {
+    if (!copiesImages || from.name == 0 || from.reading || (NotesOpaque(data) && from.opaqueBlocks.empty()))
+        return 0;
+    const int height = data.height;
+    const Strips all = AllStrips(height);
+    const Strips both = (from.strips == 0 ? all : from.strips) & (to.strips == 0 ? all : to.strips);
+    const auto rowIn = [&](Strips strips, int pageRow) {
+        return strips == 0 ? pageRow : static_cast<int>(RowInCopy(static_cast<float>(pageRow), strips, height));
+    };
+    // A run of strips that both hold lies in one piece in each, at every size, for each smaller copy's rows are
+    // made from those of its own strip.
+    for (int first = 0; first < StripCount(height);) {
+        if (!(both >> first & 1)) {
+            ++first;
+            continue;
+        }
+        int end = first;
+        while (end < StripCount(height) && (both >> end & 1))
+            ++end;
+        const int pageRow = first * PAGE_ROWS_AT_A_TIME;
+        const int rows = std::min(end * PAGE_ROWS_AT_A_TIME, height) - pageRow;
+        const int fromRow = rowIn(from.strips, pageRow), toRow = rowIn(to.strips, pageRow);
+        for (int level = 0; level < LevelCount(data); ++level) {
+            const int levelRows = std::max(rows >> level, 1);
+            glCopyImageSubData(from.name, GL_TEXTURE_2D, level, 0, fromRow >> level, 0, to.name, GL_TEXTURE_2D, level,
+                               0, toRow >> level, 0, std::max(data.width >> level, 1), levelRows, 1);
+        }
+        if (NotesOpaque(data)) {
+            const int across = to.blocksAcross;
+            for (int block = 0; block < (rows + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK; ++block)
+                for (int x = 0; x < across; ++x)
+                    to.opaqueBlocks[static_cast<std::size_t>(toRow / OPAQUE_BLOCK + block) * across + x] =
+                        from.opaqueBlocks[static_cast<std::size_t>(fromRow / OPAQUE_BLOCK + block) * across + x] ? 255
+                                                                                                                 : 0;
+        }
+        first = end;
+    }
+    return both;
+}
+
+void GraphicsDevice::Grow(TextureData& data, Resident& resident, Strips strips) {
+    if (!copiesImages || resident.name == 0 || resident.reading) {
+        DropCopy(resident);
+        resident.strips = strips;
+        return;
+    }
+    if (resident.larger)
+        Drop(*resident.larger);
+    resident.larger = std::make_unique<Resident>();
+    resident.larger->strips = strips;
+    BeginUpload(data, *resident.larger, &resident);
+    TakeLarger(resident);
 }
 
 bool GraphicsDevice::NotesOpaque(const TextureData& data) const {
@@ -835,7 +936,7 @@ bool GraphicsDevice::Prepare(const Drawn& wanted) {
             found->second.lastFrame = frame;
     std::size_t budget = preparedBytes;
     bool isReady = true;
-    const auto prepare = [&](TextureData& data, Resident& resident) {
+    const auto prepare = [&](TextureData& data, Resident& resident, const Resident* from = nullptr) {
         if (resident.name != 0 && !resident.reading)
             return;
         if (budget == 0) {
@@ -843,30 +944,39 @@ bool GraphicsDevice::Prepare(const Drawn& wanted) {
             return;
         }
         glActiveTexture(GL_TEXTURE0);
+        // Rows copied on the device cost a fraction of those read, which are unpacked and made smaller besides.
         if (resident.name == 0)
-            BeginUpload(data, resident);
+            budget -= std::min(budget, BeginUpload(data, resident, from) / COPIED_PER_READ);
         else
             glBindTexture(GL_TEXTURE_2D, resident.name);
         const auto upload = [&](int row, int rows, const std::uint8_t* pixels) {
             UploadStrip(data, resident, row, rows, pixels);
         };
-        while (budget > 0) {
+        while (budget > 0 && resident.reading) {
             const std::size_t before = resident.reading->BytesUnpacked();
             if (!resident.reading->Next(upload))
                 break;
             budget -= std::min(budget, resident.reading->BytesUnpacked() - before);
         }
+        if (!resident.reading)
+            return;
         if (!resident.reading->IsDone()) {
             isReady = false;
             return;
         }
         EndUpload(resident);
     };
+    // A larger copy, once finished, takes the place of the one drawn meanwhile.
+    const auto prepareLarger = [&](TextureData& data, Resident& resident) {
+        prepare(data, *resident.larger, &resident);
+        if (resident.larger->name != 0 && !resident.larger->reading)
+            TakeLarger(resident);
+    };
     // What was begun is finished first, so that no more than one page's reading is held at a time.
     for (auto& [data, resident] : textures)
-        if (resident.reading)
+        if (resident.reading || (resident.larger && resident.larger->reading))
             if (const auto texture = data.lock())
-                prepare(*texture, resident);
+                resident.reading ? prepare(*texture, resident) : prepareLarger(*texture, resident);
     for (const auto& [data, sampled] : wanted) {
         if (!data->IsPage())
             continue;
@@ -875,6 +985,17 @@ bool GraphicsDevice::Prepare(const Drawn& wanted) {
         resident.lastFrame = frame;
         if (sampled.strips != 0 && (isNew || resident.strips != 0)) {
             const Strips held = StripsHolding(sampled.strips | resident.strips, data->height);
+            if (held != resident.strips && resident.name != 0 && !resident.reading) {
+                // Frames go on drawing from the copy that there is.
+                if (!resident.larger || !HoldsStrips(resident.larger->strips, held)) {
+                    if (resident.larger)
+                        Drop(*resident.larger);
+                    resident.larger = std::make_unique<Resident>();
+                    resident.larger->strips = held;
+                }
+                prepareLarger(*sampled.texture.Data(), resident);
+                continue;
+            }
             if (!isNew && held != resident.strips)
                 DropCopy(resident);
             resident.strips = held;
@@ -893,7 +1014,11 @@ const std::vector<DeviceVertex>& GraphicsDevice::FitPages(const Geometry& geomet
     NoteDrawn(geometry, sampled);
 
     // Strips that would not hold them grow to, and are uploaded again. A page first drawn holds only them; one whose
-    // strips the first frame of a scene has set holds those besides, not yet uploaded.
+    // strips the first frame of a scene has set holds those besides, not yet uploaded. None of the frame's makes room
+    // for a copy that grows.
+    for (const auto& [data, range] : sampled)
+        if (const auto found = textures.find(range.texture.Data()); found != textures.end())
+            found->second.lastFrame = frame;
     bool isAnyBanded = false;
     for (const auto& [data, range] : sampled) {
         if (!data->IsPage() || range.strips == 0)
@@ -903,10 +1028,15 @@ const std::vector<DeviceVertex>& GraphicsDevice::FitPages(const Geometry& geomet
         if (!isNew && resident.strips == 0)
             continue; // Whole, or to be.
         const Strips held = StripsHolding(range.strips | resident.strips, data->height);
-        if (!isNew && held != resident.strips)
-            DropCopy(resident);
-        resident.strips = held;
-        isAnyBanded = isAnyBanded || held != 0;
+        if (!isNew && held != resident.strips) {
+            if (resident.larger && HoldsStrips(resident.larger->strips, held))
+                TakeLarger(resident);
+            else
+                Grow(*range.texture.Data(), resident, held);
+        } else {
+            resident.strips = held;
+        }
+        isAnyBanded = isAnyBanded || resident.strips != 0;
     }
     if (!isAnyBanded)
         return geometry.vertices;

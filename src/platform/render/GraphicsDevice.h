@@ -32,12 +32,15 @@ public:
 
     /// The rows of pages, in bytes at their full size, that `Prepare` reads and uploads at one call: a quarter of a
     /// whole page, a few milliseconds with its smaller copies, so that a frame that does this besides stays short.
-    static constexpr std::size_t PREPARED_BYTES = 4u << 20;
+    static constexpr std::size_t PREPARED_BYTES = 5u << 20;
     std::size_t preparedBytes = PREPARED_BYTES;
 
     /// A software rasteriser runs every branch of a shader for every pixel, so there each run of one texture and
     /// shading is drawn by itself with the simplest shader that will do. Chosen from the device's name.
     bool splitBatches = false;
+    /// Whether the device copies between textures, so that a page's copy that grows takes the strips that it held from
+    /// the one before rather than reading them again. Chosen from the device's version.
+    bool copiesImages = false;
 
     /// Makes the whole frame buffer black.
     void BeginFrame();
@@ -78,7 +81,8 @@ public:
 
     /// Makes the device's copies of the pages that `wanted` holds a part at a time, a few milliseconds' worth at each
     /// call, so that they are there before they are first drawn, and answers whether all of them are. Meanwhile they
-    /// count as this frame's. A page drawn before it is ready is finished then.
+    /// count as this frame's. A page drawn before it is ready is finished then. A page that has a copy which holds
+    /// fewer of its strips keeps drawing from that one until the larger one is finished.
     bool Prepare(const Drawn& wanted);
 
     int ResidentTextureCount() const { return static_cast<int>(textures.size()); }
@@ -106,6 +110,9 @@ private:
         Strips strips = 0;
         /// While the copy is made a part at a time: what reads the rest of the page.
         std::unique_ptr<PageReader> reading;
+        /// Of a page whose copy frames go on drawing from: a copy that holds more of its strips, made a part at a
+        /// time, which takes this one's place once it is finished or once a frame draws what only it holds.
+        std::unique_ptr<Resident> larger;
     };
     struct Program {
         unsigned name = 0;
@@ -122,7 +129,14 @@ private:
     /// `firstCopy` 1 or more draws the texture from its smaller copies, beginning with that one.
     void Bind(int unit, const Texture& texture, int firstCopy = 0);
     /// Makes room for the copy and begins it: all of it, unless it is of a page, whose strips come by `UploadStrip`.
-    void BeginUpload(TextureData& data, Resident& resident);
+    /// Of a page, the strips that `from`, a finished copy of it, holds are copied from there on the device; answers
+    /// the bytes of their rows at full size.
+    std::size_t BeginUpload(TextureData& data, Resident& resident, const Resident* from = nullptr);
+    /// Copies the strips that both copies of a page hold from one to the other, and answers them.
+    Strips CopyStrips(const TextureData& data, const Resident& from, Resident& to) const;
+    /// Makes the copy of a page drawn now hold `strips`, a copy that holds more, before the frame draws it: from the
+    /// copy that there is, where it may.
+    void Grow(TextureData& data, Resident& resident, Strips strips);
     /// Rows of the full size, from `pageRow`, with their smaller copies. The texture is bound.
     void UploadStrip(const TextureData& data, Resident& resident, int pageRow, int rows, const std::uint8_t* pixels);
     void EndUpload(Resident& resident);
@@ -133,6 +147,8 @@ private:
     void Drop(const Resident& resident);
     /// Drops the copy but keeps the entry, to be uploaded again with the band of rows that it now has.
     void DropCopy(Resident& resident);
+    /// Drops the copy, which its larger one replaces.
+    void TakeLarger(Resident& resident);
     /// Triangles in a row of a run, which the device draws the same way.
     struct Part {
         /// The smaller copy that they are sampled from, or -1 for whichever each pixel needs.

@@ -711,6 +711,119 @@ TEST_P(Drawing, APageOfWhichABandIsDrawnHoldsOnlyItsRowsAndDrawsAsTheWholeDoes) 
     EXPECT_LT(held(), wholeBytes / 10);
 }
 
+TEST_P(Drawing, ABandThatGrowsIsMadeAsideAPartAtATimeWhileFramesDrawFromTheCopyThereIs) {
+    // Twenty strips of rows; the upper picture lies in the third, the lower in the eleventh and twelfth.
+    const Bitmap pixels = Noise(90, 1280);
+    const Texture page = WritePage(pixels, "growing.page"), whole(pixels);
+    bool lower = false;
+    Texture shown = whole;
+    Paint([&](DrawList& list) {
+        const Rect region = lower ? Rect{10, 540, 60, 40} : Rect{20, 1100, 50, 30};
+        list.AddStretched(Sprite::FromRegion(shown, region, 1), {0, 0, 50, 60}, IN_PLACE, WHITE);
+    });
+    const Bitmap upper = Screen::Capture();
+    lower = true;
+    const Bitmap below = Screen::Capture();
+    lower = false;
+    shown = page;
+    Graphics::ViewChanged();
+    EXPECT_EQ(Screen::Capture().pixels, upper.pixels);
+
+    GraphicsDevice& device = Window::Device();
+    device.preparedBytes = 64 * 90 * 4;
+    const GraphicsDevice::Drawn wanted{{page.Data().get(), {page, GraphicsDevice::Strips{3} << 10}}};
+    const int uploads = device.UploadCount();
+    const std::size_t band = device.ResidentBytes();
+    EXPECT_FALSE(device.Prepare(wanted));
+    const std::size_t both = device.ResidentBytes();
+    EXPECT_GT(both, band) << "the larger copy is begun beside the one drawn";
+    EXPECT_TRUE(device.HoldsCopyOf(page)) << "which stays whole";
+    EXPECT_EQ(Screen::Capture().pixels, upper.pixels);
+    EXPECT_EQ(device.UploadCount(), uploads + 1) << "the frame drew from the copy there was";
+    // A strip read at each call, until the larger copy is finished and takes the place of the one drawn.
+    int calls = 1;
+    while (!device.Prepare(wanted) && calls < 3)
+        ++calls;
+    EXPECT_LT(calls, 3);
+    EXPECT_LT(device.ResidentBytes(), both) << "the copy drawn meanwhile is let go";
+    lower = true;
+    EXPECT_EQ(Screen::Capture().pixels, below.pixels);
+    lower = false;
+    EXPECT_EQ(Screen::Capture().pixels, upper.pixels);
+    EXPECT_EQ(device.UploadCount(), uploads + 1) << "both bands drawn from the copy made ready";
+
+    // Drawn before it is finished, the larger copy is finished then.
+    Graphics::ViewChanged();
+    EXPECT_EQ(Screen::Capture().pixels, upper.pixels);
+    EXPECT_FALSE(device.Prepare(wanted));
+    lower = true;
+    EXPECT_EQ(Screen::Capture().pixels, below.pixels);
+    EXPECT_EQ(device.UploadCount(), uploads + 3);
+    EXPECT_TRUE(device.Prepare(wanted));
+}
+
+TEST_P(Drawing, ACopyThatGrowsTakesTheStripsThatItHeldFromTheOneBeforeAndReadsOnlyTheOthers) {
+    GraphicsDevice& device = Window::Device();
+    if (!device.copiesImages)
+        GTEST_SKIP() << "the device does not copy between textures";
+    const Bitmap pixels = Noise(90, 1280);
+    const Texture page = WritePage(pixels, "regrown.page"), whole(pixels);
+    bool lower = false;
+    Texture shown = whole;
+    Fill(RED)->sortingOrder = -1;
+    Paint([&](DrawList& list) {
+        list.AddStretched(Sprite::FromRegion(shown, {20, 1100, 50, 30}, 1), {0, 0, 50, 60}, IN_PLACE, WHITE);
+        if (lower)
+            list.AddStretched(Sprite::FromRegion(shown, {10, 540, 60, 40}, 1), {55, 0, 40, 60}, IN_PLACE, WHITE);
+    });
+    const Bitmap upper = Screen::Capture();
+    shown = page;
+    Graphics::ViewChanged();
+    EXPECT_EQ(Screen::Capture().pixels, upper.pixels);
+
+    // The file goes: the strips held come from the copy there was, the lower band's from no file, transparent.
+    std::filesystem::resize_file(page.Data()->pageFile, 0);
+    test::LogCapture log;
+    lower = true;
+    const Bitmap grown = Screen::Capture();
+    EXPECT_EQ(log.errors.size(), 1u);
+    for (int y = 0; y < SIDE; ++y)
+        for (int x = 0; x < 50; ++x)
+            ASSERT_EQ(grown.Pixel(x, y), upper.Pixel(x, y)) << x << ", " << y;
+    EXPECT_TRUE(Shows({{75, 30, RED}}));
+}
+
+TEST_P(Drawing, WhatAViewThatMovesComesToShowIsMadeReadyAheadAndAViewAtRestHoldsOnlyWhatItDraws) {
+    // One picture in view from the third strip of twenty, another above the view from the eleventh and twelfth.
+    const Texture page = WritePage(Noise(90, 1280), "ahead.page");
+    Paint([&](DrawList& list) {
+        list.AddStretched(Sprite::FromRegion(page, {20, 1100, 50, 30}, 1), {0, 0, 50, 60}, IN_PLACE, WHITE);
+        list.AddStretched(Sprite::FromRegion(page, {10, 540, 60, 40}, 1), {0, 150, 50, 40}, IN_PLACE, WHITE);
+    });
+    GraphicsDevice& device = Window::Device();
+    Screen::Capture();
+    const std::size_t inView = device.ResidentBytes();
+    const int uploads = device.UploadCount();
+    // Moved by less than an eighth of the view, it is as good as at rest.
+    camera->Owner().SetPosition({SIDE / 2, SIDE / 2 + 10, -10});
+    for (int i = 0; i < 3; ++i)
+        Screen::Capture();
+    EXPECT_EQ(device.ResidentBytes(), inView);
+    EXPECT_EQ(device.UploadCount(), uploads);
+
+    // Moving up by a fifth of it, it takes the band above, and draws it from there when it comes to it.
+    camera->Owner().SetPosition({SIDE / 2, SIDE / 2 + 20, -10});
+    Screen::Capture();
+    EXPECT_GT(device.ResidentBytes(), inView);
+    EXPECT_EQ(device.UploadCount(), uploads + 1);
+    camera->Owner().SetPosition({SIDE / 2, 170, -10});
+    const Bitmap fromAhead = Screen::Capture();
+    EXPECT_EQ(device.UploadCount(), uploads + 1);
+    Graphics::ViewChanged();
+    EXPECT_EQ(Screen::Capture().pixels, fromAhead.pixels) << "as a band made for that frame alone draws it";
+    EXPECT_EQ(device.UploadCount(), uploads + 2);
+}
+
 /// Draws `paint` from the whole texture and then, after a change of view, from the page that holds the same pixels,
 /// and answers whether both look the same with only a band of the page held: less than `share` of the whole's bytes.
 testing::AssertionResult DrawsAsTheWholeFromABand(const Bitmap& pixels,
