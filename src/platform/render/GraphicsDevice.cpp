@@ -49,11 +49,13 @@ constexpr std::size_t COPIED_PER_READ = 4;
 /// A page of which a screen draws only a band of rows holds only those, widened to whole strips, unless they would be
 /// more than this share of it.
 constexpr float MOST_OF_A_PAGE = 0.75f;
-/// Blocks at least this large are mapped from the system one by one, and go back to it when freed.
-constexpr int OWN_MAPPING_BYTES = 4 << 20;
-/// What is freed at the top of the heap goes back to the system only past this much. A picture captured at 720x1280 is
-/// nearly as large as a mapped block, and what is freed with it would often take it past the line.
-constexpr int KEPT_TOP_BYTES = 2 * OWN_MAPPING_BYTES;
+/// Blocks at least this large are mapped from the system one by one, and go back to it when freed. A band of a page of
+/// two strips or more is one: the bands of a screen's pages, made again as they grow and dropped with their scene, left
+/// holes in the heaps that later blocks filled only in part, and what the heaps held free grew by a few tens of
+/// megabytes over a long run.
+constexpr int OWN_MAPPING_BYTES = 1 << 20;
+/// What is freed at the top of the heap goes back to the system only past this much.
+constexpr int KEPT_TOP_BYTES = 8 << 20;
 
 bool IsSoftwareRasteriser() {
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -341,8 +343,8 @@ GraphicsDevice::GraphicsDevice() : splitBatches(IsSoftwareRasteriser()), copiesI
     // raises its threshold for mapping blocks after the first is freed, and then keeps the later ones on its heap,
     // where the memory of dropped textures stays with the process.
     mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_BYTES);
-    // Below `KEPT_TOP_BYTES`, what is freed at the top of the heap stays there for the next block, rather than going
-    // back to the system and being faulted in again page by page: a captured picture takes a few milliseconds less.
+    // Below `KEPT_TOP_BYTES`, what is freed at the top of the heap stays there for the next blocks, rather than going
+    // back to the system and being faulted in again page by page.
     mallopt(M_TRIM_THRESHOLD, KEPT_TOP_BYTES);
     GLuint vertexArray = 0;
     glGenVertexArrays(1, &vertexArray);

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <zstd.h>
 
+#include <malloc.h>
+
 #include <fstream>
 #include <limits>
 #include <optional>
@@ -950,6 +952,33 @@ TEST_P(Drawing, ANewSceneOrViewUploadsOnlyTheBandsThatItDrawsAnewAndTrimsTheHeap
         root->SetActive(false);
     Scenes::SetActive(next);
     EXPECT_EQ(run(3), std::pair(0, 1));
+}
+
+// A software rasteriser keeps its copies of textures in the process's heaps. A copy of a megabyte or more, such as a
+// band of a page's strips, is mapped by itself and goes back to the system when it is dropped, rather than leaving a
+// hole in a heap that later blocks fill only in part.
+TEST_P(Drawing, ACopyOfAMegabyteOrMoreGoesBackToTheSystemWhenDropped) {
+    constexpr std::size_t PAGE_BYTES = 512 * 1024 * 4;
+    const Texture page = WritePage(Noise(512, 1024), "mapped.page");
+    const auto painter = Paint([&](DrawList& list) {
+        list.AddStretched(Sprite::FromRegion(page, {0, 0, 512, 1024}, 1), WHOLE, IN_PLACE, WHITE);
+    });
+    const struct mallinfo2 before = mallinfo2();
+    Screen::Capture();
+    const struct mallinfo2 drawn = mallinfo2();
+    ASSERT_TRUE(Window::Device().HoldsCopyOf(page));
+    if (drawn.uordblks + drawn.hblkhd < before.uordblks + before.hblkhd + PAGE_BYTES)
+        GTEST_SKIP() << "the driver keeps its copies of textures outside the process's heaps";
+    EXPECT_GE(drawn.hblkhd, before.hblkhd + PAGE_BYTES) << "mapped by itself";
+
+    // The rasteriser lets go of a texture once another is drawn in its place.
+    painter->Owner().SetActive(false);
+    const Sprite green = SpriteOf(GREEN, 8);
+    Paint([&](DrawList& list) { list.AddStretched(green, WHOLE, IN_PLACE, WHITE); });
+    Graphics::ViewChanged();
+    Screen::Capture();
+    EXPECT_FALSE(Window::Device().HoldsCopyOf(page));
+    EXPECT_LE(mallinfo2().hblkhd + PAGE_BYTES, drawn.hblkhd) << "and handed back";
 }
 
 TEST_P(Drawing, CamerasKeepToTheirViewportAndMaskAndGradeOnlyThemselves) {
