@@ -363,8 +363,12 @@ public:
             Frame::Seeing(area, wanted, seen).Draw();
             isReady = false;
         }
-        if (!isReady)
+        if (!isReady) {
             isReady = device.Prepare(wanted);
+            // Once they are there, the textures are let go, so that none outlives its last renderer for this.
+            if (isReady)
+                wanted.clear();
+        }
     }
 
 private:

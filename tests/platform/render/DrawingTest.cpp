@@ -826,6 +826,23 @@ TEST_P(Drawing, WhatAViewThatMovesComesToShowIsMadeReadyAheadAndAViewAtRestHolds
     EXPECT_EQ(device.UploadCount(), uploads + 2);
 }
 
+TEST_P(Drawing, ATextureThatAViewMovingTowardsItFoundIsLetGoWithItsLastRenderer) {
+    std::weak_ptr<TextureData> data;
+    {
+        const Texture picture(Noise(8, 8));
+        data = picture.Data();
+        const auto painter =
+            Paint([picture](DrawList& list) { list.AddStretched(Sprite(picture), {0, 150, 40, 40}, IN_PLACE, WHITE); });
+        Screen::Capture();
+        camera->Owner().SetPosition({SIDE / 2, SIDE / 2 + 20, -10});
+        Screen::Capture();
+        DestroyNow(&painter->Owner());
+    }
+    test::RunFrames(1);
+    Screen::Capture();
+    EXPECT_TRUE(data.expired());
+}
+
 /// Draws `paint` from the whole texture and then, after a change of view, from the page that holds the same pixels,
 /// and answers whether both look the same with only a band of the page held: less than `share` of the whole's bytes.
 testing::AssertionResult DrawsAsTheWholeFromABand(const Bitmap& pixels,
