@@ -139,32 +139,8 @@ Seen BuyWhileTheDiskIsBusy(driver::Driver& game, const fs::path& data) {
     return seen;
 }
 
-/// Runs the test that calls it once more, alone, in a process of this program on the real clock, and says what it
-/// measured; false in that process, which goes on with the test.
-bool RanOnTheRealClock() {
-    if (!Clock::IsSimulated())
-        return false;
-    const std::string command = fmt::format("{}=real '{}' --gtest_filter='{}.{}' 2>&1", REAL_CLOCK_VARIABLE,
-                                            fs::read_symlink("/proc/self/exe").string(),
-                                            testing::UnitTest::GetInstance()->current_test_info()->test_suite_name(),
-                                            testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::string said;
-    FILE* child = popen(command.c_str(), "r");
-    EXPECT_TRUE(child);
-    if (!child)
-        return true;
-    char buffer[4096];
-    for (std::size_t got; (got = fread(buffer, 1, sizeof buffer, child)) > 0;)
-        said.append(buffer, got);
-    EXPECT_EQ(pclose(child), 0) << said;
-    EXPECT_THAT(said, testing::HasSubstr("[  PASSED  ] 1 test")) << said;
-    if (const auto figures = said.find("The store answered"); figures != std::string::npos)
-        std::printf("%s\n", said.substr(figures, said.find('\n', figures) - figures).c_str());
-    return true;
-}
-
 TEST(RealClock, APurchaseIsAnsweredOnceItsRecordsAreOnTheDiskAndNoFrameWaitsForThem) {
-    if (RanOnTheRealClock())
+    if (RanOnTheRealClock("The store answered"))
         return;
     const fs::path data = DataFolder() / "real-clock" / "data";
     fs::create_directories(data);

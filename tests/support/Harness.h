@@ -43,6 +43,10 @@ const std::filesystem::path& DataFolder();
 /// game does there; every other runs on a simulated clock.
 constexpr const char* REAL_CLOCK_VARIABLE = "ZORBEL_TEST_CLOCK";
 
+/// Runs the test that calls it once more, alone, in a process of this program on the real clock, and prints the line of
+/// its output that begins with `figures`, where one is given; false in that process, which goes on with the test.
+bool RanOnTheRealClock(std::string_view figures = {});
+
 /// Records the log while it lives. Failures caught meanwhile are recorded as errors and do not fail the test.
 class LogCapture {
 public:

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -32,6 +33,28 @@ void FailOnCaughtFailure(Log::Level level, std::string_view message) {
 }
 
 } // namespace
+
+bool RanOnTheRealClock(std::string_view figures) {
+    if (!Clock::IsSimulated())
+        return false;
+    const std::string command = fmt::format("{}=real '{}' --gtest_filter='{}.{}' 2>&1", REAL_CLOCK_VARIABLE,
+                                            std::filesystem::read_symlink("/proc/self/exe").string(),
+                                            testing::UnitTest::GetInstance()->current_test_info()->test_suite_name(),
+                                            testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::string said;
+    FILE* child = popen(command.c_str(), "r");
+    EXPECT_TRUE(child);
+    if (!child)
+        return true;
+    char buffer[4096];
+    for (std::size_t got; (got = fread(buffer, 1, sizeof buffer, child)) > 0;)
+        said.append(buffer, got);
+    EXPECT_EQ(pclose(child), 0) << said;
+    EXPECT_NE(said.find("[  PASSED  ] 1 test"), std::string::npos) << said;
+    if (const auto line = said.find(figures); !figures.empty() && line != std::string::npos)
+        std::printf("%s\n", said.substr(line, said.find('\n', line) - line).c_str());
+    return true;
+}
 
 void RunFrames(int count) {
     while (count-- > 0)

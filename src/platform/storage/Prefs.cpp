@@ -169,15 +169,16 @@ std::string Advice(const std::exception& error) {
     return fmt::format("check that the disk is not full and that {} can be written", Paths::Data().string());
 }
 
-void Commit() {
+/// `isLast` for a pause, a quit and the closing, which may see no frame after them to make the write again.
+void Commit(bool isLast = false) {
     Store& store = TheStore();
     try {
         if (store.disk && !store.changed.empty()) {
             Prefs::writing.Raise();
             MakeAllLater();
             // A simulated frame lets the save's own thread finish first, as a real frame lasts long enough for it, so
-            // that it never finds the save held by that thread.
-            if (Clock::IsSimulated())
+            // that it never finds the save held by that thread; so does the last write, which may wait for the disk.
+            if (Clock::IsSimulated() || isLast)
                 store.disk->WaitForJournal();
             store.disk->Write(store.entries, store.changed);
         }
@@ -236,7 +237,7 @@ void EndFrame() {
     TellDurable();
     const bool lifecycleStep = !std::exchange(store.inFrame, false);
     if (lifecycleStep || IsDue(store))
-        Commit();
+        Commit(lifecycleStep);
     if (lifecycleStep && store.disk) {
         MakeAllLater();
         store.disk->KeepCopy(store.entries, store.vouched);
@@ -436,7 +437,7 @@ void Prefs::Open(ProblemHandler onProblem) {
 
 void Prefs::Close() {
     Store& store = TheStore();
-    Commit();
+    Commit(true);
     MakeAllLater();
     if (store.disk)
         store.disk->KeepCopy(store.entries, store.vouched);

@@ -18,8 +18,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
+#include <dlfcn.h>
 #include <functional>
 #include <thread>
 
@@ -29,6 +31,31 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::ThrowsMessage;
+
+namespace {
+
+/// Milliseconds that each sync of a thread other than the tests' own takes, as a slow disk's would; none while 0.
+std::atomic<int> slowSyncs{0};
+const std::thread::id testThread = std::this_thread::get_id();
+
+template <class Sync>
+int SyncSlowly(const char* name, int handle) {
+    if (const int milliseconds = slowSyncs.load(); milliseconds > 0 && std::this_thread::get_id() != testThread)
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    return reinterpret_cast<Sync*>(dlsym(RTLD_NEXT, name))(handle);
+}
+
+} // namespace
+} // namespace zorbel
+
+extern "C" int fsync(int handle) {
+    return zorbel::SyncSlowly<int(int)>("fsync", handle);
+}
+extern "C" int fdatasync(int handle) {
+    return zorbel::SyncSlowly<int(int)>("fdatasync", handle);
+}
+
+namespace zorbel {
 
 /// Makes a file or folder read-only for as long as it lives, in a way that root obeys too where the file system can.
 class ReadOnly {
@@ -652,6 +679,52 @@ TEST_F(PrefsOnDisk, AWriteThatFindsTheSaveHeldIsMadeAgainInTheNextFrame) {
     sqlite3_close(other);
     test::RunSeconds(1.5);
     EXPECT_EQ(PrefsDatabase(save).ReadAll().at("coins"), PrefsDatabase::Entry(std::int64_t{3}));
+}
+
+// The last write before a pause or the end of the game may find the save held by its own thread, which begins the
+// journal again after moving it into the save and waits meanwhile for a slow disk's sync: it waits for that thread,
+// rather than be left to a frame that may never come. Only a real frame finds that thread at work, so this runs on the
+// real clock.
+TEST_F(PrefsOnDisk, ThePauseAndTheEndWaitForTheSavesOwnThreadRatherThanLoseTheirWrite) {
+    if (test::RanOnTheRealClock())
+        return;
+    // Until the save's own thread holds the save, which it does only while it begins the journal again.
+    const auto untilTheThreadHoldsTheSave = [&] {
+        sqlite3* probe = nullptr;
+        bool held = sqlite3_open(save.c_str(), &probe) != SQLITE_OK;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!held && std::chrono::steady_clock::now() < deadline) {
+            held = sqlite3_exec(probe, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_BUSY;
+            sqlite3_exec(probe, "ROLLBACK", nullptr, nullptr, nullptr);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        sqlite3_close(probe);
+        return held;
+    };
+    for (const bool ends : {false, true}) {
+        SCOPED_TRACE(ends ? "the end" : "a pause");
+        Open();
+        Prefs::SetInt("coins", 1);
+        test::RunFrames(1);
+        slowSyncs = 300;
+        Prefs::WhenStored([] {});
+        test::RunFrames(1);
+        ASSERT_TRUE(untilTheThreadHoldsTheSave());
+        Prefs::SetInt("coins", 2);
+        if (ends) {
+            Prefs::Close();
+        } else {
+            Engine::SetPaused(true);
+            EXPECT_EQ(PrefsDatabase(save).ReadAll().at("coins"), PrefsDatabase::Entry(std::int64_t{2}));
+            Engine::SetPaused(false);
+            Prefs::Close();
+        }
+        slowSyncs = 0;
+        Open();
+        EXPECT_EQ(Prefs::GetInt("coins"), 2);
+        Prefs::Close();
+    }
+    EXPECT_THAT(problems, IsEmpty());
 }
 
 // A reader that still looks at the save as it was keeps the newer part of the journal out of it: a checkpoint that
