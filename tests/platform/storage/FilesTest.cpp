@@ -5,17 +5,46 @@
 #include "support/Harness.h"
 #include "support/SmallDisk.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <thread>
+
+namespace zorbel {
+namespace {
+
+/// The file that a rename replaces, while a test watches for it, and whether this process held it open in the rename.
+std::atomic<ino_t> watchedFile{0};
+std::atomic<bool> heldInTheRename{false};
+/// The disk of the files watched.
+dev_t watchedDisk = 0;
+
+/// Whether a handle of this process is open on the file.
+bool IsHeld(ino_t file) {
+    struct stat status{};
+    for (int handle = 0; handle < 4096; ++handle)
+        if (fstat(handle, &status) == 0 && status.st_ino == file && status.st_dev == watchedDisk)
+            return true;
+    return false;
+}
+
+} // namespace
+} // namespace zorbel
+
+extern "C" int rename(const char* from, const char* to) {
+    if (const ino_t file = zorbel::watchedFile.load(); file != 0 && zorbel::IsHeld(file))
+        zorbel::heldInTheRename = true;
+    return reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"))(from, to);
+}
 
 namespace zorbel {
 namespace {
@@ -79,6 +108,30 @@ TEST(Files, AWriteNeverGoesThroughALinkOrIntoAFileAlreadyThere) {
             EXPECT_EQ(Files::Read(outside), leadsNowhere ? std::nullopt : std::optional("the player's own")) << planted;
             EXPECT_EQ(Files::Exists(partial), !written) << planted;
         }
+}
+
+// A record written over its old file holds that file through the rename, so that the rename does not free it, and lets
+// go of it afterwards, on a thread of its own: no handle of it stays, however many records are written.
+TEST(Files, AWriteOverAFileHoldsItThroughTheRenameAndThenLetsItGo) {
+    const auto file = test::DataFolder() / "services" / "app-store.json";
+    ASSERT_TRUE(Files::Write(file, "{}"));
+    std::vector<ino_t> replaced;
+    for (int write = 0; write < 50; ++write) {
+        struct stat status{};
+        ASSERT_EQ(stat(file.c_str(), &status), 0);
+        replaced.push_back(status.st_ino);
+        watchedDisk = status.st_dev;
+        watchedFile = status.st_ino;
+        heldInTheRename = false;
+        ASSERT_TRUE((write % 2 ? Files::WriteDurably : Files::Write)(file, fmt::format("{{\"answered\": {}}}", write)));
+        EXPECT_TRUE(heldInTheRename) << "write " << write;
+    }
+    watchedFile = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::ranges::any_of(replaced, IsHeld) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(std::ranges::any_of(replaced, IsHeld));
+    EXPECT_EQ(Files::Read(file), R"({"answered": 49})");
 }
 
 TEST(Files, AnAppendAddsToItsOwnFileAndNeverGoesThroughALink) {

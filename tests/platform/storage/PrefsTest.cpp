@@ -111,6 +111,29 @@ protected:
         return found == entries.end() ? -1 : std::get<std::int64_t>(found->second);
     }
 
+    /// Waits until the save's own thread holds the save, as it does only while it begins the journal again.
+    bool UntilTheSavesOwnThreadHoldsIt() const {
+        sqlite3* probe = nullptr;
+        bool held = sqlite3_open(save.c_str(), &probe) != SQLITE_OK;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!held && std::chrono::steady_clock::now() < deadline) {
+            held = sqlite3_exec(probe, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_BUSY;
+            sqlite3_exec(probe, "ROLLBACK", nullptr, nullptr, nullptr);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        sqlite3_close(probe);
+        return held;
+    }
+
+    /// Real frames, one every 16 ms, on the real clock.
+    static void RunRealSeconds(double seconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            test::RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        }
+    }
+
     test::LogCapture log;
     std::vector<std::string> problems;
     const std::filesystem::path save = Paths::Data() / "save.db";
@@ -688,19 +711,6 @@ TEST_F(PrefsOnDisk, AWriteThatFindsTheSaveHeldIsMadeAgainInTheNextFrame) {
 TEST_F(PrefsOnDisk, ThePauseAndTheEndWaitForTheSavesOwnThreadRatherThanLoseTheirWrite) {
     if (test::RanOnTheRealClock())
         return;
-    // Until the save's own thread holds the save, which it does only while it begins the journal again.
-    const auto untilTheThreadHoldsTheSave = [&] {
-        sqlite3* probe = nullptr;
-        bool held = sqlite3_open(save.c_str(), &probe) != SQLITE_OK;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!held && std::chrono::steady_clock::now() < deadline) {
-            held = sqlite3_exec(probe, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_BUSY;
-            sqlite3_exec(probe, "ROLLBACK", nullptr, nullptr, nullptr);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        sqlite3_close(probe);
-        return held;
-    };
     for (const bool ends : {false, true}) {
         SCOPED_TRACE(ends ? "the end" : "a pause");
         Open();
@@ -709,7 +719,7 @@ TEST_F(PrefsOnDisk, ThePauseAndTheEndWaitForTheSavesOwnThreadRatherThanLoseTheir
         slowSyncs = 300;
         Prefs::WhenStored([] {});
         test::RunFrames(1);
-        ASSERT_TRUE(untilTheThreadHoldsTheSave());
+        ASSERT_TRUE(UntilTheSavesOwnThreadHoldsIt());
         Prefs::SetInt("coins", 2);
         if (ends) {
             Prefs::Close();
@@ -725,6 +735,64 @@ TEST_F(PrefsOnDisk, ThePauseAndTheEndWaitForTheSavesOwnThreadRatherThanLoseTheir
         Prefs::Close();
     }
     EXPECT_THAT(problems, IsEmpty());
+}
+
+// A simulated frame lets the save's own thread finish before it writes, as a real frame lasts long enough for it, so
+// that the write of a frame just after a checkpoint is in the save when the frame ends, however slow the disk.
+TEST_F(PrefsOnDisk, ASimulatedFrameWritesOnceTheSavesOwnThreadHasDone) {
+    Open();
+    slowSyncs = 300;
+    // The first write asks for the journal to be moved into the save.
+    Prefs::SetInt("coins", 1);
+    test::RunFrames(1);
+    ASSERT_TRUE(UntilTheSavesOwnThreadHoldsIt());
+    Prefs::SetInt("coins", 2);
+    test::RunFrames(1);
+    slowSyncs = 0;
+    EXPECT_EQ(PrefsDatabase(save).ReadAll().at("coins"), PrefsDatabase::Entry(std::int64_t{2}));
+}
+
+// On the real clock a frame that finds the save held writes again a frame later without a word while the save's own
+// thread holds it, however long a slow disk keeps it; once that thread has failed, a hold by anyone else is reported
+// after two seconds, as any failure.
+TEST_F(PrefsOnDisk, AHoldIsWaitedOutWithoutAWordOnlyWhileTheSavesOwnThreadWorks) {
+    if (test::RanOnTheRealClock())
+        return;
+    Open();
+    Prefs::SetInt("coins", 1);
+    test::RunFrames(1);
+    slowSyncs = 2500;
+    Prefs::WhenStored([] {});
+    test::RunFrames(1);
+    ASSERT_TRUE(UntilTheSavesOwnThreadHoldsIt());
+    Prefs::SetInt("coins", 2);
+    RunRealSeconds(3);
+    EXPECT_THAT(problems, IsEmpty());
+    slowSyncs = 0;
+    RunRealSeconds(3);
+    EXPECT_EQ(PrefsDatabase(save).ReadAll().at("coins"), PrefsDatabase::Entry(std::int64_t{2}));
+
+    // A reader that looks at the save as it was makes every checkpoint fail.
+    sqlite3 *reader = nullptr, *other = nullptr;
+    ASSERT_EQ(sqlite3_open(save.c_str(), &reader), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM prefs", nullptr, nullptr, nullptr), SQLITE_OK);
+    Prefs::SetInt("coins", 3);
+    Prefs::WhenStored([] {});
+    RunRealSeconds(1);
+    ASSERT_EQ(sqlite3_open(save.c_str(), &other), SQLITE_OK);
+    sqlite3_busy_timeout(other, 2000);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Prefs::SetInt("coins", 4);
+    RunRealSeconds(4);
+    EXPECT_THAT(problems, ElementsAre(HasSubstr("database is locked")));
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    sqlite3_close(reader);
+    RunRealSeconds(2);
+    Prefs::Close();
+    Open();
+    EXPECT_EQ(Prefs::GetInt("coins"), 4);
 }
 
 // A reader that still looks at the save as it was keeps the newer part of the journal out of it: a checkpoint that
