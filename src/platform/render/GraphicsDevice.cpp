@@ -56,6 +56,22 @@ constexpr float MOST_OF_A_PAGE = 0.75f;
 constexpr int OWN_MAPPING_BYTES = 1 << 20;
 /// What is freed at the top of the heap goes back to the system only past this much.
 constexpr int KEPT_TOP_BYTES = 8 << 20;
+/// The area of a clear of the whole frame buffer, whatever the viewport.
+constexpr glm::ivec4 WHOLE_FRAME{-1};
+
+std::size_t StillPictureBytes(Vec2i size) {
+    return static_cast<std::size_t>(size.x) * size.y * 4;
+}
+
+/// The format of a copy of the bound frame buffer: one without alpha, as a window's may be, copies only into one
+/// without it. Every pixel drawn has an alpha of 1, which such a copy gives back.
+GLenum CopyFormat() {
+    GLint bound = 0, alpha = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, bound == 0 ? GL_BACK : GL_COLOR_ATTACHMENT0,
+                                          GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alpha);
+    return alpha > 0 ? GL_RGBA8 : GL_RGB8;
+}
 
 bool IsSoftwareRasteriser() {
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -368,6 +384,9 @@ GraphicsDevice::~GraphicsDevice() = default;
 void GraphicsDevice::BeginFrame() {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    cleared = {Color::Black(), WHOLE_FRAME};
+    isViewStillTaken = false;
+    stillTrianglesDrawn = 0;
 }
 
 void GraphicsDevice::EndFrame() {
@@ -379,6 +398,8 @@ void GraphicsDevice::EndFrame() {
             Drop(resident);
         return unused;
     });
+    if (still.texture != 0 && frame - still.lastFrame > FRAMES_UNTIL_UNLOADED)
+        DropStillPicture();
     // The scene before and the copies that it alone drew leave holes in the heaps, among them copies too small to
     // have a mapping of their own, which the next scene fills only in part: what it leaves goes back to the system.
     if (std::exchange(isSceneChanged, false)) {
@@ -427,6 +448,8 @@ void GraphicsDevice::NoteDrawn(const Geometry& geometry, Drawn& drawn) {
 
 void GraphicsDevice::KeepOnly(const Drawn& drawn) {
     isSceneChanged = true;
+    DropStillPicture();
+    firstView = {};
     for (auto entry = textures.begin(); entry != textures.end();) {
         auto& [data, resident] = *entry;
         const auto texture = data.lock();
@@ -492,6 +515,7 @@ void GraphicsDevice::TakeLarger(Resident& resident) {
     const std::unique_ptr<Resident> larger = std::move(resident.larger);
     Drop(resident);
     larger->lastFrame = resident.lastFrame;
+    larger->version = resident.version + 1;
     resident = std::move(*larger);
 }
 
@@ -509,6 +533,7 @@ void GraphicsDevice::ClearViewport(Color color) {
     glClearColor(color.r, color.g, color.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
+    cleared = {Color{color.r, color.g, color.b, 1}, viewport};
 }
 
 int GraphicsDevice::Draw(const Geometry& geometry, const Mat4& viewProjection) {
@@ -516,8 +541,12 @@ int GraphicsDevice::Draw(const Geometry& geometry, const Mat4& viewProjection) {
         return 0;
     const std::vector<DeviceVertex>& vertices = FitPages(geometry);
     FillBuffer(GL_ARRAY_BUFFER, vertices);
-    if (splitBatches)
-        return DrawStretches(geometry, vertices, viewProjection);
+    if (splitBatches) {
+        const int calls = DrawSoftware(geometry, vertices, viewProjection);
+        cleared.reset();
+        return calls;
+    }
+    cleared.reset();
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.indices);
     int calls = 0;
     for (const Geometry::Batch& batch : geometry.batches)
@@ -542,7 +571,7 @@ int GraphicsDevice::DrawWhole(const Geometry::Batch& batch, const Mat4& viewProj
 /// as that allows, which leaves every pixel's order as it was. Each stretch takes up the first run not yet drawn and
 /// all later ones of its kind that nothing undrawn lies under.
 int GraphicsDevice::DrawStretches(const Geometry& geometry, const std::vector<DeviceVertex>& vertices,
-                                  const Mat4& viewProjection) {
+                                  const Mat4& viewProjection, std::size_t firstRun, std::size_t endRun) {
     struct Piece {
         Stretch kind;
         Box bounds;
@@ -555,8 +584,11 @@ int GraphicsDevice::DrawStretches(const Geometry& geometry, const std::vector<De
     };
     std::vector<Piece> pieces;
     std::vector<Box> triangles;
+    std::size_t runNumber = 0;
     for (const Geometry::Batch& batch : geometry.batches)
         for (const Geometry::Run& run : batch.runs) {
+            if (const std::size_t number = runNumber++; number < firstRun || number >= endRun)
+                continue;
             Piece& piece = pieces.emplace_back();
             piece.kind = {&batch.textures[run.slot], &batch.textures[run.secondSlot], run.shading};
             piece.firstIndex = run.firstIndex;
@@ -574,6 +606,8 @@ int GraphicsDevice::DrawStretches(const Geometry& geometry, const std::vector<De
                 }
             }
         }
+    if (pieces.empty())
+        return 0;
     const auto overlap = [&](const Piece& a, const Piece& b) {
         if (!a.bounds.Overlaps(b.bounds))
             return false;
@@ -731,6 +765,161 @@ void GraphicsDevice::DrawPart(const Texture& texture, Part part, std::uint32_t f
     DrawIndices(firstIndex, indexCount);
 }
 
+GraphicsDevice::DrawnRun GraphicsDevice::DrawnRunOf(const Geometry::Batch& batch, const Geometry::Run& run) const {
+    const auto versionOf = [&](const Texture& texture) {
+        const auto found = textures.find(texture.Data());
+        return found == textures.end() ? 0u : found->second.version;
+    };
+    const Texture &texture = batch.textures[run.slot], &second = batch.textures[run.secondSlot];
+    return {.texture = texture,
+            .second = second,
+            .version = versionOf(texture),
+            .secondVersion = versionOf(second),
+            .shading = run.shading,
+            .firstIndex = run.firstIndex,
+            .indexCount = run.indexCount};
+}
+
+std::pair<std::size_t, std::size_t> GraphicsDevice::RunsAlike(const Geometry& geometry,
+                                                              const std::vector<DeviceVertex>& vertices,
+                                                              const Mat4& viewProjection) {
+    FirstView& before = firstView;
+    bool isAlike =
+        before.viewport == viewport && before.viewProjection == viewProjection && before.clear == cleared->first;
+    std::size_t runs = 0, triangles = 0;
+    // The vertices up to here are as they were; runs mostly take theirs after those of the runs before them.
+    std::uint32_t verticesAlike = 0;
+    std::vector<DrawnRun> drawn;
+    for (const Geometry::Batch& batch : geometry.batches)
+        for (const Geometry::Run& run : batch.runs) {
+            drawn.push_back(DrawnRunOf(batch, run));
+            if (!isAlike)
+                continue;
+            const Texture &texture = batch.textures[run.slot], &second = batch.textures[run.secondSlot];
+            // Pixels changed since they were uploaded are uploaded when the run is drawn.
+            const auto isChanging = [](const Texture& of) {
+                return of.Data()->firstChangedRow != of.Data()->endOfChangedRows;
+            };
+            const auto indices = geometry.indices.begin() + run.firstIndex;
+            isAlike = !isChanging(texture) && !isChanging(second) && runs < before.runs.size() &&
+                      before.runs[runs] == drawn.back() && run.firstIndex + run.indexCount <= before.indices.size() &&
+                      std::equal(indices, indices + run.indexCount, before.indices.begin() + run.firstIndex);
+            if (!isAlike)
+                continue;
+            if (const std::uint32_t end = *std::max_element(indices, indices + run.indexCount) + 1;
+                end > verticesAlike) {
+                isAlike = end <= before.vertices.size() &&
+                          std::memcmp(&vertices[verticesAlike], &before.vertices[verticesAlike],
+                                      (end - verticesAlike) * sizeof(DeviceVertex)) == 0;
+                verticesAlike = end;
+            }
+            if (isAlike) {
+                ++runs;
+                triangles += run.indexCount / 3;
+            }
+        }
+    before.viewport = viewport;
+    before.viewProjection = viewProjection;
+    before.clear = cleared->first;
+    before.runs = std::move(drawn);
+    before.indices.assign(geometry.indices.begin(), geometry.indices.end());
+    before.vertices.assign(vertices.begin(), vertices.end());
+    return {runs, triangles};
+}
+
+int GraphicsDevice::DrawSoftware(const Geometry& geometry, const std::vector<DeviceVertex>& vertices,
+                                 const Mat4& viewProjection) {
+    std::size_t runCount = 0;
+    for (const Geometry::Batch& batch : geometry.batches)
+        runCount += batch.runs.size();
+    // A picture of the first runs holds what lay under them too: only those of a view drawn over a clear of its own,
+    // the first in the frame, have one.
+    const bool isClearView = arePicturesKept && stillTriangles > 0 && !isViewStillTaken && cleared &&
+                             (cleared->second == WHOLE_FRAME || cleared->second == viewport);
+    if (!isClearView)
+        return DrawStretches(geometry, vertices, viewProjection, 0, runCount);
+    isViewStillTaken = true;
+    const auto [runsAlike, trianglesAlike] = RunsAlike(geometry, vertices, viewProjection);
+    if (still.runs > runsAlike || still.size != Vec2i(viewport.z, viewport.w))
+        still.runs = 0;
+    int calls = 0;
+    std::size_t from = 0;
+    if (still.runs > 0 && trianglesAlike < still.triangles + stillTriangles) {
+        DrawStillPicture();
+        calls = 1;
+        from = still.runs;
+    } else if (trianglesAlike >= stillTriangles) {
+        // Drawn alike twice in a row, and more of them than the picture holds: they are drawn first, and kept.
+        calls = DrawStretches(geometry, vertices, viewProjection, 0, runsAlike);
+        from = runsAlike;
+        still.runs = KeepStillPicture() ? runsAlike : 0;
+        still.triangles = trianglesAlike;
+    }
+    calls += DrawStretches(geometry, vertices, viewProjection, from, runCount);
+    // What the runs drew, with the textures that their drawing uploaded.
+    std::size_t number = 0;
+    for (const Geometry::Batch& batch : geometry.batches)
+        for (const Geometry::Run& run : batch.runs)
+            firstView.runs[number++] = DrawnRunOf(batch, run);
+    return calls;
+}
+
+bool GraphicsDevice::KeepStillPicture() {
+    const Vec2i size(viewport.z, viewport.w);
+    const GLenum format = CopyFormat();
+    glActiveTexture(GL_TEXTURE0);
+    if (still.texture == 0 || still.size != size || still.format != format) {
+        DropStillPicture();
+        still.texture = BindNewTexture();
+        glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
+        still.size = size;
+        still.format = format;
+        residentBytes += StillPictureBytes(size);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, still.texture);
+    }
+    // Should the driver refuse the copy nonetheless, the runs are drawn as they were.
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, viewport.x, viewport.y, size.x, size.y);
+    if (glGetError() != GL_NO_ERROR) {
+        arePicturesKept = false;
+        DropStillPicture();
+        return false;
+    }
+    still.lastFrame = frame;
+    return true;
+}
+
+void GraphicsDevice::DrawStillPicture() {
+    if (copyProgram == 0) {
+        copyProgram = BuildCopyProgram();
+        copyOrigin = glGetUniformLocation(copyProgram, "origin");
+    }
+    glUseProgram(copyProgram);
+    glUniform2i(copyOrigin, viewport.x, viewport.y);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, still.texture);
+    glBindSampler(0, 0);
+    SetBlending(false);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    still.lastFrame = frame;
+    stillTrianglesDrawn = still.triangles;
+    // Their textures stay as if drawn, ready for when the runs change.
+    for (std::size_t i = 0; i < still.runs; ++i)
+        for (const Texture* texture : {&firstView.runs[i].texture, &firstView.runs[i].second})
+            if (const auto found = textures.find(texture->Data()); found != textures.end())
+                found->second.lastFrame = frame;
+}
+
+void GraphicsDevice::DropStillPicture() {
+    if (still.texture != 0) {
+        glDeleteTextures(1, &still.texture);
+        residentBytes -= StillPictureBytes(still.size);
+    }
+    still = {};
+}
+
 bool GraphicsDevice::IsOpaque(std::uint8_t shading, std::array<const DeviceVertex*, 3> corners,
                               const Resident& resident, Vec2i size, int copy) const {
     if (shading & (Shading::GLYPH | Shading::MASK | Shading::CUT_OUT))
@@ -787,6 +976,7 @@ void GraphicsDevice::Bind(int unit, const Texture& texture, int firstCopy) {
         if (data.firstChangedRow != data.endOfChangedRows) {
             UploadChangedRows(data);
             resident.opaqueBlocks.clear();
+            ++resident.version;
         }
     }
     // A page made ready a part at a time before it is drawn is finished now.
@@ -808,6 +998,7 @@ std::size_t GraphicsDevice::BeginUpload(TextureData& data, Resident& resident, c
     resident.bytes = DeviceBytes(data, rowsHeld);
     MakeRoom(resident.bytes);
     resident.name = BindNewTexture();
+    ++resident.version;
     ++uploads;
     residentBytes += resident.bytes;
     const bool rgba = data.format == Texture::Format::Rgba;
@@ -1088,6 +1279,7 @@ const std::vector<DeviceVertex>& GraphicsDevice::FitPages(const Geometry& geomet
 }
 
 void GraphicsDevice::Grade(const Texture& lookupTable) {
+    cleared.reset();
     Bind(1, lookupTable);
     glActiveTexture(GL_TEXTURE0);
     glBindSampler(0, 0);

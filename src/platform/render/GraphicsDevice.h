@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace zorbel {
@@ -42,9 +43,18 @@ public:
     /// the one before rather than reading them again. Chosen from the device's version.
     bool copiesImages = false;
 
+    /// There, too, the first runs of a view that stay as they were from one frame to the next, such as the landscape
+    /// of the map at rest under its buttons and timers, are drawn from a picture of them once there are at least this
+    /// many triangles of them: the rasteriser sets up each triangle on the drawing thread alone, and a picture is one
+    /// opaque call. Their picture is kept while they stay, and is the same to the last bit.
+    static constexpr std::size_t STILL_TRIANGLES = 1024;
+    std::size_t stillTriangles = STILL_TRIANGLES;
+
     /// Makes the whole frame buffer black.
     void BeginFrame();
     void EndFrame();
+    /// The triangles that the last frame drew from the picture of a view's first runs; none if it drew them all.
+    std::size_t StillTrianglesDrawn() const { return stillTrianglesDrawn; }
 
     void SetViewport(const Rect& area);
     void ClearViewport(Color color);
@@ -113,6 +123,8 @@ private:
         /// Of a page whose copy frames go on drawing from: a copy that holds more of its strips, made a part at a
         /// time, which takes this one's place once it is finished or once a frame draws what only it holds.
         std::unique_ptr<Resident> larger;
+        /// Counts the uploads of its pixels, so that a picture drawn from it can tell that they changed.
+        unsigned version = 0;
     };
     struct Program {
         unsigned name = 0;
@@ -176,9 +188,30 @@ private:
         std::uint8_t shading = 0;
         std::uint32_t firstIndex = 0, indexCount = 0;
     };
-    /// For a software rasteriser: the batches' runs, those of a kind drawn together where no run of another kind that
-    /// comes between them in the list overlaps them, and each stretch by itself.
-    int DrawStretches(const Geometry& geometry, const std::vector<DeviceVertex>& vertices, const Mat4& viewProjection);
+    /// For a software rasteriser: the batches' runs from `firstRun` to `endRun`, counted across them, those of a kind
+    /// drawn together where no run of another kind that comes between them in the list overlaps them, and each
+    /// stretch by itself.
+    int DrawStretches(const Geometry& geometry, const std::vector<DeviceVertex>& vertices, const Mat4& viewProjection,
+                      std::size_t firstRun, std::size_t endRun);
+    /// What a run drew, to be told apart from what it draws in the next frame.
+    struct DrawnRun {
+        Texture texture, second;
+        unsigned version = 0, secondVersion = 0;
+        std::uint8_t shading = 0;
+        std::uint32_t firstIndex = 0, indexCount = 0;
+        bool operator==(const DrawnRun&) const = default;
+    };
+    DrawnRun DrawnRunOf(const Geometry::Batch& batch, const Geometry::Run& run) const;
+    /// Compares the view with the one that the last frame drew first, and keeps it for the next frame: answers how
+    /// many of its first runs are drawn as they were, with their triangles.
+    std::pair<std::size_t, std::size_t> RunsAlike(const Geometry& geometry, const std::vector<DeviceVertex>& vertices,
+                                                  const Mat4& viewProjection);
+    /// The view's runs drawn the software way, the first of them from their picture if they stayed as they were.
+    int DrawSoftware(const Geometry& geometry, const std::vector<DeviceVertex>& vertices, const Mat4& viewProjection);
+    /// Copies the viewport into the picture of its first runs, which are drawn. False where the driver refuses.
+    bool KeepStillPicture();
+    void DrawStillPicture();
+    void DropStillPicture();
     /// `projection` is what the shaders take, in the viewport that they draw into.
     int DrawStretch(const std::vector<DeviceVertex>& vertices, const Stretch& stretch, const Mat4& viewProjection,
                     const Mat4& projection);
@@ -190,6 +223,34 @@ private:
     std::vector<DeviceVertex> fittedVertices;
     /// By shading, and whether untinted.
     std::map<std::pair<std::optional<std::uint8_t>, bool>, Program> programs;
+    /// What the frame's first view drawn over a clear of its own drew in the last frame: its viewport, projection and
+    /// clear colour, its runs, indices and vertices as drawn.
+    struct FirstView {
+        glm::ivec4 viewport{0};
+        Mat4 viewProjection{0};
+        Color clear;
+        std::vector<DrawnRun> runs;
+        std::vector<std::uint32_t> indices;
+        std::vector<DeviceVertex> vertices;
+    };
+    FirstView firstView;
+    /// The picture of the first `runs` runs of that view over its clear colour, while they stay as they were.
+    struct StillPicture {
+        unsigned texture = 0, format = 0;
+        Vec2i size{0};
+        std::size_t runs = 0, triangles = 0;
+        long lastFrame = 0;
+    };
+    StillPicture still;
+    unsigned copyProgram = 0;
+    int copyOrigin = 0;
+    /// The colour and area that the frame buffer was last cleared to since a view was drawn; none once one is.
+    std::optional<std::pair<Color, glm::ivec4>> cleared;
+    /// Whether this frame has drawn that view.
+    bool isViewStillTaken = false;
+    /// Whether the driver takes a copy of the frame buffer into a texture.
+    bool arePicturesKept = true;
+    std::size_t stillTrianglesDrawn = 0;
     CaptureTarget capture;
     /// Samples a texture at full size only.
     unsigned fullSizeSampler = 0;

@@ -142,6 +142,17 @@ void main() {
 }
 )";
 
+// A picture of the viewport's own size, texel for pixel: fetched, not filtered, so that it comes back to the last bit.
+constexpr const char* COPY_FRAGMENT = R"(
+uniform sampler2D textures[1];
+uniform ivec2 origin;
+out vec4 result;
+
+void main() {
+    result = texelFetch(textures[0], ivec2(gl_FragCoord.xy) - origin, 0);
+}
+)";
+
 void AttachShader(GLuint program, GLenum kind, const std::string& body) {
     const std::string source = "#version 300 es\nprecision highp float;\n" + body;
     const char* text = source.c_str();
@@ -187,6 +198,10 @@ unsigned BuildShapeProgram(std::optional<std::uint8_t> shading, bool isUntinted)
 
 unsigned BuildGradingProgram() {
     return BuildProgram(GRADING_VERTEX, GRADING_FRAGMENT);
+}
+
+unsigned BuildCopyProgram() {
+    return BuildProgram(GRADING_VERTEX, COPY_FRAGMENT);
 }
 
 } // namespace zorbel

@@ -1173,6 +1173,56 @@ TEST_P(Drawing, AStripInViewKeepsEveryQuadButOneThatLiesNowhere) {
     }
 }
 
+TEST_P(Drawing, TheFirstRunsOfAViewThatStayAsTheyWereAreDrawnFromTheirPictureToTheLastBit) {
+    // A landscape of thin blended slivers, as a road's soft edges are, from a texture of its own, under a square that
+    // moves every frame; the texture's pixels change in the fifth frame and the landscape moves by a pixel in the
+    // eighth.
+    GraphicsDevice& device = Window::Device();
+    constexpr int SLIVERS = 90;
+    const std::uint8_t white[4] = {255, 255, 255, 255}, green[4] = {0, 255, 0, 255};
+    Texture paint(1, 1, Texture::Format::Rgba);
+    std::vector<Vertex> pairs;
+    std::vector<std::uint16_t> triangles;
+    for (int i = 0; i <= SLIVERS; ++i) {
+        const float x = 5 + 0.9f * static_cast<float>(i), fade = static_cast<float>(i % 7) / 7;
+        pairs.push_back({.position = {x, 10}, .color = {1, fade, 1 - fade, 0.3f + 0.7f * fade}});
+        pairs.push_back({.position = {x + 0.4f, 90}, .color = {fade, 1, 0.5f, 1 - 0.6f * fade}});
+        if (i < SLIVERS) {
+            const auto at = static_cast<std::uint16_t>(2 * i);
+            triangles.insert(triangles.end(),
+                             {at, static_cast<std::uint16_t>(at + 1), static_cast<std::uint16_t>(at + 3), at,
+                              static_cast<std::uint16_t>(at + 3), static_cast<std::uint16_t>(at + 2)});
+        }
+    }
+    const Sprite square = SpriteOf(RED);
+    int frame = 0;
+    Paint([&](DrawList& list) {
+        list.AddTriangles(paint, pairs, triangles, glm::translate(Mat4(1), Vec3(frame < 7 ? 0 : 1, 0, 0)));
+    });
+    Paint([&](DrawList& list) { list.AddStretched(square, {5.f * frame, 40, 10, 10}, IN_PLACE, {1, 1, 1, 0.6f}); });
+    const auto play = [&] {
+        std::vector<std::pair<Bitmap, bool>> shots;
+        paint.Update(0, 0, 1, 1, white);
+        for (frame = 0; frame < 10; ++frame) {
+            if (frame == 4)
+                paint.Update(0, 0, 1, 1, green);
+            shots.emplace_back(Screen::Capture(), device.StillTrianglesDrawn() > 0);
+        }
+        return shots;
+    };
+    device.stillTriangles = 2 * SLIVERS;
+    const auto kept = play();
+    device.stillTriangles = 0;
+    const auto drawn = play();
+    device.stillTriangles = GraphicsDevice::STILL_TRIANGLES;
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_TRUE(kept[i].first.pixels == drawn[i].first.pixels) << "frame " << i;
+        EXPECT_FALSE(drawn[i].second);
+        // Alike twice in a row, their picture is kept, and drawn from in the frames after while they stay.
+        EXPECT_EQ(kept[i].second, GetParam() && (i == 2 || i == 3 || i == 6 || i == 9)) << "frame " << i;
+    }
+}
+
 TEST_P(Drawing, AShapeThatFadesToClearAtItsLastCornerIsDrawn) {
     std::vector<Vertex> quad;
     for (const Vec2& corner : {Vec2(0, 0), Vec2(SIDE, 0), Vec2(SIDE, SIDE), Vec2(0, SIDE)})
