@@ -97,7 +97,10 @@ void ScrollController::TweenToPanel(int newIndex, float duration, std::function<
     moveIndex = newIndex;
     isTweening = true;
     const Vec2 target = CentredPosition(newIndex);
-    tweenId = Tween::Value(this, scrollRect->NormalizedPosition(), target, duration,
+    // The first page is chosen before the strip is placed, and the strip starts on it: sliding there from wherever the
+    // strip lay would draw the pages on the way under the curtain, and have their pictures made for nothing.
+    const Vec2 from = isStarted ? scrollRect->NormalizedPosition() : target;
+    tweenId = Tween::Value(this, from, target, duration,
                            [this](Vec2 position) { scrollRect->SetNormalizedPosition(position); })
                   .SetEase(Ease::OutCubic)
                   .OnStart(this,
@@ -152,10 +155,6 @@ void ScrollController::UpdateScrollButton(int index) {
 
 void ScrollController::OnButtonClicked(int index) {
     StopTween();
-    // The first page is chosen before the strip is placed, and the strip starts on it: sliding there from wherever the
-    // strip lay would draw the pages on the way under the curtain, and have their pictures made for nothing.
-    if (!isStarted)
-        scrollRect->SetNormalizedPosition(CentredPosition(index));
     TweenToPanel(index, PAGE_SECONDS);
 }
 
