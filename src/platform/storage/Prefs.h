@@ -85,7 +85,8 @@ public:
     static void Open(ProblemHandler onProblem = {});
     /// Writes what is left, renews the last good copy and forgets everything. As at a pause or a quit, the copy takes
     /// only the entries that this life vouched for, by writing them or by reading them as their type and finding them
-    /// sound; for any other it keeps what it held, since that may be damage that nothing has read yet.
+    /// sound, and those written since it was last renewed; for any other it keeps what it held, since that may be
+    /// damage that nothing has read yet.
     static void Close();
 };
 

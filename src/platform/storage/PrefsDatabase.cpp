@@ -301,7 +301,7 @@ PrefsDatabase::Entries PrefsDatabase::ReadAll() {
     return entries;
 }
 
-void PrefsDatabase::Write(const Entries& entries, const Keys& keys) {
+void PrefsDatabase::Write(const Entries& entries, const Keys& keys, const Entries& besides) {
     if (!writing) {
         writing = std::make_unique<Writing>(connection.get());
         // The writes are a frame's, which never waits for the disk.
@@ -310,6 +310,12 @@ void PrefsDatabase::Write(const Entries& entries, const Keys& keys) {
     try {
         writing->begin.Run();
         WriteKeys(*writing, entries, keys);
+        if (!besides.empty()) {
+            Keys more;
+            for (const auto& [key, entry] : besides)
+                more.insert(key);
+            WriteKeys(*writing, besides, more);
+        }
         writing->commit.Run();
     } catch (...) {
         sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);

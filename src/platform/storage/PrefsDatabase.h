@@ -47,9 +47,9 @@ public:
     ~PrefsDatabase();
 
     Entries ReadAll();
-    /// Brings the given keys in line with `entries`, all or none. It never waits for a lock, as an opening and a
-    /// reading do for a moment: it throws Busy.
-    void Write(const Entries& entries, const Keys& keys);
+    /// Brings the given keys in line with `entries`, and writes `besides` with them, all or none. It never waits for a
+    /// lock, as an opening and a reading do for a moment: it throws Busy.
+    void Write(const Entries& entries, const Keys& keys, const Entries& besides = {});
     /// Opened only to be read, as a file that could not be written when it was opened is, and so for as long as it is
     /// open.
     bool IsReadOnly() const;

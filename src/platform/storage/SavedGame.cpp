@@ -1,6 +1,7 @@
 #include "platform/storage/SavedGame.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/Time.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Paths.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 namespace zorbel {
@@ -27,6 +29,8 @@ constexpr double REOPEN_SECONDS = 5;
 constexpr int MOST_JOURNAL_PAGES = 1000;
 /// How long a write waits at most to be moved into the save: a journal lost to a kill costs no more play than that.
 constexpr double CHECKPOINT_SECONDS = 5;
+/// The save's entry, none of the game's, that lists the keys written since the copy was last renewed, one a line.
+constexpr std::string_view BEHIND_KEY = "~written-since-the-copy";
 
 std::runtime_error Unusable(const fs::path& folder, std::string_view reason) {
     return std::runtime_error(
@@ -130,9 +134,11 @@ SavedGame::SavedGame(PrefsDatabase::Entries& entries) : folder(Paths::Data()), l
     } catch (const std::runtime_error& error) {
         throw Unusable(folder, error.what());
     }
+    TakeBehind(entries);
     copied = ReadCopy();
     kept = copied;
-    // Nothing is vouched for yet: a copy that is missing, or lacks keys of the save, gains them as the save holds them.
+    // Nothing is vouched for yet but what an earlier life wrote: a copy that is missing, or lacks keys of the save,
+    // gains them as the save holds them.
     KeepCopy(entries, {});
     checkpoints.emplace(folder / SAVE_FILE);
 }
@@ -221,7 +227,17 @@ void SavedGame::Write(const PrefsDatabase::Entries& entries, const PrefsDatabase
         ReopenIfWritable();
     if (!database)
         throw std::runtime_error(fmt::format("{} could not be opened anew", (folder / SAVE_FILE).string()));
-    database->Write(entries, keys);
+    if (std::ranges::all_of(keys, [this](const std::string& key) { return behind.contains(key); })) {
+        database->Write(entries, keys);
+    } else {
+        PrefsDatabase::Keys more = behind;
+        more.insert(keys.begin(), keys.end());
+        std::string listed;
+        for (const std::string& key : more)
+            listed += key + '\n';
+        database->Write(entries, keys, {{std::string(BEHIND_KEY), std::move(listed)}});
+        behind = std::move(more);
+    }
     if (database->JournalPages() >= MOST_JOURNAL_PAGES || Time::Real() >= nextCheckpoint) {
         checkpoints->Ask();
         nextCheckpoint = Time::Real() + CHECKPOINT_SECONDS;
@@ -270,15 +286,39 @@ void SavedGame::ReopenIfWritable() {
 void SavedGame::KeepCopy(const PrefsDatabase::Entries& entries, const PrefsDatabase::Keys& vouched) {
     PrefsDatabase::Entries renewed = entries;
     for (auto& [key, entry] : renewed)
-        if (const auto old = copied.find(key); old != copied.end() && !vouched.contains(key))
+        if (const auto old = kept.find(key); old != kept.end() && !vouched.contains(key) && !behind.contains(key))
             entry = old->second;
-    if (renewed == kept)
+    if (renewed != kept) {
+        try {
+            PrefsDatabase::Create(folder / COPY_FILE, renewed);
+            kept = std::move(renewed);
+        } catch (const std::runtime_error& error) {
+            Log::Warning("The copy of the saved game could not be renewed: {}", error.what());
+            return;
+        }
+    }
+    ForgetBehind();
+}
+
+void SavedGame::TakeBehind(PrefsDatabase::Entries& entries) {
+    const auto found = entries.find(BEHIND_KEY);
+    if (found == entries.end())
+        return;
+    // A list that does not read lists nothing: its keys keep the copy's entries, as any that nothing vouches for.
+    if (const auto* listed = std::get_if<std::string>(&found->second))
+        for (std::string& key : Strings::Split(*listed, '\n', Strings::EmptyPieces::Drop))
+            behind.insert(std::move(key));
+    entries.erase(found);
+}
+
+void SavedGame::ForgetBehind() {
+    if (behind.empty() || !database || database->IsReadOnly())
         return;
     try {
-        PrefsDatabase::Create(folder / COPY_FILE, renewed);
-        kept = std::move(renewed);
-    } catch (const std::runtime_error& error) {
-        Log::Warning("The copy of the saved game could not be renewed: {}", error.what());
+        database->Write({}, {std::string(BEHIND_KEY)});
+        behind.clear();
+    } catch (const std::runtime_error&) {
+        // Listed still, they are only taken into the copy once more.
     }
 }
 

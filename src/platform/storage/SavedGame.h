@@ -25,8 +25,9 @@ public:
 
     void Write(const PrefsDatabase::Entries& entries, const PrefsDatabase::Keys& keys);
     /// Renews the last good copy if it is behind. Only the entries of `vouched`, which this life wrote or read and
-    /// found sound, replace what the copy held: any other may be damage that nothing has read yet, so the copy keeps
-    /// its own entry for it where it has one. A failure is only logged, since the older copy stays.
+    /// found sound, and those that were written since the copy was last renewed, by this life or one that ended before
+    /// it could renew it, replace what the copy held: any other may be damage that nothing has read yet, so the copy
+    /// keeps its own entry for it where it has one. A failure is only logged, since the older copy stays.
     void KeepCopy(const PrefsDatabase::Entries& entries, const PrefsDatabase::Keys& vouched);
     /// Asks that all written so far be moved from the journal into the save itself and be on the disk, on a thread of
     /// its own, so that no frame waits for the disk. Answers the number of the asking.
@@ -99,6 +100,10 @@ private:
     PrefsDatabase::Entries ReadCopy() const;
     /// Opens the save anew if it was opened only to be read and can now be written, at most once in a while.
     void ReopenIfWritable();
+    /// Takes the keys written since the copy was last renewed out of the save's entries.
+    void TakeBehind(PrefsDatabase::Entries& entries);
+    /// Once the copy holds all that the save does, the save lists no key as written since.
+    void ForgetBehind();
     /// Makes a new save from the copy, or an empty one.
     Restored Restore();
     std::filesystem::path SetAside(const std::filesystem::path& damaged) const;
@@ -112,6 +117,9 @@ private:
     PrefsDatabase::Entries copied;
     /// What the copy's file holds, as far as it is known: what it was read as, and then what renewed it.
     PrefsDatabase::Entries kept;
+    /// The keys written since the copy was last renewed. The save holds them too, written with them, so that a life
+    /// that ends before it renews the copy leaves them to the next.
+    PrefsDatabase::Keys behind;
     /// When a save opened only to be read may next be opened anew.
     double nextReopen = 0;
     /// When a write next asks for the journal to be moved into the save.

@@ -291,6 +291,62 @@ TEST_F(PrefsOnDisk, TheCopyKeepsItsOwnEntryWhereTheLifeVouchedForNone) {
     Files::Remove(copy);
 }
 
+// What a life wrote is the game's, not damage, though that life ended before the copy could take it: killed, or with
+// the folder closed to the copy. The next life takes it into the copy whether or not it reads it, so that losing the
+// save later gives it back rather than an older value beside newer ones.
+TEST_F(PrefsOnDisk, WhatALifeWroteReachesTheCopyThoughItNeverRenewedIt) {
+    using Whole = std::int64_t;
+    const std::filesystem::path copy = Paths::Data() / "save-copy.db";
+    // In two writes, the second of which lists both keys.
+    const auto write = [] {
+        Prefs::SetLong("coins", 200);
+        Prefs::Flush();
+        Prefs::SetLong("level", 4);
+        Prefs::Flush();
+    };
+    const struct {
+        const char* end;
+        std::function<void()> life;
+    } cases[] = {
+        {"killed",
+         [&] { EXPECT_EXIT((Prefs::Open(), write(), std::raise(SIGKILL)), testing::KilledBySignal(SIGKILL), ""); }},
+        {"the copy refused",
+         [&] {
+             Open();
+             write();
+             const ReadOnly folder(Paths::Data());
+             ASSERT_TRUE(folder.works);
+             Prefs::Close();
+         }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.end);
+        const PrefsDatabase::Entries before = {{"coins", Whole{100}}, {"level", Whole{3}}};
+        PrefsDatabase::Create(copy, before);
+        PrefsDatabase::Create(save, before);
+        {
+            const test::LogCapture told;
+            each.life();
+            ASSERT_EQ(PrefsDatabase(copy).ReadAll(), before);
+        }
+        // A life that reads nothing takes it. Once the copy holds it, a damage of the save there that the next life
+        // does not read stays out of the copy as any other, and the lost save gives back the written value.
+        Open();
+        Prefs::Close();
+        PrefsDatabase(save).Write({{"coins", std::string("lots")}}, {"coins"});
+        Open();
+        Prefs::Close();
+        for (const char* suffix : {"", "-wal", "-shm"})
+            Files::Remove(save.string() + suffix);
+        const test::LogCapture told;
+        Open();
+        EXPECT_EQ(Prefs::GetLong("coins"), 200);
+        EXPECT_EQ(Prefs::GetLong("level"), 4);
+        Prefs::Close();
+    }
+    Files::Remove(copy);
+}
+
 TEST_F(PrefsOnDisk, AnEntrysRevisionMovesWithItAlone) {
     Open();
     std::uint64_t last = Prefs::Revision("map");
