@@ -347,6 +347,31 @@ TEST_F(PrefsOnDisk, WhatALifeWroteReachesTheCopyThoughItNeverRenewedIt) {
     Files::Remove(copy);
 }
 
+// The copy is written only when it would change, for each writing is a whole file on the disk: a pause with nothing
+// new, and a close after it, leave the file that the first pause wrote, as a start leaves the one that a quit wrote.
+TEST_F(PrefsOnDisk, ThePausesAndTheCloseWriteTheCopyOnlyWhenItWouldChange) {
+    const std::filesystem::path copy = Paths::Data() / "save-copy.db";
+    const auto file = [&] {
+        struct stat status = {};
+        EXPECT_EQ(stat(copy.c_str(), &status), 0);
+        return status.st_ino;
+    };
+    Open();
+    Prefs::SetLong("coins", 100);
+    Engine::SetPaused(true);
+    const auto written = file();
+    Engine::SetPaused(false);
+    Engine::SetPaused(true);
+    EXPECT_EQ(file(), written);
+    Engine::SetPaused(false);
+    Prefs::Close();
+    EXPECT_EQ(file(), written);
+    Open();
+    EXPECT_EQ(file(), written);
+    Prefs::Close();
+    Files::Remove(copy);
+}
+
 TEST_F(PrefsOnDisk, AnEntrysRevisionMovesWithItAlone) {
     Open();
     std::uint64_t last = Prefs::Revision("map");
