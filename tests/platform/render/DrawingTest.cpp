@@ -239,9 +239,10 @@ TEST_P(Drawing, ASpriteMasksByItsAlpha) {
 
 TEST_P(Drawing, GlyphsGetTheirOutlineAndFollowTextureUpdates) {
     Texture distances(SIDE, 1, Texture::Format::Alpha);
+    Color face = RED;
     Paint([&](DrawList& list) {
         const Vertex quad[] = {
-            {{0, 0}, {0, 0}, RED}, {{SIDE, 0}, {1, 0}, RED}, {{SIDE, SIDE}, {1, 1}, RED}, {{0, SIDE}, {0, 1}, RED}};
+            {{0, 0}, {0, 0}, face}, {{SIDE, 0}, {1, 0}, face}, {{SIDE, SIDE}, {1, 1}, face}, {{0, SIDE}, {0, 1}, face}};
         list.AddGlyphs(distances, quad, IN_PLACE, {.outlineWidth = 0.2f, .outlineColor = GREEN});
     });
     EXPECT_TRUE(Shows({{80, 50, BLACK}}));
@@ -250,6 +251,9 @@ TEST_P(Drawing, GlyphsGetTheirOutlineAndFollowTextureUpdates) {
         ramp[x] = x * 255 / SIDE;
     distances.Update(0, 0, SIDE, 1, ramp.data());
     EXPECT_TRUE(Shows({{26, 50, BLACK}, {34, 50, GREEN}, {46, 50, GREEN}, {54, 50, RED}}));
+    // White letters, as most are, still take their face and outline from the distances.
+    face = WHITE;
+    EXPECT_TRUE(Shows({{26, 50, BLACK}, {34, 50, GREEN}, {46, 50, GREEN}, {54, 50, WHITE}}));
 }
 
 TEST_P(Drawing, SpritesMirrorAndTile) {
@@ -714,11 +718,16 @@ TEST_P(Drawing, APageOfWhichABandIsDrawnHoldsOnlyItsRowsAndDrawsAsTheWholeDoes) 
 }
 
 TEST_P(Drawing, ABandThatGrowsIsMadeAsideAPartAtATimeWhileFramesDrawFromTheCopyThereIs) {
-    // Twenty strips of rows; the upper picture lies in the third, the lower in the eleventh and twelfth.
-    const Bitmap pixels = Noise(90, 1280);
+    // Twenty strips of rows; the upper picture lies in the third, the lower in the eleventh and twelfth. The upper's
+    // left half is clear, and shows the red under it from every copy.
+    Bitmap pixels = Noise(90, 1280);
+    for (int y = 150; y < 180; ++y)
+        for (int x = 20; x < 45; ++x)
+            pixels.SetPixel(x, y, Color::Clear());
     const Texture page = WritePage(pixels, "growing.page"), whole(pixels);
     bool lower = false;
     Texture shown = whole;
+    Fill(RED)->sortingOrder = -1;
     Paint([&](DrawList& list) {
         const Rect region = lower ? Rect{10, 540, 60, 40} : Rect{20, 1100, 50, 30};
         list.AddStretched(Sprite::FromRegion(shown, region, 1), {0, 0, 50, 60}, IN_PLACE, WHITE);
@@ -762,6 +771,30 @@ TEST_P(Drawing, ABandThatGrowsIsMadeAsideAPartAtATimeWhileFramesDrawFromTheCopyT
     EXPECT_EQ(Screen::Capture().pixels, below.pixels);
     EXPECT_EQ(device.UploadCount(), uploads + 3);
     EXPECT_TRUE(device.Prepare(wanted));
+}
+
+TEST_P(Drawing, ABandDrawnThatTheLargerCopyBegunAheadLacksIsDrawnFromACopyThatHoldsIt) {
+    // Twenty strips of rows; the upper picture lies in the third, the lower in the eleventh and twelfth, the middle in
+    // the eighth.
+    const Bitmap pixels = Noise(90, 1280);
+    const Texture page = WritePage(pixels, "aside.page"), whole(pixels);
+    Rect region{20, 1100, 50, 30};
+    Texture shown = whole;
+    Paint([&](DrawList& list) {
+        list.AddStretched(Sprite::FromRegion(shown, region, 1), {0, 0, 50, 60}, IN_PLACE, WHITE);
+    });
+    region = {10, 800, 60, 30};
+    const Bitmap middle = Screen::Capture();
+    region = {20, 1100, 50, 30};
+    shown = page;
+    Graphics::ViewChanged();
+    Screen::Capture();
+
+    GraphicsDevice& device = Window::Device();
+    device.preparedBytes = 64 * 90 * 4;
+    EXPECT_FALSE(device.Prepare({{page.Data().get(), {page, GraphicsDevice::Strips{3} << 10}}}));
+    region = {10, 800, 60, 30};
+    EXPECT_EQ(Screen::Capture().pixels, middle.pixels);
 }
 
 TEST_P(Drawing, ACopyThatGrowsTakesTheStripsThatItHeldFromTheOneBeforeAndReadsOnlyTheOthers) {
@@ -824,6 +857,29 @@ TEST_P(Drawing, WhatAViewThatMovesComesToShowIsMadeReadyAheadAndAViewAtRestHolds
     Graphics::ViewChanged();
     EXPECT_EQ(Screen::Capture().pixels, fromAhead.pixels) << "as a band made for that frame alone draws it";
     EXPECT_EQ(device.UploadCount(), uploads + 2);
+}
+
+TEST_P(Drawing, WhatAViewThatMovesComesToShowIsAllMadeReadyAheadThoughItTakesFramesToRead) {
+    // Two pages above the view, which take a frame a strip to make ready.
+    const Texture first = WritePage(Noise(90, 1280), "ahead-first.page"),
+                  second = WritePage(Noise(90, 1280), "ahead-second.page");
+    Paint([&](DrawList& list) {
+        list.AddStretched(Sprite::FromRegion(first, {20, 1100, 50, 30}, 1), {0, 0, 50, 60}, IN_PLACE, WHITE);
+        list.AddStretched(Sprite::FromRegion(first, {10, 540, 60, 40}, 1), {0, 150, 50, 40}, IN_PLACE, WHITE);
+        list.AddStretched(Sprite::FromRegion(second, {10, 540, 60, 40}, 1), {50, 150, 50, 40}, IN_PLACE, WHITE);
+    });
+    GraphicsDevice& device = Window::Device();
+    device.preparedBytes = 64 * 90 * 4;
+    Screen::Capture();
+    const int uploads = device.UploadCount();
+    camera->Owner().SetPosition({SIDE / 2, SIDE / 2 + 20, -10});
+    for (int i = 0; i < 6; ++i)
+        Screen::Capture();
+    const int ahead = device.UploadCount();
+    EXPECT_EQ(ahead, uploads + 2);
+    camera->Owner().SetPosition({SIDE / 2, 170, -10});
+    Screen::Capture();
+    EXPECT_EQ(device.UploadCount(), ahead) << "both pages were drawn from what was made ready";
 }
 
 TEST_P(Drawing, ATextureThatAViewMovingTowardsItFoundIsLetGoWithItsLastRenderer) {
