@@ -52,6 +52,19 @@ TEST(UpdateLoop, ThoseWhoComeWhenItIsFullShareSeatZero) {
     EXPECT_EQ(loop->GetEmptySeat(), 5);
 }
 
+TEST(UpdateLoop, StillTicksThoseAboveASeatTakenAgain) {
+    QelUpdateManager::Instance();
+    const auto first = SpawnComponent<Counter>();
+    const auto second = SpawnComponent<Counter>();
+    const auto third = SpawnComponent<Counter>();
+    first->SetEnabled(false);
+    const auto newcomer = SpawnComponent<Counter>();
+    RunFrames();
+    EXPECT_EQ(second->ticks, 1);
+    EXPECT_EQ(third->ticks, 1);
+    EXPECT_EQ(newcomer->ticks, 1);
+}
+
 TEST(UpdateLoop, ABlinkerThatTookASeatWhileDisabledFreesItWhenDestroyed) {
     const auto loop = QelUpdateManager::Instance();
     for (const char* off : {"active: false\nImageBlinker: {}", "ImageBlinker: {enabled: false}"}) {

@@ -3,6 +3,7 @@
 #include "foundation/QelLog.h"
 #include "platform/scene/Guarded.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace zorbel {
@@ -32,6 +33,7 @@ double QelUpdateManager::GetTime(bool ignoreTimeScale) {
 int QelUpdateManager::RegisterMe(Ref<IUpdate> toUpdate, float delay, bool ignoreTimeScale) {
     const int seat = GetEmptySeat();
     arr[seat].Initialize(toUpdate, delay, ignoreTimeScale);
+    seatsTaken = std::max(seatsTaken, seat + 1);
     return seat;
 }
 
@@ -44,7 +46,9 @@ int QelUpdateManager::GetEmptySeat() const {
 }
 
 void QelUpdateManager::OnFrame() {
-    for (QelUpdateItem& seat : arr) {
+    // By index, as a tick may take a seat beyond those taken so far, which this pass then reaches.
+    for (int taken = 0; taken < seatsTaken; ++taken) {
+        QelUpdateItem& seat = arr[taken];
         if (!seat.isActive || !seat.toUpdate || GetTime(seat.ignoreTimeScale) - seat.lastUpdateTime <= seat.delay)
             continue;
         Guarded(this, [&] { seat.toUpdate->QelUpdate(); });

@@ -39,6 +39,8 @@ private:
     void OnFrame() override;
 
     std::array<QelUpdateItem, MAX_SIZE> arr;
+    /// The seats from here on have never been taken: the pass ends here rather than at the thousandth.
+    int seatsTaken = 0;
 };
 
 } // namespace zorbel

@@ -143,7 +143,7 @@ public:
     template <class Visit>
     static bool ForFamily(const SceneObject& object, const Visit& visit) {
         for (Component* component : object.ComponentsView())
-            if (auto* system = dynamic_cast<ParticleSystem*>(component)) {
+            if (auto* system = static_cast<ParticleSystem*>(SceneObject::CastTo<ParticleSystem>(component))) {
                 if constexpr (std::is_void_v<decltype(visit(*system))>)
                     visit(*system);
                 else if (!visit(*system))

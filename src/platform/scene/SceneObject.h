@@ -4,10 +4,14 @@
 #include "platform/core/Math.h"
 #include "platform/scene/Ref.h"
 
+#include <array>
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace zorbel {
@@ -163,9 +167,27 @@ public:
     }
 
     using Cast = void* (*)(Component*);
-    template <class T>
-    static void* CastTo(Component* component) {
-        return dynamic_cast<T*>(component);
+    /// Searches meet mostly components of other types than the one sought, and asking each costs a walk of its type's
+    /// bases. Whether a type is one never changes, so the types that were not are kept, each in a place of its own by
+    /// the address of its information, and are not asked again until another type takes the place; one of the very
+    /// type sought is taken as it is. Every place holds a type that is not one, whichever thread wrote it last.
+    template <class T, class Base = Component>
+    static void* CastTo(Base* component) {
+        static std::array<std::atomic<const std::type_info*>, 64> others{};
+        if (!component)
+            return nullptr;
+        const std::type_info* type = &typeid(*component);
+        if constexpr (requires { static_cast<T*>(component); })
+            if (type == &typeid(T))
+                return static_cast<T*>(component);
+        std::atomic<const std::type_info*>& other =
+            others[(reinterpret_cast<std::uintptr_t>(type) >> 4) % others.size()];
+        if (other.load(std::memory_order_relaxed) == type)
+            return nullptr;
+        T* cast = dynamic_cast<T*>(component);
+        if (!cast)
+            other.store(type, std::memory_order_relaxed);
+        return cast;
     }
 
 private:

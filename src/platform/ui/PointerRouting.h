@@ -9,7 +9,9 @@ namespace zorbel::PointerRouting {
 
 template <class Handler>
 Handler* AsHandler(Component* component) {
-    auto* handler = component && component->IsActiveAndEnabled() ? dynamic_cast<Handler*>(component) : nullptr;
+    auto* handler = component && component->IsActiveAndEnabled()
+                        ? static_cast<Handler*>(SceneObject::CastTo<Handler>(component))
+                        : nullptr;
     if constexpr (std::is_same_v<Handler, DragHandler>)
         return handler && handler->TakesDrags() ? handler : nullptr;
     return handler;

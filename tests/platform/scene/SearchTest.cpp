@@ -14,6 +14,9 @@ COMPONENT(Marker);
 class SpecialMarker : public Marker {};
 COMPONENT(SpecialMarker);
 
+class Other : public Component {};
+COMPONENT(Other);
+
 std::vector<std::string> NamesOf(const std::vector<Ref<Marker>>& markers) {
     std::vector<std::string> names;
     for (const auto& marker : markers)
@@ -61,6 +64,22 @@ Marker: {}
     EXPECT_THAT(NamesOf(SceneObject::FindComponents<Marker>()), ElementsAre("Root", "A"));
     EXPECT_THAT(NamesOf(SceneObject::FindComponents<Marker>(Search::All)), ElementsAre("Root", "A", "B", "C"));
     EXPECT_EQ(SceneObject::FindComponent<SpecialMarker>()->Owner().name, "A");
+}
+
+TEST(Search, GivesEachTypeTheSameAnswerAgainAfterItHasMetOthers) {
+    // The second round asks again of a type that the first found not to be the one sought, and of one that it found
+    // only as a base of another.
+    const auto plain = Spawn("Marker: {}");
+    const auto both = Spawn("{Other: {}, SpecialMarker: {}}");
+    ASSERT_EQ(both->ComponentsView().size(), 2u);
+    const Component* special = both->ComponentsView().back();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_FALSE(plain->GetComponent<SpecialMarker>()) << "round " << round;
+        EXPECT_TRUE(plain->GetComponent<Marker>()) << "round " << round;
+        EXPECT_FALSE(plain->GetComponent<Other>()) << "round " << round;
+        EXPECT_EQ(both->GetComponent<Marker>().Get(), special) << "round " << round;
+        EXPECT_EQ(both->GetComponent<SpecialMarker>().Get(), special) << "round " << round;
+    }
 }
 
 TEST(Search, KeepsTheOrderOfSiblingsAndHandsTheLayerDown) {
