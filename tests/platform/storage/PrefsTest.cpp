@@ -351,24 +351,27 @@ TEST_F(PrefsOnDisk, WhatALifeWroteReachesTheCopyThoughItNeverRenewedIt) {
 // new, and a close after it, leave the file that the first pause wrote, as a start leaves the one that a quit wrote.
 TEST_F(PrefsOnDisk, ThePausesAndTheCloseWriteTheCopyOnlyWhenItWouldChange) {
     const std::filesystem::path copy = Paths::Data() / "save-copy.db";
-    const auto file = [&] {
-        struct stat status = {};
-        EXPECT_EQ(stat(copy.c_str(), &status), 0);
-        return status.st_ino;
-    };
     Open();
     Prefs::SetLong("coins", 100);
     Engine::SetPaused(true);
-    const auto written = file();
+    // Held open, the file that the pause wrote keeps its number from any other, and tells whether it is still the copy.
+    const int written = open(copy.c_str(), O_RDONLY | O_CLOEXEC);
+    const auto isTheCopy = [&] {
+        struct stat held = {}, named = {};
+        return fstat(written, &held) == 0 && stat(copy.c_str(), &named) == 0 && held.st_ino == named.st_ino &&
+               held.st_nlink == 1;
+    };
+    ASSERT_TRUE(isTheCopy());
     Engine::SetPaused(false);
     Engine::SetPaused(true);
-    EXPECT_EQ(file(), written);
+    EXPECT_TRUE(isTheCopy());
     Engine::SetPaused(false);
     Prefs::Close();
-    EXPECT_EQ(file(), written);
+    EXPECT_TRUE(isTheCopy());
     Open();
-    EXPECT_EQ(file(), written);
+    EXPECT_TRUE(isTheCopy());
     Prefs::Close();
+    close(written);
     Files::Remove(copy);
 }
 
