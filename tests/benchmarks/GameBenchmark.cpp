@@ -1171,10 +1171,11 @@ Progress FarOnProgress() {
     return progress;
 }
 
-/// Stored as a player's wins store them, each as it is won, so that the map has no record of them left to write.
-void PutProgress(const Progress& progress) {
-    LevelPlayerPrefs::LevelScoreMap = progress.scores;
-    LevelPlayerPrefs::FirstPinMapData = progress.pins;
+/// Stored as a player's wins store them, each as it is won, so that the map has no record of them left to write. The
+/// game takes the maps themselves: a copy kept beside them would be memory that no player's game holds.
+void PutProgress(Progress progress) {
+    LevelPlayerPrefs::LevelScoreMap = std::move(progress.scores);
+    LevelPlayerPrefs::FirstPinMapData = std::move(progress.pins);
     LevelPlayerPrefs::TotalStarsUpdatePending = LevelPlayerPrefs::TotalFirstPinsUpdatePending = true;
     LevelPlayerPrefs::Instance()->Save();
     LevelPlayerPrefs::SetMaxUnlockedLevel(progress.highest);
@@ -1208,13 +1209,15 @@ std::vector<double> RecordFrames(int count) {
 void GameMapFarOn(benchmark::State& state) {
     for (auto _ : state) {
         OpenScene(Levels::MAP);
-        const Progress before = CurrentProgress(), farOn = FarOnProgress();
+        // The far-on progress is made again for each visit: held by the bench all along, its 50,000 levels would be
+        // some 4 MB more at the peak of the process than the game itself holds.
+        const Progress before = CurrentProgress();
         std::vector<double> near, far, openWork;
         for (int turn = 0; turn < TURNS; ++turn) {
             PutProgress(before);
             OpenMapAtHighest(false);
             std::ranges::copy(RecordFrames(FRAMES_A_TURN), std::back_inserter(near));
-            PutProgress(farOn);
+            PutProgress(FarOnProgress());
             // The first visit comes back from the last level, as after playing it.
             openWork.push_back(Sum(OpenMapAtHighest(turn == 0)));
             std::ranges::copy(RecordFrames(FRAMES_A_TURN), std::back_inserter(far));

@@ -186,7 +186,9 @@ void PrefsDatabase::Create(const fs::path& file, const Entries& entries) {
         Keys keys;
         for (const auto& [key, entry] : entries)
             keys.insert(key);
-        database.Execute("PRAGMA journal_mode = OFF; BEGIN;"
+        // A file written once from start to end needs no pages held for reading again: with the database's own
+        // cache of 2 MB, writing a career far on held that much more while it lasted.
+        database.Execute("PRAGMA journal_mode = OFF; PRAGMA cache_size = -256; BEGIN;"
                          "CREATE TABLE prefs (key TEXT PRIMARY KEY, value NOT NULL, is_bool INTEGER NOT NULL)");
         Writing writing(database.connection.get());
         database.WriteKeys(writing, entries, keys);

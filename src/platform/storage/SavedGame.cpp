@@ -15,6 +15,7 @@
 #include <cstring>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace zorbel {
 namespace {
@@ -284,19 +285,41 @@ void SavedGame::ReopenIfWritable() {
 }
 
 void SavedGame::KeepCopy(const PrefsDatabase::Entries& entries, const PrefsDatabase::Keys& vouched) {
-    PrefsDatabase::Entries renewed = entries;
-    for (auto& [key, entry] : renewed)
-        if (const auto old = kept.find(key); old != kept.end() && !vouched.contains(key) && !behind.contains(key))
-            entry = old->second;
-    if (renewed != kept) {
-        try {
-            PrefsDatabase::Create(folder / COPY_FILE, renewed);
-            kept = std::move(renewed);
-        } catch (const std::runtime_error& error) {
-            Log::Warning("The copy of the saved game could not be renewed: {}", error.what());
-            return;
+    // An entry that the copy keeps, its own or one that the save holds alike, is moved from what the copy held rather
+    // than copied, and moved back if the copy cannot be renewed: a career far on holds megabytes in a few entries,
+    // which would otherwise be held twice over while the copy is written.
+    PrefsDatabase::Entries renewed;
+    std::vector<std::pair<PrefsDatabase::Entries::iterator, PrefsDatabase::Entries::iterator>> taken;
+    bool isChanged = false;
+    for (const auto& [key, entry] : entries) {
+        const auto old = kept.find(key);
+        const bool keepsOwn = old != kept.end() && !vouched.contains(key) && !behind.contains(key);
+        if (old != kept.end() && (keepsOwn || old->second == entry)) {
+            taken.emplace_back(old, renewed.emplace_hint(renewed.end(), key, std::move(old->second)));
+        } else {
+            renewed.emplace_hint(renewed.end(), key, entry);
+            isChanged = true;
         }
     }
+    // Every entry came from the copy: it is the same unless it held more.
+    isChanged = isChanged || renewed.size() != kept.size();
+    const auto giveBack = [&] {
+        for (const auto& [old, moved] : taken)
+            old->second = std::move(moved->second);
+    };
+    if (isChanged) {
+        try {
+            PrefsDatabase::Create(folder / COPY_FILE, renewed);
+        } catch (const std::runtime_error& error) {
+            giveBack();
+            Log::Warning("The copy of the saved game could not be renewed: {}", error.what());
+            return;
+        } catch (...) {
+            giveBack();
+            throw;
+        }
+    }
+    kept = std::move(renewed);
     ForgetBehind();
 }
 

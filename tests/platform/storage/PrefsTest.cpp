@@ -270,6 +270,24 @@ TEST_F(PrefsOnDisk, TheCopyKeepsItsOwnEntryWhereTheLifeVouchedForNone) {
              Prefs::Close();
          },
          vouched},
+        // A folder in the copy's place, which the new copy cannot be moved over, fails the first renewal: what the
+        // copy held is as it was for the next.
+        {"paused once in vain",
+         [&] {
+             Open();
+             live();
+             const std::filesystem::path aside = copy.string() + ".aside";
+             std::filesystem::rename(copy, aside);
+             std::filesystem::create_directories(copy / "in the way");
+             const test::LogCapture told;
+             Engine::SetPaused(true);
+             EXPECT_TRUE(told.Contains("The copy of the saved game could not be renewed"));
+             Engine::SetPaused(false);
+             std::filesystem::remove_all(copy);
+             std::filesystem::rename(aside, copy);
+             Prefs::Close();
+         },
+         vouched},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.end);
