@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -336,8 +337,11 @@ private:
 /// (`GraphicsDevice::Prepare`) while the frames draw from what is there: a band of a page that grows as the map
 /// scrolls would otherwise be read and uploaded again whole in the frame that first draws its new rows. Once a camera
 /// has moved by `MOVED` of its view since the views were last taken, what it would show `AHEAD` views on in the way
-/// that it moves, its view with them, is found and made ready. A view at rest, such as the map's once it has settled,
-/// holds no more than it draws, and one that moves sideways draws nothing of what lies above or below it.
+/// that it moves, its view with them, is found and made ready. A camera that glides to a place that it was given
+/// (`Graphics::GlidesTo`) has all that it shows on its way there, and `AHEAD` views beyond, found in the first frame
+/// of its glide, before it has moved far, and not again on the way; once it no longer moves, it is taken as it stands.
+/// A view at rest, such as the map's once it has settled, holds no more than it draws, and one that moves sideways
+/// draws nothing of what lies above or below it.
 class Ahead {
 public:
     static constexpr float AHEAD = 1, MOVED = 0.125f;
@@ -347,24 +351,29 @@ public:
         return ahead;
     }
 
-    /// For a frame that is drawn. Without `mayPrepare`, as under a cover or in the first frame of a new scene or view,
-    /// whose pictures that frame chooses, the views are only taken as they stand, and nothing is made ready.
+    void GlideTo(const Camera& camera, Vec2 position) { glides[&camera] = {.to = position}; }
+
+    /// For a frame that is drawn, once it has drawn, with what its own uploads left of the budget of a frame. Without
+    /// `mayPrepare`, as under a cover or in the first frame of a new scene or view, whose pictures that frame chooses,
+    /// the views are only taken as they stand, and nothing is made ready.
     void Prepare(GraphicsDevice& device, const Rect& area, bool mayPrepare) {
+        const std::vector<Camera*> cameras = Camera::All();
         std::vector<Rect> now;
-        for (const Camera* camera : Camera::All())
+        for (const Camera* camera : cameras)
             now.push_back(camera->WorldRect());
+        EndGlides(cameras, now);
         if (!mayPrepare || now.size() != taken.size()) {
             taken = std::move(now);
             wanted.clear();
             isReady = true;
-        } else if (std::vector<Rect> seen = Onwards(now); !seen.empty()) {
+        } else if (std::vector<Rect> seen = Onwards(cameras, now); !seen.empty()) {
             taken = std::move(now);
             wanted.clear();
             Frame::Seeing(area, wanted, seen).Draw();
             isReady = false;
         }
         if (!isReady) {
-            isReady = device.Prepare(wanted);
+            isReady = device.PrepareAhead(wanted);
             // Once they are there, the textures are let go, so that none outlives its last renderer for this.
             if (isReady)
                 wanted.clear();
@@ -372,12 +381,46 @@ public:
     }
 
 private:
-    /// What the views will have come to show, if one has moved by enough; none otherwise.
-    std::vector<Rect> Onwards(const std::vector<Rect>& now) const {
+    struct Glide {
+        Vec2 to{0};
+        /// Whether its way has been found, and the view of the last frame drawn since.
+        bool isBegun = false;
+        Rect last;
+    };
+
+    /// Ends the glides of cameras that have come to rest or are gone; what such a camera shows is taken from where it
+    /// rests, so that the way it came counts as no move.
+    void EndGlides(const std::vector<Camera*>& cameras, const std::vector<Rect>& now) {
+        for (auto glide = glides.begin(); glide != glides.end();) {
+            const auto found = std::ranges::find(cameras, glide->first);
+            const auto index = static_cast<std::size_t>(found - cameras.begin());
+            const bool isGone = found == cameras.end();
+            if (!isGone && (!glide->second.isBegun || !(now[index] == glide->second.last))) {
+                glide->second.last = now[index];
+                ++glide;
+                continue;
+            }
+            if (!isGone && taken.size() == now.size())
+                taken[index] = now[index];
+            glide = glides.erase(glide);
+        }
+    }
+
+    /// What the views will have come to show, if one has moved by enough or begun a glide; none otherwise.
+    std::vector<Rect> Onwards(const std::vector<Camera*>& cameras, const std::vector<Rect>& now) {
         bool isMoved = false;
         std::vector<Rect> seen;
         for (std::size_t i = 0; i < now.size(); ++i) {
             const Rect &was = taken[i], &is = now[i];
+            if (const auto glide = glides.find(cameras[i]); glide != glides.end()) {
+                // All the way to where it stops, and on beyond in the way that it has come since the views were taken,
+                // though it may be there already.
+                const Vec2 goal = is.Min() + glide->second.to - Vec2(cameras[i]->Owner().Position());
+                const Vec2 reach = goal + AHEAD * is.Size() * glm::sign(goal - was.Min());
+                seen.push_back(Rect::FromCorners(glm::min(is.Min(), reach), glm::max(is.Max(), reach + is.Size())));
+                isMoved = isMoved || !std::exchange(glide->second.isBegun, true);
+                continue;
+            }
             const Vec2 moved = is.Min() - was.Min();
             isMoved =
                 isMoved || is.Size() != was.Size() || glm::any(glm::greaterThan(glm::abs(moved), MOVED * is.Size()));
@@ -395,6 +438,7 @@ private:
     std::vector<Rect> taken;
     GraphicsDevice::Drawn wanted;
     bool isReady = true;
+    std::map<const Camera*, Glide> glides;
 };
 
 /// The active scene when a frame was last drawn. A new one draws mostly other pictures.
@@ -423,12 +467,13 @@ FrameStats Graphics::DrawFrame(const Rect& area) {
         device.KeepOnly(drawn);
         isFirstOfView = true;
     }
-    // Under a cover, what is under it is made ready by `PrepareUnderCover`; where frames are drawn only now and then,
-    // as shots, the next may be anywhere.
-    Ahead::Shared().Prepare(device, area, !cover && !isFirstOfView && Graphics::AreFramesDrawn());
+    const bool mayPrepare = !cover && !isFirstOfView && Graphics::AreFramesDrawn();
     lastDrawnFrame = Time::FrameCount();
     device.BeginFrame();
     const FrameStats stats = Frame(&device, area, nullptr, cover).Draw();
+    // Under a cover, what is under it is made ready by `PrepareUnderCover`; where frames are drawn only now and then,
+    // as shots, the next may be anywhere.
+    Ahead::Shared().Prepare(device, area, mayPrepare);
     device.EndFrame();
     return stats;
 }
@@ -439,6 +484,10 @@ FrameStats Graphics::MeasureFrame() {
 
 void Graphics::ViewChanged() {
     isViewChanged = true;
+}
+
+void Graphics::GlidesTo(const Camera& camera, Vec2 position) {
+    Ahead::Shared().GlideTo(camera, position);
 }
 
 void Graphics::CoverWith(Ref<Renderer> cover) {

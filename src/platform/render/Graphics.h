@@ -5,6 +5,7 @@
 
 namespace zorbel {
 
+class Camera;
 class Renderer;
 
 /// What one frame took.
@@ -34,6 +35,9 @@ public:
     /// and answers whether all of them are there: the scene under a cover is shown once it draws without waiting for
     /// its pictures. Where frames are not being drawn there is nothing to wait for.
     static bool PrepareUnderCover();
+    /// For a camera that glides to `position` by itself, as the map's does to a level: what it shows on its way there,
+    /// and as far beyond as a moving view looks ahead, is made ready a part a frame from the glide's first frame on.
+    static void GlidesTo(const Camera& camera, Vec2 position);
     /// Whether frames are being drawn: one was, in the last six frames of the engine.
     static bool AreFramesDrawn();
 };

@@ -46,6 +46,9 @@ static_assert(PAGE_ROWS_AT_A_TIME % OPAQUE_BLOCK == 0 && PAGE_ROWS_AT_A_TIME % (
 
 /// Rows of a page copied from one copy to another on the device, against rows read and uploaded in the same time.
 constexpr std::size_t COPIED_PER_READ = 4;
+/// Rows of room made for a copy, which the system touches first and the driver clears, against rows read and uploaded
+/// in the same time.
+constexpr std::size_t ROOM_PER_READ = 2;
 /// A page of which a screen draws only a band of rows holds only those, widened to whole strips, unless they would be
 /// more than this share of it.
 constexpr float MOST_OF_A_PAGE = 0.75f;
@@ -387,6 +390,7 @@ void GraphicsDevice::BeginFrame() {
     cleared = {Color::Black(), WHOLE_FRAME};
     isViewStillTaken = false;
     stillTrianglesDrawn = 0;
+    uploadedBytes = 0;
 }
 
 void GraphicsDevice::EndFrame() {
@@ -1004,6 +1008,7 @@ std::size_t GraphicsDevice::BeginUpload(TextureData& data, Resident& resident, c
     const bool rgba = data.format == Texture::Format::Rgba;
     // Room for every copy at once: adding one later would move the others.
     glTexStorage2D(GL_TEXTURE_2D, LevelCount(data), rgba ? GL_RGBA8 : GL_R8, data.width, rowsHeld);
+    uploadedBytes += static_cast<std::size_t>(rowsHeld) * data.RowBytes() / ROOM_PER_READ;
     if (!rgba)
         for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
@@ -1026,6 +1031,7 @@ std::size_t GraphicsDevice::BeginUpload(TextureData& data, Resident& resident, c
         const Strips read = isBanded ? (resident.strips == 0 ? AllStrips(data.height) : resident.strips) & ~copied : 0;
         const std::size_t copiedBytes =
             copied == 0 ? 0 : static_cast<std::size_t>(RowsIn(copied, data.height)) * data.RowBytes();
+        uploadedBytes += copiedBytes / COPIED_PER_READ;
         if (isBanded && read == 0) {
             EndUpload(resident);
             return copiedBytes;
@@ -1110,6 +1116,7 @@ void GraphicsDevice::UploadStrip(const TextureData& data, Resident& resident, in
                              ? pageRow
                              : static_cast<int>(RowInCopy(static_cast<float>(pageRow), resident.strips, data.height));
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, data.width, rows, PixelFormat(data), GL_UNSIGNED_BYTE, pixels);
+    uploadedBytes += static_cast<std::size_t>(rows) * data.RowBytes();
     if (NotesOpaque(data))
         NoteOpaqueBlocks(pixels, data.width, firstRow, rows, resident.blocksAcross, resident.opaqueBlocks);
     if (data.mipmapped)
@@ -1123,11 +1130,18 @@ void GraphicsDevice::EndUpload(Resident& resident) {
 }
 
 bool GraphicsDevice::Prepare(const Drawn& wanted) {
+    return Prepare(wanted, preparedBytes, false);
+}
+
+bool GraphicsDevice::PrepareAhead(const Drawn& wanted) {
+    return Prepare(wanted, preparedBytes - std::min(preparedBytes, uploadedBytes), true);
+}
+
+bool GraphicsDevice::Prepare(const Drawn& wanted, std::size_t budget, bool countsRoom) {
     // None of them makes room for another.
     for (const auto& [data, sampled] : wanted)
         if (const auto found = textures.find(sampled.texture.Data()); found != textures.end())
             found->second.lastFrame = frame;
-    std::size_t budget = preparedBytes;
     bool isReady = true;
     const auto prepare = [&](TextureData& data, Resident& resident, const Resident* from = nullptr) {
         if (resident.name != 0 && !resident.reading)
@@ -1137,11 +1151,24 @@ bool GraphicsDevice::Prepare(const Drawn& wanted) {
             return;
         }
         glActiveTexture(GL_TEXTURE0);
-        // Rows copied on the device cost a fraction of those read, which are unpacked and made smaller besides.
-        if (resident.name == 0)
-            budget -= std::min(budget, BeginUpload(data, resident, from) / COPIED_PER_READ);
-        else
+        // Rows copied on the device cost a fraction of those read, which are unpacked and made smaller besides. Ahead
+        // of frames the room made for a copy counts too, and a copy that would pass what is left waits for a call
+        // that has uploaded nothing before it.
+        if (resident.name == 0) {
+            const std::size_t rowBytes = data.RowBytes();
+            const std::size_t cost = RowsHeld(resident, data) * rowBytes / ROOM_PER_READ +
+                                     (from ? RowsHeld(*from, data) * rowBytes / COPIED_PER_READ : 0);
+            if (countsRoom && uploadedBytes > 0 && cost > budget) {
+                budget = 0;
+                isReady = false;
+                return;
+            }
+            const std::size_t before = uploadedBytes;
+            const std::size_t copied = BeginUpload(data, resident, from) / COPIED_PER_READ;
+            budget -= std::min(budget, countsRoom ? uploadedBytes - before : copied);
+        } else {
             glBindTexture(GL_TEXTURE_2D, resident.name);
+        }
         const auto upload = [&](int row, int rows, const std::uint8_t* pixels) {
             UploadStrip(data, resident, row, rows, pixels);
         };

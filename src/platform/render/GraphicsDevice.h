@@ -94,6 +94,10 @@ public:
     /// count as this frame's. A page drawn before it is ready is finished then. A page that has a copy which holds
     /// fewer of its strips keeps drawing from that one until the larger one is finished.
     bool Prepare(const Drawn& wanted);
+    /// The same for what frames that are drawn come to show, after a frame's drawing: within what that frame has left
+    /// of `preparedBytes` after its own uploads, the room that a copy takes counted besides, so that a frame which
+    /// draws a new page or band makes nothing else ready.
+    bool PrepareAhead(const Drawn& wanted);
 
     int ResidentTextureCount() const { return static_cast<int>(textures.size()); }
     /// What the device's copies of textures take, their smaller copies included.
@@ -215,6 +219,8 @@ private:
     /// `projection` is what the shaders take, in the viewport that they draw into.
     int DrawStretch(const std::vector<DeviceVertex>& vertices, const Stretch& stretch, const Mat4& viewProjection,
                     const Mat4& projection);
+    /// `countsRoom` counts the room made for a copy against the budget too.
+    bool Prepare(const Drawn& wanted, std::size_t budget, bool countsRoom);
 
     std::map<std::weak_ptr<TextureData>, Resident, std::owner_less<>> textures;
     /// The indices in the order that the stretches draw them, kept from frame to frame.
@@ -264,6 +270,9 @@ private:
     long frame = 0;
     std::size_t residentBytes = 0;
     int uploads = 0, trims = 0;
+    /// What this frame has read, copied and made room for, in bytes of rows at their full size: the rows read, a
+    /// quarter of those copied and half of the room.
+    std::size_t uploadedBytes = 0;
 };
 
 } // namespace zorbel

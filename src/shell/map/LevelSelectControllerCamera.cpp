@@ -4,6 +4,7 @@
 #include "foundation/ui/layout/QelUILib.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
 #include "shell/map/scroll/TouchScroller.h"
 #include "shell/map/worlds/MapWorld.h"
 #include "shell/map/worlds/MapWorldManager.h"
@@ -202,6 +203,9 @@ Routine LevelSelectController::AutoScroll(float targetY, int steps, Action onScr
     const float goal = (targetY + CAM_Y_OFFSET) * UNITS;
     const float distance = goal - myScroller->scrollPosition.y;
     const int frames = std::abs(static_cast<int>(distance / static_cast<float>(steps)) * FRAMES_PER_STEP);
+    // Where it stops is known now, so what it shows on the way is made ready from its first frame.
+    const Vec3 camera = MainCamera->Owner().Position();
+    Graphics::GlidesTo(*MainCamera, {camera.x, ClampScroll(goal) / UNITS});
     for (int frame = 0; frame < frames; ++frame) {
         myScroller->scrollPosition.y += distance / static_cast<float>(frames);
         co_await NextFrame();

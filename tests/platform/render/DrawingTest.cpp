@@ -20,6 +20,7 @@
 
 #include <fstream>
 #include <limits>
+#include <map>
 #include <optional>
 #include <random>
 #include <tuple>
@@ -880,6 +881,66 @@ TEST_P(Drawing, WhatAViewThatMovesComesToShowIsAllMadeReadyAheadThoughItTakesFra
     camera->Owner().SetPosition({SIDE / 2, 170, -10});
     Screen::Capture();
     EXPECT_EQ(device.UploadCount(), ahead) << "both pages were drawn from what was made ready";
+}
+
+TEST_P(Drawing, WhatACameraGlidingToAPlaceShowsOnItsWayIsMadeReadyInItsFirstFrameAndNothingFarBeyondIt) {
+    // One picture in view from the third strip of twenty, one just above the view from the eleventh and twelfth, and
+    // one of another page two views beyond where the camera stops.
+    const Texture page = WritePage(Noise(90, 1280), "glide.page"), far = WritePage(Noise(90, 1280), "glide-far.page");
+    Paint([&](DrawList& list) {
+        list.AddStretched(Sprite::FromRegion(page, {20, 1100, 50, 30}, 1), {0, 0, 50, 60}, IN_PLACE, WHITE);
+        list.AddStretched(Sprite::FromRegion(page, {10, 540, 60, 40}, 1), {0, 100, 50, 40}, IN_PLACE, WHITE);
+        list.AddStretched(Sprite::FromRegion(far, {10, 540, 60, 40}, 1), {0, 400, 50, 40}, IN_PLACE, WHITE);
+    });
+    GraphicsDevice& device = Window::Device();
+    Screen::Capture();
+    Screen::Capture();
+    const int uploads = device.UploadCount();
+    Graphics::GlidesTo(*camera, {SIDE / 2, 170});
+    Screen::Capture();
+    const int ahead = device.UploadCount();
+    EXPECT_EQ(ahead, uploads + 1) << "the band above is made ready before the camera has moved";
+    // Each step is less than a moving view waits for before it looks ahead.
+    std::map<int, Bitmap> frames;
+    for (int y = 55; y <= 170; y += 5) {
+        camera->Owner().SetPosition({SIDE / 2, static_cast<float>(y), -10});
+        frames[y] = Screen::Capture();
+    }
+    EXPECT_EQ(device.UploadCount(), ahead) << "every frame of the way drew from what was made ready";
+    EXPECT_FALSE(device.HoldsCopyOf(far));
+    for (const int y : {55, 170}) {
+        camera->Owner().SetPosition({SIDE / 2, static_cast<float>(y), -10});
+        Graphics::ViewChanged();
+        EXPECT_EQ(Screen::Capture().pixels, frames[y].pixels) << "as bands made for that frame alone draw it, at " << y;
+    }
+}
+
+TEST_P(Drawing, AFrameThatUploadsWhatItDrawsLeavesWhatLiesAheadToTheFramesAfterIt) {
+    // A picture in view and one just above it from one page; in the glide's first frame one of another page comes.
+    const Texture page = WritePage(Noise(90, 1280), "spent.page"), coming = WritePage(Noise(90, 1280), "coming.page");
+    bool isComing = false;
+    Paint([&](DrawList& list) {
+        list.AddStretched(Sprite::FromRegion(page, {20, 1100, 50, 30}, 1), {0, 0, 50, 60}, IN_PLACE, WHITE);
+        list.AddStretched(Sprite::FromRegion(page, {10, 540, 60, 40}, 1), {0, 100, 50, 40}, IN_PLACE, WHITE);
+        if (isComing)
+            list.AddStretched(Sprite::FromRegion(coming, {10, 540, 60, 40}, 1), {50, 0, 50, 40}, IN_PLACE, WHITE);
+    });
+    GraphicsDevice& device = Window::Device();
+    // Two strips' worth a frame: less than the page that comes.
+    device.preparedBytes = 2 * 64 * 90 * 4;
+    Screen::Capture();
+    Screen::Capture();
+    const int uploads = device.UploadCount();
+    Graphics::GlidesTo(*camera, {SIDE / 2, 170});
+    isComing = true;
+    Screen::Capture();
+    EXPECT_EQ(device.UploadCount(), uploads + 1) << "the frame uploaded its own page and made nothing else ready";
+    for (int i = 0; i < 4; ++i)
+        Screen::Capture();
+    EXPECT_EQ(device.UploadCount(), uploads + 2) << "the frames after it made the band above ready";
+    camera->Owner().SetPosition({SIDE / 2, 60, -10});
+    Screen::Capture();
+    EXPECT_EQ(device.UploadCount(), uploads + 2);
 }
 
 TEST_P(Drawing, ATextureThatAViewMovingTowardsItFoundIsLetGoWithItsLastRenderer) {
