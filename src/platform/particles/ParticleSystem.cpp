@@ -34,7 +34,8 @@ float ScaleOf(const Mat4& matrix) {
 /// What the particles need of one of the system's sprites, looked up once a frame rather than once a particle.
 struct SpriteLook {
     const Texture* texture = nullptr;
-    std::array<Vec2, 4> corners{};
+    /// The sides of its bounds, whose corners are those that `Corners` gives.
+    float left = 0, bottom = 0, right = 0, top = 0;
     Vec2 low{0, 0}, high{0, 0};
     float longerSide = 0;
 
@@ -42,7 +43,11 @@ struct SpriteLook {
         if (!sprite)
             return;
         texture = &sprite.GetTexture();
-        corners = Corners(sprite.Bounds());
+        const std::array<Vec2, 4> corners = Corners(sprite.Bounds());
+        left = corners[0].x;
+        bottom = corners[0].y;
+        right = corners[2].x;
+        top = corners[2].y;
         low = sprite.Uv({0, 0});
         high = sprite.Uv({1, 1});
         const Vec2 natural = sprite.WorldSize();
@@ -54,9 +59,17 @@ struct SpriteLook {
 struct Placement {
     Vec2 across, up, origin;
 
-    /// As `Project` would place it, to the last bit.
-    Vec2 operator()(Vec2 point) const {
-        return {across.x * point.x + up.x * point.y + origin.x, across.y * point.x + up.y * point.y + origin.y};
+    /// The corners of the sprite, as `Project` would place them, to the last bit: each product is the same for the
+    /// two corners on one side, so it is taken once.
+    std::array<Vec2, 4> Corners(const SpriteLook& look) const {
+        const float leftX = across.x * look.left, rightX = across.x * look.right;
+        const float leftY = across.y * look.left, rightY = across.y * look.right;
+        const float bottomX = up.x * look.bottom, topX = up.x * look.top;
+        const float bottomY = up.y * look.bottom, topY = up.y * look.top;
+        return {Vec2(leftX + bottomX + origin.x, leftY + bottomY + origin.y),
+                Vec2(rightX + bottomX + origin.x, rightY + bottomY + origin.y),
+                Vec2(rightX + topX + origin.x, rightY + topY + origin.y),
+                Vec2(leftX + topX + origin.x, leftY + topY + origin.y)};
     }
 
     /// The same placement within `space`, for a matrix that turns and stretches only in the plane.
@@ -135,15 +148,17 @@ void ParticleSystem::Draw(DrawList& list, Color tint) const {
         looks.emplace_back(sprite);
     // The list takes the particles in strips of one texture: one by one, adding each cost more than drawing it. Only
     // those that it would have drawn one by one go in, those in view and not wholly transparent, placed as it would:
-    // each corner is placed once, for the test of the view and then for its vertex.
-    thread_local std::vector<Vertex> strip;
-    strip.resize(std::max(strip.size(), particles.size() * 4));
+    // each corner is placed once, for the test of the view and then for its vertex, and the list takes them as placed.
+    thread_local std::vector<PlacedQuad> strip;
+    strip.resize(std::max(strip.size(), particles.size()));
     std::size_t stripEnd = 0;
+    Box stripBox;
     const Texture* stripTexture = nullptr;
     const auto addStrip = [&] {
         if (stripEnd > 0)
-            list.AddQuads(*stripTexture, std::span(strip).first(stripEnd), Mat4(1), material);
+            list.AddPlaced(*stripTexture, std::span(strip).first(stripEnd), stripBox, material);
         stripEnd = 0;
+        stripBox = {};
     };
     const bool isTinted = tint != Color::White();
     for (const Particle& particle : particles) {
@@ -178,21 +193,19 @@ void ParticleSystem::Draw(DrawList& list, Color tint) const {
             placed = placed.In(*space);
             placed.origin = placed.origin + Vec2((*space)[2]) * particle.position.z + Vec2((*space)[3]);
         }
-        std::array<Vec2, 4> corners;
+        const std::array<Vec2, 4> corners = placed.Corners(look);
         Box box;
-        for (std::size_t i = 0; i < 4; ++i)
-            box.Include(corners[i] = placed(look.corners[i]));
+        for (const Vec2& corner : corners)
+            box.Include(corner);
         if (!list.IsVisible(box))
             continue;
         if (stripTexture && *stripTexture != *look.texture)
             addStrip();
         stripTexture = look.texture;
-        Vertex* quad = &strip[stripEnd];
-        quad[0] = {corners[0], look.low, shade};
-        quad[1] = {corners[1], {look.high.x, look.low.y}, shade};
-        quad[2] = {corners[2], look.high, shade};
-        quad[3] = {corners[3], {look.low.x, look.high.y}, shade};
-        stripEnd += 4;
+        strip[stripEnd] = {corners, look.low, look.high, shade};
+        stripBox.Include(box.min);
+        stripBox.Include(box.max);
+        ++stripEnd;
     }
     addStrip();
 }

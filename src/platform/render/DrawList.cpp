@@ -140,6 +140,8 @@ struct DrawList::State {
     Box view;
     std::vector<Vertex> quads;
     std::vector<DeviceVertex> uncut;
+    /// Placed quads given as corners, for the shapes that the quick way does not take.
+    std::vector<Vertex> spelledOut;
     /// The corners of the shape being added, in the world.
     std::vector<Vec2> placed;
     unsigned covers = 0, bands = 0;
@@ -150,6 +152,8 @@ struct DrawList::State {
     bool MayShow(const Box& box) const { return clips.MayShow(box) && !leftOut.Holds(box); }
 
     void Add(const Shape& shape);
+    void AddPlaced(const Texture& texture, std::span<const PlacedQuad> quads, const Box& around,
+                   const Material& material);
     void AddQuad(const std::array<Vertex, 4>& quad) { quads.insert(quads.end(), quad.begin(), quad.end()); }
 
 private:
@@ -214,6 +218,83 @@ void DrawList::State::Add(const Shape& shape) {
         IndexUncut(shape, first, bounds);
     }
     run.indexCount = static_cast<std::uint32_t>(geometry.indices.size()) - run.firstIndex;
+}
+
+void DrawList::State::AddPlaced(const Texture& texture, std::span<const PlacedQuad> quads, const Box& around,
+                                const Material& material) {
+    static const Mat4 IDENTITY(1);
+    const Shape plain{texture, {}, {}, IDENTITY, material};
+    const std::uint8_t shading = ShadingOf(plain, static_cast<bool>(clips.Mask()));
+    // The identity takes a corner that is a number to itself, but that a zero loses its sign; a box that holds every
+    // corner and has no side beyond the numbers says that each is one, unless it is not a number at all.
+    bool isPlain = texture && !clips.Mask() && !(shading & (Shading::BLEND | Shading::FILL | Shading::CUT_OUT)) &&
+                   std::isfinite(around.min.x) && std::isfinite(around.min.y) && std::isfinite(around.max.x) &&
+                   std::isfinite(around.max.y) && !clips.Cuts(around);
+    float alpha = 0;
+    for (const PlacedQuad& quad : quads) {
+        alpha = std::max(alpha, quad.color.a);
+        for (const Vec2& corner : quad.corners)
+            isPlain &= !std::isunordered(corner.x, corner.y);
+    }
+    if (!isPlain) {
+        spelledOut.clear();
+        for (const PlacedQuad& quad : quads) {
+            const auto& [corners, low, high, color] = quad;
+            spelledOut.insert(spelledOut.end(), {{corners[0], low, color},
+                                                 {corners[1], {high.x, low.y}, color},
+                                                 {corners[2], high, color},
+                                                 {corners[3], {low.x, high.y}, color}});
+        }
+        return Add({texture, spelledOut, {}, IDENTITY, material});
+    }
+    if (!MayShow(around) || UnitToByte(alpha * material.tint.a) == 0)
+        return;
+
+    Geometry::Run& run = RunFor(texture, texture, shading);
+    DeviceVertex common = CommonVertex(plain, shading);
+    common.slot = run.slot;
+    common.secondSlot = run.secondSlot;
+    const auto first = static_cast<std::uint32_t>(geometry.vertices.size());
+    geometry.vertices.resize(first + 4 * quads.size(), common);
+    DeviceVertex* to = geometry.vertices.data() + first;
+    const Color tint = material.tint;
+    for (const PlacedQuad& quad : quads) {
+        const PackedColor packed = Pack(quad.color * tint);
+        const std::array<Vec2, 4> uvs{quad.low, Vec2(quad.high.x, quad.low.y), quad.high,
+                                      Vec2(quad.low.x, quad.high.y)};
+        for (std::size_t i = 0; i < 4; ++i, ++to) {
+            to->position = quad.corners[i] + 0.f;
+            to->uv = uvs[i];
+            to->color = packed;
+        }
+    }
+
+    // As `IndexUncut` does for a strip.
+    std::vector<std::uint32_t>& indices = geometry.indices;
+    const bool testsEach = quads.size() > 1 && (!clips.Holds(around) || leftOut.Overlaps(around));
+    const std::size_t start = indices.size();
+    indices.resize(start + 6 * quads.size());
+    std::uint32_t* out = indices.data() + start;
+    const DeviceVertex* const placedAt = geometry.vertices.data() + first;
+    for (std::uint32_t quad = 0; quad < quads.size(); ++quad) {
+        const std::uint32_t at = 4 * quad, i = first + at;
+        if (testsEach) {
+            Box part;
+            for (std::uint32_t corner = at; corner < at + 4; ++corner)
+                part.Include(placedAt[corner].position);
+            if (!MayShow(part))
+                continue;
+        }
+        out[0] = i;
+        out[1] = i + 1;
+        out[2] = i + 2;
+        out[3] = i;
+        out[4] = i + 2;
+        out[5] = i + 3;
+        out += 6;
+    }
+    indices.resize(static_cast<std::size_t>(out - indices.data()));
+    run.indexCount = static_cast<std::uint32_t>(indices.size()) - run.firstIndex;
 }
 
 DrawList::State::Bounds DrawList::State::Place(const Shape& shape) {
@@ -473,6 +554,11 @@ void DrawList::AddTiled(const Sprite& sprite, const Rect& rect, float unit, cons
 void DrawList::AddQuads(const Texture& texture, std::span<const Vertex> vertices, const Mat4& matrix,
                         const Material& material) {
     state->Add({texture, vertices, {}, matrix, material});
+}
+
+void DrawList::AddPlaced(const Texture& texture, std::span<const PlacedQuad> quads, const Box& around,
+                         const Material& material) {
+    state->AddPlaced(texture, quads, around, material);
 }
 
 void DrawList::AddTriangles(const Texture& texture, std::span<const Vertex> vertices,

@@ -4,6 +4,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -18,6 +19,14 @@ struct Vertex {
     Vec2 position{0, 0};
     Vec2 uv{0, 0};
     Color color{1, 1, 1, 1};
+};
+
+/// A quad already placed in the world, of one colour, whose corners go round its edge from the one at `low` in its
+/// texture, as a sprite's do.
+struct PlacedQuad {
+    std::array<Vec2, 4> corners;
+    Vec2 low, high;
+    Color color;
 };
 
 /// Collects what one camera sees, back to front, as batches of triangles. Every shape is given in its own coordinates
@@ -51,6 +60,10 @@ public:
                   const Material& material = {});
     void AddTriangles(const Texture& texture, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
                       const Mat4& matrix, const Material& material = {});
+    /// What `AddQuads` adds of the same quads with the identity for a matrix, given the box of all their corners: for
+    /// particles, which give thousands a frame, without their corners being placed and boxed again.
+    void AddPlaced(const Texture& texture, std::span<const PlacedQuad> quads, const Box& around,
+                   const Material& material = {});
     /// Quads from a signed-distance texture. The vertex colour is the face's; its alpha fades the outline too.
     void AddGlyphs(const Texture& texture, std::span<const Vertex> vertices, const Mat4& matrix,
                    const GlyphStyle& style, const Material& material = {});

@@ -1,3 +1,4 @@
+#include "platform/render/Box.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ColorGrading.h"
 #include "platform/render/DrawList.h"
@@ -18,7 +19,10 @@
 
 #include <malloc.h>
 
+#include <cmath>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
@@ -1286,6 +1290,120 @@ TEST_P(Drawing, AStripInViewKeepsEveryQuadButOneThatLiesNowhere) {
             const auto strip = Paint([&](DrawList& list) { list.AddQuads({}, quads, IN_PLACE); });
             EXPECT_EQ(Graphics::MeasureFrame().triangles, triangles) << what << side;
             strip->Owner().SetActive(false);
+        }
+    }
+}
+
+TEST(DrawList, AColourPacksEachChannelAsItsByteAlone) {
+    // Four channels are packed at once; each must come out as `UnitToByte` makes it, at the edges of its bytes too.
+    const float nowhere = std::numeric_limits<float>::quiet_NaN(), far = std::numeric_limits<float>::infinity();
+    const float values[] = {
+        0,       -0.f,   0.5f / 255,  std::nextafter(0.5f / 255, 1.f), 0.5f, 1 - 0.5f / 255, 1, 1.5f, -2, far, -far,
+        nowhere, 1e-30f, 254.5f / 255};
+    for (const float r : values)
+        for (const float g : {0.f, 1.f, nowhere})
+            for (const float a : values) {
+                const PackedColor packed = Pack({r, g, r / 3, a});
+                const PackedColor wanted{UnitToByte(r), UnitToByte(g), UnitToByte(r / 3), UnitToByte(a)};
+                EXPECT_EQ(packed, wanted) << r << " " << g << " " << a;
+            }
+}
+
+TEST(DrawList, QuadsGivenPlacedAddWhatTheSameQuadsAddedWithTheIdentityDo) {
+    // Placed quads take a quicker way where nothing would be cut, masked or placed otherwise by the identity, and the
+    // plain way elsewhere; both must give the same bytes, whatever the quads and the list around them are.
+    const Texture page(Bitmap::Filled(4, 4, RED));
+    const Sprite beneath = SpriteOf(GREEN, 4), mask = Halves(Color::Clear(), WHITE);
+    const float nowhere = std::numeric_limits<float>::quiet_NaN(), far = std::numeric_limits<float>::infinity();
+    Material added, tinted, filled;
+    added.additive = true;
+    tinted.tint = {0.5f, 1, 0.25f, 0.6f};
+    filled.fill = 0.5f;
+    const auto inView = [](std::vector<PlacedQuad>& quads) { quads.resize(3); };
+    const struct {
+        const char* what;
+        std::function<void(std::vector<PlacedQuad>&)> change;
+        std::function<void(DrawList&)> before;
+        const Material* material;
+    } cases[] = {
+        {"in view", inView, {}, nullptr},
+        {"one quad", [](auto& quads) { quads.resize(1); }, {}, nullptr},
+        {"a zero that loses its sign", [](auto& quads) { quads[1].corners[0] = {-0.f, -0.f}; }, {}, nullptr},
+        {"reaching out of view", [](auto& quads) { quads[2].corners[2] = {SIDE + 30, SIDE + 30}; }, {}, nullptr},
+        {"one wholly out of view",
+         [](auto& quads) {
+             for (Vec2& corner : quads[2].corners)
+                 corner += Vec2(500, 0);
+         },
+         {},
+         nullptr},
+        {"a corner that is not a number", [=](auto& quads) { quads[1].corners[1].y = nowhere; }, {}, nullptr},
+        {"a corner at infinity", [=](auto& quads) { quads[1].corners[3].x = far; }, {}, nullptr},
+        {"clear",
+         [](auto& quads) {
+             for (PlacedQuad& quad : quads)
+                 quad.color.a = 0;
+         },
+         {},
+         nullptr},
+        {"one clear", [](auto& quads) { quads[0].color.a = 0; }, {}, nullptr},
+        {"after a shape of the same page", inView,
+         [&](DrawList& list) { list.AddStretched(Sprite(page), {0, 0, 10, 10}, IN_PLACE, WHITE); }, nullptr},
+        {"under a turned clip", inView,
+         [](DrawList& list) { list.PushClip({0, -100, 200, 200}, glm::rotate(IN_PLACE, PI / 4, {0, 0, 1})); }, nullptr},
+        {"under an upright clip", inView, [](DrawList& list) { list.PushClip({10, 10, 40, 40}, IN_PLACE); }, nullptr},
+        {"under a mask", inView,
+         [&](DrawList& list) { list.PushMask(mask, {-10, -10, SIDE + 20, SIDE + 20}, IN_PLACE); }, nullptr},
+        {"partly over what is left out", inView, [](DrawList& list) { list.LeaveOut({{0, 0}, {30, SIDE}}); }, nullptr},
+        {"adding light", inView, {}, &added},
+        {"tinted", inView, {}, &tinted},
+        {"filled in part", inView, {}, &filled},
+    };
+    for (const auto& [what, change, before, material] : cases) {
+        std::vector<PlacedQuad> quads;
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 at(25.f * i + 3, 10.f * i + 5);
+            quads.push_back({{at, at + Vec2(20, 2), at + Vec2(18, 22), at + Vec2(-2, 20)},
+                             {0.25f, 0.5f},
+                             {0.75f, 1},
+                             {0.2f * i, 1, 0.5f, 0.3f + 0.2f * i}});
+        }
+        change(quads);
+        Box around;
+        for (const PlacedQuad& quad : quads)
+            for (const Vec2& corner : quad.corners)
+                around.Include(corner);
+        std::vector<Vertex> spelled;
+        for (const auto& [corners, low, high, color] : quads)
+            spelled.insert(spelled.end(), {{corners[0], low, color},
+                                           {corners[1], {high.x, low.y}, color},
+                                           {corners[2], high, color},
+                                           {corners[3], {low.x, high.y}, color}});
+        DrawList placed(WHOLE), plain(WHOLE);
+        const Material& shading = material ? *material : Material{};
+        for (DrawList* list : {&placed, &plain}) {
+            if (before)
+                before(*list);
+            list->AddSprite(beneath, IN_PLACE, WHITE);
+        }
+        placed.AddPlaced(page, quads, around, shading);
+        plain.AddQuads(page, spelled, IN_PLACE, shading);
+        const Geometry &got = placed.Result(), &wanted = plain.Result();
+        ASSERT_EQ(got.vertices.size(), wanted.vertices.size()) << what;
+        EXPECT_EQ(std::memcmp(got.vertices.data(), wanted.vertices.data(), got.vertices.size() * sizeof(DeviceVertex)),
+                  0)
+            << what;
+        EXPECT_EQ(got.indices, wanted.indices) << what;
+        ASSERT_EQ(got.batches.size(), wanted.batches.size()) << what;
+        for (std::size_t i = 0; i < got.batches.size(); ++i) {
+            EXPECT_EQ(got.batches[i].textures, wanted.batches[i].textures) << what;
+            ASSERT_EQ(got.batches[i].runs.size(), wanted.batches[i].runs.size()) << what;
+            for (std::size_t j = 0; j < got.batches[i].runs.size(); ++j) {
+                const Geometry::Run &a = got.batches[i].runs[j], &b = wanted.batches[i].runs[j];
+                EXPECT_EQ(std::tie(a.firstIndex, a.indexCount, a.slot, a.secondSlot, a.shading),
+                          std::tie(b.firstIndex, b.indexCount, b.slot, b.secondSlot, b.shading))
+                    << what;
+            }
         }
     }
 }
