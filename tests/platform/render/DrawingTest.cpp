@@ -947,6 +947,35 @@ TEST_P(Drawing, AFrameThatUploadsWhatItDrawsLeavesWhatLiesAheadToTheFramesAfterI
     EXPECT_EQ(device.UploadCount(), uploads + 2);
 }
 
+TEST_P(Drawing, ACopyAheadThatWouldPassWhatTheFrameLeftOfItsBudgetWaitsForAFrameOfItsOwn) {
+    // As above, but what comes in the glide's first frame is a strip of another page, and leaves half of the budget:
+    // too little for the larger copy of the page with the band above, its room counted.
+    const Texture page = WritePage(Noise(90, 1280), "waits.page"), coming = WritePage(Noise(90, 1280), "small.page");
+    bool isComing = false;
+    Paint([&](DrawList& list) {
+        list.AddStretched(Sprite::FromRegion(page, {20, 1100, 50, 30}, 1), {0, 0, 50, 60}, IN_PLACE, WHITE);
+        list.AddStretched(Sprite::FromRegion(page, {10, 540, 60, 40}, 1), {0, 100, 50, 40}, IN_PLACE, WHITE);
+        if (isComing)
+            list.AddStretched(Sprite::FromRegion(coming, {10, 1230, 60, 20}, 1), {50, 0, 60, 20}, IN_PLACE, WHITE);
+    });
+    GraphicsDevice& device = Window::Device();
+    device.preparedBytes = 3 * 64 * 90 * 4;
+    Screen::Capture();
+    Screen::Capture();
+    const int uploads = device.UploadCount();
+    Graphics::GlidesTo(*camera, {SIDE / 2, 170});
+    isComing = true;
+    Screen::Capture();
+    EXPECT_EQ(device.UploadCount(), uploads + 1) << "the larger copy waited";
+    Screen::Capture();
+    EXPECT_EQ(device.UploadCount(), uploads + 2)
+        << "and was begun in the next frame, which uploaded nothing of its own";
+    camera->Owner().SetPosition({SIDE / 2, 60, -10});
+    for (int i = 0; i < 3; ++i)
+        Screen::Capture();
+    EXPECT_EQ(device.UploadCount(), uploads + 2);
+}
+
 TEST_P(Drawing, ATextureThatAViewMovingTowardsItFoundIsLetGoWithItsLastRenderer) {
     std::weak_ptr<TextureData> data;
     {
