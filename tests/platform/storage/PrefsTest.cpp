@@ -163,6 +163,21 @@ TEST_F(PrefsOnDisk, KeepsEveryKindOfEntry) {
 // A whole number that the game keeps within a range reads as it stands at either end of it, and nothing is logged; one
 // past either end, or a text, is damage, logged once by its key and why, for which the copy's number is taken only
 // where it is within the range too.
+// A copy is written once from its start to its end, as a pause renews it: beside the row that it builds whole, the
+// database holds no more than a small cache of its pages, where its own cache of 2 MB held that much more a moment.
+TEST_F(PrefsOnDisk, AFileWrittenWholeHoldsLittleMoreThanItsLargestEntryWhileItIsWritten) {
+    const std::filesystem::path copy = Paths::Data() / "large.db";
+    constexpr sqlite3_int64 LARGEST = 4 << 20;
+    const PrefsDatabase::Entries entries = {{"levels", std::string(LARGEST, '7')}, {"coins", std::int64_t{5}}};
+    const sqlite3_int64 before = sqlite3_memory_used();
+    sqlite3_memory_highwater(1);
+    PrefsDatabase::Create(copy, entries);
+    EXPECT_LT(sqlite3_memory_highwater(0) - before, LARGEST + (1 << 20));
+    EXPECT_EQ(PrefsDatabase(copy).ReadAll(), entries);
+    for (const char* suffix : {"", "-wal", "-shm"})
+        Files::Remove(copy.string() + suffix);
+}
+
 TEST_F(PrefsOnDisk, ANumberReadsAtEitherEndOfItsRangeAndPastThemIsTakenFromTheCopyWithin) {
     const std::filesystem::path copy = Paths::Data() / "save-copy.db";
     const struct {
