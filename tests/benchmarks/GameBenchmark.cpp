@@ -10,6 +10,7 @@
 #include "driver/Driver.h"
 #include "driver/MapMoves.h"
 #include "foundation/Constants.h"
+#include "foundation/ui/canvas/FrostOverlay.h"
 #include "gamedata/levels/GlobalData.h"
 #include "gamedata/progress/LevelPlayerPrefs.h"
 #include "gamedata/progress/UnlockManager.h"
@@ -77,7 +78,7 @@ constexpr int FAR_LEVEL = GlobalData::MAX_LEVEL;
 constexpr int TURNS = 5;
 constexpr int FRAMES_A_TURN = 240;
 /// Taps on a close button or presses of the back key that may be needed to close what covers the map.
-constexpr int SETTLING_TRIES = 10;
+constexpr int SETTLING_TRIES = 20;
 
 // ---- The frame's own CPU time ----
 
@@ -1137,9 +1138,11 @@ void SettleMap() {
         for (const char* button : ANSWERS)
             if (!answer)
                 answer = driver::Driver::FindTapPoint({button});
+        // Where no pop-up is open, what covers the button is the visit's sequence between its pop-ups: a player waits
+        // for what comes next, and the back key there would ask whether to leave the game.
         if (answer)
             driver.Tap(*answer);
-        else
+        else if (FrostOverlay::HasInstance() && FrostOverlay::Instance()->HasOpenPopups())
             driver.PressBack();
         driver.RunSeconds(1);
     }
