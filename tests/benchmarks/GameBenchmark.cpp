@@ -77,7 +77,8 @@ constexpr int FAR_LEVEL = GlobalData::MAX_LEVEL;
 /// turns of four seconds of the game.
 constexpr int TURNS = 5;
 constexpr int FRAMES_A_TURN = 240;
-/// Taps on a close button or presses of the back key that may be needed to close what covers the map.
+/// Seconds, each begun by a tap on an answer, a press of the back key or nothing, that may be needed to bring the map to
+/// rest.
 constexpr int SETTLING_TRIES = 20;
 
 // ---- The frame's own CPU time ----
