@@ -77,8 +77,8 @@ constexpr int FAR_LEVEL = GlobalData::MAX_LEVEL;
 /// turns of four seconds of the game.
 constexpr int TURNS = 5;
 constexpr int FRAMES_A_TURN = 240;
-/// Seconds, each begun by a tap on an answer, a press of the back key or nothing, that may be needed to bring the map to
-/// rest.
+/// Seconds, each begun by a tap on an answer, a press of the back key or nothing, that may be needed to bring the map
+/// to rest.
 constexpr int SETTLING_TRIES = 20;
 
 // ---- The frame's own CPU time ----
@@ -553,6 +553,9 @@ public:
                               Mat4(1), {1, 1, 1, 1});
         }
         GraphicsDevice& device = Window::Device();
+        // It stays the same from frame to frame, and the device would draw it from a picture of itself: it is to cost
+        // what drawing its pixels costs, as in the bare program.
+        const auto keptStill = std::exchange(device.stillTriangles, 0);
         const auto start = std::chrono::steady_clock::now();
         const double startOfWork = ThreadMilliseconds(), startOfAllWork = ProcessMilliseconds();
         device.DrawFinished(Screen::Width(), Screen::Height(), [&] {
@@ -561,6 +564,7 @@ public:
             device.Draw(list.Result(), glm::ortho(0.f, size.x, 0.f, size.y));
             device.EndFrame();
         });
+        device.stillTriangles = keptStill;
         threadMilliseconds = ThreadMilliseconds() - startOfWork;
         processorMilliseconds = ProcessMilliseconds() - startOfAllWork;
         return MillisecondsSince(start);

@@ -253,6 +253,18 @@ float PixelArea(const glm::mat2& toPixels, const DeviceVertex& a, const DeviceVe
     return 0.5f * std::abs(glm::determinant(toPixels * glm::mat2(b.position - a.position, c.position - a.position)));
 }
 
+/// The pixels of a view of `view` pixels that a triangle covers, its corners in pixels of the view; of one that reaches
+/// out of it, its area in the share of its bounds that lies within, which comes to the pixels within of the two
+/// triangles of an upright rectangle together.
+float PixelsInView(Vec2 a, Vec2 b, Vec2 c, Vec2 view) {
+    const Vec2 low = glm::min(glm::min(a, b), c), high = glm::max(glm::max(a, b), c);
+    const Vec2 bounds = high - low, within = glm::clamp(high, Vec2(0), view) - glm::clamp(low, Vec2(0), view);
+    if (bounds.x <= 0 || bounds.y <= 0)
+        return 0;
+    const Vec2 ab = b - a, ac = c - a;
+    return 0.5f * std::abs(ab.x * ac.y - ab.y * ac.x) * within.x / bounds.x * within.y / bounds.y;
+}
+
 /// The copy that the device takes at this many texels to a pixel: its level of detail, rounded.
 int CopyFor(float texelsPerPixel, float margin, int levels) {
     const float detail = std::log2(std::max(texelsPerPixel, 1e-6f)) + MIP_BIAS + margin;
@@ -358,6 +370,11 @@ GraphicsDevice::GraphicsDevice() : splitBatches(IsSoftwareRasteriser()), copiesI
     glSamplerParameteri(fullSizeSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glSamplerParameteri(fullSizeSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(fullSizeSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenSamplers(1, &nearestSampler);
+    glSamplerParameteri(nearestSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(nearestSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(nearestSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(nearestSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     // Decoded pages, and a software rasteriser's textures, are blocks of many megabytes. Left to itself, the allocator
     // raises its threshold for mapping blocks after the first is freed, and then keeps the later ones on its heap,
     // where the memory of dropped textures stays with the process.
@@ -831,6 +848,46 @@ std::pair<std::size_t, std::size_t> GraphicsDevice::RunsAlike(const Geometry& ge
     return {runs, triangles};
 }
 
+/// Many triangles cost the drawing thread their setup, and layers over the whole view the rasteriser's threads their
+/// pixels, each written and its texels read, where a picture is one call that reads each pixel's texel as it is.
+bool GraphicsDevice::IsWorthAPicture(const Geometry& geometry, const std::vector<DeviceVertex>& vertices,
+                                     const Mat4& viewProjection, std::size_t firstRun, std::size_t endRun,
+                                     std::size_t triangles) const {
+    if (triangles >= stillTriangles)
+        return true;
+    const Vec2 view(viewport.z, viewport.w);
+    const glm::mat2 toPixels = glm::mat2(0.5f * view.x, 0, 0, 0.5f * view.y) * glm::mat2(viewProjection);
+    const Vec2 offset = 0.5f * view * (Vec2(viewProjection[3]) + 1.f);
+    const auto inView = [&](const DeviceVertex& corner) { return toPixels * corner.position + offset; };
+    // A software rasteriser's pixel of plain colour, art's filtered from four texels, and the picture's, one texel.
+    constexpr float WRITTEN = 1, FILTERED = 3, FETCHED = 1;
+    float cost = 0;
+    std::size_t number = 0;
+    for (const Geometry::Batch& batch : geometry.batches)
+        for (const Geometry::Run& run : batch.runs) {
+            if (number >= endRun)
+                break;
+            if (number++ < firstRun)
+                continue;
+            const Texture& texture = batch.textures[run.slot];
+            const auto resident = textures.find(texture.Data());
+            const Vec2 size(texture.Width(), resident == textures.end() ? texture.Height()
+                                                                        : RowsHeld(resident->second, *texture.Data()));
+            const int levels = LevelCount(*texture.Data());
+            for (std::uint32_t i = run.firstIndex; i < run.firstIndex + run.indexCount; i += 3) {
+                const DeviceVertex& a = vertices[geometry.indices[i]];
+                const DeviceVertex& b = vertices[geometry.indices[i + 1]];
+                const DeviceVertex& c = vertices[geometry.indices[i + 2]];
+                // Art drawn smaller reads a smaller copy once it is about half its size.
+                const float scale = TexelsPerPixel(toPixels, a, b, c, size),
+                            onCopy = scale / static_cast<float>(1 << CopyFor(scale, 0, levels));
+                const float read = run.shading & Shading::PLAIN ? 0 : FILTERED * std::clamp(onCopy * onCopy, 1.f, 4.f);
+                cost += (WRITTEN + read) * PixelsInView(inView(a), inView(b), inView(c), view);
+            }
+        }
+    return cost >= stillCost * (WRITTEN + FETCHED) * view.x * view.y;
+}
+
 int GraphicsDevice::DrawSoftware(const Geometry& geometry, const std::vector<DeviceVertex>& vertices,
                                  const Mat4& viewProjection) {
     std::size_t runCount = 0;
@@ -848,12 +905,14 @@ int GraphicsDevice::DrawSoftware(const Geometry& geometry, const std::vector<Dev
         still.runs = 0;
     int calls = 0;
     std::size_t from = 0;
-    if (still.runs > 0 && trianglesAlike < still.triangles + stillTriangles) {
+    if (still.runs > 0 &&
+        !IsWorthAPicture(geometry, vertices, viewProjection, still.runs, runsAlike, trianglesAlike - still.triangles)) {
         DrawStillPicture();
         calls = 1;
         from = still.runs;
-    } else if (trianglesAlike >= stillTriangles) {
-        // Drawn alike twice in a row, and more of them than the picture holds: they are drawn first, and kept.
+    } else if (IsWorthAPicture(geometry, vertices, viewProjection, 0, runsAlike, trianglesAlike)) {
+        // Drawn alike twice in a row, and more of them than the picture holds, worth one of their own: they are drawn
+        // first, and kept.
         calls = DrawStretches(geometry, vertices, viewProjection, 0, runsAlike);
         from = runsAlike;
         still.runs = KeepStillPicture() ? runsAlike : 0;
@@ -896,17 +955,17 @@ bool GraphicsDevice::KeepStillPicture() {
 }
 
 void GraphicsDevice::DrawStillPicture() {
-    if (copyProgram == 0) {
+    if (copyProgram == 0)
         copyProgram = BuildCopyProgram();
-        copyOrigin = glGetUniformLocation(copyProgram, "origin");
-    }
     glUseProgram(copyProgram);
-    glUniform2i(copyOrigin, viewport.x, viewport.y);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, still.texture);
-    glBindSampler(0, 0);
+    // A software rasteriser samples the nearest texel in fewer instructions than it fetches one by its coordinates,
+    // and draws a rectangle of two triangles in fewer than one triangle over twice the view.
+    glBindSampler(0, nearestSampler);
     SetBlending(false);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    glBindSampler(0, 0);
     still.lastFrame = frame;
     stillTrianglesDrawn = still.triangles;
     // Their textures stay as if drawn, ready for when the runs change.

@@ -46,9 +46,15 @@ public:
     /// There, too, the first runs of a view that stay as they were from one frame to the next, such as the landscape
     /// of the map at rest under its buttons and timers, are drawn from a picture of them once there are at least this
     /// many triangles of them: the rasteriser sets up each triangle on the drawing thread alone, and a picture is one
-    /// opaque call. Their picture is kept while they stay, and is the same to the last bit.
+    /// opaque call. Their picture is kept while they stay, and is the same to the last bit. None is kept at 0.
     static constexpr std::size_t STILL_TRIANGLES = 1024;
     std::size_t stillTriangles = STILL_TRIANGLES;
+    /// So are fewer whose pixels cost at least this many times what the picture's do, such as a page's plain sky and
+    /// the large picture of its backdrop: a pixel costs one to write; art's three more for the four texels that it
+    /// filters, times the texels of its copy to a pixel where they are more than one, up to four; the picture's one
+    /// more for its one texel.
+    static constexpr float STILL_COST = 1.5f;
+    float stillCost = STILL_COST;
 
     /// Makes the whole frame buffer black.
     void BeginFrame();
@@ -210,6 +216,10 @@ private:
     /// many of its first runs are drawn as they were, with their triangles.
     std::pair<std::size_t, std::size_t> RunsAlike(const Geometry& geometry, const std::vector<DeviceVertex>& vertices,
                                                   const Mat4& viewProjection);
+    /// Whether the runs from `firstRun` to `endRun`, with `triangles` triangles, are worth a picture of their own.
+    bool IsWorthAPicture(const Geometry& geometry, const std::vector<DeviceVertex>& vertices,
+                         const Mat4& viewProjection, std::size_t firstRun, std::size_t endRun,
+                         std::size_t triangles) const;
     /// The view's runs drawn the software way, the first of them from their picture if they stayed as they were.
     int DrawSoftware(const Geometry& geometry, const std::vector<DeviceVertex>& vertices, const Mat4& viewProjection);
     /// Copies the viewport into the picture of its first runs, which are drawn. False where the driver refuses.
@@ -249,7 +259,6 @@ private:
     };
     StillPicture still;
     unsigned copyProgram = 0;
-    int copyOrigin = 0;
     /// The colour and area that the frame buffer was last cleared to since a view was drawn; none once one is.
     std::optional<std::pair<Color, glm::ivec4>> cleared;
     /// Whether this frame has drawn that view.
@@ -258,8 +267,8 @@ private:
     bool arePicturesKept = true;
     std::size_t stillTrianglesDrawn = 0;
     CaptureTarget capture;
-    /// Samples a texture at full size only.
-    unsigned fullSizeSampler = 0;
+    /// Samples a texture at full size only; the other its nearest texel.
+    unsigned fullSizeSampler = 0, nearestSampler = 0;
     unsigned gradingProgram = 0;
     unsigned ungradedPicture = 0;
     glm::ivec4 viewport{0};

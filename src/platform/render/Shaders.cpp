@@ -142,14 +142,26 @@ void main() {
 }
 )";
 
-// A picture of the viewport's own size, texel for pixel: fetched, not filtered, so that it comes back to the last bit.
+// Two triangles that make the viewport's rectangle, with their corners as coordinates of a picture of its size.
+constexpr const char* COPY_VERTEX = R"(
+out vec2 uv;
+
+void main() {
+    const vec2 corners[6] = vec2[6](vec2(0, 0), vec2(1, 0), vec2(0, 1), vec2(1, 0), vec2(1, 1), vec2(0, 1));
+    uv = corners[gl_VertexID];
+    gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// A picture of the viewport's own size, texel for pixel: sampled at each pixel's middle from the nearest texel, not
+// filtered, so that it comes back to the last bit.
 constexpr const char* COPY_FRAGMENT = R"(
 uniform sampler2D textures[1];
-uniform ivec2 origin;
+in vec2 uv;
 out vec4 result;
 
 void main() {
-    result = texelFetch(textures[0], ivec2(gl_FragCoord.xy) - origin, 0);
+    result = texture(textures[0], uv);
 }
 )";
 
@@ -201,7 +213,7 @@ unsigned BuildGradingProgram() {
 }
 
 unsigned BuildCopyProgram() {
-    return BuildProgram(GRADING_VERTEX, COPY_FRAGMENT);
+    return BuildProgram(COPY_VERTEX, COPY_FRAGMENT);
 }
 
 } // namespace zorbel

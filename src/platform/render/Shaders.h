@@ -16,8 +16,8 @@ unsigned BuildShapeProgram(std::optional<std::uint8_t> shading, bool isUntinted 
 /// Builds the program that fills the viewport with the picture of unit 0 mapped through the lookup table of unit 1.
 unsigned BuildGradingProgram();
 
-/// Builds the program that fills the viewport with the picture of unit 0, its texel at `origin` at the viewport's
-/// lower left, as it is.
+/// Builds the program that fills the viewport with the picture of unit 0, of its size, as it is: six corners drawn as
+/// triangles, with a sampler that takes the nearest texel.
 unsigned BuildCopyProgram();
 
 } // namespace zorbel

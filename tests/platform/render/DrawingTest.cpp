@@ -333,6 +333,8 @@ TEST_P(Drawing, ANewSceneOrViewKeepsOnlyThePagesThatItsFirstFrameDraws) {
 
 TEST_P(Drawing, TheCopiesOfTexturesKeepWithinTheirBytesLettingGoOfThoseDrawnLongestAgo) {
     GraphicsDevice& device = Window::Device();
+    // Art drawn at half its size that stays would have a picture, whose bytes count with the copies.
+    device.stillTriangles = 0;
     const Sprite red = SpriteOf(RED, 64), green = SpriteOf(GREEN, 64), blue = SpriteOf(BLUE, 64);
     std::vector<Sprite> drawn{red};
     Paint([&](DrawList& list) {
@@ -357,6 +359,7 @@ TEST_P(Drawing, TheCopiesOfTexturesKeepWithinTheirBytesLettingGoOfThoseDrawnLong
     EXPECT_EQ(show({red, green, blue}), std::vector({true, true, true}));
     EXPECT_TRUE(Shows({{15, 50, RED}, {45, 50, GREEN}, {75, 50, BLUE}}));
     EXPECT_EQ(device.ResidentBytes(), device.keptBytes * 3 / 2);
+    device.stillTriangles = GraphicsDevice::STILL_TRIANGLES;
 }
 
 TEST_P(Drawing, WhatAnOpaqueRectangleOfPlainColourOverTheWholeViewHidesIsLeftOut) {
@@ -1438,11 +1441,14 @@ TEST(DrawList, QuadsGivenPlacedAddWhatTheSameQuadsAddedWithTheIdentityDo) {
 }
 
 TEST_P(Drawing, TheFirstRunsOfAViewThatStayAsTheyWereAreDrawnFromTheirPictureToTheLastBit) {
-    // A landscape of thin blended slivers, as a road's soft edges are, from a texture of its own, under a square that
-    // moves every frame; the texture's pixels change in the fifth frame and the landscape moves by a pixel in the
-    // eighth.
+    // Landscapes under a square that moves every frame, whose texture's pixels change in the fifth frame and which move
+    // by a pixel in the eighth. Thin blended slivers, as a road's soft edges are, have a picture by their count of
+    // triangles; a few by what their pixels cost: art over the whole view, over three fifths of it above a plain sky,
+    // or drawn at half its size over half of it; but not a plain colour, or art over three fifths, nor such art that
+    // reaches as far again out of view.
     GraphicsDevice& device = Window::Device();
     constexpr int SLIVERS = 90;
+    constexpr std::size_t NEVER = std::numeric_limits<std::size_t>::max();
     const std::uint8_t white[4] = {255, 255, 255, 255}, green[4] = {0, 255, 0, 255};
     Texture paint(1, 1, Texture::Format::Rgba);
     std::vector<Vertex> pairs;
@@ -1458,32 +1464,75 @@ TEST_P(Drawing, TheFirstRunsOfAViewThatStayAsTheyWereAreDrawnFromTheirPictureToT
                               static_cast<std::uint16_t>(at + 3), static_cast<std::uint16_t>(at + 2)});
         }
     }
+    const auto gradient = [](int width, int height) {
+        Bitmap bitmap = Bitmap::Filled(width, height, {});
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                bitmap.SetPixel(x, y, {static_cast<float>(x % 97) / 97, static_cast<float>(y) / height, 0.5f, 1});
+        return Sprite(Texture(bitmap));
+    };
+    // A texel of the texture that changes in a corner, and over it art over `area`, from a texture of `texels`.
+    const auto art = [&](Rect area, Vec2i texels) {
+        return [area, sprite = gradient(texels.x, texels.y), &paint](DrawList& list, const Mat4& moved) {
+            list.AddStretched(Sprite(paint), {0, 0, 1, 1}, moved, WHITE);
+            list.AddStretched(sprite, area, moved, WHITE);
+        };
+    };
+    const auto overSky = [](std::function<void(DrawList&, const Mat4&)> above) {
+        return [above](DrawList& list, const Mat4& moved) {
+            list.AddStretched({}, WHOLE, moved, BLUE);
+            above(list, moved);
+        };
+    };
+    const Rect threeFifths{0, 0, SIDE, 3 * SIDE / 5};
+    const struct {
+        const char* name;
+        std::function<void(DrawList&, const Mat4&)> landscape;
+        std::size_t stillTriangles;
+        bool isKept;
+    } cases[] = {
+        {"slivers", [&](DrawList& list, const Mat4& moved) { list.AddTriangles(paint, pairs, triangles, moved); },
+         2 * SLIVERS, true},
+        {"art", art(WHOLE, {SIDE, SIDE}), NEVER, true},
+        {"art over a sky", overSky(art(threeFifths, {SIDE, 3 * SIDE / 5})), NEVER, true},
+        {"art at half its size", art({0, 0, SIDE, SIDE / 2}, {2 * SIDE, SIDE}), NEVER, true},
+        {"a plain colour", [](DrawList& list, const Mat4& moved) { list.AddStretched({}, WHOLE, moved, BLUE); }, NEVER,
+         false},
+        {"art over three fifths", art(threeFifths, {SIDE, 3 * SIDE / 5}), NEVER, false},
+        {"art reaching out of view", art({-SIDE, 0, 2 * SIDE, 3 * SIDE / 5}, {2 * SIDE, 3 * SIDE / 5}), NEVER, false},
+    };
     const Sprite square = SpriteOf(RED);
     int frame = 0;
-    Paint([&](DrawList& list) {
-        list.AddTriangles(paint, pairs, triangles, glm::translate(Mat4(1), Vec3(frame < 7 ? 0 : 1, 0, 0)));
-    });
-    Paint([&](DrawList& list) { list.AddStretched(square, {5.f * frame, 40, 10, 10}, IN_PLACE, {1, 1, 1, 0.6f}); });
-    const auto play = [&] {
-        std::vector<std::pair<Bitmap, bool>> shots;
-        paint.Update(0, 0, 1, 1, white);
-        for (frame = 0; frame < 10; ++frame) {
-            if (frame == 4)
-                paint.Update(0, 0, 1, 1, green);
-            shots.emplace_back(Screen::Capture(), device.StillTrianglesDrawn() > 0);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const auto landscape = Paint(
+            [&](DrawList& list) { each.landscape(list, glm::translate(Mat4(1), Vec3(frame < 7 ? 0 : 1, 0, 0))); });
+        const auto mover = Paint(
+            [&](DrawList& list) { list.AddStretched(square, {5.f * frame, 40, 10, 10}, IN_PLACE, {1, 1, 1, 0.6f}); });
+        const auto play = [&] {
+            std::vector<std::pair<Bitmap, bool>> shots;
+            paint.Update(0, 0, 1, 1, white);
+            for (frame = 0; frame < 10; ++frame) {
+                if (frame == 4)
+                    paint.Update(0, 0, 1, 1, green);
+                shots.emplace_back(Screen::Capture(), device.StillTrianglesDrawn() > 0);
+            }
+            return shots;
+        };
+        device.stillTriangles = each.stillTriangles;
+        const auto kept = play();
+        device.stillTriangles = 0;
+        const auto drawn = play();
+        device.stillTriangles = GraphicsDevice::STILL_TRIANGLES;
+        for (int i = 0; i < 10; ++i) {
+            EXPECT_TRUE(kept[i].first.pixels == drawn[i].first.pixels) << "frame " << i;
+            EXPECT_FALSE(drawn[i].second);
+            // Alike twice in a row, their picture is kept, and drawn from in the frames after while they stay.
+            EXPECT_EQ(kept[i].second, GetParam() && each.isKept && (i == 2 || i == 3 || i == 6 || i == 9))
+                << "frame " << i;
         }
-        return shots;
-    };
-    device.stillTriangles = 2 * SLIVERS;
-    const auto kept = play();
-    device.stillTriangles = 0;
-    const auto drawn = play();
-    device.stillTriangles = GraphicsDevice::STILL_TRIANGLES;
-    for (int i = 0; i < 10; ++i) {
-        EXPECT_TRUE(kept[i].first.pixels == drawn[i].first.pixels) << "frame " << i;
-        EXPECT_FALSE(drawn[i].second);
-        // Alike twice in a row, their picture is kept, and drawn from in the frames after while they stay.
-        EXPECT_EQ(kept[i].second, GetParam() && (i == 2 || i == 3 || i == 6 || i == 9)) << "frame " << i;
+        DestroyNow(&landscape->Owner());
+        DestroyNow(&mover->Owner());
     }
 }
 
