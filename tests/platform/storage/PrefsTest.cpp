@@ -160,9 +160,6 @@ TEST_F(PrefsOnDisk, KeepsEveryKindOfEntry) {
     EXPECT_THAT(problems, IsEmpty());
 }
 
-// A whole number that the game keeps within a range reads as it stands at either end of it, and nothing is logged; one
-// past either end, or a text, is damage, logged once by its key and why, for which the copy's number is taken only
-// where it is within the range too.
 // A copy is written once from its start to its end, as a pause renews it: beside the row that it builds whole, the
 // database holds no more than a small cache of its pages, where its own cache of 2 MB held that much more a moment.
 TEST_F(PrefsOnDisk, AFileWrittenWholeHoldsLittleMoreThanItsLargestEntryWhileItIsWritten) {
@@ -178,6 +175,9 @@ TEST_F(PrefsOnDisk, AFileWrittenWholeHoldsLittleMoreThanItsLargestEntryWhileItIs
         Files::Remove(copy.string() + suffix);
 }
 
+// A whole number that the game keeps within a range reads as it stands at either end of it, and nothing is logged; one
+// past either end, or a text, is damage, logged once by its key and why, for which the copy's number is taken only
+// where it is within the range too.
 TEST_F(PrefsOnDisk, ANumberReadsAtEitherEndOfItsRangeAndPastThemIsTakenFromTheCopyWithin) {
     const std::filesystem::path copy = Paths::Data() / "save-copy.db";
     const struct {
@@ -405,6 +405,27 @@ TEST_F(PrefsOnDisk, ThePausesAndTheCloseWriteTheCopyOnlyWhenItWouldChange) {
     EXPECT_TRUE(isTheCopy());
     Prefs::Close();
     close(written);
+    Files::Remove(copy);
+}
+
+// A key that the save no longer holds leaves the copy too, though nothing else changed: restored from the copy, a
+// gift that was taken would be there to take again.
+TEST_F(PrefsOnDisk, AKeyDeletedLeavesTheCopyAtTheNextPause) {
+    const std::filesystem::path copy = Paths::Data() / "save-copy.db", read = Paths::Data() / "copy-read.db";
+    Open();
+    Prefs::SetLong("coins", 100);
+    Prefs::SetLong("gift", 1);
+    Engine::SetPaused(true);
+    Engine::SetPaused(false);
+    Prefs::DeleteKey("gift");
+    Engine::SetPaused(true);
+    Engine::SetPaused(false);
+    // Read from a copy of it, which reading does not change.
+    std::filesystem::copy_file(copy, read);
+    EXPECT_EQ(PrefsDatabase(read).ReadAll(), (PrefsDatabase::Entries{{"coins", std::int64_t{100}}}));
+    for (const char* suffix : {"", "-wal", "-shm"})
+        Files::Remove(read.string() + suffix);
+    Prefs::Close();
     Files::Remove(copy);
 }
 
