@@ -12,6 +12,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 namespace zorbel {
 
 using namespace test;
@@ -154,6 +157,28 @@ ParticleSystem: {lifetime: 9, speed: 0, size: 20, sprites: [fx_dot]}
     EXPECT_EQ(Graphics::MeasureFrame().triangles, 4);
     system->Particles()[3].color.a = 1;
     EXPECT_EQ(Graphics::MeasureFrame().triangles, 6);
+}
+
+TEST(ParticleSystem, DrawsAParticleThatReachesIntoViewFromBeyondAnyOfItsCorners) {
+    // One particle at each corner of the view, most of it beyond two of the view's sides: what reaches in is drawn.
+    LookAtAHundredPixels();
+    const auto system = Spawn("{at: [50, 50], scale: 240, ParticleSystem: {lifetime: 9, speed: 0, size: 20, "
+                              "alphaOverLife: [1, 1], worldSpace: true}}")
+                            ->GetComponent<ParticleSystem>();
+    constexpr Color RED{1, 0, 0, 1};
+    system->sprites = {Sprite(Texture(Bitmap::Filled(2, 2, RED)))};
+    Time::SetScale(0);
+    system->Emit(1);
+    RunFrames();
+    ASSERT_EQ(system->ParticleCount(), 1);
+    for (const auto [x, y] : {std::pair{-6, -6}, {106, -6}, {-6, 106}, {106, 106}}) {
+        Particle& particle = system->Particles()[0];
+        particle.position = Vec3(x, y, 0);
+        particle.size = 20;
+        const Bitmap picture = Screen::Capture();
+        // The pixel of the view nearest the particle's middle.
+        EXPECT_EQ(picture.Pixel(std::clamp(x, 0, 99), 99 - std::clamp(y, 0, 99)), RED) << "at " << x << ", " << y;
+    }
 }
 
 TEST(ParticleSystem, TurnsEachParticleWithinItsOwnSpaceOrTheWorlds) {

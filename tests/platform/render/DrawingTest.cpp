@@ -1347,9 +1347,10 @@ TEST(DrawList, QuadsGivenPlacedAddWhatTheSameQuadsAddedWithTheIdentityDo) {
     const Texture page(Bitmap::Filled(4, 4, RED));
     const Sprite beneath = SpriteOf(GREEN, 4), mask = Halves(Color::Clear(), WHITE);
     const float nowhere = std::numeric_limits<float>::quiet_NaN(), far = std::numeric_limits<float>::infinity();
-    Material added, tinted, filled;
+    Material added, tinted, faded, filled;
     added.additive = true;
     tinted.tint = {0.5f, 1, 0.25f, 0.6f};
+    faded.tint = {1, 1, 1, 0.001f};
     filled.fill = 0.5f;
     const auto inView = [](std::vector<PlacedQuad>& quads) { quads.resize(3); };
     const struct {
@@ -1360,6 +1361,14 @@ TEST(DrawList, QuadsGivenPlacedAddWhatTheSameQuadsAddedWithTheIdentityDo) {
     } cases[] = {
         {"in view", inView, {}, nullptr},
         {"one quad", [](auto& quads) { quads.resize(1); }, {}, nullptr},
+        {"two, one out of view",
+         [](auto& quads) {
+             quads.resize(2);
+             for (Vec2& corner : quads[1].corners)
+                 corner += Vec2(500, 0);
+         },
+         {},
+         nullptr},
         {"a zero that loses its sign", [](auto& quads) { quads[1].corners[0] = {-0.f, -0.f}; }, {}, nullptr},
         {"reaching out of view", [](auto& quads) { quads[2].corners[2] = {SIDE + 30, SIDE + 30}; }, {}, nullptr},
         {"one wholly out of view",
@@ -1371,6 +1380,9 @@ TEST(DrawList, QuadsGivenPlacedAddWhatTheSameQuadsAddedWithTheIdentityDo) {
          nullptr},
         {"a corner that is not a number", [=](auto& quads) { quads[1].corners[1].y = nowhere; }, {}, nullptr},
         {"a corner at infinity", [=](auto& quads) { quads[1].corners[3].x = far; }, {}, nullptr},
+        {"a corner at infinity upwards", [=](auto& quads) { quads[1].corners[2].y = far; }, {}, nullptr},
+        {"a corner at minus infinity", [=](auto& quads) { quads[1].corners[0].x = -far; }, {}, nullptr},
+        {"a corner at minus infinity upwards", [=](auto& quads) { quads[1].corners[0].y = -far; }, {}, nullptr},
         {"clear",
          [](auto& quads) {
              for (PlacedQuad& quad : quads)
@@ -1379,6 +1391,7 @@ TEST(DrawList, QuadsGivenPlacedAddWhatTheSameQuadsAddedWithTheIdentityDo) {
          {},
          nullptr},
         {"one clear", [](auto& quads) { quads[0].color.a = 0; }, {}, nullptr},
+        {"the last clear", [](auto& quads) { quads.back().color.a = 0; }, {}, nullptr},
         {"after a shape of the same page", inView,
          [&](DrawList& list) { list.AddStretched(Sprite(page), {0, 0, 10, 10}, IN_PLACE, WHITE); }, nullptr},
         {"under a turned clip", inView,
@@ -1389,6 +1402,7 @@ TEST(DrawList, QuadsGivenPlacedAddWhatTheSameQuadsAddedWithTheIdentityDo) {
         {"partly over what is left out", inView, [](DrawList& list) { list.LeaveOut({{0, 0}, {30, SIDE}}); }, nullptr},
         {"adding light", inView, {}, &added},
         {"tinted", inView, {}, &tinted},
+        {"faded out by its tint", inView, {}, &faded},
         {"filled in part", inView, {}, &filled},
     };
     for (const auto& [what, change, before, material] : cases) {
