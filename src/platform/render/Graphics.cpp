@@ -112,8 +112,30 @@ private:
         if (isAnew) {
             order.clear();
         } else if (!destroyed.empty()) {
-            std::ranges::sort(destroyed);
-            std::erase_if(order, [&](Renderer* renderer) { return std::ranges::binary_search(destroyed, renderer); });
+            // Looked up by their addresses in a table of at least twice as many places, where a renderer that was not
+            // destroyed most often finds an empty place at once: a search of the sorted list cost each of the
+            // thousand renderers some forty instructions in a frame that destroyed a few dozen.
+            const auto bits = std::bit_width(2 * destroyed.size() - 1);
+            const std::size_t mask = (std::size_t{1} << bits) - 1;
+            const auto placeOf = [&](const Renderer* renderer) {
+                return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(renderer) >> 4) *
+                                                    0x9E37'79B9'7F4A'7C15ull >>
+                                                (64 - bits)) &
+                       mask;
+            };
+            table.assign(mask + 1, nullptr);
+            for (Renderer* renderer : destroyed) {
+                std::size_t place = placeOf(renderer);
+                while (table[place] && table[place] != renderer)
+                    place = (place + 1) & mask;
+                table[place] = renderer;
+            }
+            std::erase_if(order, [&](Renderer* renderer) {
+                for (std::size_t place = placeOf(renderer); table[place]; place = (place + 1) & mask)
+                    if (table[place] == renderer)
+                        return true;
+                return false;
+            });
         }
         known = order.size();
         const unsigned madeFrom = std::exchange(nextSerial, 0);
@@ -131,8 +153,8 @@ private:
     /// Serials from here on were not yet made when the order was last mended.
     unsigned nextSerial = 0;
     std::vector<Entry> entries, made, merged;
-    /// Those not drawn this frame, and those destroyed since the order was last mended.
-    std::vector<Renderer*> resting, destroyed;
+    /// Those not drawn this frame, and those destroyed since the order was last mended, with the table that finds them.
+    std::vector<Renderer*> resting, destroyed, table;
 };
 
 /// A renderer found in one frame's walk and looked for in the next. Compared, never read, until it is found among the
