@@ -470,6 +470,9 @@ bool isViewChanged = false;
 Ref<Renderer> screenCover;
 /// The frame of the engine that was last drawn; long ago when none has been.
 std::int64_t lastDrawnFrame = std::numeric_limits<std::int64_t>::min() / 2;
+/// The kinds of drawing to make ready ahead, and the frames drawn so far.
+std::vector<GraphicsDevice::Kind> kindsToWarm;
+long framesDrawn = 0;
 
 } // namespace
 
@@ -493,6 +496,9 @@ FrameStats Graphics::DrawFrame(const Rect& area) {
     lastDrawnFrame = Time::FrameCount();
     device.BeginFrame();
     const FrameStats stats = Frame(&device, area, nullptr, cover).Draw();
+    if (!kindsToWarm.empty() && framesDrawn > 0 && !isFirstOfView && !cover && !device.WarmUp(kindsToWarm))
+        kindsToWarm.clear();
+    ++framesDrawn;
     // Under a cover, what is under it is made ready by `PrepareUnderCover`; where frames are drawn only now and then,
     // as shots, the next may be anywhere.
     Ahead::Shared().Prepare(device, area, mayPrepare);
@@ -522,12 +528,16 @@ bool Graphics::AreFramesDrawn() {
     return Window::HasDevice() && Time::FrameCount() - lastDrawnFrame <= FRAMES_BETWEEN_PICTURES;
 }
 
+void Graphics::WarmUp(std::vector<GraphicsDevice::Kind> kinds) {
+    kindsToWarm = std::move(kinds);
+}
+
 bool Graphics::PrepareUnderCover() {
     if (!AreFramesDrawn())
         return true;
     GraphicsDevice::Drawn wanted;
     Frame(nullptr, Rect::FromCorners({0, 0}, Screen::Size()), &wanted).Draw();
-    return Window::Device().Prepare(wanted);
+    return Window::Device().PrepareCovered(wanted);
 }
 
 } // namespace zorbel

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "platform/core/Math.h"
+#include "platform/render/GraphicsDevice.h"
 #include "platform/scene/Ref.h"
+
+#include <vector>
 
 namespace zorbel {
 
@@ -40,6 +43,10 @@ public:
     static void GlidesTo(const Camera& camera, Vec2 position);
     /// Whether frames are being drawn: one was, in the last six frames of the engine.
     static bool AreFramesDrawn();
+    /// Kinds of drawing that the scenes to come draw, whose code a software rasteriser is to make before a frame of
+    /// theirs needs it: one at each frame drawn after the first, unless that frame is the first of a scene or view or
+    /// lies under a cover, which have work enough of their own.
+    static void WarmUp(std::vector<GraphicsDevice::Kind> kinds);
 };
 
 } // namespace zorbel

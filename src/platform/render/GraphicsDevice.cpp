@@ -1020,11 +1020,42 @@ void GraphicsDevice::SetBlending(bool on) {
 void GraphicsDevice::UseProgram(std::optional<std::uint8_t> shading, const Mat4& viewProjection, bool isUntinted) {
     Program& program = programs[{shading, isUntinted}];
     if (program.name == 0) {
+        ++programsMade;
         program.name = BuildShapeProgram(shading, isUntinted);
         program.viewProjection = glGetUniformLocation(program.name, "viewProjection");
     }
     glUseProgram(program.name);
     glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+}
+
+bool GraphicsDevice::WarmUp(std::span<const Kind> kinds) {
+    if (!splitBatches)
+        return false;
+    const auto isCold = [&](const Kind& kind) {
+        // Letters always take their colour.
+        return !programs.contains({kind.shading, kind.isUntinted && !(kind.shading & Shading::GLYPH)});
+    };
+    const auto cold = std::ranges::find_if(kinds, isCold);
+    if (cold == kinds.end())
+        return false;
+    if (warmUpTexture == 0) {
+        constexpr int SIDE = 4, LEVELS = 3;
+        warmUpTexture = BindNewTexture();
+        glTexStorage2D(GL_TEXTURE_2D, LEVELS, GL_RGBA8, SIDE, SIDE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LEVELS - 1);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    }
+    for (int unit : {1, 0}) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, warmUpTexture);
+        glBindSampler(unit, 0);
+    }
+    UseProgram(cold->shading, Mat4(1), cold->isUntinted && !(cold->shading & Shading::GLYPH));
+    SetBlending(true);
+    // Three corners on one point.
+    FillBuffer(GL_ARRAY_BUFFER, std::vector<DeviceVertex>(3));
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    return std::any_of(cold + 1, kinds.end(), isCold);
 }
 
 void GraphicsDevice::Bind(int unit, const Texture& texture, int firstCopy) {
@@ -1192,6 +1223,10 @@ bool GraphicsDevice::Prepare(const Drawn& wanted) {
     return Prepare(wanted, preparedBytes, false);
 }
 
+bool GraphicsDevice::PrepareCovered(const Drawn& wanted) {
+    return Prepare(wanted, coveredBytes, true);
+}
+
 bool GraphicsDevice::PrepareAhead(const Drawn& wanted) {
     return Prepare(wanted, preparedBytes - std::min(preparedBytes, uploadedBytes), true);
 }
@@ -1211,8 +1246,8 @@ bool GraphicsDevice::Prepare(const Drawn& wanted, std::size_t budget, bool count
         }
         glActiveTexture(GL_TEXTURE0);
         // Rows copied on the device cost a fraction of those read, which are unpacked and made smaller besides. Ahead
-        // of frames the room made for a copy counts too, and a copy that would pass what is left waits for a call
-        // that has uploaded nothing before it.
+        // of frames and under a cover the room made for a copy counts too, and a copy that would pass what is left
+        // waits for a call that has uploaded nothing before it.
         if (resident.name == 0) {
             const std::size_t rowBytes = data.RowBytes();
             const std::size_t cost = RowsHeld(resident, data) * rowBytes / ROOM_PER_READ +

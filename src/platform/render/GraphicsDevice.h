@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,11 @@ public:
     /// whole page, a few milliseconds with its smaller copies, so that a frame that does this besides stays short.
     static constexpr std::size_t PREPARED_BYTES = 5u << 20;
     std::size_t preparedBytes = PREPARED_BYTES;
+    /// What `PrepareCovered` does at one call, the room made for a copy counted too: some ten milliseconds of a quiet
+    /// machine, as much as the room of a whole page takes alone, so that the frames under a cover stay alike and the
+    /// scene under it is ready no later than with 5 MB of rows alone.
+    static constexpr std::size_t COVERED_BYTES = 10u << 20;
+    std::size_t coveredBytes = COVERED_BYTES;
 
     /// A software rasteriser runs every branch of a shader for every pixel, so there each run of one texture and
     /// shading is drawn by itself with the simplest shader that will do. Chosen from the device's name.
@@ -55,6 +61,20 @@ public:
     /// more for its one texel.
     static constexpr float STILL_COST = 1.5f;
     float stillCost = STILL_COST;
+
+    /// A kind of drawing on a software rasteriser: a shading, and whether the art is drawn as it is, untinted. The
+    /// rasteriser makes its code for a kind in the frame that first draws with it, some milliseconds each.
+    struct Kind {
+        std::uint8_t shading = 0;
+        bool isUntinted = false;
+    };
+    /// Has the rasteriser make the code of the first of `kinds` that it has not made yet, with a triangle that covers
+    /// no pixel, so that no frame that draws that kind later waits for it, and answers whether any of them is left.
+    /// For a frame being drawn, on its frame buffer: the code is made for the frame buffer drawn on. A graphics card
+    /// needs none of this, and has none left.
+    bool WarmUp(std::span<const Kind> kinds);
+    /// How many programs for the shadings of kinds have been made.
+    int ProgramsMade() const { return programsMade; }
 
     /// Makes the whole frame buffer black.
     void BeginFrame();
@@ -104,6 +124,9 @@ public:
     /// of `preparedBytes` after its own uploads, the room that a copy takes counted besides, so that a frame which
     /// draws a new page or band makes nothing else ready.
     bool PrepareAhead(const Drawn& wanted);
+    /// The same for the scene under a cover, whose frames draw only the cover: within `coveredBytes`, the room that a
+    /// copy takes counted besides, so that a call that makes a whole page's room reads little else.
+    bool PrepareCovered(const Drawn& wanted);
 
     int ResidentTextureCount() const { return static_cast<int>(textures.size()); }
     /// What the device's copies of textures take, their smaller copies included.
@@ -259,6 +282,9 @@ private:
     };
     StillPicture still;
     unsigned copyProgram = 0;
+    /// What the kinds warmed up draw from: a tiny picture with smaller copies, as most art has.
+    unsigned warmUpTexture = 0;
+    int programsMade = 0;
     /// The colour and area that the frame buffer was last cleared to since a view was drawn; none once one is.
     std::optional<std::pair<Color, glm::ivec4>> cleared;
     /// Whether this frame has drawn that view.

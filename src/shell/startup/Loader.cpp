@@ -7,6 +7,7 @@
 #include "gamedata/levels/GlobalData.h"
 #include "gamedata/progress/LevelPlayerPrefs.h"
 #include "platform/input/Input.h"
+#include "platform/render/Graphics.h"
 #include "platform/storage/Prefs.h"
 #include "services/ads/AppOpenAdManager.h"
 #include "services/analytics/LocalAnalytics.h"
@@ -34,6 +35,19 @@ constexpr float MAP_SETTLING_SECONDS = 1;
 constexpr int NEW_INSTALLATION_SECONDS = 100;
 constexpr int NO_SCREEN = -1;
 
+/// What the levels and the map draw: art as it is and tinted, letters, plain colour, art greyed or flashing, and art
+/// with a second picture blended over it, as the gleam on the map's golden key. On a software rasteriser each kind's
+/// code is made under the loading screen, one a frame, where the first frames of the map would otherwise wait some
+/// milliseconds for each of the kinds that nothing before them drew.
+std::vector<GraphicsDevice::Kind> DrawnKinds() {
+    return {{0, true},
+            {0, false},
+            {Shading::GLYPH, false},
+            {Shading::PLAIN, false},
+            {Shading::RECOLOR, true},
+            {Shading::BLEND, true}};
+}
+
 } // namespace
 
 COMPONENT_ORDERED(Loader, -100);
@@ -56,6 +70,7 @@ void Loader::OnCreate() {
 }
 
 void Loader::OnStart() {
+    Graphics::WarmUp(DrawnKinds());
     StatusBarManager::Instance();
     startRoutine = StartRoutine(Start());
     StartRoutine(LoaderTimer());

@@ -207,6 +207,30 @@ TEST_P(Drawing, MaterialsShadeAsDescribed) {
     }
 }
 
+TEST_P(Drawing, KindsWarmedUpAheadAreThoseThatLaterFramesDrawAndTheFramesThatWarmThemShowNothingOfThem) {
+    // Greyed art filled in part, as it is and tinted.
+    constexpr std::uint8_t GREYED_AND_FILLED = Shading::RECOLOR | Shading::FILL;
+    camera->backgroundColor = BLUE;
+    const Bitmap plain = Screen::Capture();
+    GraphicsDevice& device = Window::Device();
+    const int made = device.ProgramsMade();
+    Graphics::WarmUp({{GREYED_AND_FILLED, true}, {GREYED_AND_FILLED, false}});
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(Screen::Capture().pixels, plain.pixels) << "frame " << frame;
+    const int warmed = device.ProgramsMade();
+    EXPECT_EQ(warmed, made + (GetParam() ? 2 : 0)) << "one a frame, on a software rasteriser alone";
+
+    const Material greyedAndFilled{.grey = 1, .fill = 0.5f};
+    Paint([&](DrawList& list) {
+        list.AddStretched(SpriteOf(RED), {0, 0, 50, SIDE}, IN_PLACE, WHITE, greyedAndFilled);
+        list.AddStretched(SpriteOf(RED), {50, 0, 50, SIDE}, IN_PLACE, {1, 1, 1, 0.5f}, greyedAndFilled);
+    });
+    EXPECT_TRUE(
+        Shows({{25, 20, {0.3f, 0.3f, 0.3f}}, {25, 80, {0.09f, 0.09f, 0.09f}}, {75, 20, {0.15f, 0.15f, 0.65f}}}));
+    if (GetParam())
+        EXPECT_EQ(device.ProgramsMade(), warmed) << "the frame found its kinds made";
+}
+
 TEST_P(Drawing, ShapesOfOnePictureBlendedWithOthersEachShowTheirOwn) {
     // Both halves draw the same picture, so only the pictures that they blend with part their runs.
     const Sprite red = SpriteOf(RED), green = SpriteOf(GREEN), white = SpriteOf(WHITE);
@@ -617,6 +641,31 @@ TEST_P(Drawing, APageMadeReadyAPartAtATimeDrawsAsOneUploadedAtOnceAndOnlyOneIsBe
     EXPECT_EQ(device.UploadCount(), uploads + 3);
 }
 
+TEST_P(Drawing, UnderACoverAPagesRoomCountsAgainstACallsBudgetAndOneThatWouldPassWhatIsLeftWaitsForTheNext) {
+    // Five strips each.
+    const Texture first = WritePage(Noise(90, 320), "roomy1.page"), second = WritePage(Noise(90, 320), "roomy2.page");
+    GraphicsDevice& device = Window::Device();
+    const std::size_t strip = 64 * 90 * 4;
+    device.coveredBytes = 3 * strip;
+    const GraphicsDevice::Drawn wanted{{first.Data().get(), {first}}, {second.Data().get(), {second}}};
+    const std::size_t before = device.ResidentBytes();
+    // The first page's room, worth two and a half strips, and one strip; then three.
+    EXPECT_FALSE(device.PrepareCovered(wanted));
+    const std::size_t firstBegun = device.ResidentBytes();
+    EXPECT_GT(firstBegun, before);
+    EXPECT_FALSE(device.PrepareCovered(wanted));
+    EXPECT_FALSE(device.HoldsCopyOf(first)) << "a strip is left";
+    // Its last strip leaves two strips' worth, less than the second's room: that waits for the next call.
+    EXPECT_FALSE(device.PrepareCovered(wanted));
+    EXPECT_TRUE(device.HoldsCopyOf(first));
+    EXPECT_EQ(device.ResidentBytes(), firstBegun);
+    EXPECT_FALSE(device.PrepareCovered(wanted));
+    EXPECT_GT(device.ResidentBytes(), firstBegun);
+    EXPECT_FALSE(device.PrepareCovered(wanted));
+    EXPECT_TRUE(device.PrepareCovered(wanted));
+    EXPECT_TRUE(device.HoldsCopyOf(second));
+}
+
 TEST_P(Drawing, UnderACoverOnlyItAndTheOverlaysAboveItAreDrawnWhileTheSceneUnderItIsMadeReady) {
     // Twenty strips, of which the scene draws a band of two.
     const Texture page = WritePage(Noise(90, 1280), "covered.page");
@@ -637,7 +686,7 @@ TEST_P(Drawing, UnderACoverOnlyItAndTheOverlaysAboveItAreDrawnWhileTheSceneUnder
     Graphics::CoverWith(cover);
     EXPECT_TRUE(Shows({{5, 5, RED}, {45, 45, GREEN}, {80, 80, GREEN}}));
     EXPECT_FALSE(device.HoldsCopyOf(page)) << "nothing under the cover is drawn";
-    device.preparedBytes = 64 * 90 * 4;
+    device.coveredBytes = 64 * 90 * 4;
     EXPECT_TRUE(Graphics::PrepareUnderCover()) << "the band's strip alone, in one call: those above it are passed over";
     EXPECT_TRUE(device.HoldsCopyOf(page));
     EXPECT_LT(device.ResidentBytes(), wholeBytes / 4) << "the band alone";
@@ -648,6 +697,8 @@ TEST_P(Drawing, UnderACoverOnlyItAndTheOverlaysAboveItAreDrawnWhileTheSceneUnder
     Paint([&](DrawList& list) {
         list.AddStretched(Sprite::FromRegion(page2, {20, 1000, 50, 150}, 1), {60, 0, 30, 40}, IN_PLACE, WHITE);
     });
+    // A frame under the cover uploads nothing, and the room of the band's copy then begins the next call.
+    Screen::Capture();
     test::RunFrames(5);
     EXPECT_FALSE(Graphics::PrepareUnderCover());
     test::RunFrames(2);
