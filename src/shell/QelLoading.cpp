@@ -112,6 +112,8 @@ void QelLoading::LoadBehindCover() {
     settling.Stop();
     FrostOverlay::Instance()->ResetFrostOverlay();
     QelSceneManager::LoadSceneAsync(sceneBuildId);
+    // The scene before goes now, under the cover, and the next one is made in the next frame, which has work enough.
+    Scenes::UnloadAllNow();
 }
 
 void QelLoading::OnSceneLoaded(Ref<Scene> scene, LoadMode mode) {

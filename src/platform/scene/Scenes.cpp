@@ -170,6 +170,12 @@ SceneLoad Unload(Ref<Scene> scene) {
     });
 }
 
+void UnloadAllNow() {
+    hasReplaced |= !scenes.empty();
+    while (!scenes.empty())
+        UnloadNow(scenes.back());
+}
+
 Ref<Scene> LoadNow(int index, LoadMode mode) {
     return LoadNow(NameOrNumber(index), mode);
 }
@@ -182,11 +188,8 @@ Ref<Scene> LoadNow(std::string_view name, LoadMode mode) {
     }
     const std::shared_ptr<const Value> description = Expanded(std::string(name), std::move(*document));
 
-    if (mode == LoadMode::Single) {
-        hasReplaced |= !scenes.empty();
-        while (!scenes.empty())
-            UnloadNow(scenes.back());
-    }
+    if (mode == LoadMode::Single)
+        UnloadAllNow();
     const Ref<Scene> scene = scenes.emplace_back(new Scene(std::string(name), IndexOf(name)));
     if (mode == LoadMode::Single)
         activeScene = scene;

@@ -62,6 +62,10 @@ SceneLoad Load(int index, LoadMode mode = LoadMode::Single);
 SceneLoad Load(std::string_view name, LoadMode mode = LoadMode::Single);
 SceneLoad Reload();
 SceneLoad Unload(Ref<Scene> scene);
+/// Unloads every scene inside the call, as a single load does when it runs: for a load asked for while something kept
+/// across loads hides the screen, so that the old scenes' objects go in this frame and the next frame only makes the
+/// new one's. Until then the active scene is an empty one.
+void UnloadAllNow();
 /// Loads inside the call. For start-up and tests.
 Ref<Scene> LoadNow(int index, LoadMode mode = LoadMode::Single);
 Ref<Scene> LoadNow(std::string_view name, LoadMode mode = LoadMode::Single);

@@ -314,6 +314,28 @@ TEST(Scenes, LoadByNumberOrNameOneAFrameTheSameOneTwiceAndAgain) {
     EXPECT_THAT(log.errors, ElementsAre("There is no scene \"Nowhere\"", "There is no scene \"7\""));
 }
 
+TEST(Scenes, UnloadedAllAtOnceTheyGoInThisFrameAndTheLoadAskedForIsMadeAloneInTheNext) {
+    UseScenes({{"Stage", "/a: {Narrator: {}}"}, {"Wing", "/w: {Narrator: {}}"}});
+    const auto stage = Scenes::LoadNow("Stage");
+    const auto kept = SceneObject::Create("kept");
+    KeepAcrossLoads(kept);
+    RunFrames();
+    TakeStory();
+    const SceneLoad load = Scenes::Load("Wing");
+    Scenes::UnloadAllNow();
+    EXPECT_EQ(TakeStory(), "a.disable a.destroy ");
+    EXPECT_NE(Scenes::Active(), stage) << "an empty one meanwhile";
+    EXPECT_EQ(Scenes::Active()->Roots().size(), 0u);
+    RunFrames();
+    ASSERT_TRUE(load.IsDone());
+    EXPECT_THAT(TakeStory(), testing::StartsWith("w.create w.enable w.start "));
+    EXPECT_FALSE(stage);
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(Scenes::Active(), load.Result());
+    EXPECT_EQ(Scenes::All(), std::vector{load.Result()}) << "the empty one went with the load";
+    EXPECT_EQ(load.Result()->Roots().at(0)->name, "w");
+}
+
 TEST(Scenes, AreBuiltFromTheirDocumentAsItStandsAtEachLoad) {
     // A scene's expansion is kept between loads, which must not hide a change to its document.
     UseScenes({{"Stage", "/a: {at: [1, 0]}"}});
