@@ -6,6 +6,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiEvents.h"
 #include "shell/QelLoading.h"
@@ -48,6 +49,18 @@ struct MapHud {
 
     test::Game game;
 };
+
+TEST(MapHud, TheMenuGoesInTheFrameThatTheCurtainCoversTheScreenAndTheMapIsBuiltInTheNext) {
+    MapHud map;
+    const Ref<Scene> menu = Scenes::Active();
+    QelLoading::Instance()->ShowLevelLoadingEffect(Constants::Levels::MAP);
+    ASSERT_TRUE(RunUntil([&] { return !menu; }));
+    EXPECT_FALSE(MapUI::HasInstance()) << "not in the same frame";
+    EXPECT_FALSE(QelLoading::Instance()->IsSnowFlakeHidden());
+    RunFrames();
+    EXPECT_TRUE(MapUI::HasInstance());
+    EXPECT_EQ(Scenes::All(), std::vector{Scenes::Active()});
+}
 
 TEST(MapHud, TabsSlideThePagesAndTheSelectedTabTakesThreeTenthsOfTheBar) {
     MapHud map;
