@@ -1510,7 +1510,7 @@ TEST_P(Drawing, TheFirstRunsOfAViewThatStayAsTheyWereAreDrawnFromTheirPictureToT
     // by a pixel in the eighth. Thin blended slivers, as a road's soft edges are, have a picture by their count of
     // triangles; a few by what their pixels cost: art over the whole view, over three fifths of it above a plain sky,
     // or drawn at half its size over half of it; but not a plain colour, or art over three fifths, nor such art that
-    // reaches as far again out of view.
+    // reaches as far again out of view, beside or above it.
     GraphicsDevice& device = Window::Device();
     constexpr int SLIVERS = 90;
     constexpr std::size_t NEVER = std::numeric_limits<std::size_t>::max();
@@ -1565,6 +1565,7 @@ TEST_P(Drawing, TheFirstRunsOfAViewThatStayAsTheyWereAreDrawnFromTheirPictureToT
          false},
         {"art over three fifths", art(threeFifths, {SIDE, 3 * SIDE / 5}), NEVER, false},
         {"art reaching out of view", art({-SIDE, 0, 2 * SIDE, 3 * SIDE / 5}, {2 * SIDE, 3 * SIDE / 5}), NEVER, false},
+        {"art reaching out of view above", art({0, 0, 3 * SIDE / 5, 2 * SIDE}, {3 * SIDE / 5, 2 * SIDE}), NEVER, false},
     };
     const Sprite square = SpriteOf(RED);
     int frame = 0;
