@@ -98,6 +98,8 @@ void QelLoading::ShowLevelLoadingEffect(int sceneBuildId) {
 
 void QelLoading::OnSnowflakeAnimationEnd(int animIndex) {
     if (animIndex != COVERED_MARK) {
+        // Its pictures, and those that only the frames under it drew, are not drawn again before the next transition.
+        Graphics::LetGoOfUndrawn();
         raycastBlocker->SetActive(false);
         isSnowflakeVisible = false;
         sceneBuildId = -1;

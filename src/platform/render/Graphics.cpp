@@ -467,6 +467,8 @@ private:
 Ref<Scene> drawnScene;
 /// Whether the view has changed within the scene since a frame was last drawn.
 bool isViewChanged = false;
+/// Whether the next frame drawn lets go of what it does not draw.
+bool isUndrawnLetGo = false;
 Ref<Renderer> screenCover;
 /// The frame of the engine that was last drawn; long ago when none has been.
 std::int64_t lastDrawnFrame = std::numeric_limits<std::int64_t>::min() / 2;
@@ -502,6 +504,8 @@ FrameStats Graphics::DrawFrame(const Rect& area) {
     // Under a cover, what is under it is made ready by `PrepareUnderCover`; where frames are drawn only now and then,
     // as shots, the next may be anywhere.
     Ahead::Shared().Prepare(device, area, mayPrepare);
+    if (std::exchange(isUndrawnLetGo, false))
+        device.LetGoOfUndrawn();
     device.EndFrame();
     return stats;
 }
@@ -518,8 +522,18 @@ void Graphics::GlidesTo(const Camera& camera, Vec2 position) {
     Ahead::Shared().GlideTo(camera, position);
 }
 
+void Graphics::LetGoOfUndrawn() {
+    isUndrawnLetGo = true;
+}
+
 void Graphics::CoverWith(Ref<Renderer> cover) {
     screenCover = cover;
+    if (!cover)
+        return;
+    if (AreFramesDrawn())
+        LetGoOfUndrawn();
+    else if (Window::HasDevice())
+        Window::Device().LetGoOfAll();
 }
 
 bool Graphics::AreFramesDrawn() {

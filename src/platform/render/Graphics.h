@@ -31,8 +31,14 @@ public:
     /// frame drawn keeps only the textures that it draws, as the first frame of a new scene does.
     static void ViewChanged();
 
+    /// For a change after which the frames no longer draw what those before drew, as when a transition has gone: the
+    /// next frame drawn lets go of the device's copies of the textures that it does not draw, and of no more.
+    static void LetGoOfUndrawn();
+
     /// While `cover`, an overlay, is active and hides the whole screen, as a transition does while a scene loads under
-    /// it, frames draw only it and the overlays above it; an empty one ends that.
+    /// it, frames draw only it and the overlays above it; an empty one ends that. The first frame under it lets go of
+    /// the textures that it does not draw, so that the scene loaded under it is not built beside the pictures of the
+    /// one before; where frames are not being drawn, they are let go at once.
     static void CoverWith(Ref<Renderer> cover);
     /// Makes the device's copies of the pictures that the frame would draw if nothing covered it, a part at each call,
     /// and answers whether all of them are there: the scene under a cover is shown once it draws without waiting for

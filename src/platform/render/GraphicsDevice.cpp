@@ -497,6 +497,49 @@ void GraphicsDevice::KeepOnly(const Drawn& drawn) {
     }
 }
 
+void GraphicsDevice::LetGoOfUndrawn() {
+    std::erase_if(textures, [&](const auto& entry) {
+        const auto& [data, resident] = entry;
+        const bool undrawn = resident.lastFrame != frame;
+        if (undrawn)
+            Drop(resident);
+        return undrawn;
+    });
+    if (still.lastFrame != frame)
+        DropStillPicture();
+    isSceneChanged = true;
+}
+
+void GraphicsDevice::LetGoOfAll() {
+    for (const auto& [data, resident] : textures)
+        Drop(resident);
+    textures.clear();
+    DropStillPicture();
+    firstView = {};
+    // A software rasteriser frees a texture once no state of its own refers to it, which a draw call sets anew: one
+    // with no texture bound, over one pixel that it leaves as it was.
+    for (GLuint unit = 0; unit < Geometry::TEXTURE_SLOTS; ++unit) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glBindSampler(unit, 0);
+    }
+    std::vector<DeviceVertex> covering(3);
+    covering[0].position = {-1, -1};
+    covering[1].position = {3, -1};
+    covering[2].position = {-1, 3};
+    FillBuffer(GL_ARRAY_BUFFER, covering);
+    UseProgram(std::nullopt, Mat4(1));
+    glViewport(0, 0, 1, 1);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+    glFinish();
+    malloc_trim(0);
+    ++trims;
+    isSceneChanged = false;
+}
+
 bool GraphicsDevice::HoldsCopyOf(const Texture& texture) const {
     const auto found = textures.find(texture.Data());
     return found != textures.end() && found->second.name != 0 && !found->second.reading;

@@ -114,6 +114,12 @@ public:
     /// scene: the new one mostly shows other pictures, or other rows of a page that both draw, and holding the old ones
     /// until they are long unused would double the memory.
     void KeepOnly(const Drawn& drawn);
+    /// Drops the copies of the textures that the frame being drawn has not drawn, nor made ready. Unlike `KeepOnly`, it
+    /// leaves the bands of those drawn as they are, so that none is read again.
+    void LetGoOfUndrawn();
+    /// Between frames, where none may be drawn for long, as under a driver between its shots: drops every copy, and has
+    /// the driver let go of its memory at once rather than at the next frame that it draws.
+    void LetGoOfAll();
 
     /// Makes the device's copies of the pages that `wanted` holds a part at a time, a few milliseconds' worth at each
     /// call, so that they are there before they are first drawn, and answers whether all of them are. Meanwhile they

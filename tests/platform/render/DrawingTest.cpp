@@ -1202,6 +1202,60 @@ TEST_P(Drawing, ACopyOfAMegabyteOrMoreGoesBackToTheSystemWhenDropped) {
     EXPECT_LE(mallinfo2().hblkhd + PAGE_BYTES, drawn.hblkhd) << "and handed back";
 }
 
+// The frames under a transition's cover draw only it, so the first of them lets go of what the scene before drew, and
+// the scene under it is not loaded beside those pictures; once the transition has gone, its own go the same way.
+// Where frames are not drawn, as under a driver between its shots, all go at once, and back to the system.
+TEST_P(Drawing, ACoverLetsGoOfWhatItHidesAndATransitionGoneOfWhatOnlyItDrew) {
+    constexpr std::size_t PAGE_BYTES = 512 * 1024 * 4;
+    const Texture page = WritePage(Noise(512, 1024), "hidden.page"), curtain = WritePage(Noise(64, 64), "curtain.page");
+    Paint([&](DrawList& list) { list.AddStretched(Sprite(page), WHOLE, IN_PLACE, WHITE); });
+    bool isCurtainDrawn = true;
+    const auto cover = Paint([&](DrawList& list) {
+        if (isCurtainDrawn)
+            list.AddStretched(Sprite(curtain), WHOLE, IN_PLACE, WHITE);
+    });
+    cover->overlay = true;
+    cover->SetEnabled(false);
+    GraphicsDevice& device = Window::Device();
+    test::RunFrames(1);
+    Screen::Capture();
+    ASSERT_TRUE(device.HoldsCopyOf(page));
+
+    // Frames drawn: the first under the cover holds only what it draws, and nothing is read again.
+    cover->SetEnabled(true);
+    Graphics::CoverWith(cover);
+    const int uploads = device.UploadCount();
+    const Bitmap covered = Screen::Capture();
+    EXPECT_FALSE(device.HoldsCopyOf(page));
+    EXPECT_TRUE(device.HoldsCopyOf(curtain));
+    EXPECT_EQ(device.UploadCount(), uploads + 1) << "the curtain's page alone";
+    Graphics::CoverWith({});
+    Screen::Capture();
+    EXPECT_TRUE(device.HoldsCopyOf(page) && device.HoldsCopyOf(curtain)) << "a frame drawn holds what it draws";
+    isCurtainDrawn = false;
+    Graphics::LetGoOfUndrawn();
+    const Bitmap uncovered = Screen::Capture();
+    EXPECT_TRUE(device.HoldsCopyOf(page));
+    EXPECT_FALSE(device.HoldsCopyOf(curtain)) << "once its transition is gone";
+    Screen::Capture();
+    EXPECT_TRUE(device.HoldsCopyOf(page)) << "only the next frame lets go";
+
+    // Frames not drawn: all at once.
+    const struct mallinfo2 held = mallinfo2();
+    test::RunFrames(10);
+    Graphics::CoverWith(cover);
+    EXPECT_EQ(device.ResidentBytes(), 0u);
+    EXPECT_FALSE(device.HoldsCopyOf(page));
+    if (held.hblkhd >= PAGE_BYTES)
+        EXPECT_LE(mallinfo2().hblkhd + PAGE_BYTES, held.hblkhd) << "handed back to the system";
+    Graphics::CoverWith({});
+    EXPECT_EQ(Screen::Capture().pixels, uncovered.pixels);
+    isCurtainDrawn = true;
+    Graphics::CoverWith(cover);
+    EXPECT_EQ(Screen::Capture().pixels, covered.pixels);
+    Graphics::CoverWith({});
+}
+
 TEST_P(Drawing, CamerasKeepToTheirViewportAndMaskAndGradeOnlyThemselves) {
     const auto top = AddCamera();
     top->viewport = {0, 0.5f, 1, 0.5f};
