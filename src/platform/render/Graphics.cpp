@@ -253,14 +253,15 @@ private:
     static constexpr std::size_t AROUND_VIEWS = 64;
 
     void DrawCamera(const Camera& camera) {
+        const Rect viewport = Rect::FromCorners(area.Min() + camera.viewport.Min() * area.Size(),
+                                                area.Min() + camera.viewport.Max() * area.Size());
         if (device) {
-            device->SetViewport(Rect::FromCorners(area.Min() + camera.viewport.Min() * area.Size(),
-                                                  area.Min() + camera.viewport.Max() * area.Size()));
+            device->SetViewport(viewport);
             if (camera.clear)
                 device->ClearViewport(camera.backgroundColor);
         }
         const std::size_t index = cameras++;
-        DrawView(seen && index < seen->size() ? (*seen)[index] : camera.WorldRect(), camera.ViewProjection(),
+        DrawView(seen && index < seen->size() ? (*seen)[index] : camera.WorldRect(), camera.ViewProjection(), viewport,
                  [&](const Entry& entry) { return !entry.overlay && entry.renderer->IsSeenBy(camera); });
         const auto grading = camera.GetComponent<ColorGrading>();
         if (device && grading && grading->IsEnabled() && grading->lookupTable)
@@ -274,7 +275,7 @@ private:
         // Those before the cover lie under it.
         bool isUnder = isCovered;
         DrawView(
-            {0, 0, size.x, size.y}, glm::ortho(0.f, size.x, 0.f, size.y),
+            {0, 0, size.x, size.y}, glm::ortho(0.f, size.x, 0.f, size.y), area,
             [&](const Entry& entry) {
                 isUnder = isUnder && entry.renderer != cover;
                 return entry.overlay && !isUnder;
@@ -282,8 +283,10 @@ private:
             &ImmediateGui::Draw);
     }
 
-    /// `last` adds what lies above all of the renderers.
-    void DrawView(const Rect& view, const Mat4& viewProjection, auto includes, void (*last)(DrawList&) = nullptr) {
+    /// Draws what `view` shows into `viewport`, pixels of the frame buffer; `last` adds what lies above all of the
+    /// renderers.
+    void DrawView(const Rect& view, const Mat4& viewProjection, const Rect& viewport, auto includes,
+                  void (*last)(DrawList&) = nullptr) {
         DrawList& list = SharedList();
         Hidden& hidden = Hidden::OfView(views++);
         const std::size_t start = hidden.all.PlaceIn(*entries).value_or(0);
@@ -304,8 +307,10 @@ private:
         stats.triangles += static_cast<int>(geometry.indices.size() / 3);
         if (device)
             stats.drawCalls += device->Draw(geometry, viewProjection);
-        if (drawn)
-            GraphicsDevice::NoteDrawn(geometry, *drawn);
+        if (drawn) {
+            const glm::ivec4 pixels = GraphicsDevice::ViewportOf(viewport);
+            GraphicsDevice::NoteDrawn(geometry, viewProjection, Vec2(pixels.z, pixels.w), *drawn);
+        }
     }
 
     /// Builds the list of the view from the entry at `start` on, leaving out what lies inside `band` until the

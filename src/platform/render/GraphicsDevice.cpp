@@ -181,12 +181,13 @@ int LevelCount(const TextureData& data) {
            1;
 }
 
-/// What the device's copy of `rows` rows of a texture takes, its smaller copies included.
-std::size_t DeviceBytes(const TextureData& data, int rows) {
+/// What the device's copy of `rows` rows of a texture takes, its smaller copies included, from the `sharpest` on.
+std::size_t DeviceBytes(const TextureData& data, int rows, int sharpest = 0) {
     std::size_t bytes = 0;
     Vec2i size(data.width, rows);
     for (int level = 0; level < LevelCount(data); ++level) {
-        bytes += static_cast<std::size_t>(size.x) * size.y * data.BytesPerPixel();
+        if (level >= sharpest)
+            bytes += static_cast<std::size_t>(size.x) * size.y * data.BytesPerPixel();
         size = glm::max(size / 2, Vec2i(1));
     }
     return bytes;
@@ -214,8 +215,10 @@ void NoteOpaqueBlocks(const std::uint8_t* pixels, int width, int firstRow, int r
 
 /// A software rasteriser makes smaller copies as slowly as it draws, and first compiles a shader for it, so they
 /// are made here, from `rows` rows of the full size beginning with `firstRow`, which is even, as is `rows` unless they
-/// end the texture, whose copy on the device is of `size`. The texture is bound.
-void UploadSmallerCopies(const TextureData& data, Vec2i size, const std::uint8_t* pixels, int firstRow, int rows) {
+/// end the texture, whose copy on the device is of `size` at full size and begins with the copy `sharpest`. The
+/// texture is bound.
+void UploadSmallerCopies(const TextureData& data, Vec2i size, const std::uint8_t* pixels, int firstRow, int rows,
+                         int sharpest = 0) {
     const GLenum format = PixelFormat(data);
     std::vector<std::uint8_t> copy;
     for (int level = 1; level < LevelCount(data); ++level) {
@@ -224,8 +227,9 @@ void UploadSmallerCopies(const TextureData& data, Vec2i size, const std::uint8_t
         rows = size.y > 1 ? rows / 2 : 1;
         firstRow /= 2;
         size = glm::max(size / 2, Vec2i(1));
-        if (rows > 0)
-            glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, size.x, rows, format, GL_UNSIGNED_BYTE, copy.data());
+        if (rows > 0 && level >= sharpest)
+            glTexSubImage2D(GL_TEXTURE_2D, level - sharpest, 0, firstRow, size.x, rows, format, GL_UNSIGNED_BYTE,
+                            copy.data());
     }
 }
 
@@ -269,6 +273,12 @@ float PixelsInView(Vec2 a, Vec2 b, Vec2 c, Vec2 view) {
 int CopyFor(float texelsPerPixel, float margin, int levels) {
     const float detail = std::log2(std::max(texelsPerPixel, 1e-6f)) + MIP_BIAS + margin;
     return std::clamp(static_cast<int>(std::ceil(detail + 0.5f)) - 1, 0, levels - 1);
+}
+
+/// What takes the coordinates that `viewProjection` gives to the pixels of a viewport of `pixels`.
+glm::mat2 ToPixels(const Mat4& viewProjection, Vec2 pixels) {
+    // Clip coordinates run from -1 to 1 over the viewport.
+    return glm::mat2(0.5f * pixels.x, 0, 0, 0.5f * pixels.y) * glm::mat2(viewProjection);
 }
 
 /// Whether a corner's colour changes its texels: all but opaque white, and all that adds light.
@@ -429,20 +439,37 @@ void GraphicsDevice::EndFrame() {
     }
 }
 
-void GraphicsDevice::NoteDrawn(const Geometry& geometry, Drawn& drawn) {
+void GraphicsDevice::NoteDrawn(const Geometry& geometry, const Mat4& viewProjection, Vec2 pixels, Drawn& drawn) {
+    const glm::mat2 toPixels = ToPixels(viewProjection, pixels);
     for (const Geometry::Batch& batch : geometry.batches) {
         for (const Texture& texture : batch.textures)
-            drawn.try_emplace(texture.Data().get(), Sampled{texture});
+            drawn.try_emplace(texture.Data().get(), Sampled{texture, 0, LevelCount(*texture.Data()) - 1});
         for (const Geometry::Run& run : batch.runs) {
             const Texture &texture = batch.textures[run.slot], &second = batch.textures[run.secondSlot];
             const bool isPage = texture.Data()->IsPage();
             const bool isSecondPage = second.Data()->IsPage() && (run.shading & (Shading::MASK | Shading::BLEND));
             if (!isPage && !isSecondPage)
                 continue;
-            Strips& strips = drawn.find(texture.Data().get())->second.strips;
-            Strips& secondStrips = drawn.find(second.Data().get())->second.strips;
+            Sampled& sampled = drawn.find(texture.Data().get())->second;
+            Strips& strips = sampled.strips;
+            Sampled& secondSampled = drawn.find(second.Data().get())->second;
+            Strips& secondStrips = secondSampled.strips;
+            // A blend texture is sampled at whichever copy each pixel needs.
+            if (isSecondPage)
+                secondSampled.sharpest = 0;
+            const int levels = LevelCount(*texture.Data());
+            const Vec2 size(texture.Width(), texture.Height());
             // Each triangle by itself, for the rows between two of them may be drawn by neither.
             for (std::uint32_t i = run.firstIndex; i + 2 < run.firstIndex + run.indexCount; i += 3) {
+                // The copy that the device would take at the least detail that a rasteriser may reckon for it.
+                if (isPage && sampled.sharpest > 0 && !(run.shading & Shading::PLAIN)) {
+                    const DeviceVertex* corners = &geometry.vertices[0];
+                    const std::uint32_t* at = &geometry.indices[i];
+                    if (const float scale =
+                            TexelsPerPixel(toPixels, corners[at[0]], corners[at[1]], corners[at[2]], size);
+                        scale > 0)
+                        sampled.sharpest = std::min(sampled.sharpest, CopyFor(scale, -DETAIL_MARGIN_BELOW, levels));
+                }
                 float low = 1, high = 0, secondLow = 1, secondHigh = 0;
                 for (std::uint32_t corner = i; corner < i + 3; ++corner) {
                     const DeviceVertex& vertex = geometry.vertices[geometry.indices[corner]];
@@ -488,9 +515,11 @@ void GraphicsDevice::KeepOnly(const Drawn& drawn) {
         const Sampled& sampled = found->second;
         if (texture->IsPage() && sampled.strips != 0) {
             const Strips held = StripsHolding(sampled.strips, texture->height);
-            if (held != resident.strips) {
+            const int sharpest = SharpestHeld(*texture, held, sampled.sharpest);
+            if (held != resident.strips || sharpest != resident.sharpest) {
                 DropCopy(resident);
                 resident.strips = held;
+                resident.sharpest = sharpest;
             }
         }
         ++entry;
@@ -583,11 +612,15 @@ void GraphicsDevice::TakeLarger(Resident& resident) {
     resident = std::move(*larger);
 }
 
-void GraphicsDevice::SetViewport(const Rect& area) {
+glm::ivec4 GraphicsDevice::ViewportOf(const Rect& area) {
     const int left = RoundToInt(area.x);
     const int bottom = RoundToInt(area.y);
-    viewport = {left, bottom, std::max(0, RoundToInt(area.x + area.width) - left),
-                std::max(0, RoundToInt(area.y + area.height) - bottom)};
+    return {left, bottom, std::max(0, RoundToInt(area.x + area.width) - left),
+            std::max(0, RoundToInt(area.y + area.height) - bottom)};
+}
+
+void GraphicsDevice::SetViewport(const Rect& area) {
+    viewport = ViewportOf(area);
     glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
 }
 
@@ -603,7 +636,7 @@ void GraphicsDevice::ClearViewport(Color color) {
 int GraphicsDevice::Draw(const Geometry& geometry, const Mat4& viewProjection) {
     if (geometry.indices.empty())
         return 0;
-    const std::vector<DeviceVertex>& vertices = FitPages(geometry);
+    const std::vector<DeviceVertex>& vertices = FitPages(geometry, viewProjection);
     FillBuffer(GL_ARRAY_BUFFER, vertices);
     if (splitBatches) {
         const int calls = DrawSoftware(geometry, vertices, viewProjection);
@@ -751,8 +784,7 @@ int GraphicsDevice::DrawStretches(const Geometry& geometry, const std::vector<De
 /// most runs draw their art at one size, so a run that would take one copy throughout samples only that.
 int GraphicsDevice::DrawStretch(const std::vector<DeviceVertex>& vertices, const Stretch& stretch,
                                 const Mat4& viewProjection, const Mat4& projection) {
-    // Clip coordinates run from -1 to 1 over the viewport.
-    const glm::mat2 toPixels = glm::mat2(0.5f * viewport.z, 0, 0, 0.5f * viewport.w) * glm::mat2(viewProjection);
+    const glm::mat2 toPixels = ToPixels(viewProjection, Vec2(viewport.z, viewport.w));
     int calls = 0;
     if (stretch.shading & (Shading::MASK | Shading::BLEND))
         Bind(1, *stretch.second);
@@ -1124,15 +1156,16 @@ void GraphicsDevice::Bind(int unit, const Texture& texture, int firstCopy) {
         EndUpload(resident);
     }
     data.firstChangedRow = data.endOfChangedRows = 0;
-    if (resident.firstCopy != firstCopy) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, firstCopy);
-        resident.firstCopy = firstCopy;
+    if (const int base = std::max(firstCopy - resident.sharpest, 0); resident.firstCopy != base) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, base);
+        resident.firstCopy = base;
     }
 }
 
 std::size_t GraphicsDevice::BeginUpload(TextureData& data, Resident& resident, const Resident* from) {
     const int rowsHeld = RowsHeld(resident, data);
-    resident.bytes = DeviceBytes(data, rowsHeld);
+    const int sharpest = resident.sharpest;
+    resident.bytes = DeviceBytes(data, rowsHeld, sharpest);
     MakeRoom(resident.bytes);
     resident.name = BindNewTexture();
     ++resident.version;
@@ -1140,13 +1173,14 @@ std::size_t GraphicsDevice::BeginUpload(TextureData& data, Resident& resident, c
     residentBytes += resident.bytes;
     const bool rgba = data.format == Texture::Format::Rgba;
     // Room for every copy at once: adding one later would move the others.
-    glTexStorage2D(GL_TEXTURE_2D, LevelCount(data), rgba ? GL_RGBA8 : GL_R8, data.width, rowsHeld);
+    glTexStorage2D(GL_TEXTURE_2D, LevelCount(data) - sharpest, rgba ? GL_RGBA8 : GL_R8, data.width >> sharpest,
+                   rowsHeld >> sharpest);
     uploadedBytes += static_cast<std::size_t>(rowsHeld) * data.RowBytes() / ROOM_PER_READ;
     if (!rgba)
         for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     if (data.mipmapped) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SMALLEST_MIP_LEVEL);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SMALLEST_MIP_LEVEL - sharpest);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                         splitBatches ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
     }
@@ -1183,7 +1217,9 @@ std::size_t GraphicsDevice::BeginUpload(TextureData& data, Resident& resident, c
 }
 
 Strips GraphicsDevice::CopyStrips(const TextureData& data, const Resident& from, Resident& to) const {
-    if (!copiesImages || from.name == 0 || from.reading || (NotesOpaque(data) && from.opaqueBlocks.empty()))
+    // A copy that lacks the sharper copies that the other holds has nothing to give it.
+    if (!copiesImages || from.name == 0 || from.reading || (NotesOpaque(data) && from.opaqueBlocks.empty()) ||
+        from.sharpest > to.sharpest)
         return 0;
     const int height = data.height;
     const Strips all = AllStrips(height);
@@ -1204,10 +1240,11 @@ Strips GraphicsDevice::CopyStrips(const TextureData& data, const Resident& from,
         const int pageRow = first * PAGE_ROWS_AT_A_TIME;
         const int rows = std::min(end * PAGE_ROWS_AT_A_TIME, height) - pageRow;
         const int fromRow = rowIn(from.strips, pageRow), toRow = rowIn(to.strips, pageRow);
-        for (int level = 0; level < LevelCount(data); ++level) {
+        for (int level = to.sharpest; level < LevelCount(data); ++level) {
             const int levelRows = std::max(rows >> level, 1);
-            glCopyImageSubData(from.name, GL_TEXTURE_2D, level, 0, fromRow >> level, 0, to.name, GL_TEXTURE_2D, level,
-                               0, toRow >> level, 0, std::max(data.width >> level, 1), levelRows, 1);
+            glCopyImageSubData(from.name, GL_TEXTURE_2D, level - from.sharpest, 0, fromRow >> level, 0, to.name,
+                               GL_TEXTURE_2D, level - to.sharpest, 0, toRow >> level, 0,
+                               std::max(data.width >> level, 1), levelRows, 1);
         }
         if (NotesOpaque(data)) {
             const int across = to.blocksAcross;
@@ -1222,18 +1259,32 @@ Strips GraphicsDevice::CopyStrips(const TextureData& data, const Resident& from,
     return both;
 }
 
-void GraphicsDevice::Grow(TextureData& data, Resident& resident, Strips strips) {
+void GraphicsDevice::Grow(TextureData& data, Resident& resident, Strips strips, int sharpest) {
     if (!copiesImages || resident.name == 0 || resident.reading) {
         DropCopy(resident);
         resident.strips = strips;
+        resident.sharpest = sharpest;
         return;
     }
     if (resident.larger)
         Drop(*resident.larger);
     resident.larger = std::make_unique<Resident>();
     resident.larger->strips = strips;
+    resident.larger->sharpest = sharpest;
     BeginUpload(data, *resident.larger, &resident);
     TakeLarger(resident);
+}
+
+int GraphicsDevice::SharpestHeld(const TextureData& data, Strips strips, int drawn) const {
+    if (!splitBatches || !data.IsPage() || !data.mipmapped)
+        return 0;
+    // Each copy held is then the same to the last texel as the one of the whole set, and takes the same level of
+    // detail one lower for each halving.
+    const int rows = RowsIn(strips, data.height);
+    int sharpest = std::clamp(drawn, 0, LevelCount(data) - 1);
+    while (sharpest > 0 && ((data.width | rows) & ((1 << sharpest) - 1)) != 0)
+        --sharpest;
+    return sharpest;
 }
 
 bool GraphicsDevice::NotesOpaque(const TextureData& data) const {
@@ -1248,12 +1299,13 @@ void GraphicsDevice::UploadStrip(const TextureData& data, Resident& resident, in
     const int firstRow = resident.strips == 0
                              ? pageRow
                              : static_cast<int>(RowInCopy(static_cast<float>(pageRow), resident.strips, data.height));
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, data.width, rows, PixelFormat(data), GL_UNSIGNED_BYTE, pixels);
+    if (resident.sharpest == 0)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, data.width, rows, PixelFormat(data), GL_UNSIGNED_BYTE, pixels);
     uploadedBytes += static_cast<std::size_t>(rows) * data.RowBytes();
     if (NotesOpaque(data))
         NoteOpaqueBlocks(pixels, data.width, firstRow, rows, resident.blocksAcross, resident.opaqueBlocks);
     if (data.mipmapped)
-        UploadSmallerCopies(data, {data.width, RowsHeld(resident, data)}, pixels, firstRow, rows);
+        UploadSmallerCopies(data, {data.width, RowsHeld(resident, data)}, pixels, firstRow, rows, resident.sharpest);
 }
 
 void GraphicsDevice::EndUpload(Resident& resident) {
@@ -1340,22 +1392,29 @@ bool GraphicsDevice::Prepare(const Drawn& wanted, std::size_t budget, bool count
         const auto [found, isNew] = textures.try_emplace(sampled.texture.Data());
         Resident& resident = found->second;
         resident.lastFrame = frame;
-        if (sampled.strips != 0 && (isNew || resident.strips != 0)) {
-            const Strips held = StripsHolding(sampled.strips | resident.strips, data->height);
-            if (held != resident.strips && resident.name != 0 && !resident.reading) {
+        const Strips held = sampled.strips != 0 && (isNew || resident.strips != 0)
+                                ? StripsHolding(sampled.strips | resident.strips, data->height)
+                                : resident.strips;
+        const int sharpest =
+            SharpestHeld(*data, held, isNew ? sampled.sharpest : std::min(sampled.sharpest, resident.sharpest));
+        if (held != resident.strips || sharpest != resident.sharpest) {
+            if (resident.name != 0 && !resident.reading) {
                 // Frames go on drawing from the copy that there is.
-                if (!resident.larger || !HoldsStrips(resident.larger->strips, held)) {
+                if (!resident.larger || !HoldsStrips(resident.larger->strips, held) ||
+                    resident.larger->sharpest > sharpest) {
                     if (resident.larger)
                         Drop(*resident.larger);
                     resident.larger = std::make_unique<Resident>();
                     resident.larger->strips = held;
+                    resident.larger->sharpest = sharpest;
                 }
                 prepareLarger(*sampled.texture.Data(), resident);
                 continue;
             }
-            if (!isNew && held != resident.strips)
+            if (!isNew)
                 DropCopy(resident);
             resident.strips = held;
+            resident.sharpest = sharpest;
         }
         prepare(*sampled.texture.Data(), resident);
     }
@@ -1366,9 +1425,9 @@ int GraphicsDevice::RowsHeld(const Resident& resident, const TextureData& data) 
     return RowsIn(resident.strips, data.height);
 }
 
-const std::vector<DeviceVertex>& GraphicsDevice::FitPages(const Geometry& geometry) {
+const std::vector<DeviceVertex>& GraphicsDevice::FitPages(const Geometry& geometry, const Mat4& viewProjection) {
     Drawn sampled;
-    NoteDrawn(geometry, sampled);
+    NoteDrawn(geometry, viewProjection, Vec2(viewport.z, viewport.w), sampled);
 
     // Strips that would not hold them grow to, and are uploaded again. A page first drawn holds only them; one whose
     // strips the first frame of a scene has set holds those besides, not yet uploaded. None of the frame's makes room
@@ -1382,16 +1441,23 @@ const std::vector<DeviceVertex>& GraphicsDevice::FitPages(const Geometry& geomet
             continue;
         const auto [found, isNew] = textures.try_emplace(range.texture.Data());
         Resident& resident = found->second;
-        if (!isNew && resident.strips == 0)
-            continue; // Whole, or to be.
-        const Strips held = StripsHolding(range.strips | resident.strips, data->height);
-        if (!isNew && held != resident.strips) {
-            if (resident.larger && HoldsStrips(resident.larger->strips, held))
+        // Whole, or to be, it stays so.
+        const Strips held =
+            !isNew && resident.strips == 0 ? 0 : StripsHolding(range.strips | resident.strips, data->height);
+        // A page first drawn in a frame that is neither the first of its scene or view nor made ready ahead, as by a
+        // pop-up that grows as it opens, holds every copy, so that it is not read again at each size.
+        const int sharpest =
+            isNew && !isSceneChanged
+                ? 0
+                : SharpestHeld(*data, held, isNew ? range.sharpest : std::min(range.sharpest, resident.sharpest));
+        if (!isNew && (held != resident.strips || sharpest != resident.sharpest)) {
+            if (resident.larger && HoldsStrips(resident.larger->strips, held) && resident.larger->sharpest <= sharpest)
                 TakeLarger(resident);
             else
-                Grow(*range.texture.Data(), resident, held);
+                Grow(*range.texture.Data(), resident, held, sharpest);
         } else {
             resident.strips = held;
+            resident.sharpest = sharpest;
         }
         isAnyBanded = isAnyBanded || resident.strips != 0;
     }

@@ -105,14 +105,19 @@ public:
     struct Sampled {
         Texture texture;
         Strips strips = 0;
+        /// Of a page: the sharpest of its copies that the art drawn from it may take, 0 for its full size. A page's art
+        /// drawn only shrunk, as icons of pictures that pop-ups show larger are, never takes the larger ones.
+        int sharpest = 0;
     };
     using Drawn = std::map<const TextureData*, Sampled>;
-    /// Adds the textures that `geometry` draws to `drawn`.
-    static void NoteDrawn(const Geometry& geometry, Drawn& drawn);
+    /// Adds the textures that `geometry` draws to `drawn`, drawn with `viewProjection` into a viewport of `pixels`.
+    static void NoteDrawn(const Geometry& geometry, const Mat4& viewProjection, Vec2 pixels, Drawn& drawn);
+    /// The viewport that `SetViewport` makes of `area`: left, bottom, width and height in whole pixels.
+    static glm::ivec4 ViewportOf(const Rect& area);
 
-    /// Drops the device's copies of all other textures, and of each page keeps only the strips drawn. For a change of
-    /// scene: the new one mostly shows other pictures, or other rows of a page that both draw, and holding the old ones
-    /// until they are long unused would double the memory.
+    /// Drops the device's copies of all other textures, and of each page keeps only the strips drawn and the copies
+    /// from the sharpest drawn down. For a change of scene: the new one mostly shows other pictures, or other rows of a
+    /// page that both draw, and holding the old ones until they are long unused would double the memory.
     void KeepOnly(const Drawn& drawn);
     /// Drops the copies of the textures that the frame being drawn has not drawn, nor made ready. Unlike `KeepOnly`, it
     /// leaves the bands of those drawn as they are, so that none is read again.
@@ -148,8 +153,11 @@ private:
         unsigned name = 0;
         long lastFrame = 0;
         std::size_t bytes = 0;
-        /// The copy that it is sampled from, or the first of those it is sampled from.
+        /// The copy that it is sampled from, or the first of those it is sampled from, counted from the sharpest held.
         int firstCopy = 0;
+        /// For a page: the sharpest of its copies that it holds, 0 for its full size. A software rasteriser keeps its
+        /// copies in the process, and those sharper than any that the art drawn from a page takes are left out.
+        int sharpest = 0;
         /// For art drawn by a software rasteriser: which squares of its texels are wholly opaque, `blocksAcross` to a
         /// row.
         std::vector<std::uint8_t> opaqueBlocks;
@@ -185,9 +193,12 @@ private:
     std::size_t BeginUpload(TextureData& data, Resident& resident, const Resident* from = nullptr);
     /// Copies the strips that both copies of a page hold from one to the other, and answers them.
     Strips CopyStrips(const TextureData& data, const Resident& from, Resident& to) const;
-    /// Makes the copy of a page drawn now hold `strips`, a copy that holds more, before the frame draws it: from the
-    /// copy that there is, where it may.
-    void Grow(TextureData& data, Resident& resident, Strips strips);
+    /// Makes the copy of a page drawn now hold `strips` and its copies from `sharpest` on, a copy that holds more,
+    /// before the frame draws it: from the copy that there is, where it may.
+    void Grow(TextureData& data, Resident& resident, Strips strips, int sharpest);
+    /// The sharpest copy of a page that a copy holding `strips` of it keeps where the art drawn takes `drawn` at its
+    /// sharpest: all of them on a graphics card, and where a side of the copy cannot be halved exactly down to it.
+    int SharpestHeld(const TextureData& data, Strips strips, int drawn) const;
     /// Rows of the full size, from `pageRow`, with their smaller copies. The texture is bound.
     void UploadStrip(const TextureData& data, Resident& resident, int pageRow, int rows, const std::uint8_t* pixels);
     void EndUpload(Resident& resident);
@@ -213,7 +224,7 @@ private:
     static int RowsHeld(const Resident& resident, const TextureData& data);
     /// Sets the strips that each page of the geometry is to hold, dropping a copy whose strips no longer hold what is
     /// drawn, and answers the vertices with their texture coordinates over the strips held.
-    const std::vector<DeviceVertex>& FitPages(const Geometry& geometry);
+    const std::vector<DeviceVertex>& FitPages(const Geometry& geometry, const Mat4& viewProjection);
     /// Whether a triangle hides what is under it wholly, sampling the texture of `resident` from `copy`.
     bool IsOpaque(std::uint8_t shading, std::array<const DeviceVertex*, 3> corners, const Resident& resident,
                   Vec2i size, int copy) const;

@@ -776,6 +776,87 @@ TEST_P(Drawing, APageOfWhichABandIsDrawnHoldsOnlyItsRowsAndDrawsAsTheWholeDoes) 
     EXPECT_LT(held(), wholeBytes / 10);
 }
 
+// A software rasteriser keeps its copies in the process: of a page whose art a view draws only shrunk, such as icons
+// of pictures that a pop-up shows at their size, the copy holds only the smaller copies that the art takes, which give
+// the same pixels; drawn larger, the copy gains the sharper ones, and the next view that draws it shrunk lets them go.
+TEST_P(Drawing, APageDrawnOnlyShrunkHoldsOnlyItsSmallerCopiesAndDrawsAsTheWholeSetDoes) {
+    const Bitmap pixels = Noise(256, 256);
+    const Texture page = WritePage(pixels, "shrunk.page"), whole(pixels);
+    const std::size_t full = 256 * 256 * 4, half = full / 4, quarter = full / 16;
+    Texture shown = whole;
+    // Drawn alone, each in a call of its own: at a half, on the edge between a half and a quarter, where each pixel
+    // chooses, and at a quarter; and, besides the first, a part at its size.
+    struct Shrunk {
+        float side;
+        std::size_t held;
+    };
+    const Shrunk sizes[] = {{100, half + quarter}, {60, half + quarter}, {40, quarter}};
+    float side = 100;
+    bool isAtItsSize = false;
+    Paint([&](DrawList& list) {
+        list.AddStretched(Sprite(shown), {0, 0, side, side}, IN_PLACE, WHITE);
+        if (isAtItsSize)
+            list.AddStretched(Sprite::FromRegion(shown, {100, 100, 30, 30}, 1), {70, 70, 30, 30}, IN_PLACE, WHITE);
+    });
+    GraphicsDevice& device = Window::Device();
+    std::vector<Bitmap> pictures;
+    for (const Shrunk& size : sizes) {
+        side = size.side;
+        pictures.push_back(Screen::Capture());
+    }
+    side = 100;
+    isAtItsSize = true;
+    const Bitmap atItsSize = Screen::Capture();
+    const std::size_t others = device.ResidentBytes() - full - half - quarter;
+    isAtItsSize = false;
+    shown = page;
+    for (std::size_t i = 0; i < std::size(sizes); ++i) {
+        side = sizes[i].side;
+        Graphics::ViewChanged();
+        EXPECT_EQ(Screen::Capture().pixels, pictures[i].pixels) << side;
+        EXPECT_EQ(device.ResidentBytes(), others + (GetParam() ? sizes[i].held : full + half + quarter))
+            << side << ": on a software rasteriser, the smaller copies that it takes alone";
+    }
+
+    // Drawn at its size besides, within the view: read again with its full size, which it keeps within the view.
+    side = 100;
+    Graphics::ViewChanged();
+    Screen::Capture();
+    isAtItsSize = true;
+    EXPECT_EQ(Screen::Capture().pixels, atItsSize.pixels);
+    EXPECT_EQ(device.ResidentBytes(), others + full + half + quarter);
+    isAtItsSize = false;
+    EXPECT_EQ(Screen::Capture().pixels, pictures[0].pixels);
+    EXPECT_EQ(device.ResidentBytes(), others + full + half + quarter);
+    Graphics::ViewChanged();
+    EXPECT_EQ(Screen::Capture().pixels, pictures[0].pixels);
+    EXPECT_EQ(device.ResidentBytes(), others + (GetParam() ? half + quarter : full + half + quarter));
+
+    // Made ready under a cover, it holds the same from the start, and is drawn from what was made ready.
+    const auto cover = Paint([](DrawList& list) { list.AddStretched({}, WHOLE, IN_PLACE, GREEN); });
+    cover->overlay = true;
+    shown = WritePage(pixels, "prepared.page");
+    Graphics::CoverWith(cover);
+    Screen::Capture();
+    const std::size_t covered = device.ResidentBytes();
+    EXPECT_TRUE(Graphics::PrepareUnderCover());
+    EXPECT_EQ(device.ResidentBytes(), covered + (GetParam() ? half + quarter : full + half + quarter));
+    Graphics::CoverWith({});
+    cover->SetEnabled(false);
+    const int uploads = device.UploadCount();
+    EXPECT_EQ(Screen::Capture().pixels, pictures[0].pixels);
+    EXPECT_EQ(device.UploadCount(), uploads);
+
+    // First drawn within a view, as by a pop-up that grows as it opens, it holds every copy, and is read once.
+    shown = WritePage(pixels, "opening.page");
+    side = 40;
+    Screen::Capture();
+    side = 100;
+    isAtItsSize = true;
+    EXPECT_EQ(Screen::Capture().pixels, atItsSize.pixels);
+    EXPECT_EQ(device.UploadCount(), uploads + 1);
+}
+
 TEST_P(Drawing, ABandThatGrowsIsMadeAsideAPartAtATimeWhileFramesDrawFromTheCopyThereIs) {
     // Twenty strips of rows; the upper picture lies in the third, the lower in the eleventh and twelfth. The upper's
     // left half is clear, and shows the red under it from every copy.
@@ -1183,6 +1264,8 @@ TEST_P(Drawing, ACopyOfAMegabyteOrMoreGoesBackToTheSystemWhenDropped) {
     const Texture page = WritePage(Noise(512, 1024), "mapped.page");
     const auto painter = Paint([&](DrawList& list) {
         list.AddStretched(Sprite::FromRegion(page, {0, 0, 512, 1024}, 1), WHOLE, IN_PLACE, WHITE);
+        // A corner at its size, so that the copy holds its full size too.
+        list.AddStretched(Sprite::FromRegion(page, {0, 0, 10, 10}, 1), {0, 0, 10, 10}, IN_PLACE, WHITE);
     });
     const struct mallinfo2 before = mallinfo2();
     Screen::Capture();
@@ -1208,7 +1291,10 @@ TEST_P(Drawing, ACopyOfAMegabyteOrMoreGoesBackToTheSystemWhenDropped) {
 TEST_P(Drawing, ACoverLetsGoOfWhatItHidesAndATransitionGoneOfWhatOnlyItDrew) {
     constexpr std::size_t PAGE_BYTES = 512 * 1024 * 4;
     const Texture page = WritePage(Noise(512, 1024), "hidden.page"), curtain = WritePage(Noise(64, 64), "curtain.page");
-    Paint([&](DrawList& list) { list.AddStretched(Sprite(page), WHOLE, IN_PLACE, WHITE); });
+    Paint([&](DrawList& list) {
+        list.AddStretched(Sprite(page), WHOLE, IN_PLACE, WHITE);
+        list.AddStretched(Sprite::FromRegion(page, {0, 0, 10, 10}, 1), {0, 0, 10, 10}, IN_PLACE, WHITE);
+    });
     bool isCurtainDrawn = true;
     const auto cover = Paint([&](DrawList& list) {
         if (isCurtainDrawn)
