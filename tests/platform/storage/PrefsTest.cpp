@@ -23,6 +23,7 @@
 #include <csignal>
 #include <dlfcn.h>
 #include <functional>
+#include <sstream>
 #include <thread>
 
 namespace zorbel {
@@ -111,18 +112,34 @@ protected:
         return found == entries.end() ? -1 : std::get<std::int64_t>(found->second);
     }
 
-    /// Waits until the save's own thread holds the save, as it does only while it begins the journal again.
+    /// Waits until the save's own thread holds the save, as it does only while it begins the journal again. It reads
+    /// the system's list of locks for the one that the database takes on the journal's index for a write, rather than
+    /// take that lock itself: a probe that held it for a moment as the thread began would make the thread leave the
+    /// journal as it is, so that no hold ever came; nor does it open the index, whose closing would drop the locks of
+    /// the game.
     bool UntilTheSavesOwnThreadHoldsIt() const {
-        sqlite3* probe = nullptr;
-        bool held = sqlite3_open(save.c_str(), &probe) != SQLITE_OK;
+        // The byte of the index that a writer locks, after the bytes that the database keeps for other uses.
+        const std::string writeLock = " 120 120";
+        struct stat index{};
+        if (stat((save.string() + "-shm").c_str(), &index) != 0)
+            return false;
+        const std::string inode = fmt::format(":{}", index.st_ino);
+        const auto isHeld = [&] {
+            std::istringstream locks(Files::Read("/proc/locks").value_or(""));
+            for (std::string line; std::getline(locks, line);)
+                if (line.find("->") == std::string::npos && line.find(" WRITE ") != std::string::npos &&
+                    line.find(inode + writeLock) != std::string::npos)
+                    return true;
+            return false;
+        };
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!held && std::chrono::steady_clock::now() < deadline) {
-            held = sqlite3_exec(probe, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_BUSY;
-            sqlite3_exec(probe, "ROLLBACK", nullptr, nullptr, nullptr);
+        for (;;) {
+            if (isHeld())
+                return true;
+            if (std::chrono::steady_clock::now() >= deadline)
+                return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        sqlite3_close(probe);
-        return held;
     }
 
     /// Real frames, one every 16 ms, on the real clock.
