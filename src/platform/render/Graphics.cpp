@@ -7,6 +7,7 @@
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/Window.h"
 #include "platform/scene/Guarded.h"
 #include "platform/scene/Scenes.h"
@@ -468,6 +469,73 @@ private:
     std::map<const Camera*, Glide> glides;
 };
 
+/// Adds what `more` draws to `drawn`.
+void AddDrawn(GraphicsDevice::Drawn& drawn, const GraphicsDevice::Drawn& more) {
+    for (const auto& [data, sampled] : more)
+        if (const auto [at, isNew] = drawn.try_emplace(data, sampled); !isNew) {
+            at->second.strips |= sampled.strips;
+            at->second.sharpest = std::min(at->second.sharpest, sampled.sharpest);
+        }
+}
+
+/// What things about to open will draw (`Graphics::ComesToDraw`), each call's until its time is up. Holding the
+/// textures, it keeps them loaded until then.
+class Coming {
+public:
+    static Coming& Shared() {
+        static Coming coming;
+        return coming;
+    }
+
+    void Add(std::span<const Sprite> sprites, double until) {
+        DrawList list(Rect::FromCorners(Vec2(-HUGE_REACH), Vec2(HUGE_REACH)));
+        for (const Sprite& sprite : sprites)
+            list.AddSprite(sprite, Mat4(1), Color::White());
+        GraphicsDevice::Drawn drawn;
+        GraphicsDevice::NoteDrawn(list.Result(), Mat4(1), Vec2(1), drawn);
+        // Where on the screen and how large it will be is not known: the full size, as a pop-up shows its art.
+        for (auto& [data, sampled] : drawn)
+            sampled.sharpest = 0;
+        // The same sprites again hold anew.
+        std::erase_if(groups, [&](const Group& group) { return IsSame(group.drawn, drawn); });
+        if (!drawn.empty())
+            groups.push_back({std::move(drawn), until});
+        Remake();
+    }
+
+    /// All that is still to come; empty once every group's time is up.
+    const GraphicsDevice::Drawn& Wanted() {
+        const double now = Time::Unscaled();
+        if (std::erase_if(groups, [&](const Group& group) { return group.until <= now; }) > 0)
+            Remake();
+        return wanted;
+    }
+
+private:
+    /// A sprite is drawn at its natural size from the origin: a view this large holds any.
+    static constexpr float HUGE_REACH = 1e7f;
+
+    struct Group {
+        GraphicsDevice::Drawn drawn;
+        double until = 0;
+    };
+
+    static bool IsSame(const GraphicsDevice::Drawn& one, const GraphicsDevice::Drawn& other) {
+        return std::ranges::equal(one, other, [](const auto& a, const auto& b) {
+            return a.first == b.first && a.second.strips == b.second.strips;
+        });
+    }
+
+    void Remake() {
+        wanted.clear();
+        for (const Group& group : groups)
+            AddDrawn(wanted, group.drawn);
+    }
+
+    std::vector<Group> groups;
+    GraphicsDevice::Drawn wanted;
+};
+
 /// The active scene when a frame was last drawn. A new one draws mostly other pictures.
 Ref<Scene> drawnScene;
 /// Whether the view has changed within the scene since a frame was last drawn.
@@ -509,6 +577,10 @@ FrameStats Graphics::DrawFrame(const Rect& area) {
     // Under a cover, what is under it is made ready by `PrepareUnderCover`; where frames are drawn only now and then,
     // as shots, the next may be anywhere.
     Ahead::Shared().Prepare(device, area, mayPrepare);
+    // Not under a cover, whose pictures would wait for a page begun for what comes.
+    if (mayPrepare)
+        if (const GraphicsDevice::Drawn& coming = Coming::Shared().Wanted(); !coming.empty())
+            device.PrepareAhead(coming);
     if (std::exchange(isUndrawnLetGo, false))
         device.LetGoOfUndrawn();
     device.EndFrame();
@@ -529,6 +601,10 @@ void Graphics::GlidesTo(const Camera& camera, Vec2 position) {
 
 void Graphics::LetGoOfUndrawn() {
     isUndrawnLetGo = true;
+}
+
+void Graphics::ComesToDraw(std::span<const Sprite> sprites, double seconds) {
+    Coming::Shared().Add(sprites, Time::Unscaled() + seconds);
 }
 
 void Graphics::CoverWith(Ref<Renderer> cover) {

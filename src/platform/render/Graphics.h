@@ -4,12 +4,14 @@
 #include "platform/render/GraphicsDevice.h"
 #include "platform/scene/Ref.h"
 
+#include <span>
 #include <vector>
 
 namespace zorbel {
 
 class Camera;
 class Renderer;
+class Sprite;
 
 /// What one frame took.
 struct FrameStats {
@@ -47,6 +49,12 @@ public:
     /// For a camera that glides to `position` by itself, as the map's does to a level: what it shows on its way there,
     /// and as far beyond as a moving view looks ahead, is made ready a part a frame from the glide's first frame on.
     static void GlidesTo(const Camera& camera, Vec2 position);
+    /// For what is about to open and draw `sprites`, as the pictures that a pop-up which the map's visit will show is
+    /// given: their pages' rows are made ready ahead, after a frame not under a cover has drawn, within what the
+    /// frame's own uploads left of the budget, and are held for `seconds` of the game's unscaled clock, or until the
+    /// same sprites are given again with none once it has opened, from when frames hold them as they hold what they
+    /// draw. A change of view lets them go as it does all that it does not draw.
+    static void ComesToDraw(std::span<const Sprite> sprites, double seconds);
     /// Whether frames are being drawn: one was, in the last six frames of the engine.
     static bool AreFramesDrawn();
     /// Kinds of drawing that the scenes to come draw, whose code a software rasteriser is to make before a frame of

@@ -2,6 +2,8 @@
 
 #include "platform/scene/Component.h"
 
+#include "platform/render/Sprite.h"
+
 #include <vector>
 
 namespace zorbel {
@@ -20,6 +22,9 @@ public:
 
     void Show();
     void Close();
+    /// The pictures that the rows of a pop-up made from `design` are given as it shows, before it is made: the map's
+    /// visit has them made ready while it comes to the pop-up.
+    static std::vector<Sprite> RivalSprites(const SceneObject& design);
     ACTIONS(Close)
 
 private:

@@ -1082,6 +1082,80 @@ TEST_P(Drawing, AFrameThatUploadsWhatItDrawsLeavesWhatLiesAheadToTheFramesAfterI
     EXPECT_EQ(device.UploadCount(), uploads + 2);
 }
 
+TEST_P(Drawing, WhatIsAboutToOpenIsMadeReadyBeforeItShowsAndHeldOnlyUntilItsTimeIsUp) {
+    // The view draws a band of one page; what opens draws another band of it, beside a band of a page of its own, as
+    // a pop-up over the map does with the kit's page and the rivals' pictures.
+    const Texture page = WritePage(Noise(90, 1280), "kit.page"), own = WritePage(Noise(90, 1280), "rivals.page"),
+                  late = WritePage(Noise(90, 1280), "late.page");
+    const Sprite band = Sprite::FromRegion(page, {10, 540, 60, 40}, 1),
+                 rivals = Sprite::FromRegion(own, {10, 90, 60, 40}, 1);
+    bool isOpen = false;
+    Paint([&](DrawList& list) {
+        list.AddStretched(Sprite::FromRegion(page, {20, 1100, 50, 30}, 1), {0, 0, 50, 60}, IN_PLACE, WHITE);
+        if (isOpen) {
+            list.AddStretched(band, {0, 100, 50, 40}, IN_PLACE, WHITE);
+            list.AddStretched(rivals, {50, 100, 50, 40}, IN_PLACE, WHITE);
+        }
+    });
+    GraphicsDevice& device = Window::Device();
+    // A strip's worth a frame, so that it takes frames.
+    device.preparedBytes = 64 * 90 * 4;
+    const Bitmap closed = Screen::Capture();
+    const int uploads = device.UploadCount();
+    Graphics::ComesToDraw(std::vector{band, rivals}, 1);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(Screen::Capture().pixels, closed.pixels) << "what is made ready is not drawn before it shows";
+    EXPECT_EQ(device.UploadCount(), uploads + 2) << "the page's larger copy and the other page's";
+    isOpen = true;
+    const Bitmap open = Screen::Capture();
+    EXPECT_EQ(device.UploadCount(), uploads + 2) << "its first frame drew from what was made ready";
+    Graphics::ViewChanged();
+    EXPECT_EQ(Screen::Capture().pixels, open.pixels) << "as bands made for that frame alone draw it";
+    // Once it has opened, the frames hold what it draws, and no longer what it drew once it has closed.
+    Graphics::ComesToDraw(std::vector{band, rivals}, 0);
+    isOpen = false;
+    Graphics::ViewChanged();
+    Screen::Capture();
+    EXPECT_FALSE(device.HoldsCopyOf(own));
+
+    // What never opens is let go once its time is up.
+    isOpen = false;
+    Graphics::ComesToDraw(std::vector{Sprite::FromRegion(late, {10, 90, 60, 40}, 1)}, 1);
+    for (int i = 0; i < 3; ++i)
+        Screen::Capture();
+    EXPECT_TRUE(device.HoldsCopyOf(late));
+    test::RunFrames(61);
+    Graphics::ViewChanged();
+    Screen::Capture();
+    EXPECT_FALSE(device.HoldsCopyOf(late));
+}
+
+TEST_P(Drawing, WhatIsAboutToOpenWaitsForTheFramesAfterACoverSoThatTheCoverLiftsAsItWould) {
+    const Texture page = WritePage(Noise(90, 1280), "under.page"), coming = WritePage(Noise(90, 1280), "soon.page");
+    Paint([&](DrawList& list) {
+        list.AddStretched(Sprite::FromRegion(page, {20, 1100, 50, 30}, 1), {0, 0, 60, 40}, IN_PLACE, WHITE);
+    });
+    const auto cover = Paint([](DrawList& list) { list.AddStretched({}, WHOLE, IN_PLACE, GREEN); });
+    cover->overlay = true;
+    GraphicsDevice& device = Window::Device();
+    Graphics::CoverWith(cover);
+    Screen::Capture();
+    const std::vector<Sprite> sprites{Sprite::FromRegion(coming, {10, 90, 60, 40}, 1)};
+    Graphics::ComesToDraw(sprites, 1);
+    device.coveredBytes = device.preparedBytes = 64 * 90 * 4;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(Graphics::PrepareUnderCover()) << "the scene's strip in one call, each time";
+        Screen::Capture();
+    }
+    EXPECT_FALSE(device.HoldsCopyOf(coming));
+    Graphics::CoverWith({});
+    cover->SetEnabled(false);
+    for (int i = 0; i < 4; ++i)
+        Screen::Capture();
+    EXPECT_TRUE(device.HoldsCopyOf(coming));
+    Graphics::ComesToDraw(sprites, 0);
+}
+
 TEST_P(Drawing, ACopyAheadThatWouldPassWhatTheFrameLeftOfItsBudgetWaitsForAFrameOfItsOwn) {
     // As above, but what comes in the glide's first frame is a strip of another page, and leaves half of the budget:
     // too little for the larger copy of the page with the band above, its room counted.

@@ -8,6 +8,7 @@
 #include "gamedata/config/QelFireConfig.h"
 #include "gamedata/levels/GlobalData.h"
 #include "gamedata/progress/UnlockManager.h"
+#include "platform/render/Graphics.h"
 #include "platform/ui/Canvas.h"
 #include "play/BonusLevel.h"
 #include "play/endless/NeverlandButton.h"
@@ -22,6 +23,7 @@
 #include "services/notifications/NotificationToEventController.h"
 #include "shell/PopupCanvas.h"
 #include "shell/QelLoading.h"
+#include "shell/assets/PopUpAssetLoader.h"
 #include "shell/map/LevelSelectController.h"
 #include "shell/map/MapUI.h"
 #include "shell/map/achievements/QelMapAchievementManager.h"
@@ -32,6 +34,7 @@
 #include "story/pass/Pass_TiersPopUp.h"
 #include "story/wager/WagerEventBtn.h"
 #include "story/wager/WagerEventManager.h"
+#include "village/race/MR_BeginPopUp.h"
 #include "village/race/MR_Leaderboard.h"
 #include "village/race/MultiplayerRaceManager.h"
 
@@ -46,6 +49,8 @@ namespace {
 using Map = LevelSelectController;
 
 constexpr float FIRST_STEP_SECONDS = 0.1f;
+/// How long the pictures of a pop-up that the visit comes to are held ready for it.
+constexpr double COMING_SECONDS = 20;
 constexpr float NOTIFICATION_PAUSE = 1;
 constexpr float NEVERLAND_AD_DELAY = 1.25f;
 
@@ -96,6 +101,11 @@ Routine ShowAdPopup::Sequence() {
     if (BuildOClockManager::Instance()->IsEventLive())
         CreateBuildOClockUI();
     co_await Until([] { return !QelLoading::HasInstance() || QelLoading::Instance()->IsSnowFlakeHidden(); });
+    // The race's pop-up opens in the first frames after the curtain has lifted: the rivals' pictures that it is given
+    // are made ready before, and held until it opens (`ShowRaceBeginPopup`).
+    if (MultiplayerRaceManager::Instance()->IsNewRacePopUpPending())
+        if (const auto design = PopUpAssetLoader::GetRaceStartPopup())
+            Graphics::ComesToDraw(MR_BeginPopUp::RivalSprites(*design), COMING_SECONDS);
 
     if (goldPiggyBankBtn)
         tempPiggyBtnPos = goldPiggyBankBtn->Position();

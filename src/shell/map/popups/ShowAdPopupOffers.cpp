@@ -14,6 +14,7 @@
 #include "gamedata/progress/UnlockManager.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/DateTime.h"
+#include "platform/render/Graphics.h"
 #include "platform/storage/Prefs.h"
 #include "services/ads/AdvManager.h"
 #include "services/analytics/LocalAnalytics.h"
@@ -202,9 +203,13 @@ bool ShowAdPopup::ShowRaceEndPopup() {
 }
 
 bool ShowAdPopup::ShowRaceBeginPopup() {
-    const auto popup = QelExtensions::OpenUnder(PopUpAssetLoader::GetRaceStartPopup(), CrownrushInfoParent);
+    const auto design = PopUpAssetLoader::GetRaceStartPopup();
+    const auto popup = QelExtensions::OpenUnder(design, CrownrushInfoParent);
     if (popup)
         popup->GetComponent<MR_BeginPopUp>()->Show();
+    // What the visit had made ready for it is its own now.
+    if (design)
+        Graphics::ComesToDraw(MR_BeginPopUp::RivalSprites(*design), 0);
     return static_cast<bool>(popup);
 }
 
