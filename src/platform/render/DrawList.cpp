@@ -21,6 +21,18 @@ constexpr float VIEW_EDGE_SHARE = 1e-4f;
 /// a screen of a few thousand, so that the rounding of either edge cannot leave one of its pixels uncovered.
 constexpr float LEFT_OUT_HAIR = 1e-3f;
 
+/// Writes the two triangles of the quad whose corners, in order around its edge, begin at vertex `first`, and answers
+/// where the next go.
+std::uint32_t* PutQuad(std::uint32_t* out, std::uint32_t first) {
+    out[0] = first;
+    out[1] = first + 1;
+    out[2] = first + 2;
+    out[3] = first;
+    out[4] = first + 2;
+    out[5] = first + 3;
+    return out + 6;
+}
+
 float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
@@ -285,13 +297,7 @@ void DrawList::State::AddPlaced(const Texture& texture, std::span<const PlacedQu
             if (!MayShow(part))
                 continue;
         }
-        out[0] = i;
-        out[1] = i + 1;
-        out[2] = i + 2;
-        out[3] = i;
-        out[4] = i + 2;
-        out[5] = i + 3;
-        out += 6;
+        out = PutQuad(out, i);
     }
     indices.resize(static_cast<std::size_t>(out - indices.data()));
     run.indexCount = static_cast<std::uint32_t>(indices.size()) - run.firstIndex;
@@ -458,15 +464,8 @@ void DrawList::State::IndexUncut(const Shape& shape, std::uint32_t first, const 
     std::uint32_t* out = indices.data() + start;
     for (std::uint32_t quad = 0; quad < quads; ++quad) {
         const std::uint32_t at = 4 * quad, i = first + at;
-        if (!testsEach || mayShow(at, at + 1, at + 2, at + 3)) {
-            out[0] = i;
-            out[1] = i + 1;
-            out[2] = i + 2;
-            out[3] = i;
-            out[4] = i + 2;
-            out[5] = i + 3;
-            out += 6;
-        }
+        if (!testsEach || mayShow(at, at + 1, at + 2, at + 3))
+            out = PutQuad(out, i);
     }
     indices.resize(static_cast<std::size_t>(out - indices.data()));
 }
