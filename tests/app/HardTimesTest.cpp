@@ -177,17 +177,28 @@ std::function<void(const Places&)> LinkOutside(const char* name) {
     };
 }
 
-/// Runs a statement on the save as another program or version would, leaving its table of another shape.
-std::function<void(const Places&)> ChangeTable(const char* sql) {
-    return [sql](const Places& places) {
+/// Runs a statement on the save as another program or version would, leaving its table of another shape; with
+/// `keepJournals`, it leaves the save's journals as a kill does.
+std::function<void(const Places&)> ChangeTable(const char* sql, bool keepJournals = false) {
+    return [sql, keepJournals](const Places& places) {
         sqlite3* save = nullptr;
         const bool opened = sqlite3_open((places.data / "save.db").c_str(), &save) == SQLITE_OK;
+        int keep = keepJournals ? 1 : 0;
+        if (opened)
+            sqlite3_file_control(save, "main", SQLITE_FCNTL_PERSIST_WAL, &keep);
         char* failure = nullptr;
         if (!opened || sqlite3_exec(save, sql, nullptr, nullptr, &failure) != SQLITE_OK)
             ADD_FAILURE() << "cannot change the save's table: " << (failure ? failure : sqlite3_errmsg(save));
         sqlite3_free(failure);
         sqlite3_close(save);
     };
+}
+
+/// Takes away the right to make, rename or remove a file in the data folder, as its player may; the files in it can be
+/// written still. The driver's `read-only-folder off` gives it back.
+void CloseTheFolder(const Places& places) {
+    fs::permissions(places.data, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
 }
 
 /// The player's save made and quit, so that the save itself holds it and its copy is renewed.
@@ -310,6 +321,20 @@ const Journey JOURNEYS[] = {
      1,
      {},
      {"\"Gems\" is not a whole number"}},
+    // The same in a folder where the game cannot make a file, as the journals that a kill left let it write the save:
+    // the copy is still read, and once the folder can be written again a pause keeps the good coins in it, which give
+    // them back when the save's are damaged once more.
+    {"CoinsOfAnotherTypeInAFolderThatCannotBeWritten",
+     {{SAVED_PLAYER,
+       [](const Places& places) {
+           ChangeTable("UPDATE prefs SET value = 'lots' WHERE key = 'Gems'", true)(places);
+           CloseTheFolder(places);
+       }},
+      {Script({START, "read-only-folder off\npause\n"}),
+       ChangeTable("UPDATE prefs SET value = 'lots' WHERE key = 'Gems'")}},
+     1,
+     {},
+     {R"("Gems" is not a whole number (it held "lots"), so it is taken from the last good copy)"}},
     {"NegativeBoosts",
      {{SAVED_PLAYER, ChangeTable("UPDATE prefs SET value = '{\"Bomb\":-3,\"Fireball\":3,\"Magic\":2}' "
                                  "WHERE key = 'ppKeyBoostPurchased'")}},

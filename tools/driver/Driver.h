@@ -75,7 +75,8 @@ struct Command {
     Function run;
 };
 
-/// Undoes `read-only-save` on the save in `folder`, however the script left it, so that the folder can go.
+/// Undoes `read-only-save` and `read-only-folder` on the save in `folder` and the folder, however the script left them,
+/// so that the folder can go.
 void MakeSaveWritable(const std::filesystem::path& folder);
 
 } // namespace zorbel::driver

@@ -57,6 +57,9 @@ void MakeSaveReadOnly(const std::filesystem::path& folder, bool readOnly) {
 
 const Command READ_ONLY("read-only-save on|off", 1, 1,
                         [](Driver&, Arguments words) { MakeSaveReadOnly(Paths::Data(), words[0].AsSwitch()); });
+/// The data folder itself, in which no file can then be made, renamed or removed, while those in it can be written.
+const Command READ_ONLY_FOLDER("read-only-folder on|off", 1, 1,
+                               [](Driver&, Arguments words) { MakeReadOnly(Paths::Data(), words[0].AsSwitch()); });
 
 /// The file that fills the disk, beside the save, which the game never reads.
 constexpr const char* DISK_FILLER = "disk-filler";
@@ -107,6 +110,11 @@ const Command DISK("disk full [KILOBYTES]|free", 1, 2, [](Driver&, Arguments wor
 } // namespace
 
 void MakeSaveWritable(const std::filesystem::path& folder) {
+    try {
+        MakeReadOnly(folder, false);
+    } catch (const CommandFailed&) {
+        // A file system that cannot make the folder read-only has left it as it was.
+    }
     try {
         MakeSaveReadOnly(folder, false);
     } catch (const CommandFailed&) {

@@ -137,7 +137,8 @@ bool WorksWhileClosed(const std::string& command) {
                                                    "notifications-service",
                                                    "wipe-prefs",
                                                    "new-device",
-                                                   "read-only-save"};
+                                                   "read-only-save",
+                                                   "read-only-folder"};
     return COMMANDS.contains(command);
 }
 

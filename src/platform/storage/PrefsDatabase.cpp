@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <string_view>
 #include <thread>
 
 namespace zorbel {
@@ -65,16 +66,21 @@ bool IsOwnFile(const fs::path& file) {
 }
 
 /// The database must be a file of its own: a link, or a second name of a file elsewhere, would lead its writes out of
-/// the folder, and a pipe or a device would keep its first read waiting for ever. A journal that is not a file of its
-/// own holds nothing of it, so whatever stands under its name is taken away, as a new database's journal is; a link or
-/// a second name goes and what it leads to stays. A journal of the game's own that cannot be written, as one made while
-/// the save could not be, keeps every write from going through once it can: it is made anew as a file of the game's
-/// own with what it holds.
-const fs::path& RequireOwnFiles(const fs::path& file) {
+/// the folder, and a pipe or a device would keep its first read waiting for ever.
+const fs::path& RequireOwnFile(const fs::path& file) {
     if (!Files::IsPlainFile(file))
         throw PrefsDatabase::Damaged(file.string() + " is not a plain file");
     if (!IsOwnFile(file))
         throw PrefsDatabase::Damaged(file.string() + " is also the name of another file");
+    return file;
+}
+
+/// The database, as `RequireOwnFile`, and its journals. A journal that is not a file of its own holds nothing of it, so
+/// whatever stands under its name is taken away, as a new database's journal is; a link or a second name goes and what
+/// it leads to stays. A journal of the game's own that cannot be written, as one made while the save could not be,
+/// keeps every write from going through once it can: it is made anew as a file of the game's own with what it holds.
+const fs::path& RequireOwnFiles(const fs::path& file) {
+    RequireOwnFile(file);
     const bool saveIsWritable = access(file.c_str(), W_OK) == 0;
     for (const char* suffix : JOURNAL_SUFFIXES) {
         const fs::path journal = file.string() + suffix;
@@ -95,6 +101,21 @@ const fs::path& RequireOwnFiles(const fs::path& file) {
         }
     }
     return file;
+}
+
+/// The address by which the database opens `file` as one that does not change while it is open: it then reads the file
+/// alone, takes no lock and makes no journal beside it. Every byte of the path but the plainest is escaped, as the
+/// address's own marks may stand in a folder's name.
+std::string Unchanging(const fs::path& file) {
+    std::string address = "file://";
+    for (const unsigned char c : fs::absolute(file).string()) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+            std::string_view("/-._~").find(static_cast<char>(c)) != std::string_view::npos)
+            address += static_cast<char>(c);
+        else
+            address += fmt::format("%{:02X}", c);
+    }
+    return address + "?immutable=1";
 }
 
 /// The table as the game makes it, column by column: name, type, whether it may be empty and its place in the key.
@@ -206,17 +227,32 @@ void PrefsDatabase::Move(const fs::path& from, const fs::path& to) {
         throw std::runtime_error(fmt::format("{} cannot be moved to {}", from.string(), to.string()));
 }
 
+PrefsDatabase::Entries PrefsDatabase::ReadAsCreated(const fs::path& file) {
+    // A journal would serve only a write, and the file is written whole before it takes its name, so that nothing
+    // changes it while it is read but a hand from outside, which leaves it damaged at worst. A file that was opened as
+    // the save is, as copies once were to be read, keeps its journal's mode, and would otherwise be read only with
+    // the journal's index beside it, which a folder that cannot be written cannot take.
+    PrefsDatabase database(Unchanging(RequireOwnFile(file)),
+                           SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW);
+    database.RequireSound();
+    return database.ReadAll();
+}
+
 PrefsDatabase::PrefsDatabase(const fs::path& file) : PrefsDatabase(RequireOwnFiles(file), SQLITE_OPEN_READWRITE) {
     // Read before anything is written, so that a damaged file can be set aside as it was found.
+    RequireSound();
+    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    // In place of the checkpoints that a write would make every thousand pages, syncing the disk in its frame.
+    sqlite3_wal_hook(connection.get(), &NoteJournal, this);
+}
+
+void PrefsDatabase::RequireSound() {
     {
         Statement check(connection.get(), "PRAGMA quick_check");
         if (!check.NextRow() || check.Text(0) != "ok")
             throw Damaged(check.Text(0));
     }
     RequireTheGamesTable();
-    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-    // In place of the checkpoints that a write would make every thousand pages, syncing the disk in its frame.
-    sqlite3_wal_hook(connection.get(), &NoteJournal, this);
 }
 
 void PrefsDatabase::RequireTheGamesTable() {
@@ -279,9 +315,9 @@ std::optional<std::string> PrefsDatabase::Checkpoint(const fs::path& file) {
     return "its journal is in use";
 }
 
-PrefsDatabase::PrefsDatabase(const fs::path& file, int flags) {
+PrefsDatabase::PrefsDatabase(const std::string& name, int flags) {
     sqlite3* handle = nullptr;
-    const int result = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
+    const int result = sqlite3_open_v2(name.c_str(), &handle, flags, nullptr);
     connection.reset(handle);
     Check(handle, result);
     // A checkpoint of the save's own thread holds the file for a moment, which an opening and a reading wait out.

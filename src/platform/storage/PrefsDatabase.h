@@ -43,6 +43,11 @@ public:
     /// Renames a file together with its journal.
     static void Move(const std::filesystem::path& from, const std::filesystem::path& to);
 
+    /// Reads the whole of a file that `Create` wrote and nothing writes through, as it stands: opened only to be read,
+    /// as a file that does not change, so that it takes no journal, reads in a folder that cannot be written and is
+    /// left as it was. Throws as an opening does.
+    static Entries ReadAsCreated(const std::filesystem::path& file);
+
     explicit PrefsDatabase(const std::filesystem::path& file);
     ~PrefsDatabase();
 
@@ -67,9 +72,12 @@ private:
         void operator()(sqlite3* handle) const;
     };
 
-    PrefsDatabase(const std::filesystem::path& file, int flags);
+    /// Opens the file that `name` names, a path or, with SQLITE_OPEN_URI, an address.
+    PrefsDatabase(const std::string& name, int flags);
     void Execute(const char* sql);
-    /// Throws Damaged unless the table is the one the game makes, which its statements can write.
+    /// Throws Damaged unless the file reads whole and its table is the one the game makes, which its statements can
+    /// write.
+    void RequireSound();
     void RequireTheGamesTable();
     struct Writing;
     void WriteKeys(Writing& writing, const Entries& entries, const Keys& keys);

@@ -189,7 +189,7 @@ PrefsDatabase::Entries SavedGame::ReadCopy() const {
     if (!Files::Exists(copy))
         return {};
     try {
-        return PrefsDatabase(copy).ReadAll();
+        return PrefsDatabase::ReadAsCreated(copy);
     } catch (const std::runtime_error& error) {
         // It is renewed at once, and the save itself was sound.
         Log::Warning("The copy of the saved game could not be read: {}", error.what());
@@ -202,7 +202,7 @@ SavedGame::Restored SavedGame::Restore() {
     std::optional<PrefsDatabase::Entries> entries;
     if (const fs::path copy = folder / COPY_FILE; Files::Exists(copy)) {
         try {
-            entries = PrefsDatabase(copy).ReadAll();
+            entries = PrefsDatabase::ReadAsCreated(copy);
         } catch (const PrefsDatabase::Damaged& damage) {
             Log::Warning("{} is damaged ({}), so it is set aside", copy.string(), damage.what());
             restored.damagedCopy = SetAside(copy);

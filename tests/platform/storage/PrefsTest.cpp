@@ -397,6 +397,68 @@ TEST_F(PrefsOnDisk, WhatALifeWroteReachesTheCopyThoughItNeverRenewedIt) {
     Files::Remove(copy);
 }
 
+// A folder that cannot be written still lets the copy be read, with no journal of its own: a life that starts there
+// takes a damaged entry that it reads from the copy, and once the folder can be written again, a pause keeps the copy's
+// good entry for one that it never read, so that the next life takes that from the copy too. The copy may be as a
+// renewal writes it, or as the readings of earlier versions left it, turned to keep a journal beside it.
+TEST_F(PrefsOnDisk, ACopyInAFolderThatCannotBeWrittenIsReadAndKeepsWhatNothingRead) {
+    using Whole = std::int64_t;
+    const std::filesystem::path copy = Paths::Data() / "save-copy.db";
+    const PrefsDatabase::Entries copied = {{"coins", Whole{100}}, {"level", Whole{3}}};
+    const struct {
+        const char* copy;
+        bool keptAJournal;
+    } cases[] = {{"as renewed", false}, {"as an earlier reading left it", true}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.copy);
+        PrefsDatabase::Create(copy, copied);
+        if (each.keptAJournal)
+            PrefsDatabase(copy).ReadAll();
+        PrefsDatabase::Create(save, {{"coins", std::string("lots")}, {"level", std::string("high")}});
+        // A kill leaves the save's journals, through which it can be written where its folder cannot. The copy was not
+        // read in that life, which would have left journals of its own had it needed them.
+        EXPECT_EXIT(
+            [&] {
+                PrefsDatabase open(save);
+                open.ReadAll();
+                std::raise(SIGKILL);
+            }(),
+            testing::KilledBySignal(SIGKILL), "");
+        const std::string held = *Files::Read(copy);
+        {
+            const ReadOnly folder(Paths::Data());
+            ASSERT_TRUE(folder.works);
+            const test::LogCapture told;
+            Open();
+            EXPECT_EQ(Prefs::GetLong("level"), 3);
+            EXPECT_FALSE(told.Contains("The copy of the saved game could not be read"));
+        }
+        EXPECT_EQ(Files::Read(copy), held);
+        Engine::SetPaused(true);
+        Engine::SetPaused(false);
+        Prefs::Close();
+        EXPECT_EQ(PrefsDatabase::ReadAsCreated(copy), copied);
+
+        const test::LogCapture told;
+        Open();
+        EXPECT_EQ(Prefs::GetLong("coins"), 100);
+        EXPECT_EQ(Prefs::GetLong("level"), 3);
+        Prefs::Close();
+    }
+    Files::Remove(copy);
+}
+
+// The copy is read through an address, in which a folder's name may hold the marks of an address's own parts.
+TEST_F(PrefsOnDisk, AFileIsReadAsCreatedWhateverMarksItsFolderHolds) {
+    const std::filesystem::path folder = Paths::Data() / "saves ?mode=rwc#2 %41&x=y;é";
+    std::filesystem::create_directories(folder);
+    const PrefsDatabase::Entries entries = {{"coins", std::int64_t{5}}, {"name", std::string("Zo")}};
+    PrefsDatabase::Create(folder / "save-copy.db", entries);
+    EXPECT_EQ(PrefsDatabase::ReadAsCreated(folder / "save-copy.db"), entries);
+    EXPECT_THAT(std::vector(std::filesystem::directory_iterator(folder), {}), testing::SizeIs(1));
+    std::filesystem::remove_all(folder);
+}
+
 // The copy is written only when it would change, for each writing is a whole file on the disk: a pause with nothing
 // new, and a close after it, leave the file that the first pause wrote, as a start leaves the one that a quit wrote.
 TEST_F(PrefsOnDisk, ThePausesAndTheCloseWriteTheCopyOnlyWhenItWouldChange) {
