@@ -5,6 +5,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <array>
+#include <bit>
+#include <functional>
+#include <unordered_map>
 
 namespace zorbel {
 
@@ -16,8 +19,41 @@ namespace {
 constexpr float DEFAULT_SMALLEST_SHARE = 1.0f / 3;
 /// In ems from the baseline.
 constexpr Rect CARET{0.03f, -0.15f, 0.07f, 1};
+/// Texts of at most this many bytes are shaped once for all the labels that show them, up to this many texts at a
+/// time; a longer text, such as a sentence, is seldom shown by two labels at once and would hold more memory.
+constexpr std::size_t SHARED_TEXT_BYTES = 32;
+constexpr std::size_t SHARED_TEXTS = 128;
+/// The layouts of one shaping that are kept: a label that fits its box, or labels of two sizes, try more than one.
+constexpr std::size_t LAYOUTS_KEPT = 2;
+
+unsigned long textsShaped = 0;
 
 } // namespace
+
+struct Label::Arrangement {
+    TextLayout layout;
+    /// Kept for a shared shaping only: a long text's label has its own.
+    mutable std::optional<TextPainter> firstPainter;
+};
+
+struct Label::Shaping {
+    ShapedText text;
+    bool isShared = false;
+    /// Newest last.
+    mutable std::vector<std::pair<LayoutInput, std::shared_ptr<const Arrangement>>> layouts;
+
+    std::shared_ptr<const Arrangement> LayoutFor(const LayoutInput& input) const {
+        for (const auto& [from, arrangement] : layouts)
+            if (from == input)
+                return arrangement;
+        if (layouts.size() >= LAYOUTS_KEPT)
+            layouts.erase(layouts.begin());
+        auto made = std::make_shared<Arrangement>();
+        made->layout =
+            TextLayout::Arrange(text, input.box, TextLayout::BestFit(text, input.box, input.smallest, input.largest));
+        return layouts.emplace_back(input, std::move(made)).second;
+    }
+};
 
 Label::Label() {
     hitTarget = false;
@@ -62,6 +98,10 @@ Rect Label::CaretRect() {
     return Rect::FromCorners(pen + CARET.Min() * layout.fontSize, pen + CARET.Max() * layout.fontSize);
 }
 
+unsigned long Label::TextsShaped() {
+    return textsShaped;
+}
+
 FontMaterial Label::GetFontMaterial() const {
     return {face, outline, outlineWidth, shadow, shadowOffset, shadowBlur};
 }
@@ -83,8 +123,11 @@ void Label::Draw(DrawList& list, const Mat4& matrix, Color tint) {
         return;
 
     const TextLayout& layout = Arranged();
-    if (!painter)
-        painter.emplace(shaped, layout);
+    // A label given a text that another has drawn takes its letters and their corners, and only colours them anew.
+    if (!painter && arranged->firstPainter)
+        painter = arranged->firstPainter;
+    else if (!painter)
+        painter.emplace(shaping->text, layout);
     const Mat4 boxMatrix = glm::translate(matrix, Vec3(box.Min(), 0));
     // While a label fades, what lies under its letters must go faster than they do, or it darkens them.
     const Color underFade = Color::White().WithAlpha(tint.a * tint.a);
@@ -97,6 +140,8 @@ void Label::Draw(DrawList& list, const Mat4& matrix, Color tint) {
     coats[count++] = {.color = tint * face, .followsTags = true};
     painter->Paint(list, boxMatrix, material, std::span(coats).first(count));
     painter->PaintPictures(list, boxMatrix, material, tint.a);
+    if (shaping->isShared && !arranged->firstPainter)
+        arranged->firstPainter = painter;
 }
 
 LayoutSize Label::SizeAlong(int axis) {
@@ -118,17 +163,48 @@ TextBox Label::Box() const {
 
 const ShapedText& Label::Shaped() {
     const float largest = LargestSize();
-    if (shapedFrom.text == text && shapedFrom.font == font && shapedFrom.size == largest &&
+    if (shaping && shapedFrom.text == text && shapedFrom.font == font && shapedFrom.size == largest &&
         shapedFrom.richText == richText && shapedFrom.rightToLeft == rightToLeft &&
         shapedFrom.fontRevision == Font::Revision())
-        return shaped;
+        return shaping->text;
 
     shapedFrom = {text, font, largest, richText, rightToLeft, Font::Revision()};
-    shaped = ShapedText::Shape(richText ? RichText::Parse(text, largest) : RichText::Plain(text),
-                               font ? font : Font::Body(), rightToLeft);
+    shaping = ShapingFor(shapedFrom);
     arrangedFrom.reset();
     measured[0] = measured[1] = std::nullopt;
-    return shaped;
+    return shaping->text;
+}
+
+std::shared_ptr<const Label::Shaping> Label::ShapingFor(const ShapingInput& input) {
+    const auto shape = [&] {
+        ++textsShaped;
+        auto made = std::make_shared<Shaping>();
+        made->text =
+            ShapedText::Shape(input.richText ? RichText::Parse(input.text, input.size) : RichText::Plain(input.text),
+                              input.font ? input.font : Font::Body(), input.rightToLeft);
+        return made;
+    };
+    if (input.text.size() > SHARED_TEXT_BYTES)
+        return shape();
+    struct Hash {
+        std::size_t operator()(const ShapingInput& key) const {
+            return std::hash<std::string>()(key.text) ^ std::bit_cast<std::uint32_t>(key.size);
+        }
+    };
+    static std::unordered_map<ShapingInput, std::shared_ptr<const Shaping>, Hash> shared;
+    static int sharedRevision = -1;
+    // What the labels hold stays theirs: letting go of the shared ones only has them shaped again when next shown.
+    if (sharedRevision != input.fontRevision || shared.size() >= SHARED_TEXTS) {
+        shared.clear();
+        sharedRevision = input.fontRevision;
+    }
+    auto& found = shared[input];
+    if (!found) {
+        auto made = shape();
+        made->isShared = true;
+        found = std::move(made);
+    }
+    return found;
 }
 
 const TextLayout& Label::Arranged() {
@@ -138,10 +214,10 @@ const TextLayout& Label::Arranged() {
     const LayoutInput input{Box(), smallest, largest};
     if (arrangedFrom != input) {
         arrangedFrom = input;
-        arranged = TextLayout::Arrange(shaped, input.box, TextLayout::BestFit(shaped, input.box, smallest, largest));
+        arranged = shaping->LayoutFor(input);
         painter.reset();
     }
-    return arranged;
+    return arranged->layout;
 }
 
 float Label::Measure(int axis) {
@@ -149,7 +225,7 @@ float Label::Measure(int axis) {
     LayoutInput input{.box = Box(), .largest = LargestSize()};
     input.box.wrap = wrap && axis == 1;
     if (!measured[axis] || measured[axis]->input != input)
-        measured[axis] = Measurement{input, TextLayout::Measure(shaped, input.box, input.largest)};
+        measured[axis] = Measurement{input, TextLayout::Measure(shaping->text, input.box, input.largest)};
     return measured[axis]->extent[axis];
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Layout.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -77,6 +78,10 @@ public:
     /// A thin upright rectangle after the last character, in the object's coordinates.
     Rect CaretRect();
 
+    /// How many texts labels have shaped since the start. A short text is shaped once for all the labels that show it,
+    /// as the rising scores show a few numbers by the hundred.
+    static unsigned long TextsShaped();
+
     FontMaterial GetFontMaterial() const;
     void SetFontMaterial(const FontMaterial& look);
 
@@ -91,6 +96,8 @@ private:
         bool richText = false;
         bool rightToLeft = false;
         int fontRevision = -1;
+
+        bool operator==(const ShapingInput&) const = default;
     };
     struct LayoutInput {
         TextBox box;
@@ -102,6 +109,14 @@ private:
         LayoutInput input;
         Vec2 extent{0, 0};
     };
+    /// A text shaped, and the layouts last made of it: shared by every label that shows the same text in the same
+    /// font, size and direction, as the rising scores show a few numbers by the hundred.
+    struct Shaping;
+    /// A layout, and the painter of the first label that drew it, whose letters and corners the next start from.
+    struct Arrangement;
+
+    /// The shaping of the input: shared where the text is short, made anew where it is long.
+    static std::shared_ptr<const Shaping> ShapingFor(const ShapingInput& input);
 
     float LargestSize() const;
     TextBox Box() const;
@@ -114,9 +129,9 @@ private:
     std::optional<float> fitCeiling;
 
     ShapingInput shapedFrom;
-    ShapedText shaped;
+    std::shared_ptr<const Shaping> shaping;
     std::optional<LayoutInput> arrangedFrom;
-    TextLayout arranged;
+    std::shared_ptr<const Arrangement> arranged;
     /// Made for `arranged`, and kept with it.
     std::optional<TextPainter> painter;
     std::optional<Measurement> measured[2];

@@ -1,3 +1,4 @@
+#include "platform/text/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiTest.h"
@@ -133,6 +134,61 @@ TEST_F(UiDrawing, ALabelFadingInFromClearShowsItsLetters) {
     Find("Fresh")->SetActive(true);
     EXPECT_NE(clear.pixels, shown.pixels);
     EXPECT_EQ(shown.pixels, Screen::Capture().pixels);
+}
+
+// A short text is shaped once for all the labels that show it, and laid out once for each box, and a label given a text
+// that another has drawn starts from its letters: each draws as a label that made them by itself does.
+TEST_F(UiDrawing, LabelsThatShowOneTextShapeItOnceAndEachDrawsAsItWouldAlone) {
+    constexpr std::string_view LOOK = R"(color: "#ff0000", outline: "#0000ff")";
+    const struct {
+        std::string_view first, second;
+    } cases[] = {
+        {R"(size: 900, Label: {text: "12", size: 300)", R"(size: 900, Label: {text: "21", size: 300)"},
+        {R"(size: 900, Label: {text: "12", size: 300, fit: false)",
+         R"(size: 900, Label: {text: "12", size: 200, fit: false)"},
+        {R"(size: 900, Label: {text: "12", size: 300)", R"(size: 900, Label: {text: "12", size: 300, font: body)"},
+        {R"(size: 900, Label: {text: "12", size: 300)", R"(size: [900, 100], Label: {text: "12", size: 300)"},
+        {R"(size: 900, Label: {text: "12", size: 300)",
+         R"(size: 900, Label: {text: "12", size: 300, rightToLeft: true)"},
+        {R"(size: 900, Label: {text: "<color=#00ff00>1</color>", size: 100)",
+         R"(size: 900, Label: {text: "<color=#00ff00>1</color>", size: 100, richText: false)"},
+        // The same letters in another look.
+        {R"(size: 900, Label: {text: "12", size: 300)",
+         R"(size: 900, Label: {text: "12", size: 300, outlineWidth: 0.2)"},
+        {R"(size: 900, Label: {text: "12", size: 300)",
+         R"(size: 900, Label: {text: "12", size: 300, shadowOffset: [0.1, -0.1], shadow: "#00ff00")"},
+        {R"(size: 900, Label: {text: "12", size: 300)",
+         R"(size: 900, Label: {text: "12", size: 300, material: {tint: "#ffffff7f"})"},
+    };
+    std::string labels;
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        labels += fmt::format("/First{0}: {{active: false, {1}, {3}}}}}\n/Second{0}: {{active: false, {2}, {3}}}}}\n"
+                              "/Again{0}: {{active: false, {1}, {3}}}}}\n",
+                              i, cases[i].first, cases[i].second, LOOK);
+    for (int i = 0; i < 3; ++i)
+        labels += fmt::format("/Score{}: {{active: false, size: 900, Label: {{text: \"345\", size: 300}}}}\n", i);
+    Build(labels);
+    const auto alone = [&](const std::string& name) {
+        Find(name)->SetActive(true);
+        const Bitmap picture = Screen::Capture();
+        Find(name)->SetActive(false);
+        return picture.pixels;
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto first = alone(fmt::format("First{}", i));
+        // A new revision of the fonts: what was shaped before is shaped again when next shown.
+        Font::SetLanguage("ja");
+        Font::SetLanguage("zh");
+        const auto second = alone(fmt::format("Second{}", i));
+        EXPECT_TRUE(first != second) << cases[i].second;
+        EXPECT_TRUE(first == alone(fmt::format("Again{}", i))) << cases[i].second;
+    }
+
+    const unsigned long shaped = Label::TextsShaped();
+    for (int i = 0; i < 3; ++i)
+        Find(fmt::format("Score{}", i))->SetActive(true);
+    Screen::Capture();
+    EXPECT_EQ(Label::TextsShaped(), shaped + 1);
 }
 
 TEST_F(UiDrawing, SkeletonsAndParticlesDrawOnACanvasInTreeOrder) {
