@@ -8,10 +8,20 @@ namespace {
 
 constexpr std::string_view EASE_KEY = "ease";
 
+/// Curves of up to this many keys, as almost all are, are searched from the first: a particle asks two or three of
+/// them in every frame, and a search by halves costs more than the few keys that it passes over.
+constexpr size_t FEW_KEYS = 8;
+
 /// The index of the last key at or before `time`, which lies strictly inside the keys' range.
 template <class Key>
 size_t SpanAt(const std::vector<Key>& keys, float time) {
-    return static_cast<size_t>(std::ranges::upper_bound(keys, time, {}, &Key::time) - keys.begin()) - 1;
+    if (keys.size() > FEW_KEYS)
+        return static_cast<size_t>(std::ranges::upper_bound(keys, time, {}, &Key::time) - keys.begin()) - 1;
+    // The last key lies after `time`, so the search ends before it.
+    size_t span = 0;
+    while (!(time < keys[span + 1].time))
+        ++span;
+    return span;
 }
 
 float Rise(Curve::Key from, Curve::Key to) {

@@ -320,6 +320,26 @@ TEST(Curve, HasOneSlopeOnBothSidesOfEachKeyAndAcrossTheEndsOfARepeat) {
     EXPECT_NEAR(left, right, 0.05f);
 }
 
+// Two keys at one time make a step, which the time itself takes the later side of, in a curve of a few keys as in a
+// long one, whose spans are found another way.
+TEST(Curve, TakesEachTimeFromTheSpanThatHoldsItBesideAStep) {
+    for (const int keys : {4, 12}) {
+        std::vector<Curve::Key> step{{0, 0}, {0.5f, 0}, {0.5f, 1}};
+        for (int i = 3; i < keys; ++i)
+            step.push_back({0.5f + 0.5f * static_cast<float>(i - 2) / static_cast<float>(keys - 3), 1.f + (i - 2)});
+        const Curve curve(step, Ease::Linear);
+        EXPECT_EQ(curve.Evaluate(0.25f), 0) << keys;
+        EXPECT_EQ(curve.Evaluate(0.5f), 1) << keys;
+        EXPECT_EQ(curve.Evaluate(std::nextafter(0.5f, 0.f)), 0) << keys;
+        EXPECT_FLOAT_EQ(curve.Evaluate(0.5f + 0.25f / static_cast<float>(keys - 3)), 1.5f) << keys;
+        EXPECT_EQ(curve.Evaluate(1), static_cast<float>(keys - 2)) << keys;
+    }
+    const Gradient gradient{
+        {{0, Color{1, 0, 0, 1}}, {0.5f, Color{1, 0, 0, 1}}, {0.5f, Color{0, 0, 1, 1}}, {1, Color{0, 0, 1, 1}}}};
+    EXPECT_EQ(gradient.Evaluate(0.5f), (Color{0, 0, 1, 1}));
+    EXPECT_EQ(gradient.Evaluate(0.25f), (Color{1, 0, 0, 1}));
+}
+
 TEST(PathMover, ReportsEachWaypointInItsDirectionAndWaitsWhilePaused) {
     const auto mover =
         Spawn("PathMover: {points: [[0, 0], [1, 1], [2, 0]], speed: 4, reverse: true}")->GetComponent<PathMover>();
