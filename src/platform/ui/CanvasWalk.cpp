@@ -4,6 +4,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/Selectable.h"
 
+#include <array>
 #include <cstdint>
 #include <typeinfo>
 #include <unordered_map>
@@ -24,10 +25,20 @@ bool Is(Component& component) {
 }
 
 /// Found once for each class: every frame asks it of every component in view, and a cast that fails goes through
-/// all of the class's bases and compares their names.
-const Roles& RolesOf(Component& component) {
+/// all of the class's bases and compares their names. The classes asked last are in a small table by the address of
+/// their information, which answers almost every ask without the map's search.
+Roles RolesOf(Component& component) {
+    struct Recent {
+        const std::type_info* type = nullptr;
+        Roles roles;
+    };
+    static std::array<Recent, 64> recent;
+    const std::type_info* const type = &typeid(component);
+    Recent& place = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) % recent.size()];
+    if (place.type == type)
+        return place.roles;
     static std::unordered_map<const std::type_info*, Roles> known;
-    const auto [entry, isNew] = known.try_emplace(&typeid(component));
+    const auto [entry, isNew] = known.try_emplace(type);
     Roles& roles = entry->second;
     if (isNew) {
         roles.role = Is<Canvas>(component)          ? Role::Canvas
@@ -38,6 +49,7 @@ const Roles& RolesOf(Component& component) {
                                                     : Role::Other;
         roles.isGraphic = Is<Graphic>(component) && roles.role != Role::Transform;
     }
+    place = {type, roles};
     return roles;
 }
 
