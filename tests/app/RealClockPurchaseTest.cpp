@@ -174,7 +174,9 @@ TEST(RealClock, APurchaseIsAnsweredOnceItsRecordsAreOnTheDiskAndNoFrameWaitsForT
 }
 
 // On the real clock, where the store's record is written on a thread of its own, a purchase whose record the full disk
-// refuses is answered as failed once the write has failed, and nothing is paid.
+// refuses is answered as failed once the write has failed, and nothing is paid. The disk is freed only once the player
+// is told, as a player makes room: a busy machine may keep that thread waiting for more frames than a few seconds of
+// play take on the real clock, and a record written after the disk was freed is rightly a purchase made.
 TEST(RealClock, APurchaseThatAFullDiskCannotRecordIsRefusedAndNotPaid) {
     if (RanOnTheRealClock())
         return;
@@ -186,7 +188,11 @@ TEST(RealClock, APurchaseThatAFullDiskCannotRecordIsRefusedAndNotPaid) {
             {.game = {.dataFolder = data, .size = {720, 1280}, .seed = 1, .window = false, .locale = "en_US"},
              .lenient = true});
         game.Run(PLAYER_ON_MAP);
-        game.Run("disk full\nopen Store/CoinTile\nwait 0.3\ntap CoinTile\nwait 0.3\nstore buy\nwait 2\n");
+        game.Run("disk full\nopen Store/CoinTile\nwait 0.3\ntap CoinTile\nwait 0.3\nstore buy\n");
+        const auto told = [] { return !driver::Driver::FindVisible({"Purchase failed", true}).empty(); };
+        for (const auto deadline = Wall::now() + std::chrono::seconds(60); !told() && Wall::now() < deadline;)
+            game.RunFrames(1);
+        ASSERT_TRUE(told()) << "the player was never told that the purchase failed";
         EXPECT_TRUE(BillingManager::Instance()->PastTransactions.Awarded().empty());
         game.Run("disk free\nwait 5\npause\n");
         EXPECT_TRUE(BillingManager::Instance()->PastTransactions.Awarded().empty());
