@@ -156,12 +156,17 @@ struct DrawList::State {
     std::vector<Vertex> spelledOut;
     /// The corners of the shape being added, in the world.
     std::vector<Vec2> placed;
+    /// Batches let go of since they were last drawn, which keep their room for the next: each view of a frame makes
+    /// some dozens of runs.
+    std::vector<Geometry::Batch> spareBatches;
     unsigned covers = 0, bands = 0;
     Box band;
     /// Less a hair all round than what `LeaveOut` was given.
     Box leftOut;
 
     bool MayShow(const Box& box) const { return clips.MayShow(box) && !leftOut.Holds(box); }
+    /// Empties the geometry, keeping the room of its batches for the next.
+    void Clear();
 
     void Add(const Shape& shape);
     void AddPlaced(const Texture& texture, std::span<const PlacedQuad> quads, const Box& around,
@@ -194,6 +199,17 @@ private:
     void CutAndIndex(const Shape& shape, std::uint32_t first);
 };
 
+void DrawList::State::Clear() {
+    geometry.vertices.clear();
+    geometry.indices.clear();
+    for (Geometry::Batch& batch : geometry.batches) {
+        batch.textures.clear();
+        batch.runs.clear();
+        spareBatches.push_back(std::move(batch));
+    }
+    geometry.batches.clear();
+}
+
 void DrawList::State::Add(const Shape& shape) {
     const Bounds bounds = Place(shape);
     if (!MayShow(bounds.box) || UnitToByte(bounds.alpha * shape.material.tint.a) == 0)
@@ -203,9 +219,7 @@ void DrawList::State::Add(const Shape& shape) {
         ShadingOf(shape, static_cast<bool>(clips.Mask())) | (shape.texture ? 0 : Shading::PLAIN);
     // Such as the sky of a page that covers the map: what lies under it need not be drawn at all.
     if (shading == Shading::PLAIN && HidesView(shape)) {
-        geometry.vertices.clear();
-        geometry.indices.clear();
-        geometry.batches.clear();
+        Clear();
         ++covers;
     }
     if (shading == Shading::PLAIN)
@@ -394,8 +408,14 @@ Geometry::Run& DrawList::State::NewRun(const Texture& texture, const Texture& se
         const auto lacks = [&](const Texture& wanted) { return std::ranges::find(bound, wanted) == bound.end(); };
         return bound.size() + lacks(texture) + (second != texture && lacks(second)) <= Geometry::TEXTURE_SLOTS;
     };
-    if (geometry.batches.empty() || !fits(geometry.batches.back().textures))
-        geometry.batches.emplace_back();
+    if (geometry.batches.empty() || !fits(geometry.batches.back().textures)) {
+        if (spareBatches.empty()) {
+            geometry.batches.emplace_back();
+        } else {
+            geometry.batches.push_back(std::move(spareBatches.back()));
+            spareBatches.pop_back();
+        }
+    }
     auto& [textures, runs] = geometry.batches.back();
 
     const auto slotOf = [&](const Texture& wanted) {
@@ -489,9 +509,7 @@ DrawList::DrawList(const Rect& view) : state(std::make_unique<State>()) {
 DrawList::~DrawList() = default;
 
 void DrawList::Reset(const Rect& view) {
-    state->geometry.vertices.clear();
-    state->geometry.indices.clear();
-    state->geometry.batches.clear();
+    state->Clear();
     state->clips.Reset(view);
     state->covers = state->bands = 0;
     state->band = state->leftOut = {};

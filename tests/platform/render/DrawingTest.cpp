@@ -1719,6 +1719,53 @@ TEST(DrawList, QuadsGivenPlacedAddWhatTheSameQuadsAddedWithTheIdentityDo) {
     }
 }
 
+TEST(DrawList, AListMadeAgainKeepsTheRoomOfItsRunsAndGivesWhatAFreshOneGives) {
+    // Every view of every frame makes its batches anew, after a reset or under a shape that hides all before it;
+    // those let go of keep their room for the next, and the geometry is that of a list that never had any.
+    const Sprite red = SpriteOf(RED);
+    const auto many = [&](DrawList& list) {
+        for (int i = 0; i < 40; ++i)
+            list.AddStretched(i % 2 ? red : Sprite(), {0, 0, 10, 10}, IN_PLACE, WHITE);
+    };
+    const auto few = [&](DrawList& list) {
+        list.AddStretched(red, {0, 0, 10, 10}, IN_PLACE, WHITE);
+        list.AddStretched({}, {10, 0, 10, 10}, IN_PLACE, GREEN);
+    };
+    DrawList fresh(WHOLE);
+    few(fresh);
+    const auto cover = [](DrawList& list) { list.AddStretched({}, WHOLE, IN_PLACE, BLUE); };
+    for (const bool isCovered : {false, true}) {
+        DrawList list(WHOLE);
+        many(list);
+        if (isCovered)
+            cover(list);
+        else
+            list.Reset(WHOLE);
+        few(list);
+        if (isCovered) {
+            fresh.Reset(WHOLE);
+            cover(fresh);
+            few(fresh);
+        }
+        const Geometry &got = list.Result(), &wanted = fresh.Result();
+        ASSERT_EQ(got.batches.size(), 1u) << isCovered;
+        EXPECT_GE(got.batches[0].runs.capacity(), 40u) << isCovered;
+        ASSERT_EQ(got.vertices.size(), wanted.vertices.size()) << isCovered;
+        EXPECT_EQ(std::memcmp(got.vertices.data(), wanted.vertices.data(), got.vertices.size() * sizeof(DeviceVertex)),
+                  0)
+            << isCovered;
+        EXPECT_EQ(got.indices, wanted.indices) << isCovered;
+        EXPECT_EQ(got.batches[0].textures, wanted.batches[0].textures) << isCovered;
+        ASSERT_EQ(got.batches[0].runs.size(), wanted.batches[0].runs.size()) << isCovered;
+        for (std::size_t j = 0; j < got.batches[0].runs.size(); ++j) {
+            const Geometry::Run &a = got.batches[0].runs[j], &b = wanted.batches[0].runs[j];
+            EXPECT_EQ(std::tie(a.firstIndex, a.indexCount, a.slot, a.secondSlot, a.shading),
+                      std::tie(b.firstIndex, b.indexCount, b.slot, b.secondSlot, b.shading))
+                << isCovered;
+        }
+    }
+}
+
 TEST_P(Drawing, TheFirstRunsOfAViewThatStayAsTheyWereAreDrawnFromTheirPictureToTheLastBit) {
     // Landscapes under a square that moves every frame, whose texture's pixels change in the fifth frame and which move
     // by a pixel in the eighth. Thin blended slivers, as a road's soft edges are, have a picture by their count of
