@@ -8,6 +8,7 @@
 #include <bit>
 #include <functional>
 #include <unordered_map>
+#include <utility>
 
 namespace zorbel {
 
@@ -124,10 +125,12 @@ void Label::Draw(DrawList& list, const Mat4& matrix, Color tint) {
 
     const TextLayout& layout = Arranged();
     // A label given a text that another has drawn takes its letters and their corners, and only colours them anew.
-    if (!painter && arranged->firstPainter)
-        painter = arranged->firstPainter;
-    else if (!painter)
-        painter.emplace(shaping->text, layout);
+    if (std::exchange(isPainterStale, false)) {
+        if (arranged->firstPainter)
+            painter = arranged->firstPainter;
+        else
+            painter.emplace(shaping->text, layout);
+    }
     const Mat4 boxMatrix = glm::translate(matrix, Vec3(box.Min(), 0));
     // While a label fades, what lies under its letters must go faster than they do, or it darkens them.
     const Color underFade = Color::White().WithAlpha(tint.a * tint.a);
@@ -215,7 +218,7 @@ const TextLayout& Label::Arranged() {
     if (arrangedFrom != input) {
         arrangedFrom = input;
         arranged = shaping->LayoutFor(input);
-        painter.reset();
+        isPainterStale = true;
     }
     return arranged->layout;
 }

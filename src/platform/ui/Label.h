@@ -132,8 +132,9 @@ private:
     std::shared_ptr<const Shaping> shaping;
     std::optional<LayoutInput> arrangedFrom;
     std::shared_ptr<const Arrangement> arranged;
-    /// Made for `arranged`, and kept with it.
+    /// Made for `arranged`, and kept with it; once another is arranged, it keeps its room for the next.
     std::optional<TextPainter> painter;
+    bool isPainterStale = true;
     std::optional<Measurement> measured[2];
 };
 
