@@ -665,8 +665,10 @@ int GraphicsDevice::DrawWhole(const Geometry::Batch& batch, const Mat4& viewProj
 /// A software rasteriser sets up each call at some length, and a frame of small art from several pages, such as a row
 /// of buttons, each with its number and stars, would otherwise change texture at every piece. The runs are drawn in an
 /// order of their own: each after all those before it in the list that it overlaps, and as many of one kind together
-/// as that allows, which leaves every pixel's order as it was. Each stretch takes up the first run not yet drawn and
-/// all later ones of its kind that nothing undrawn lies under.
+/// as that allows, which leaves every pixel's order as it was. Each block takes up the first run not yet in one and
+/// all later ones of its kind that nothing outside one lies under; then blocks of a kind are drawn together in the
+/// same way, those with the most changes of kind over them first, such as the frames, photos and names of rivals
+/// stacked on one level, which would otherwise leave the art of the buttons beside them to a call of each.
 int GraphicsDevice::DrawStretches(const Geometry& geometry, const std::vector<DeviceVertex>& vertices,
                                   const Mat4& viewProjection, std::size_t firstRun, std::size_t endRun) {
     struct Piece {
@@ -731,27 +733,87 @@ int GraphicsDevice::DrawStretches(const Geometry& geometry, const std::vector<De
         return *a.texture == *b.texture && *a.second == *b.second && a.shading == b.shading;
     };
 
-    stretchIndices.clear();
-    std::vector<Stretch> stretches;
+    // Blocks as they are first found: each takes up the first run not yet in one, and each later one of its kind
+    // whose runs beneath are in one; one that waits only for runs of this block is free by the time it reaches it.
+    std::vector<Stretch> blocks;
+    // The pieces of each block in turn, one block after another, and which block each piece is in.
+    std::vector<std::uint32_t> blockPieces, blockStart, blockOf(pieces.size());
     for (std::size_t first = 0; first < pieces.size(); ++first) {
         if (pieces[first].drawn)
             continue;
-        // All runs before this one are drawn, so it is free, and so is each later one of its kind whose runs beneath
-        // are drawn; one that waits only for runs of this stretch is free by the time the stretch reaches it.
-        Stretch& stretch = stretches.emplace_back(pieces[first].kind);
-        stretch.firstIndex = static_cast<std::uint32_t>(stretchIndices.size());
+        const Stretch& block = blocks.emplace_back(pieces[first].kind);
+        blockStart.push_back(static_cast<std::uint32_t>(blockPieces.size()));
         for (std::size_t i = first; i < pieces.size(); ++i) {
             Piece& piece = pieces[i];
-            if (piece.drawn || piece.waiting > 0 || !isKind(piece.kind, stretch))
+            if (piece.drawn || piece.waiting > 0 || !isKind(piece.kind, block))
                 continue;
             piece.drawn = true;
-            const auto indices = geometry.indices.begin() + piece.firstIndex;
-            stretchIndices.insert(stretchIndices.end(), indices, indices + piece.indexCount);
+            blockOf[i] = static_cast<std::uint32_t>(blocks.size() - 1);
+            blockPieces.push_back(static_cast<std::uint32_t>(i));
             for (std::uint32_t k = overStart[i]; k < overStart[i + 1]; ++k)
                 --pieces[over[k]].waiting;
         }
+    }
+    blockStart.push_back(static_cast<std::uint32_t>(blockPieces.size()));
+    // The later blocks that lie over each, and how many blocks each waits for. A block lies after all those that it
+    // lies over.
+    const std::size_t blockCount = blocks.size();
+    std::vector<std::uint32_t> laterStart(blockCount + 1), later;
+    std::vector<int> blocksUnder(blockCount);
+    for (std::size_t block = 0; block < blockCount; ++block) {
+        laterStart[block] = static_cast<std::uint32_t>(later.size());
+        for (std::uint32_t at = blockStart[block]; at < blockStart[block + 1]; ++at) {
+            const std::uint32_t piece = blockPieces[at];
+            for (std::uint32_t k = overStart[piece]; k < overStart[piece + 1]; ++k)
+                if (const std::uint32_t above = blockOf[over[k]]; above != block) {
+                    later.push_back(above);
+                    ++blocksUnder[above];
+                }
+        }
+    }
+    laterStart.back() = static_cast<std::uint32_t>(later.size());
+    // How many changes of kind at least follow each block, along the blocks that lie over it one over another.
+    std::vector<int> kindsAfter(blockCount);
+    for (std::size_t block = blockCount; block-- > 0;)
+        for (std::uint32_t k = laterStart[block]; k < laterStart[block + 1]; ++k)
+            kindsAfter[block] =
+                std::max(kindsAfter[block], kindsAfter[later[k]] + !isKind(blocks[later[k]], blocks[block]));
+
+    // Each stretch takes up the free block that most changes of kind follow, lest the blocks of its kind over those
+    // wait for a stretch of their own, and with it every block of its kind that is free by the time it reaches it.
+    // The blocks keep the order of their runs, and each is drawn as it would be alone, so the picture is the same.
+    stretchIndices.clear();
+    std::vector<Stretch> stretches;
+    // Where each block of the stretches ends in `stretchIndices`, and where the blocks of each stretch begin there.
+    std::vector<std::uint32_t> blockEnds, stretchBlocks;
+    std::vector<bool> isDrawn(blockCount);
+    for (std::size_t left = blockCount; left > 0;) {
+        std::size_t chosen = blockCount;
+        for (std::size_t block = 0; block < blockCount; ++block)
+            if (!isDrawn[block] && blocksUnder[block] == 0 &&
+                (chosen == blockCount || kindsAfter[block] > kindsAfter[chosen]))
+                chosen = block;
+        Stretch& stretch = stretches.emplace_back(blocks[chosen]);
+        stretch.firstIndex = static_cast<std::uint32_t>(stretchIndices.size());
+        stretchBlocks.push_back(static_cast<std::uint32_t>(blockEnds.size()));
+        // A block that one drawn frees lies after it.
+        for (std::size_t block = 0; block < blockCount; ++block) {
+            if (isDrawn[block] || blocksUnder[block] > 0 || !isKind(blocks[block], stretch))
+                continue;
+            isDrawn[block] = true;
+            --left;
+            for (std::uint32_t at = blockStart[block]; at < blockStart[block + 1]; ++at) {
+                const Piece& piece = pieces[blockPieces[at]];
+                const auto indices = geometry.indices.begin() + piece.firstIndex;
+                stretchIndices.insert(stretchIndices.end(), indices, indices + piece.indexCount);
+            }
+            blockEnds.push_back(static_cast<std::uint32_t>(stretchIndices.size()));
+            for (std::uint32_t k = laterStart[block]; k < laterStart[block + 1]; ++k)
+                --blocksUnder[later[k]];
+        }
         stretch.indexCount = static_cast<std::uint32_t>(stretchIndices.size()) - stretch.firstIndex;
     }
+    stretchBlocks.push_back(static_cast<std::uint32_t>(blockEnds.size()));
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, stretchIndices);
     // Such a rasteriser cuts each triangle that reaches out of its viewport, and once a corner of one triangle of a
     // call does, it passes every triangle of the call through its clipping one by one. A viewport twice as wide and
@@ -771,8 +833,10 @@ int GraphicsDevice::DrawStretches(const Geometry& geometry, const std::vector<De
         }
     }
     int calls = 0;
-    for (const Stretch& stretch : stretches)
-        calls += DrawStretch(vertices, stretch, viewProjection, projection);
+    for (std::size_t i = 0; i < stretches.size(); ++i)
+        calls += DrawStretch(vertices, stretches[i],
+                             std::span(blockEnds).subspan(stretchBlocks[i], stretchBlocks[i + 1] - stretchBlocks[i]),
+                             viewProjection, projection);
     if (widens) {
         glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
         glDisable(GL_SCISSOR_TEST);
@@ -783,7 +847,8 @@ int GraphicsDevice::DrawStretches(const Geometry& geometry, const std::vector<De
 /// Choosing among a texture's copies for each pixel costs a software rasteriser a third more than sampling one, and
 /// most runs draw their art at one size, so a run that would take one copy throughout samples only that.
 int GraphicsDevice::DrawStretch(const std::vector<DeviceVertex>& vertices, const Stretch& stretch,
-                                const Mat4& viewProjection, const Mat4& projection) {
+                                std::span<const std::uint32_t> blockEnds, const Mat4& viewProjection,
+                                const Mat4& projection) {
     const glm::mat2 toPixels = ToPixels(viewProjection, Vec2(viewport.z, viewport.w));
     int calls = 0;
     if (stretch.shading & (Shading::MASK | Shading::BLEND))
@@ -795,7 +860,7 @@ int GraphicsDevice::DrawStretch(const std::vector<DeviceVertex>& vertices, const
     const int levels = LevelCount(*texture.Data());
 
     // Each triangle alone takes one copy throughout, or else chooses at each pixel, and may hide what is under
-    // it; those in a row that agree are drawn together.
+    // it; those in a row that agree are drawn together. Each block begins its parts anew, as a stretch of its own.
     Part part;
     std::uint32_t partStart = stretch.firstIndex;
     // The pixels of the part, and those of it that are drawn less cheaply than their triangles might be.
@@ -805,15 +870,45 @@ int GraphicsDevice::DrawStretch(const std::vector<DeviceVertex>& vertices, const
     // as they are. A glyph's colour is its face.
     bool isPartTinted = false;
     std::optional<bool> tintsInUse;
+    // Parts in a row that are drawn alike, as the last of one block and the first of the next may be, take one call.
+    struct Drawing {
+        std::uint32_t first = 0, count = 0;
+        Part part;
+        bool tints = false;
+    };
+    std::optional<Drawing> pending;
+    const auto drawPending = [&] {
+        if (!pending)
+            return;
+        if (tintsInUse != pending->tints)
+            UseProgram(stretch.shading, projection, !pending->tints);
+        tintsInUse = pending->tints;
+        DrawPart(texture, pending->part, pending->first, pending->count);
+        ++calls;
+        pending.reset();
+    };
     const auto drawPart = [&](std::uint32_t first, std::uint32_t count, bool isTinted) {
         const bool tints = isTinted || (stretch.shading & Shading::GLYPH) != 0;
-        if (tintsInUse != tints)
-            UseProgram(stretch.shading, projection, !tints);
-        tintsInUse = tints;
-        DrawPart(texture, part, first, count);
+        if (pending && pending->part == part && pending->tints == tints) {
+            pending->count += count;
+            return;
+        }
+        drawPending();
+        pending = Drawing{first, count, part, tints};
     };
     const std::uint32_t end = stretch.firstIndex + stretch.indexCount;
+    auto blockEnd = blockEnds.begin();
     for (std::uint32_t i = stretch.firstIndex; i < end; i += 3) {
+        bool isFirst = i == stretch.firstIndex;
+        for (; *blockEnd <= i; ++blockEnd)
+            if (!isFirst) {
+                drawPart(partStart, i - partStart, isPartTinted);
+                partStart = i;
+                partPixels = partLoss = 0;
+                isPartTinted = false;
+                part = {};
+                isFirst = true;
+            }
         const DeviceVertex& a = vertices[stretchIndices[i]];
         const DeviceVertex& b = vertices[stretchIndices[i + 1]];
         const DeviceVertex& c = vertices[stretchIndices[i + 2]];
@@ -828,7 +923,7 @@ int GraphicsDevice::DrawStretch(const std::vector<DeviceVertex>& vertices, const
         const bool isTinted = IsTinted(a) || IsTinted(b) || IsTinted(c);
         const bool wasPartTinted = std::exchange(isPartTinted, isPartTinted || isTinted);
         const float pixels = PixelArea(toPixels, a, b, c);
-        if (i != stretch.firstIndex && own != part) {
+        if (!isFirst && own != part) {
             // Small art of one texture, drawn at several sizes or partly opaque, may be drawn in one call that
             // chooses a copy at each pixel and blends; the picture is the same.
             Part joint{part.copy == own.copy ? own.copy : -1, part.opaque && own.opaque};
@@ -841,7 +936,6 @@ int GraphicsDevice::DrawStretch(const std::vector<DeviceVertex>& vertices, const
                 continue;
             }
             drawPart(partStart, i - partStart, wasPartTinted);
-            ++calls;
             partStart = i;
             partPixels = partLoss = 0;
             isPartTinted = isTinted;
@@ -850,7 +944,8 @@ int GraphicsDevice::DrawStretch(const std::vector<DeviceVertex>& vertices, const
         partPixels += pixels;
     }
     drawPart(partStart, end - partStart, isPartTinted);
-    return calls + 1;
+    drawPending();
+    return calls;
 }
 
 void GraphicsDevice::DrawPart(const Texture& texture, Part part, std::uint32_t firstIndex, std::uint32_t indexCount) {

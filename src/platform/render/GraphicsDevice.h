@@ -239,8 +239,8 @@ private:
         std::uint32_t firstIndex = 0, indexCount = 0;
     };
     /// For a software rasteriser: the batches' runs from `firstRun` to `endRun`, counted across them, those of a kind
-    /// drawn together where no run of another kind that comes between them in the list overlaps them, and each
-    /// stretch by itself.
+    /// drawn together where no run of another kind that comes between them in the list overlaps them, in blocks, and
+    /// blocks of a kind together where no block of another kind between them overlaps them, each stretch by itself.
     int DrawStretches(const Geometry& geometry, const std::vector<DeviceVertex>& vertices, const Mat4& viewProjection,
                       std::size_t firstRun, std::size_t endRun);
     /// What a run drew, to be told apart from what it draws in the next frame.
@@ -266,9 +266,10 @@ private:
     bool KeepStillPicture();
     void DrawStillPicture();
     void DropStillPicture();
-    /// `projection` is what the shaders take, in the viewport that they draw into.
-    int DrawStretch(const std::vector<DeviceVertex>& vertices, const Stretch& stretch, const Mat4& viewProjection,
-                    const Mat4& projection);
+    /// `projection` is what the shaders take, in the viewport that they draw into. The stretch is of blocks, each
+    /// drawn as a stretch of its own would be, that end at `blockEnds` in `stretchIndices`.
+    int DrawStretch(const std::vector<DeviceVertex>& vertices, const Stretch& stretch,
+                    std::span<const std::uint32_t> blockEnds, const Mat4& viewProjection, const Mat4& projection);
     /// `countsRoom` counts the room made for a copy against the budget too.
     bool Prepare(const Drawn& wanted, std::size_t budget, bool countsRoom);
 

@@ -1517,13 +1517,32 @@ TEST_P(Drawing, ARunWaitsOnlyForTheRunsBeforeItThatItOverlaps) {
     EXPECT_TRUE(Shows(spots));
     EXPECT_EQ(Graphics::DrawFrame(WHOLE).drawCalls, GetParam() ? 2 : 1);
 
-    // A number over the second of two buttons in one run waits for the whole run, though the first lies clear of it.
+    // A number over the second of two buttons in one run waits for the whole run, though the first lies clear of it;
+    // the number before them, over nothing, is drawn with it after the run that has a number over it.
     pieces = {{&digits, {80, 80, 10, 10}, GREEN},
               {&art, {0, 0, 20, 20}, RED},
               {&art, {40, 0, 20, 20}, RED},
               {&digits, {45, 5, 8, 8}, GREEN}};
     EXPECT_TRUE(Shows({{49, 9, GREEN}, {55, 15, RED}, {85, 85, GREEN}}));
-    EXPECT_EQ(Graphics::DrawFrame(WHOLE).drawCalls, GetParam() ? 3 : 1);
+    EXPECT_EQ(Graphics::DrawFrame(WHOLE).drawCalls, GetParam() ? 2 : 1);
+}
+
+TEST_P(Drawing, ArtOfAKindThatWaitsForOtherArtIsDrawnWithTheArtOfItsKindBeforeThatEachAsItWouldBeAlone) {
+    // A button clear of all else, a number, and a button over the number: the first button waits for the number to be
+    // drawn, so that both buttons take one stretch. Each button's copy of its art is chosen as it would be alone, so
+    // that buttons drawn at one size take one call, and at full size and a quarter of it two.
+    const Sprite art(Texture(Bitmap::Filled(40, 40, RED))), digits = SpriteOf(GREEN);
+    for (const int size : {40, 10}) {
+        SCOPED_TRACE(size);
+        const auto painter = Paint([&](DrawList& list) {
+            list.AddStretched(art, {0, 0, 40, 40}, IN_PLACE, WHITE);
+            list.AddStretched(digits, {45, 45, 10, 10}, IN_PLACE, WHITE);
+            list.AddStretched(art, {50, 50, static_cast<float>(size), static_cast<float>(size)}, IN_PLACE, WHITE);
+        });
+        EXPECT_TRUE(Shows({{20, 20, RED}, {47, 47, GREEN}, {53, 53, RED}, {44 + size, 44 + size, RED}}));
+        EXPECT_EQ(Graphics::DrawFrame(WHOLE).drawCalls, GetParam() ? (size == 40 ? 2 : 3) : 1);
+        DestroyNow(&painter->Owner());
+    }
 }
 
 TEST_P(Drawing, OfALongStripOnlyTheQuadsOrTrianglesInViewAreKept) {
