@@ -1,6 +1,13 @@
+#include "accounts/RandomNameUtil.h"
 #include "content/common/ContentStep.h"
+#include "events/liveops/LiveOpsView.h"
 #include "events/quests/QelQuestTaskUI.h"
+#include "events/quests/QelQuestUI.h"
+#include "foundation/storage/QelJsonConvert.h"
+#include "foundation/ui/layout/ScreenFitters.h"
 #include "foundation/ui/text/QelText.h"
+#include "foundation/utility/QelExtensions.h"
+#include "gamedata/counters/LifeTimer.h"
 #include "gamedata/inventory/BoostType.h"
 #include "gamedata/themes/EnemyTheme.h"
 #include "localization/AnimateRowTexts.h"
@@ -8,22 +15,32 @@
 #include "localization/Languages.h"
 #include "localization/RowText.h"
 #include "localization/TextStrings.h"
+#include "localization/UnicodeManualText.h"
 #include "platform/assets/Content.h"
 #include "platform/assets/Resources.h"
+#include "platform/core/Strings.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Scenes.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Alignment.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "play/menus/NewContinueUI.h"
+#include "settings/SettingToggle.h"
+#include "shell/map/prelevel/PreLevelPopUp.h"
 #include "store/packs/PackTheme.h"
+#include "store/packs/StarterPackUI.h"
 #include "support/Harness.h"
+#include "village/race/MR_LeaderboardRowUI.h"
+#include "village/race/MR_PlayPopUp.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <span>
@@ -33,7 +50,8 @@
 namespace zorbel::test {
 namespace {
 
-/// The smallest letters a player is asked to read, in units of the 1080x1920 reference.
+/// The smallest letters a player is asked to read, in units of the 1080x1920 reference, as they are drawn: a label's
+/// size shrunk to fit and scaled with what holds it, a small copy of a card or a pop-up shrunk to fit the screen.
 constexpr float SMALLEST_SIZE = 28;
 /// The least room between the letters of two labels, in ems.
 constexpr float LETTER_GAP = 0.25f;
@@ -45,7 +63,8 @@ constexpr std::string_view SKIPPED_SCENES[] = {"Loader", "index"};
 constexpr std::pair<int, int> SHAPES[] = {{1080, 1920}, {1536, 2048}, {1080, 2400}};
 
 /// Lays out every label of every template and scene in one language at one shape, with the texts its rows give it,
-/// and collects those that leave their box, shrink below the smallest size or wrap where their box holds one line.
+/// and collects those that leave their box, are drawn smaller than the smallest size or wrap where their box holds one
+/// line.
 class LabelsFit : public testing::TestWithParam<std::tuple<std::string_view, std::pair<int, int>>> {
 protected:
     void SetUp() override {
@@ -77,7 +96,37 @@ protected:
         return label.wrap && label.margin.Inside(label.LocalRect()).height < 2 * label.size;
     }
 
-    void Check(const std::string& where, SceneObject& root) {
+    /// Units of the reference on the screen for one of the label's own, as its canvas draws it. Where `declared`, the
+    /// template that `root` copies, is given, the objects of the copy have the scales that the template declares, and
+    /// a panel that shrinks to fit its room the scale it took; in a scene, an object that a tween moves counts at its
+    /// full size. A pop-up or a card caught growing into view is not drawn small.
+    static float ScaleOnTheReference(Label& label, const SceneObject& root, const SceneObject* declared) {
+        const Canvas* canvas = Canvas::Of(label.Owner());
+        const SceneObject* top = canvas ? &canvas->Root().Owner() : nullptr;
+        float scale = 1;
+        bool inCopy = true;
+        for (const SceneObject* at = &label.Owner(); at && at != top; at = at->Parent().Get()) {
+            const Ref<SceneObject> below =
+                declared && inCopy && at != &root ? declared->FindBelow(RelativePath(*at, root)) : Ref<SceneObject>();
+            const SceneObject* original = declared && inCopy && at == &root ? declared : below.Get();
+            inCopy = inCopy && at != &root;
+            if (original && !at->GetComponent<FitToRoom>())
+                scale *= original->LocalScale().y;
+            else if (declared || !Tween::IsTweening(*at))
+                scale *= at->LocalScale().y;
+        }
+        if (!canvas)
+            return scale;
+        return scale * canvas->Root().ScaleFactor() /
+               std::min(Screen::Size().x / CanvasScaler::DEFAULT_REFERENCE.x,
+                        Screen::Size().y / CanvasScaler::DEFAULT_REFERENCE.y);
+    }
+
+    static std::string RelativePath(const SceneObject& object, const SceneObject& top) {
+        return object.Path().substr(top.Path().size() + 1);
+    }
+
+    void Check(const std::string& where, SceneObject& root, const SceneObject* declared = nullptr) {
         for (const auto& label : root.GetComponentsInChildren<Label>(Search::All)) {
             std::vector<std::string> texts = RowTexts(label->Owner());
             // Whatever the screen's own code put there when it was made.
@@ -89,16 +138,17 @@ protected:
                 std::ranges::copy(set->second, std::back_inserter(texts));
 
             const std::string shown = label->text;
+            const float scale = ScaleOnTheReference(*label, root, declared);
             for (const std::string& text : texts) {
                 label->text = text;
                 const float size = label->FontSize();
-                // A label drawn smaller than that on purpose may keep its size, but not shrink below it.
-                const float smallest = std::min(SMALLEST_SIZE, label->size);
                 if (label->Overflows())
                     faults.push_back(fmt::format("{} {}: \"{}\" leaves its box", where, label->Owner().Path(), text));
-                else if (size + 0.01f < smallest)
-                    faults.push_back(fmt::format("{} {}: \"{}\" is shrunk from {:.0f} to {:.0f}", where,
-                                                 label->Owner().Path(), text, label->size, size));
+                else if (scale * size + 0.01f < SMALLEST_SIZE)
+                    faults.push_back(
+                        fmt::format("{} {}: \"{}\" is drawn at {:.1f}, its size {:.0f} shrunk to {:.1f} and "
+                                    "scaled by {:.2f}",
+                                    where, label->Owner().Path(), text, scale * size, label->size, size, scale));
                 else if (IsOneLine(*label) && label->TextSize().y > 1.5f * size)
                     faults.push_back(
                         fmt::format("{} {}: \"{}\" wraps onto a second line", where, label->Owner().Path(), text));
@@ -190,6 +240,52 @@ protected:
         }
     }
 
+    void SetByCode(const Ref<QelText>& text, std::vector<std::string> texts) {
+        if (text)
+            std::ranges::move(texts, std::back_inserter(setByCode[text->GetComponent<Label>().Get()]));
+    }
+
+    /// The times left, the words in their place and the racers' names that the code writes, at their longest: an
+    /// event's hours, a refill of more than an hour, the product's words of invitation, and the names that the game
+    /// makes up of its longest words.
+    void SetTimesAndNames(SceneObject& copy) {
+        const std::string hours = QelExtensions::ToQelString(TimeSpan::FromSeconds(23 * 3600 + 59 * 60 + 59));
+        for (const auto& timer : copy.GetComponentsInChildren<LiveOpsTimer>(Search::All))
+            SetByCode(timer->TimerText, {TextStrings::Get(TextId::ID_TOURNEY_REFRESH_STATUS) + " " + hours});
+        for (const auto& lives : copy.GetComponentsInChildren<LifeTimer>(Search::All))
+            if (lives->lifeTimerText)
+                SetByCode(lives->lifeTimerText->GetComponent<QelText>(), {hours, TextStrings::Get(TextId::ID_FULL)});
+        for (const auto& product : copy.GetComponentsInChildren<IAPProductAdButton>(Search::All)) {
+            std::vector<std::string> words;
+            for (const TextId word : IAPProductAdButton::INVITATIONS)
+                words.push_back(TextStrings::Get(word));
+            SetByCode(product->remainingTime, words);
+        }
+        for (const auto& quest : copy.GetComponentsInChildren<QelQuestUI>(Search::All))
+            SetByCode(quest->footerText,
+                      {TextStrings::Get(TextId::ID_ENDING_IN), TextStrings::Get(TextId::ID_NEXT_IN)});
+        for (const auto& racer : copy.GetComponentsInChildren<MR_LeaderboardRowUI>(Search::All)) {
+            SetByCode(racer->playerName, LongestNames());
+            SetByCode(racer->goldenPlayerName, LongestNames());
+        }
+    }
+
+    /// The names made of the three longest of the words that the game makes names of, each with each.
+    static std::vector<std::string> LongestNames() {
+        const auto options = QelJsonConvert::Deserialize<PlayerNamingOptions>(
+            Resources::LoadText(RandomNameUtil::RESOURCE).value_or(""));
+        const auto longest = [](std::vector<std::string> words) {
+            std::ranges::sort(words, std::greater(), [](const std::string& word) { return Strings::Length(word); });
+            words.resize(std::min<std::size_t>(words.size(), 3));
+            return words;
+        };
+        std::vector<std::string> names;
+        for (const std::string& adjective : longest(options.Adjectives))
+            for (const std::string& noun : longest(options.Nouns))
+                names.push_back(RandomNameUtil::MakeName(adjective, noun, [](int, int high) { return high; }));
+        return names;
+    }
+
     std::vector<std::string> faults;
     /// Texts that a screen's code puts on a label, besides those of its rows.
     std::map<const Label*, std::vector<std::string>> setByCode;
@@ -212,13 +308,24 @@ TEST_P(LabelsFit, InEveryTemplate) {
             else
                 offer->ShowBubbleInfo(40);
         }
+        // A pop-up that shrinks to fit its room, laid out as at its tallest: the level's with its race, the settings
+        // of the map with the player's profile in place of the level's.
+        const auto level = copy.GetComponentInChildren<PreLevelPopUp>(Search::All);
+        const auto settings = copy.GetComponentInChildren<SettingToggle>(Search::All);
+        if (level && level->raceLeaderboard)
+            level->raceLeaderboard->Owner().SetActive(true);
+        if (settings && settings->levelPanel)
+            settings->levelPanel->SetActive(false);
+        if (level || settings)
+            RunFrames(2);
         for (const auto& row : copy.GetComponentsInChildren<QelQuestTaskUI>(Search::All))
             SetTasks(*row);
         // A deal's time left, as its countdown writes it.
         for (const auto& footer : copy.GetComponentsInChildren<PackSaleFooter>(Search::All))
             if (footer->saleText)
                 setByCode[footer->saleText->GetComponent<Label>().Get()].push_back(PackSaleFooter::Text(599));
-        Check(bundle + ":" + path, copy);
+        SetTimesAndNames(copy);
+        Check(bundle + ":" + path, copy, AssetBundle::Open(bundle)->LoadTemplate(path).Get());
         setByCode.clear();
     });
     EXPECT_TRUE(faults.empty()) << faults.size() << " labels do not fit:\n"

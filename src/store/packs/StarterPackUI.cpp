@@ -125,11 +125,9 @@ void IAPProductAdButton::Set() {
     const auto seasons = SeasonalPackManager::Instance();
     auto saleTime = seasons->GetSaleTimeRemaining(static_cast<PackType>(pack));
     if (saleTime.empty()) {
-        static constexpr TextId invitations[] = {TextId::ID_GOLD, TextId::ID_GIFT, TextId::ID_LOVE, TextId::ID_SALE,
-                                                 TextId::ID_TRY_ME};
         // The word of invitation is decoration, drawn apart from the game's generator so that it changes no play.
         auto& wording = Random::Stream("pack wording");
-        saleTime = TextStrings::Get(invitations[wording.Range(0, static_cast<int>(std::size(invitations)))]);
+        saleTime = TextStrings::Get(INVITATIONS[wording.Range(0, static_cast<int>(std::size(INVITATIONS)))]);
     }
     remainingTime->Set(saleTime);
     if (productToShow == Ids::CHRISTMAS_PACK &&

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "localization/TextId.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Component.h"
 #include "shell/map/buttons/CancelAutoPlayButton.h"
@@ -39,6 +40,9 @@ class IAPProductAdButton : public CancelAutoPlayButton {
 public:
     /// Locked below this level.
     static constexpr int FIRST_LEVEL = 11;
+    /// The words in place of a sale's time left, one drawn each time it is shown.
+    static constexpr TextId INVITATIONS[] = {TextId::ID_GOLD, TextId::ID_GIFT, TextId::ID_LOVE, TextId::ID_SALE,
+                                             TextId::ID_TRY_ME};
 
     std::string productToShow;
     MaybeRef<Image> img;
