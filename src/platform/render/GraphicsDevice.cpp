@@ -56,7 +56,7 @@ constexpr float MOST_OF_A_PAGE = 0.75f;
 /// two strips or more is one: the bands of a screen's pages, made again as they grow and dropped with their scene, left
 /// holes in the heaps that later blocks filled only in part, and what the heaps held free grew by a few tens of
 /// megabytes over a long run.
-constexpr int OWN_MAPPING_BYTES = 1 << 20;
+constexpr int OWN_MAPPING_BYTES = 256 << 10;
 /// What is freed at the top of the heap goes back to the system only past this much.
 constexpr int KEPT_TOP_BYTES = 8 << 20;
 /// The area of a clear of the whole frame buffer, whatever the viewport.

@@ -1330,14 +1330,16 @@ TEST_P(Drawing, ANewSceneOrViewUploadsOnlyTheBandsThatItDrawsAnewAndTrimsTheHeap
     EXPECT_EQ(run(3), std::pair(0, 1));
 }
 
-// A software rasteriser keeps its copies of textures in the process's heaps. A copy of a megabyte or more, such as a
-// band of a page's strips, is mapped by itself and goes back to the system when it is dropped, rather than leaving a
-// hole in a heap that later blocks fill only in part.
-TEST_P(Drawing, ACopyOfAMegabyteOrMoreGoesBackToTheSystemWhenDropped) {
-    constexpr std::size_t PAGE_BYTES = 512 * 1024 * 4;
-    const Texture page = WritePage(Noise(512, 1024), "mapped.page");
+// A software rasteriser keeps its copies of textures in the process's heaps. A copy of a quarter of a megabyte or more,
+// such as a band of a page's strips or a small page, is mapped by itself and goes back to the system when it is
+// dropped, rather than leaving a hole in a heap that later blocks fill only in part.
+TEST_P(Drawing, ACopyOfAQuarterOfAMegabyteOrMoreGoesBackToTheSystemWhenDropped) {
+    constexpr std::size_t PAGE_BYTES = 256 * 256 * 4;
+    const Texture page = WritePage(Noise(256, 256), "mapped.page");
+    // What capturing a frame keeps from one capture to the next, a quarter of a megabyte and more, is made first.
+    Screen::Capture();
     const auto painter = Paint([&](DrawList& list) {
-        list.AddStretched(Sprite::FromRegion(page, {0, 0, 512, 1024}, 1), WHOLE, IN_PLACE, WHITE);
+        list.AddStretched(Sprite::FromRegion(page, {0, 0, 256, 256}, 1), WHOLE, IN_PLACE, WHITE);
         // A corner at its size, so that the copy holds its full size too.
         list.AddStretched(Sprite::FromRegion(page, {0, 0, 10, 10}, 1), {0, 0, 10, 10}, IN_PLACE, WHITE);
     });
