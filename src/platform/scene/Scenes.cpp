@@ -56,13 +56,15 @@ SceneLoad Request(std::function<Ref<Scene>()> work) {
     return SceneLoad(requests.emplace_back(std::make_shared<SceneLoad::State>(std::move(work))));
 }
 
-/// Whether a scene has replaced others in this frame.
-bool hasReplaced = false;
+/// Whether a scene has been loaded in the place of others, or has replaced them, in this frame.
+bool hasChanged = false;
 
-/// A replaced scene leaves much freed memory among what stays, which the allocator keeps from the system unless told.
-/// Its objects are deleted at the end of the frame, just before this.
+/// A replaced scene leaves much freed memory among what stays, which the allocator keeps from the system unless told,
+/// and so does loading the next, which may come a frame later: its description read and expanded, and the builder's
+/// work. The next frames make the scene's copies of its pictures, beside whatever the heaps still hold then. Objects
+/// deleted in a frame go at its end, just before this.
 void HandBackFreedMemory() {
-    if (std::exchange(hasReplaced, false))
+    if (std::exchange(hasChanged, false))
         malloc_trim(0);
 }
 FrameHook handBack(Phase::Audio, &HandBackFreedMemory);
@@ -171,7 +173,7 @@ SceneLoad Unload(Ref<Scene> scene) {
 }
 
 void UnloadAllNow() {
-    hasReplaced |= !scenes.empty();
+    hasChanged |= !scenes.empty();
     while (!scenes.empty())
         UnloadNow(scenes.back());
 }
@@ -201,6 +203,7 @@ Ref<Scene> LoadNow(std::string_view name, LoadMode mode) {
     if (mode == LoadMode::Single)
         activeChanged.Raise(scene);
     loaded.Raise(scene, mode);
+    hasChanged |= mode == LoadMode::Single;
     return scene;
 }
 

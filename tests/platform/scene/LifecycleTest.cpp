@@ -8,8 +8,12 @@
 #include "support/Harness.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace zorbel::test {
 namespace {
@@ -282,6 +286,50 @@ TEST(Scenes, TellOfALoadOnceItsObjectsAreEnabledAndBeforeTheyStart) {
     Scenes::Load("Stage");
     RunFrames();
     EXPECT_THAT(TakeStory(), testing::StartsWith("a.create a.enable loaded Stage a.start a.fixed "));
+}
+
+/// The process's memory in use, in megabytes.
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+constexpr int LOAD_WORK_MEGABYTES = 32;
+/// What is in use once the load's work has let go of what it took.
+double residentAfterLoadWork = 0;
+/// The blocks of the load's work that stay, one in `KEPT_EVERY`, so that those let go of lie between them.
+std::vector<std::unique_ptr<char[]>> keptAfterLoadWork;
+constexpr int KEPT_EVERY = 64;
+
+/// Works as reading and expanding a large description does: many small blocks taken and most let go of again, among
+/// others that stay.
+class LoadWork : public Component {
+    void OnCreate() override {
+        std::vector<std::unique_ptr<char[]>> blocks(LOAD_WORK_MEGABYTES * 256);
+        for (auto& block : blocks) {
+            block = std::make_unique<char[]>(4096);
+            block[0] = block[4095] = 1;
+        }
+        for (std::size_t i = 0; i < blocks.size(); i += KEPT_EVERY)
+            keptAfterLoadWork.push_back(std::move(blocks[i]));
+        blocks.clear();
+        residentAfterLoadWork = ResidentMegabytes();
+    }
+};
+COMPONENT(LoadWork);
+
+TEST(Scenes, TheMemoryThatLoadingASceneLetGoOfGoesBackToTheSystemBeforeItsFirstPicture) {
+    UseScenes({{"Stage", "/a: {LoadWork: {}}"}});
+    // As under a curtain: the scene before goes in one frame, the next comes in a later one.
+    Scenes::UnloadAllNow();
+    RunFrames();
+    Scenes::Load("Stage");
+    RunFrames();
+    ASSERT_GT(residentAfterLoadWork, 0);
+    EXPECT_LT(ResidentMegabytes(), residentAfterLoadWork - LOAD_WORK_MEGABYTES / 2);
+    keptAfterLoadWork.clear();
 }
 
 TEST(Scenes, LoadByNumberOrNameOneAFrameTheSameOneTwiceAndAgain) {
