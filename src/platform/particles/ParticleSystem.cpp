@@ -31,41 +31,17 @@ float ScaleOf(const Mat4& matrix) {
     return Length(Vec3(matrix[1]));
 }
 
-/// What the particles need of one of the system's sprites, looked up once a frame rather than once a particle.
-struct SpriteLook {
-    const Texture* texture = nullptr;
-    /// The sides of its bounds, whose corners are those that `Corners` gives.
-    float left = 0, bottom = 0, right = 0, top = 0;
-    Vec2 low{0, 0}, high{0, 0};
-    float longerSide = 0;
-
-    explicit SpriteLook(const Sprite& sprite) {
-        if (!sprite)
-            return;
-        texture = &sprite.GetTexture();
-        const std::array<Vec2, 4> corners = Corners(sprite.Bounds());
-        left = corners[0].x;
-        bottom = corners[0].y;
-        right = corners[2].x;
-        top = corners[2].y;
-        low = sprite.Uv({0, 0});
-        high = sprite.Uv({1, 1});
-        const Vec2 natural = sprite.WorldSize();
-        longerSide = std::max(natural.x, natural.y);
-    }
-};
-
 /// Where a particle's own coordinates lie in the world: the columns of its matrix that reach the plane.
 struct Placement {
     Vec2 across, up, origin;
 
     /// The corners of the sprite, as `Project` would place them, to the last bit: each product is the same for the
     /// two corners on one side, so it is taken once.
-    std::array<Vec2, 4> Corners(const SpriteLook& look) const {
-        const float leftX = across.x * look.left, rightX = across.x * look.right;
-        const float leftY = across.y * look.left, rightY = across.y * look.right;
-        const float bottomX = up.x * look.bottom, topX = up.x * look.top;
-        const float bottomY = up.y * look.bottom, topY = up.y * look.top;
+    std::array<Vec2, 4> Corners(float left, float bottom, float right, float top) const {
+        const float leftX = across.x * left, rightX = across.x * right;
+        const float leftY = across.y * left, rightY = across.y * right;
+        const float bottomX = up.x * bottom, topX = up.x * top;
+        const float bottomY = up.y * bottom, topY = up.y * top;
         return {Vec2(leftX + bottomX + origin.x, leftY + bottomY + origin.y),
                 Vec2(rightX + bottomX + origin.x, rightY + bottomY + origin.y),
                 Vec2(rightX + topX + origin.x, rightY + topY + origin.y),
@@ -129,6 +105,15 @@ Vec3 ParticleSystem::ToWorld(Vec3 point) const {
     return InWorldSpace() ? point : Owner().LocalToWorld(point);
 }
 
+ParticleSystem::Look ParticleSystem::LookOf(const Sprite& sprite) {
+    if (!sprite)
+        return {};
+    const std::array<Vec2, 4> corners = Corners(sprite.Bounds());
+    const Vec2 natural = sprite.WorldSize();
+    return {&sprite.GetTexture(), corners[0].x,        corners[0].y, corners[2].x, corners[2].y, sprite.Uv({0, 0}),
+            sprite.Uv({1, 1}),    std::max(natural.x, natural.y)};
+}
+
 void ParticleSystem::Draw(DrawList& list, Color tint) const {
     if (sprites.empty() || particles.empty())
         return;
@@ -141,11 +126,12 @@ void ParticleSystem::Draw(DrawList& list, Color tint) const {
         return material;
     }();
     const Material& material = additive ? ADDED : SHADED;
-    // Kept from system to system, which the frame draws by the hundred.
-    thread_local std::vector<SpriteLook> looks;
-    looks.clear();
-    for (const Sprite& sprite : sprites)
-        looks.emplace_back(sprite);
+    if (lookedAt != sprites) {
+        lookedAt = sprites;
+        looks.clear();
+        for (const Sprite& sprite : sprites)
+            looks.push_back(LookOf(sprite));
+    }
     // The list takes the particles in strips of one texture: one by one, adding each cost more than drawing it. Only
     // those that it would have drawn one by one go in, those in view and not wholly transparent, placed as it would:
     // each corner is placed once, for the test of the view and then for its vertex, and the list takes them as placed.
@@ -169,7 +155,7 @@ void ParticleSystem::Draw(DrawList& list, Color tint) const {
                 Lerp(frameRange.min, frameRange.max, std::min(animate ? life : particle.variation, 0.999f));
             index = Clamp(FloorToInt(frame * static_cast<float>(spriteCount)), 0, spriteCount - 1);
         }
-        const SpriteLook& look = looks[index];
+        const Look& look = looks[index];
         // Multiplying by white changes no bit, so an empty gradient and a plain tint are passed over.
         Color shade = colorOverLife.keys.empty() ? particle.color : particle.color * colorOverLife.Evaluate(life);
         if (isTinted)
@@ -193,7 +179,7 @@ void ParticleSystem::Draw(DrawList& list, Color tint) const {
             placed = placed.In(*space);
             placed.origin = placed.origin + Vec2((*space)[2]) * particle.position.z + Vec2((*space)[3]);
         }
-        const std::array<Vec2, 4> corners = placed.Corners(look);
+        const std::array<Vec2, 4> corners = placed.Corners(look.left, look.bottom, look.right, look.top);
         Box box;
         for (const Vec2& corner : corners)
             box.Include(corner);

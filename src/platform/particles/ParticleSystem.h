@@ -172,7 +172,21 @@ private:
     void Finish();
     float DrawFrom(FloatRange range);
 
+    /// What the particles need of one of the system's sprites.
+    struct Look {
+        const Texture* texture = nullptr;
+        /// The sides of its bounds.
+        float left = 0, bottom = 0, right = 0, top = 0;
+        Vec2 low{0, 0}, high{0, 0};
+        float longerSide = 0;
+    };
+    static Look LookOf(const Sprite& sprite);
+
     std::vector<Particle> particles;
+    /// The sprites as they were when `looks` was made of them, which it is again only when they change: a burst's
+    /// system is drawn in some thirty frames, and a frame draws hundreds. They hold the textures that it points to.
+    mutable std::vector<Sprite> lookedAt;
+    mutable std::vector<Look> looks;
     RandomGenerator random;
     /// The component that draws the system, as it was fitted to where the object was.
     Ref<Component> fittedView;
