@@ -197,8 +197,10 @@ void ParticleSystem::Draw(DrawList& list, Color tint) const {
 }
 
 void ParticleSystem::OnCreate() {
-    // Each system its own, so that one that plays does not change how another does.
-    random = RandomGenerator(Random::Stream("particles").Next());
+    // Each system its own, so that one that plays does not change how another does. The stream stays where it is,
+    // reseeded in place, and is found once: a chain's bursts make dozens of systems a frame.
+    static RandomGenerator& stream = Random::Stream("particles");
+    random = RandomGenerator(stream.Next());
 }
 
 void ParticleSystem::OnEnable() {
@@ -215,8 +217,9 @@ void ParticleSystem::OnParentChanged() {
         FitView<ParticleRenderer, ParticleGraphic>(Owner());
         fittedView = inInterface ? Ref<Component>(GetComponent<ParticleGraphic>()) : GetComponent<ParticleRenderer>();
         isFittedInInterface = inInterface;
+        // Art units follow from the same, which finding again would cost as much.
+        unit = Appearance::ArtUnitWithin(Owner());
     }
-    unit = Appearance::ArtUnitWithin(Owner());
 }
 
 void ParticleSystem::OnAfterFrame() {

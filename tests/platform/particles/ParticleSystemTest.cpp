@@ -67,17 +67,31 @@ ParticleSystem: {burst: 1, lifetime: 0.2, whenDone: Deactivate}
 // anew once it has been moved between the world and a canvas while it was off.
 TEST(ParticleSystem, AnEffectEnabledAgainIsDrawnByTheViewOfWhereItNowIs) {
     const auto canvas = Spawn("Canvas: {}");
-    const auto effect = Spawn("ParticleSystem: {burst: 1, lifetime: 9}");
+    const auto effect = Spawn("ParticleSystem: {burst: 1, lifetime: 9, radius: 24, speed: 0}");
+    const auto system = effect->GetComponent<ParticleSystem>();
+    // Born 24 art units from the middle, in the units of where the effect now is.
+    const auto bornAt = [&] {
+        RunFrames();
+        EXPECT_EQ(system->ParticleCount(), 1);
+        return system->ParticleCount() == 1 ? Length(system->Particles()[0].position) : 0.f;
+    };
     const auto renderer = effect->GetComponent<ParticleRenderer>();
     ASSERT_TRUE(renderer);
+    EXPECT_NEAR(bornAt(), 24 / ART_UNITS_PER_WORLD_UNIT, 1e-6f);
     effect->SetActive(false);
     effect->SetActive(true);
     EXPECT_EQ(effect->GetComponent<ParticleRenderer>(), renderer);
+    EXPECT_NEAR(bornAt(), 24 / ART_UNITS_PER_WORLD_UNIT, 1e-6f);
     effect->SetActive(false);
     effect->SetParent(canvas);
     effect->SetActive(true);
     EXPECT_FALSE(effect->GetComponent<ParticleRenderer>());
     EXPECT_TRUE(effect->GetComponent<ParticleGraphic>());
+    EXPECT_NEAR(bornAt(), 24, 1e-4f);
+    effect->SetActive(false);
+    effect->SetParent(nullptr);
+    effect->SetActive(true);
+    EXPECT_NEAR(bornAt(), 24 / ART_UNITS_PER_WORLD_UNIT, 1e-6f);
 }
 
 TEST(ParticleSystem, CanBeSteppedByHandWhileTheGameStandsStill) {
