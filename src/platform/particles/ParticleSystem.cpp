@@ -13,6 +13,10 @@
 #include <array>
 #include <optional>
 
+#ifdef __SSE2__
+#include <xmmintrin.h>
+#endif
+
 namespace zorbel {
 
 COMPONENT(ParticleSystem);
@@ -25,11 +29,6 @@ constexpr float PREWARM_STEP = 0.1f;
 constexpr float SWAY_PACE = 2.2f;
 /// A fluttering particle seen edge on keeps this much of its width.
 constexpr float EDGE_WIDTH = 0.15f;
-
-/// The length that the matrix gives to a unit.
-float ScaleOf(const Mat4& matrix) {
-    return Length(Vec3(matrix[1]));
-}
 
 /// Where a particle's own coordinates lie in the world: the columns of its matrix that reach the plane.
 struct Placement {
@@ -54,6 +53,56 @@ struct Placement {
         return {x * across.x + y * across.y, x * up.x + y * up.y, x * origin.x + y * origin.y};
     }
 };
+
+/// The corners of a particle's quad as `Placement::Corners` gives them, and the box that `Box::Include` makes of them.
+/// With the processor's vectors all four at once: each lane takes the steps that one corner takes there, and gives the
+/// same bits; the least and the most of corners that are all numbers are what the box takes in, but for the sign of a
+/// zero, which no test of the view tells apart.
+/// `acrossSides` and `upSides` are the sides of the sprite that its corners take in turn, anticlockwise from the bottom
+/// left.
+void PlaceQuad(const Placement& placed, const std::array<float, 4>& acrossSides, const std::array<float, 4>& upSides,
+               std::array<Vec2, 4>& corners, Box& box) {
+#ifdef __SSE2__
+    static_assert(sizeof(corners) == 8 * sizeof(float) && sizeof(Box) == 4 * sizeof(float));
+    const __m128 across = _mm_loadu_ps(acrossSides.data()), up = _mm_loadu_ps(upSides.data());
+    const __m128 xs = _mm_add_ps(
+        _mm_add_ps(_mm_mul_ps(_mm_set1_ps(placed.across.x), across), _mm_mul_ps(_mm_set1_ps(placed.up.x), up)),
+        _mm_set1_ps(placed.origin.x));
+    const __m128 ys = _mm_add_ps(
+        _mm_add_ps(_mm_mul_ps(_mm_set1_ps(placed.across.y), across), _mm_mul_ps(_mm_set1_ps(placed.up.y), up)),
+        _mm_set1_ps(placed.origin.y));
+    const __m128 firstTwo = _mm_unpacklo_ps(xs, ys), lastTwo = _mm_unpackhi_ps(xs, ys);
+    _mm_storeu_ps(reinterpret_cast<float*>(corners.data()), firstTwo);
+    _mm_storeu_ps(reinterpret_cast<float*>(corners.data()) + 4, lastTwo);
+    if (_mm_movemask_ps(_mm_cmpunord_ps(xs, ys)) == 0) {
+        __m128 least = _mm_min_ps(firstTwo, lastTwo), most = _mm_max_ps(firstTwo, lastTwo);
+        least = _mm_min_ps(least, _mm_movehl_ps(least, least));
+        most = _mm_max_ps(most, _mm_movehl_ps(most, most));
+        _mm_storeu_ps(reinterpret_cast<float*>(&box), _mm_movelh_ps(least, most));
+        return;
+    }
+#else
+    corners = placed.Corners(acrossSides[0], upSides[0], acrossSides[2], upSides[2]);
+#endif
+    // A corner that is not a number is left out.
+    box = {};
+    for (const Vec2& corner : corners)
+        box.Include(corner);
+}
+
+/// Widens `around` to hold `box`, which holds no side that is not a number, as `Box::Include` of its two corners would
+/// but for the sign of a zero.
+void Widen(Box& around, const Box& box) {
+#ifdef __SSE2__
+    const __m128 was = _mm_loadu_ps(reinterpret_cast<const float*>(&around));
+    const __m128 more = _mm_loadu_ps(reinterpret_cast<const float*>(&box));
+    _mm_storeu_ps(reinterpret_cast<float*>(&around),
+                  _mm_shuffle_ps(_mm_min_ps(was, more), _mm_max_ps(was, more), _MM_SHUFFLE(3, 2, 1, 0)));
+#else
+    around.Include(box.min);
+    around.Include(box.max);
+#endif
+}
 
 } // namespace
 
@@ -110,15 +159,16 @@ ParticleSystem::Look ParticleSystem::LookOf(const Sprite& sprite) {
         return {};
     const std::array<Vec2, 4> corners = Corners(sprite.Bounds());
     const Vec2 natural = sprite.WorldSize();
-    return {&sprite.GetTexture(), corners[0].x,        corners[0].y, corners[2].x, corners[2].y, sprite.Uv({0, 0}),
-            sprite.Uv({1, 1}),    std::max(natural.x, natural.y)};
+    const float left = corners[0].x, bottom = corners[0].y, right = corners[2].x, top = corners[2].y;
+    return {&sprite.GetTexture(), {left, right, right, left}, {bottom, bottom, top, top},
+            sprite.Uv({0, 0}),    sprite.Uv({1, 1}),          std::max(natural.x, natural.y)};
 }
 
 void ParticleSystem::Draw(DrawList& list, Color tint) const {
     if (sprites.empty() || particles.empty())
         return;
     const std::optional<Mat4> space = InWorldSpace() ? std::nullopt : std::optional(Owner().WorldMatrix());
-    const float scale = ScaleOf(EmitterMatrix());
+    const float scale = Scale();
     const int spriteCount = static_cast<int>(sprites.size());
     static const Material SHADED, ADDED = [] {
         Material material;
@@ -179,18 +229,16 @@ void ParticleSystem::Draw(DrawList& list, Color tint) const {
             placed = placed.In(*space);
             placed.origin = placed.origin + Vec2((*space)[2]) * particle.position.z + Vec2((*space)[3]);
         }
-        const std::array<Vec2, 4> corners = placed.Corners(look.left, look.bottom, look.right, look.top);
+        std::array<Vec2, 4> corners;
         Box box;
-        for (const Vec2& corner : corners)
-            box.Include(corner);
+        PlaceQuad(placed, look.acrossSides, look.upSides, corners, box);
         if (!list.IsVisible(box))
             continue;
         if (stripTexture && *stripTexture != *look.texture)
             addStrip();
         stripTexture = look.texture;
         strip[stripEnd] = {corners, look.low, look.high, shade};
-        stripBox.Include(box.min);
-        stripBox.Include(box.max);
+        Widen(stripBox, box);
         ++stripEnd;
     }
     addStrip();
@@ -259,7 +307,7 @@ void ParticleSystem::Step(float seconds) {
 void ParticleSystem::MoveParticles(float seconds) {
     if (particles.empty())
         return;
-    const float scale = ScaleOf(EmitterMatrix());
+    const float scale = Scale();
     const Vec3 down =
         InWorldSpace() || gravity == 0 ? Vec3(0, -1, 0) : glm::inverse(Owner().Rotation()) * Vec3(0, -1, 0);
     const Vec3 pull = down * (gravity * scale * seconds);
@@ -297,7 +345,7 @@ void ParticleSystem::RunEmitter(float seconds) {
     if (std::exchange(burstDue, false))
         EmitAlong(burst, Vec3(0));
     owed += rate * seconds;
-    if (const float scale = ScaleOf(EmitterMatrix()); rateOverDistance > 0 && scale > 0)
+    if (const float scale = Scale(); rateOverDistance > 0 && scale > 0)
         owed += std::min(Length(Vec2(moved)) / scale / DISTANCE_OF_RATE * rateOverDistance,
                          static_cast<float>(maxParticles));
     const int due = FloorToInt(owed);
@@ -336,6 +384,13 @@ void ParticleSystem::EmitAlong(int count, Vec3 fromOffset) {
         particle.lifetime = std::max(DrawFrom(lifetime), Time::STEP);
         particle.variation = random.Value();
     }
+}
+
+/// The length that `EmitterMatrix` gives to a unit, to the bit, without making it: the systems of a chain's bursts
+/// ask three times a frame, hundreds of them.
+float ParticleSystem::Scale() const {
+    const Vec4 up = InWorldSpace() ? Owner().WorldMatrix()[1] : Vec4(0, 1, 0, 0);
+    return Length(Vec3(up * unit));
 }
 
 /// From art units to the coordinates of the particles.

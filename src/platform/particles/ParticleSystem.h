@@ -6,6 +6,7 @@
 #include "platform/scene/Component.h"
 #include "platform/tween/Curve.h"
 
+#include <array>
 #include <span>
 #include <type_traits>
 #include <vector>
@@ -169,14 +170,15 @@ private:
     void EmitAlong(int count, Vec3 fromOffset);
     bool InWorldSpace() const { return worldSpace || rateOverDistance > 0; }
     Mat4 EmitterMatrix() const;
+    float Scale() const;
     void Finish();
     float DrawFrom(FloatRange range);
 
     /// What the particles need of one of the system's sprites.
     struct Look {
         const Texture* texture = nullptr;
-        /// The sides of its bounds.
-        float left = 0, bottom = 0, right = 0, top = 0;
+        /// The sides of its bounds that its corners take in turn, anticlockwise from the bottom left, across and up.
+        std::array<float, 4> acrossSides{}, upSides{};
         Vec2 low{0, 0}, high{0, 0};
         float longerSide = 0;
     };

@@ -185,14 +185,18 @@ TEST(ParticleSystem, DrawsAParticleThatReachesIntoViewFromBeyondAnyOfItsCorners)
     system->Emit(1);
     RunFrames();
     ASSERT_EQ(system->ParticleCount(), 1);
-    for (const auto [x, y] : {std::pair{-6, -6}, {106, -6}, {-6, 106}, {106, 106}}) {
-        Particle& particle = system->Particles()[0];
-        particle.position = Vec3(x, y, 0);
-        particle.size = 20;
-        const Bitmap picture = Screen::Capture();
-        // The pixel of the view nearest the particle's middle.
-        EXPECT_EQ(picture.Pixel(std::clamp(x, 0, 99), 99 - std::clamp(y, 0, 99)), RED) << "at " << x << ", " << y;
-    }
+    Particle& particle = system->Particles()[0];
+    // Turned each way, so that each of its own corners is the one that reaches in.
+    for (const float rotation : {0.f, 90.f, 180.f, 270.f})
+        for (const auto [x, y] : {std::pair{-6, -6}, {106, -6}, {-6, 106}, {106, 106}}) {
+            particle.position = Vec3(x, y, 0);
+            particle.size = 20;
+            particle.rotation = rotation;
+            const Bitmap picture = Screen::Capture();
+            // The pixel of the view nearest the particle's middle.
+            EXPECT_EQ(picture.Pixel(std::clamp(x, 0, 99), 99 - std::clamp(y, 0, 99)), RED)
+                << "at " << x << ", " << y << " turned " << rotation;
+        }
 }
 
 TEST(ParticleSystem, TurnsEachParticleWithinItsOwnSpaceOrTheWorlds) {
@@ -253,6 +257,16 @@ TEST(ParticleSystem, ShowsEachParticleTheSpriteOfItsAge) {
         system->Particles()[0].age = age;
         EXPECT_EQ(Screen::Capture().Pixel(50, 50), shown) << "at " << age << " seconds of 8";
     }
+    // Sprites given anew are drawn from the next frame, those of another size at theirs.
+    constexpr Color GREEN{0, 1, 0, 1};
+    system->sprites = {Sprite(Texture(Bitmap::Filled(2, 2, GREEN))), Sprite(Texture(Bitmap::Filled(2, 2, RED)))};
+    EXPECT_EQ(Screen::Capture().Pixel(50, 50), RED);
+    system->sprites[1] = Sprite(Texture(Bitmap::Filled(2, 1, BLUE)));
+    const Bitmap wide = Screen::Capture();
+    EXPECT_EQ(wide.Pixel(50, 50), BLUE);
+    EXPECT_NE(wide.Pixel(50, 35), BLUE) << "half as tall as it is wide";
+    system->sprites.pop_back();
+    EXPECT_EQ(Screen::Capture().Pixel(50, 50), GREEN);
 }
 
 TEST(ParticleSystem, ShowsParticlesOfSpritesOnTwoPagesEachFromItsOwn) {
