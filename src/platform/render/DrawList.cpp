@@ -8,6 +8,10 @@
 #include <cstring>
 #include <stdexcept>
 
+#ifdef __SSE2__
+#include <xmmintrin.h>
+#endif
+
 namespace zorbel {
 namespace {
 
@@ -257,11 +261,23 @@ void DrawList::State::AddPlaced(const Texture& texture, std::span<const PlacedQu
                    std::isfinite(around.min.x) && std::isfinite(around.min.y) && std::isfinite(around.max.x) &&
                    std::isfinite(around.max.y) && !clips.Cuts(around);
     float alpha = 0;
+#ifdef __SSE2__
+    // The eight coordinates of a quad's corners in two tests of four.
+    static_assert(sizeof(PlacedQuad::corners) == 8 * sizeof(float));
+    __m128 unordered = _mm_setzero_ps();
+    for (const PlacedQuad& quad : quads) {
+        alpha = std::max(alpha, quad.color.a);
+        const float* const corners = reinterpret_cast<const float*>(quad.corners.data());
+        unordered = _mm_or_ps(unordered, _mm_cmpunord_ps(_mm_loadu_ps(corners), _mm_loadu_ps(corners + 4)));
+    }
+    isPlain &= _mm_movemask_ps(unordered) == 0;
+#else
     for (const PlacedQuad& quad : quads) {
         alpha = std::max(alpha, quad.color.a);
         for (const Vec2& corner : quad.corners)
             isPlain &= !std::isunordered(corner.x, corner.y);
     }
+#endif
     if (!isPlain) {
         spelledOut.clear();
         for (const PlacedQuad& quad : quads) {
