@@ -6,11 +6,14 @@
 #include "foundation/time/UnbiasedTime.h"
 #include "foundation/utility/CountryCodes.h"
 #include "foundation/utility/QelStringLib.h"
+#include "platform/animation/Skeleton.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Random.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
 
 #include <algorithm>
 #include <cmath>
@@ -207,6 +210,19 @@ Ref<SceneObject> OpenUnder(const Ref<SceneObject>& original, Ref<SceneObject> pa
     Reset(*copy);
     copy->SetActive(true);
     return copy;
+}
+
+std::vector<Sprite> SpritesOf(const SceneObject& design) {
+    std::vector<Sprite> sprites;
+    for (const auto& image : design.GetComponentsInChildren<Image>())
+        if (const Sprite& sprite = image->ShownSprite())
+            sprites.push_back(sprite);
+    for (const auto& renderer : design.GetComponentsInChildren<SpriteRenderer>())
+        if (renderer->sprite)
+            sprites.push_back(renderer->sprite);
+    for (const auto& figure : design.GetComponentsInChildren<Skeleton>())
+        std::ranges::move(figure->SpritesShown(), std::back_inserter(sprites));
+    return sprites;
 }
 
 void SafeSetActive(const Ref<SceneObject>& object, bool active) {

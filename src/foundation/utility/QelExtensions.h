@@ -163,6 +163,9 @@ void Reset(SceneObject& object);
 void Reset(const Ref<SceneObject>& object);
 /// Makes a copy of the template under the parent, at the parent's origin, and activates it; none without a template.
 Ref<SceneObject> OpenUnder(const Ref<SceneObject>& original, Ref<SceneObject> parent);
+/// The pictures that an object made from the template `design` draws as it stands, before it is made: its images',
+/// sprite renderers' and active figures' sprites, each figure's in any of its animations.
+std::vector<Sprite> SpritesOf(const SceneObject& design);
 /// Does nothing for an absent object.
 void SafeSetActive(const Ref<SceneObject>& object, bool active);
 Sprite ToSprite(const Texture& texture);

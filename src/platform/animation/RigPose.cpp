@@ -63,6 +63,23 @@ void RigPose::Dress() {
     sprites.assign(rig.bones.size(), {});
 }
 
+std::vector<Sprite> RigPose::SpritesShown() const {
+    std::vector<Sprite> shown;
+    const auto add = [&](const Bone& bone, std::string_view name) {
+        if (Sprite sprite = rig.FindSprite(bone, std::string(name), prefixes))
+            shown.push_back(std::move(sprite));
+    };
+    for (std::size_t i = 0; i < rig.bones.size(); ++i)
+        add(rig.bones[i], setUp[i].sprite);
+    for (const Clip& clip : rig.clips)
+        for (const Track& track : clip.tracks)
+            if (const int bone = rig.BoneIndex(track.target); bone >= 0)
+                for (const std::string& name : track.spriteNames)
+                    if (name != "rest")
+                        add(rig.bones[static_cast<std::size_t>(bone)], name);
+    return shown;
+}
+
 void RigPose::Sample(const Clip& clip, float progress) {
     if (boundClip != &clip) {
         boundClip = &clip;

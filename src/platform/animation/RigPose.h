@@ -30,6 +30,8 @@ public:
     void Update(const Clip* clip, float progress, float blend);
     /// By index into `Rig::bones`.
     const std::vector<Placed>& Bones() const { return placed; }
+    /// Every sprite that the figure may show in its skins: each bone's own, and those that the rig's clips give it.
+    std::vector<Sprite> SpritesShown() const;
 
 private:
     /// A bone relative to its parent.

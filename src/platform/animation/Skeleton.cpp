@@ -135,6 +135,20 @@ void Skeleton::SetSkins(const std::vector<std::string>& names) {
     state->pose.SetSkins(std::move(known));
 }
 
+std::vector<Sprite> Skeleton::SpritesShown() const {
+    if (state)
+        return state->pose.SpritesShown();
+    if (!data)
+        return {};
+    RigPose pose(data.GetRig());
+    std::vector<std::string> worn;
+    for (std::string& name : Strings::Split(skin, '+'))
+        if (data.HasSkin(name))
+            worn.push_back(std::move(name));
+    pose.SetSkins(std::move(worn));
+    return pose.SpritesShown();
+}
+
 std::vector<std::string> Skeleton::Skins() const {
     return state ? state->pose.Skins() : std::vector<std::string>();
 }

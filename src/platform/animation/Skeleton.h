@@ -87,6 +87,9 @@ public:
     Rect MotionBounds() const;
     /// `matrix` leads from art units to the world.
     void Draw(DrawList& list, const Mat4& matrix, Color tint);
+    /// Every sprite that it may show in its skins, in any of its rig's animations; that of a template, which is not
+    /// built, too: what a figure made from it comes to draw.
+    std::vector<Sprite> SpritesShown() const;
 
 private:
     struct State;

@@ -3,6 +3,7 @@
 #include "accounts/profile/PlayerPresentation.h"
 #include "foundation/ui/text/QelText.h"
 #include "foundation/ui/tweens/PlaneTweener.h"
+#include "foundation/utility/QelExtensions.h"
 #include "shell/map/popups/ShowAdPopup.h"
 #include "village/race/MR_LeaderboardRowUI.h"
 #include "village/race/MultiplayerRaceManager.h"
@@ -27,8 +28,8 @@ void MR_BeginPopUp::Show() {
     }
 }
 
-std::vector<Sprite> MR_BeginPopUp::RivalSprites(const SceneObject& design) {
-    std::vector<Sprite> sprites;
+std::vector<Sprite> MR_BeginPopUp::SpritesShown(const SceneObject& design) {
+    std::vector<Sprite> sprites = QelExtensions::SpritesOf(design);
     const auto popup = design.GetComponentInChildren<MR_BeginPopUp>(Search::All);
     if (!popup)
         return sprites;

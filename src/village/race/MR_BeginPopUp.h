@@ -22,9 +22,10 @@ public:
 
     void Show();
     void Close();
-    /// The pictures that the rows of a pop-up made from `design` are given as it shows, before it is made: the map's
-    /// visit has them made ready while it comes to the pop-up.
-    static std::vector<Sprite> RivalSprites(const SceneObject& design);
+    /// The pictures that a pop-up made from `design` draws as it shows, before it is made: the template's own, its host
+    /// in all his poses among them, and those that its rows are given. The map's visit has them made ready while it
+    /// comes to the pop-up.
+    static std::vector<Sprite> SpritesShown(const SceneObject& design);
     ACTIONS(Close)
 
 private:

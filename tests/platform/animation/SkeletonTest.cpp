@@ -1,10 +1,13 @@
 #include "platform/animation/Skeleton.h"
+#include "foundation/utility/QelExtensions.h"
 #include "platform/animation/SkeletonGraphic.h"
 #include "platform/animation/SkeletonRenderer.h"
 #include "platform/assets/Content.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace zorbel {
 
@@ -140,6 +143,25 @@ Skeleton:
     }
     // The arm swings up by far more than the tolerance, so that a room of the rest pose alone is caught.
     EXPECT_GT(high.y - rest.Max().y, 100);
+}
+
+TEST(SkeletonSprites, ATemplateTellsEverySpriteThatItsFiguresShowInAnyAnimationButNoneOfWhatItHides) {
+    // The pop-ups' host: the halo's glow, parts named after their bones, and eyes that only some animations show.
+    const char* host = R"(
+Image: {sprite: race_flag}
+/Host: {Skeleton: {data: DialogHost, animation: Wave}}
+/Hidden: {active: false, Image: {sprite: icon_info}}
+)";
+    const std::set<std::string> wanted{"race_flag",        "glow",       "host_body",      "host_head",
+                                       "host_wing",        "host_scarf", "host_eyes_open", "host_eyes_happy",
+                                       "host_eyes_worried"};
+    for (const bool isTemplate : {true, false}) {
+        const auto design = Spawn(isTemplate ? std::string("active: false\n") + host : std::string(host));
+        std::set<std::string> names;
+        for (const Sprite& sprite : QelExtensions::SpritesOf(*design))
+            names.insert(sprite.Name());
+        EXPECT_EQ(names, wanted) << (isTemplate ? "a template, not built" : "built");
+    }
 }
 
 TEST(Rigs, EveryRigLoads) {

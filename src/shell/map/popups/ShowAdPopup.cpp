@@ -101,11 +101,11 @@ Routine ShowAdPopup::Sequence() {
     if (BuildOClockManager::Instance()->IsEventLive())
         CreateBuildOClockUI();
     co_await Until([] { return !QelLoading::HasInstance() || QelLoading::Instance()->IsSnowFlakeHidden(); });
-    // The race's pop-up opens in the first frames after the curtain has lifted: the rivals' pictures that it is given
+    // The race's pop-up opens in the first frames after the curtain has lifted: the pictures that it draws as it opens
     // are made ready before, and held until it opens (`ShowRaceBeginPopup`).
     if (MultiplayerRaceManager::Instance()->IsNewRacePopUpPending())
         if (const auto design = PopUpAssetLoader::GetRaceStartPopup())
-            Graphics::ComesToDraw(MR_BeginPopUp::RivalSprites(*design), COMING_SECONDS);
+            Graphics::ComesToDraw(MR_BeginPopUp::SpritesShown(*design), COMING_SECONDS);
 
     if (goldPiggyBankBtn)
         tempPiggyBtnPos = goldPiggyBankBtn->Position();

@@ -209,7 +209,7 @@ bool ShowAdPopup::ShowRaceBeginPopup() {
         popup->GetComponent<MR_BeginPopUp>()->Show();
     // What the visit had made ready for it is its own now.
     if (design)
-        Graphics::ComesToDraw(MR_BeginPopUp::RivalSprites(*design), 0);
+        Graphics::ComesToDraw(MR_BeginPopUp::SpritesShown(*design), 0);
     return static_cast<bool>(popup);
 }
 
