@@ -7,10 +7,12 @@
 #include "foundation/Constants.h"
 #include "foundation/storage/QelJsonConvert.h"
 #include "foundation/time/UnbiasedTime.h"
+#include "foundation/utility/QelExtensions.h"
 #include "foundation/utility/QelRandom.h"
 #include "gamedata/levels/GlobalData.h"
 #include "gamedata/progress/UnlockManager.h"
 #include "platform/core/Log.h"
+#include "platform/render/Graphics.h"
 #include "platform/storage/Prefs.h"
 #include "platform/tween/Tween.h"
 #include "presentation/audio/MapSoundController.h"
@@ -246,7 +248,15 @@ void CatchTheThiefController::SpawnMinionAtIdlePosition(const Ref<SelectLevel>& 
         activeMinion->PlaySleepAnimationOnTarget();
 }
 
+std::vector<Sprite> CatchTheThiefController::FigureSprites() {
+    if (!ShowAdPopup::HasInstance() || !ShowAdPopup::Instance()->thiefRef)
+        return {};
+    return QelExtensions::SpritesOf(*ShowAdPopup::Instance()->thiefRef);
+}
+
 void CatchTheThiefController::ShowEventStartSequence() {
+    // What the visit had made ready for his jump is the frames' own now.
+    Graphics::ComesToDraw(FigureSprites(), 0);
     ShowMapPanel();
     EventData->StartingLevel = std::max(EventData->StartingLevel, UnlockManager::MaxLevelUnlocked());
     const int from = EventData->TargetLevel - EventData->StartingLevel > LONGEST_JUMP

@@ -4,9 +4,11 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Enum.h"
 #include "platform/core/Fields.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Scenes.h"
 
 #include <optional>
+#include <vector>
 
 namespace zorbel {
 
@@ -80,6 +82,10 @@ public:
     bool IsRewardGiven() const { return IsEventLive() && EventData->IsRewardGiven; }
     bool IsRewardReady() const { return thiefState == ThiefState::Caught; }
     bool CanClick() const { return IsEventLive() && thiefState == ThiefState::Idle; }
+    /// Whether the visit will come to his jump up the map, which takes the map's bars away as it begins.
+    bool IsJumpToCome() const { return thiefState == ThiefState::ReadyToJump; }
+    /// The pictures that the figure of him on the map draws, made from the map's template of him; none without it.
+    static std::vector<Sprite> FigureSprites();
 
     /// Starts a chase when the rotation allows it.
     bool StartEvent();

@@ -237,6 +237,13 @@ public:
         frame.views = AROUND_VIEWS;
         return frame;
     }
+    /// Without a device: what the frame would draw with nothing left out as hidden, as it would once what hides a
+    /// band of a view is gone. It leaves what the frames drawn found hidden as it was.
+    static Frame Uncovered(const Rect& area, GraphicsDevice::Drawn& drawn) {
+        Frame frame(nullptr, area, &drawn);
+        frame.isUncovered = true;
+        return frame;
+    }
 
     FrameStats Draw() {
         entries = &DrawOrder::Shared().Sorted();
@@ -290,6 +297,11 @@ private:
                   void (*last)(DrawList&) = nullptr) {
         DrawList& list = SharedList();
         Hidden& hidden = Hidden::OfView(views++);
+        if (isUncovered) {
+            Walk(list, view, 0, nullptr, {}, includes);
+            Finish(list, viewProjection, viewport, last);
+            return;
+        }
         const std::size_t start = hidden.all.PlaceIn(*entries).value_or(0);
         const auto bandAt = hidden.band.PlaceIn(*entries);
         const Renderer* bandFrom = bandAt && *bandAt > start && hidden.isBandSteady ? hidden.band.Get() : nullptr;
@@ -301,6 +313,11 @@ private:
                               walked.band.min == hidden.bandBox.min && walked.band.max == hidden.bandBox.max;
         hidden.band.Set(walked.hidingBand);
         hidden.bandBox = walked.band;
+        Finish(list, viewProjection, viewport, last);
+    }
+
+    /// Adds what lies above all of the renderers to the view's list, and draws it or notes what it draws.
+    void Finish(DrawList& list, const Mat4& viewProjection, const Rect& viewport, void (*last)(DrawList&)) {
         if (last)
             Guarded(nullptr, [&] { last(list); });
         const Geometry& geometry = list.Result();
@@ -358,6 +375,7 @@ private:
     /// The views drawn so far.
     std::size_t views = 0, cameras = 0;
     const std::vector<Rect>* seen = nullptr;
+    bool isUncovered = false;
     FrameStats stats;
 };
 
@@ -487,7 +505,7 @@ public:
         return coming;
     }
 
-    void Add(std::span<const Sprite> sprites, double until) {
+    void Add(std::span<const Sprite> sprites, double until, const GraphicsDevice::Drawn* uncovered) {
         DrawList list(Rect::FromCorners(Vec2(-HUGE_REACH), Vec2(HUGE_REACH)));
         for (const Sprite& sprite : sprites)
             list.AddSprite(sprite, Mat4(1), Color::White());
@@ -497,18 +515,26 @@ public:
         for (auto& [data, sampled] : drawn)
             sampled.sharpest = 0;
         // The same sprites again hold anew.
-        std::erase_if(groups, [&](const Group& group) { return IsSame(group.drawn, drawn); });
-        if (!drawn.empty())
-            groups.push_back({std::move(drawn), until});
-        Remake();
+        std::erase_if(groups, [&](const Group& group) { return IsSame(group.sprites, drawn); });
+        if (drawn.empty())
+            return;
+        GraphicsDevice::Drawn wanted = drawn;
+        if (uncovered)
+            AddDrawn(wanted, *uncovered);
+        groups.push_back({std::move(drawn), std::move(wanted), until});
     }
 
-    /// All that is still to come; empty once every group's time is up.
-    const GraphicsDevice::Drawn& Wanted() {
+    /// For a new scene: what the one before was coming to will not come.
+    void Clear() { groups.clear(); }
+
+    /// After a frame has drawn: what is to come is made ready in the order in which it was given, each group once
+    /// those before it are there, so that what opens first is not kept waiting by what opens later.
+    void Prepare(GraphicsDevice& device) {
         const double now = Time::Unscaled();
-        if (std::erase_if(groups, [&](const Group& group) { return group.until <= now; }) > 0)
-            Remake();
-        return wanted;
+        std::erase_if(groups, [&](const Group& group) { return group.until <= now; });
+        for (const Group& group : groups)
+            if (!device.PrepareAhead(group.wanted))
+                return;
     }
 
 private:
@@ -516,7 +542,9 @@ private:
     static constexpr float HUGE_REACH = 1e7f;
 
     struct Group {
-        GraphicsDevice::Drawn drawn;
+        /// What the sprites given draw, by which the group is known when they are given again; and that with what
+        /// it uncovers.
+        GraphicsDevice::Drawn sprites, wanted;
         double until = 0;
     };
 
@@ -526,14 +554,7 @@ private:
         });
     }
 
-    void Remake() {
-        wanted.clear();
-        for (const Group& group : groups)
-            AddDrawn(wanted, group.drawn);
-    }
-
     std::vector<Group> groups;
-    GraphicsDevice::Drawn wanted;
 };
 
 /// The active scene when a frame was last drawn. A new one draws mostly other pictures.
@@ -560,8 +581,10 @@ FrameStats Graphics::DrawFrame(const Rect& area) {
     const Renderer* cover = screenCover && screenCover->IsActiveAndEnabled() ? screenCover.Get() : nullptr;
     bool isFirstOfView = false;
     if (std::exchange(isViewChanged, false) || isNewScene) {
-        if (isNewScene)
+        if (isNewScene) {
             drawnScene = Scenes::Active();
+            Coming::Shared().Clear();
+        }
         GraphicsDevice::Drawn drawn;
         Frame(nullptr, area, &drawn, cover).Draw();
         device.KeepOnly(drawn);
@@ -579,8 +602,7 @@ FrameStats Graphics::DrawFrame(const Rect& area) {
     Ahead::Shared().Prepare(device, area, mayPrepare);
     // Not under a cover, whose pictures would wait for a page begun for what comes.
     if (mayPrepare)
-        if (const GraphicsDevice::Drawn& coming = Coming::Shared().Wanted(); !coming.empty())
-            device.PrepareAhead(coming);
+        Coming::Shared().Prepare(device);
     if (std::exchange(isUndrawnLetGo, false))
         device.LetGoOfUndrawn();
     device.EndFrame();
@@ -603,8 +625,11 @@ void Graphics::LetGoOfUndrawn() {
     isUndrawnLetGo = true;
 }
 
-void Graphics::ComesToDraw(std::span<const Sprite> sprites, double seconds) {
-    Coming::Shared().Add(sprites, Time::Unscaled() + seconds);
+void Graphics::ComesToDraw(std::span<const Sprite> sprites, double seconds, bool uncovers) {
+    GraphicsDevice::Drawn uncovered;
+    if (uncovers && seconds > 0 && AreFramesDrawn())
+        Frame::Uncovered(Rect::FromCorners({0, 0}, Screen::Size()), uncovered).Draw();
+    Coming::Shared().Add(sprites, Time::Unscaled() + seconds, uncovers ? &uncovered : nullptr);
 }
 
 void Graphics::CoverWith(Ref<Renderer> cover) {

@@ -53,8 +53,10 @@ public:
     /// given: their pages' rows are made ready ahead, after a frame not under a cover has drawn, within what the
     /// frame's own uploads left of the budget, and are held for `seconds` of the game's unscaled clock, or until the
     /// same sprites are given again with none once it has opened, from when frames hold them as they hold what they
-    /// draw. A change of view lets them go as it does all that it does not draw.
-    static void ComesToDraw(std::span<const Sprite> sprites, double seconds);
+    /// draw. What is given first is made first. With `uncovers`, for what takes away what hides a band of the views
+    /// as it opens, as the thief's jump on the map takes its bars: what the views show under it, as they stand now, is
+    /// made ready and held with them. A change of view lets them go as it does all that it does not draw.
+    static void ComesToDraw(std::span<const Sprite> sprites, double seconds, bool uncovers = false);
     /// Whether frames are being drawn: one was, in the last six frames of the engine.
     static bool AreFramesDrawn();
     /// Kinds of drawing that the scenes to come draw, whose code a software rasteriser is to make before a frame of

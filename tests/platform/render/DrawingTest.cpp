@@ -1156,6 +1156,71 @@ TEST_P(Drawing, WhatIsAboutToOpenWaitsForTheFramesAfterACoverSoThatTheCoverLifts
     Graphics::ComesToDraw(sprites, 0);
 }
 
+TEST_P(Drawing, WhatIsAboutToOpenIsMadeReadyInTheOrderGivenAndWithWhatItUncoversOfTheView) {
+    // The view draws a band of a page above a bar across its foot, and another band of it under the bar, as the map
+    // does under its bottom bar. Two things are to open in turn, the later one taking the bar away, as the thief's jump
+    // after the race's pop-up does.
+    const Texture page = WritePage(Noise(90, 1280), "under-bar.page"),
+                  first = WritePage(Noise(90, 1280), "opens-first.page"),
+                  later = WritePage(Noise(90, 1280), "opens-later.page");
+    const Sprite small = SpriteOf(BLUE, 8);
+    bool isOpen = false, isSmallShown = false;
+    Paint([&](DrawList& list) {
+        list.AddStretched(Sprite::FromRegion(page, {20, 1100, 50, 30}, 1), {0, 50, 50, 40}, IN_PLACE, WHITE);
+        list.AddStretched(Sprite::FromRegion(page, {10, 540, 60, 40}, 1), {0, 2, 50, 20}, IN_PLACE, WHITE);
+        if (isSmallShown)
+            list.AddStretched(small, {60, 60, 8, 8}, IN_PLACE, WHITE);
+        if (isOpen)
+            list.AddStretched(Sprite::FromRegion(later, {10, 10, 60, 40}, 1), {50, 50, 50, 40}, IN_PLACE, WHITE);
+    });
+    const auto bar = Fill(GREEN, {-10, -10, SIDE + 20, 40});
+    Screen::Capture();
+    Screen::Capture();
+    // The bar stood still: what it hides is no longer drawn, nor held.
+    Graphics::ViewChanged();
+    Screen::Capture();
+    isSmallShown = true;
+    GraphicsDevice& device = Window::Device();
+    // Two strips' worth a frame: the room of the copy of four strips that opens first takes all of it, and waits for
+    // a frame that uploads nothing of its own, as this one does its small picture.
+    device.preparedBytes = 2 * 64 * 90 * 4;
+    const int uploads = device.UploadCount();
+    Graphics::ComesToDraw(std::vector{Sprite::FromRegion(first, {10, 90, 60, 200}, 1)}, 1);
+    Graphics::ComesToDraw(std::vector{Sprite::FromRegion(later, {10, 10, 60, 40}, 1)}, 1, true);
+    const Bitmap closed = Screen::Capture();
+    EXPECT_FALSE(device.HoldsCopyOf(later)) << "what opens later waits for what opens first";
+    // The room, then two strips a frame.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Screen::Capture().pixels, closed.pixels);
+    EXPECT_TRUE(device.HoldsCopyOf(first));
+    EXPECT_FALSE(device.HoldsCopyOf(later));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(Screen::Capture().pixels, closed.pixels) << "what is made ready is not drawn before it shows";
+    EXPECT_TRUE(device.HoldsCopyOf(later));
+    EXPECT_EQ(device.UploadCount(), uploads + 4)
+        << "the small picture, the two pages and the larger copy of the one under the bar";
+
+    bar->SetEnabled(false);
+    isOpen = true;
+    const Bitmap open = Screen::Capture();
+    EXPECT_EQ(device.UploadCount(), uploads + 4) << "the first frame without the bar drew from what was made ready";
+    Graphics::ViewChanged();
+    EXPECT_EQ(Screen::Capture().pixels, open.pixels) << "as bands made for that frame alone draw it";
+
+    // What a scene was coming to does not come in the next, though its time is not up: the first page, which the new
+    // scene's first frame let go of, is not made again.
+    const Texture next = WritePage(Noise(90, 1280), "never.page");
+    Graphics::ComesToDraw(std::vector{Sprite::FromRegion(next, {10, 10, 60, 40}, 1)}, 1);
+    const auto scene = Scenes::LoadNow("Preview", LoadMode::Additive);
+    for (const auto& root : scene->Roots())
+        root->SetActive(false);
+    Scenes::SetActive(scene);
+    for (int i = 0; i < 6; ++i)
+        Screen::Capture();
+    EXPECT_FALSE(device.HoldsCopyOf(first));
+    EXPECT_FALSE(device.HoldsCopyOf(next));
+}
+
 TEST_P(Drawing, ACopyAheadThatWouldPassWhatTheFrameLeftOfItsBudgetWaitsForAFrameOfItsOwn) {
     // As above, but what comes in the glide's first frame is a strip of another page, and leaves half of the budget:
     // too little for the larger copy of the page with the band above, its room counted.

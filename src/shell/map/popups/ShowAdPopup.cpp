@@ -2,6 +2,7 @@
 
 #include "events/bonanza/CoinBonanzaManager.h"
 #include "events/buildoclock/BuildOClockManager.h"
+#include "events/thief/CatchTheThiefController.h"
 #include "foundation/QelLog.h"
 #include "foundation/input/QelEscapeButton.h"
 #include "foundation/ui/tweens/PlaneTweener.h"
@@ -102,10 +103,13 @@ Routine ShowAdPopup::Sequence() {
         CreateBuildOClockUI();
     co_await Until([] { return !QelLoading::HasInstance() || QelLoading::Instance()->IsSnowFlakeHidden(); });
     // The race's pop-up opens in the first frames after the curtain has lifted: the pictures that it draws as it opens
-    // are made ready before, and held until it opens (`ShowRaceBeginPopup`).
+    // are made ready before, and held until it opens (`ShowRaceBeginPopup`). Then the thief's jump, which takes the
+    // map's bars away: his figure, and the map under the bars.
     if (MultiplayerRaceManager::Instance()->IsNewRacePopUpPending())
         if (const auto design = PopUpAssetLoader::GetRaceStartPopup())
             Graphics::ComesToDraw(MR_BeginPopUp::SpritesShown(*design), COMING_SECONDS);
+    if (CatchTheThiefController::HasInstance() && CatchTheThiefController::Instance()->IsJumpToCome())
+        Graphics::ComesToDraw(CatchTheThiefController::FigureSprites(), COMING_SECONDS, true);
 
     if (goldPiggyBankBtn)
         tempPiggyBtnPos = goldPiggyBankBtn->Position();
