@@ -281,6 +281,9 @@ void CatchTheThiefController::PlayThiefJumpAnimation(int level) {
                 activeMinion->Owner().SetLocalPosition(Vec3(0));
             }
         PlaySound(&MapSoundController::PlayThiefAppearSfx);
+        // The camera follows him up the map once he has taken the treasure.
+        if (const auto map = Map())
+            map->ForetellCameraToMinion();
         activeMinion->MoveMinionToTarget();
     }
     EventData->IsIntroShown = true;

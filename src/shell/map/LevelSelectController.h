@@ -103,6 +103,9 @@ public:
     void SetMaxCamByLevel(Ref<SelectLevel> button);
     void MoveCameraToIndicator();
     void MoveCameraToMinion(int levelgap);
+    /// For the thief's jump as it begins, before the camera follows him: tells the drawing where the camera will glide
+    /// to, so that what it shows on the way is made ready in the frames before (`Graphics::GlidesTo`).
+    void ForetellCameraToMinion();
     void MoveCameraToRaceRivals(int targetLvl, int levelgap, Action onScrollFinish);
     /// The camera is on its way to a level by itself; another such scroll is refused meanwhile.
     bool IsAutoScrolling() const { return isAutoScrolling; }
@@ -150,6 +153,10 @@ private:
     float CameraYForPlayerLevel(const SceneObject& level) const;
     void ScrollToLevel(int level, int steps, Action onScrollDone);
     Routine AutoScroll(float targetY, int steps, Action onScrollDone);
+    /// Where the camera comes to rest scrolled to a level whose button stands at `targetY`, in scroll units.
+    static float ScrollGoal(float targetY);
+    /// The level that the camera scrolls to as it follows the thief; none when it stays.
+    static std::optional<int> MinionCameraLevel();
 
     void RunLoveTale();
     Routine ShowLoveTaleLevel();

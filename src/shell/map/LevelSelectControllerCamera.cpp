@@ -180,10 +180,31 @@ void LevelSelectController::MoveCameraToIndicator() {
     StartRoutine(AutoScroll(CameraYForPlayerLevel(*squirrelIcon) - CAM_Y_OFFSET, STEPS_TO_INDICATOR, {}));
 }
 
-void LevelSelectController::MoveCameraToMinion(int levelgap) {
+std::optional<int> LevelSelectController::MinionCameraLevel() {
     const int target = CatchTheThiefController::Instance()->GetTargetLevel();
-    if (target >= UnlockManager::MaxLevelUnlocked())
-        ScrollToLevel(std::max(target - LEVELS_BEFORE_THIEF, 1), StepsForGap(levelgap), {});
+    if (target < UnlockManager::MaxLevelUnlocked())
+        return std::nullopt;
+    return std::max(target - LEVELS_BEFORE_THIEF, 1);
+}
+
+void LevelSelectController::MoveCameraToMinion(int levelgap) {
+    if (const auto level = MinionCameraLevel())
+        ScrollToLevel(*level, StepsForGap(levelgap), {});
+}
+
+void LevelSelectController::ForetellCameraToMinion() {
+    const auto level = MinionCameraLevel();
+    if (!level || isAutoScrolling)
+        return;
+    worldManager->GetLevelAsync(*level, [this](Ref<SelectLevel> button) {
+        if (button && !isAutoScrolling)
+            Graphics::GlidesTo(*MainCamera,
+                               {MainCamera->Owner().Position().x, ScrollGoal(button->Owner().Position().y) / UNITS});
+    });
+}
+
+float LevelSelectController::ScrollGoal(float targetY) {
+    return ClampScroll((targetY + CAM_Y_OFFSET) * UNITS);
 }
 
 void LevelSelectController::MoveCameraToRaceRivals(int targetLvl, int levelgap, Action onScrollFinish) {
@@ -205,7 +226,7 @@ Routine LevelSelectController::AutoScroll(float targetY, int steps, Action onScr
     const int frames = std::abs(static_cast<int>(distance / static_cast<float>(steps)) * FRAMES_PER_STEP);
     // Where it stops is known now, so what it shows on the way is made ready from its first frame.
     const Vec3 camera = MainCamera->Owner().Position();
-    Graphics::GlidesTo(*MainCamera, {camera.x, ClampScroll(goal) / UNITS});
+    Graphics::GlidesTo(*MainCamera, {camera.x, ScrollGoal(targetY) / UNITS});
     for (int frame = 0; frame < frames; ++frame) {
         myScroller->scrollPosition.y += distance / static_cast<float>(frames);
         co_await NextFrame();
