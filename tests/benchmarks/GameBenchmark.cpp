@@ -28,6 +28,7 @@
 #include "platform/scene/Time.h"
 #include "platform/services/AppStore.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/UiEvents.h"
 #include "play/GameplayController.h"
 #include "shell/QelLoading.h"
@@ -1047,10 +1048,13 @@ void GameChain(benchmark::State& state) {
         std::vector<double> chain, all;
         KernelCounts kernelAtChain;
         int bubblesAtChain = 0, taken = 0;
+        // The rising scores show a few numbers by the hundred, and each is shaped once for all of them.
+        unsigned long textsShapedAtChain = 0;
         for (int shot = 0; shot < CHAIN_SHOTS && bot.WaitForTurn(); ++shot) {
             const int before = BubbleCount();
             const auto threadsBefore = SlowestFramesListed() ? ThreadsAlive() : std::map<int, ThreadTimes>{};
             const auto startOfShot = std::chrono::steady_clock::now();
+            const unsigned long textsShaped = Label::TextsShaped();
             FrameRecorder recorder({.countsKernel = true});
             bot.TakeTurn();
             if (!bot.WaitForTurn())
@@ -1060,6 +1064,7 @@ void GameChain(benchmark::State& state) {
                 taken = before - BubbleCount();
                 bubblesAtChain = before;
                 chain = recorder.milliseconds;
+                textsShapedAtChain = Label::TextsShaped() - textsShaped;
                 kernelAtChain = {};
                 for (const KernelCounts& frame : recorder.kernel)
                     kernelAtChain += frame;
@@ -1081,6 +1086,7 @@ void GameChain(benchmark::State& state) {
         state.counters["minor_faults"] = static_cast<double>(kernelAtChain.minorFaults);
         state.counters["major_faults"] = static_cast<double>(kernelAtChain.majorFaults);
         state.counters["involuntary_switches"] = static_cast<double>(kernelAtChain.involuntarySwitches);
+        state.counters["texts_shaped"] = static_cast<double>(textsShapedAtChain);
     }
 }
 BENCHMARK(GameChain)->Iterations(1)->Unit(benchmark::kMillisecond);
