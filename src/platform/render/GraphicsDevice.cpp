@@ -417,6 +417,7 @@ void GraphicsDevice::BeginFrame() {
     cleared = {Color::Black(), WHOLE_FRAME};
     isViewStillTaken = false;
     stillTrianglesDrawn = 0;
+    stillRowsHidden = 0;
     uploadedBytes = 0;
 }
 
@@ -1077,7 +1078,7 @@ int GraphicsDevice::DrawSoftware(const Geometry& geometry, const std::vector<Dev
     std::size_t from = 0;
     if (still.runs > 0 &&
         !IsWorthAPicture(geometry, vertices, viewProjection, still.runs, runsAlike, trianglesAlike - still.triangles)) {
-        DrawStillPicture();
+        DrawStillPicture(RowsHiddenAtFoot(geometry, vertices, viewProjection, still.runs));
         calls = 1;
         from = still.runs;
     } else if (IsWorthAPicture(geometry, vertices, viewProjection, 0, runsAlike, trianglesAlike)) {
@@ -1124,10 +1125,56 @@ bool GraphicsDevice::KeepStillPicture() {
     return true;
 }
 
-void GraphicsDevice::DrawStillPicture() {
-    if (copyProgram == 0)
+int GraphicsDevice::RowsHiddenAtFoot(const Geometry& geometry, const std::vector<DeviceVertex>& vertices,
+                                     const Mat4& viewProjection, std::size_t firstRun) const {
+    const Vec2 view(viewport.z, viewport.w);
+    const glm::mat2 toPixels = ToPixels(viewProjection, view);
+    const Vec2 offset = 0.5f * view * (Vec2(viewProjection[3]) + 1.f);
+    int rows = 0;
+    std::size_t number = 0;
+    for (const Geometry::Batch& batch : geometry.batches)
+        for (const Geometry::Run& run : batch.runs) {
+            if (number++ < firstRun || run.shading != Shading::PLAIN)
+                continue;
+            // A quad's two triangles, as the list writes them: its corners in turn around its edge.
+            for (std::uint32_t i = run.firstIndex; i + 5 < run.firstIndex + run.indexCount; i += 6) {
+                const std::uint32_t* at = &geometry.indices[i];
+                if (at[1] != at[0] + 1 || at[2] != at[0] + 2 || at[3] != at[0] || at[4] != at[0] + 2 ||
+                    at[5] != at[0] + 3)
+                    continue;
+                std::array<Vec2, 4> corners;
+                Box box;
+                bool isOpaque = true;
+                for (std::uint32_t corner = 0; corner < 4; ++corner) {
+                    const DeviceVertex& vertex = vertices[at[0] + corner];
+                    isOpaque = isOpaque && vertex.color[3] == 255 && !(vertex.shading & Shading::ADDITIVE);
+                    corners[corner] = toPixels * vertex.position + offset;
+                    box.Include(corners[corner]);
+                }
+                // Upright: each side runs along one axis.
+                bool isUpright = box.max.x > box.min.x && box.max.y > box.min.y;
+                for (std::size_t corner = 0; corner < 4; ++corner) {
+                    const Vec2 from = corners[corner], to = corners[(corner + 1) % 4];
+                    isUpright = isUpright && (from.x == to.x) != (from.y == to.y) &&
+                                (from.x == box.min.x || from.x == box.max.x) &&
+                                (from.y == box.min.y || from.y == box.max.y);
+                }
+                // Every pixel whose middle lies inside it is drawn over; a row to spare for the rounding of its edge.
+                if (isOpaque && isUpright && box.min.x <= 0 && box.max.x >= view.x && box.min.y <= 0)
+                    rows = std::max(rows, std::min(static_cast<int>(std::floor(box.max.y)) - 1, viewport.w));
+            }
+        }
+    return rows;
+}
+
+void GraphicsDevice::DrawStillPicture(int bottom) {
+    if (copyProgram == 0) {
         copyProgram = BuildCopyProgram();
+        copyBottom = glGetUniformLocation(copyProgram, "bottom");
+    }
     glUseProgram(copyProgram);
+    glUniform1f(copyBottom, static_cast<float>(bottom) / static_cast<float>(viewport.w));
+    stillRowsHidden = bottom;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, still.texture);
     // A software rasteriser samples the nearest texel in fewer instructions than it fetches one by its coordinates,

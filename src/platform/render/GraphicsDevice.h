@@ -81,6 +81,8 @@ public:
     void EndFrame();
     /// The triangles that the last frame drew from the picture of a view's first runs; none if it drew them all.
     std::size_t StillTrianglesDrawn() const { return stillTrianglesDrawn; }
+    /// The rows at the foot of the view that the last frame did not draw of that picture, for a later run hid them.
+    int StillRowsHidden() const { return stillRowsHidden; }
 
     void SetViewport(const Rect& area);
     void ClearViewport(Color color);
@@ -264,7 +266,13 @@ private:
     int DrawSoftware(const Geometry& geometry, const std::vector<DeviceVertex>& vertices, const Mat4& viewProjection);
     /// Copies the viewport into the picture of its first runs, which are drawn. False where the driver refuses.
     bool KeepStillPicture();
-    void DrawStillPicture();
+    /// The rows at the foot of the viewport that a run from `firstRun` on hides wholly under an opaque upright
+    /// rectangle of plain colour across the viewport's whole width, such as the map's bar: what is drawn under it
+    /// before it does not show.
+    int RowsHiddenAtFoot(const Geometry& geometry, const std::vector<DeviceVertex>& vertices,
+                         const Mat4& viewProjection, std::size_t firstRun) const;
+    /// From row `bottom` of the viewport up.
+    void DrawStillPicture(int bottom);
     void DropStillPicture();
     /// `projection` is what the shaders take, in the viewport that they draw into. The stretch is of blocks, each
     /// drawn as a stretch of its own would be, that end at `blockEnds` in `stretchIndices`.
@@ -310,6 +318,8 @@ private:
     /// Whether the driver takes a copy of the frame buffer into a texture.
     bool arePicturesKept = true;
     std::size_t stillTrianglesDrawn = 0;
+    int stillRowsHidden = 0;
+    int copyBottom = 0;
     CaptureTarget capture;
     /// Samples a texture at full size only; the other its nearest texel.
     unsigned fullSizeSampler = 0, nearestSampler = 0;

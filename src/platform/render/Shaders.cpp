@@ -143,12 +143,15 @@ void main() {
 )";
 
 // Two triangles that make the viewport's rectangle, with their corners as coordinates of a picture of its size.
+// From `bottom` up, a share of the viewport's height: what lies below is hidden.
 constexpr const char* COPY_VERTEX = R"(
+uniform float bottom;
 out vec2 uv;
 
 void main() {
     const vec2 corners[6] = vec2[6](vec2(0, 0), vec2(1, 0), vec2(0, 1), vec2(1, 0), vec2(1, 1), vec2(0, 1));
     uv = corners[gl_VertexID];
+    uv.y = mix(bottom, 1.0, uv.y);
     gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
 }
 )";

@@ -1949,6 +1949,56 @@ TEST_P(Drawing, TheFirstRunsOfAViewThatStayAsTheyWereAreDrawnFromTheirPictureToT
     }
 }
 
+TEST_P(Drawing, ThePictureOfAViewsFirstRunsIsLeftOutUnderABarAcrossTheFootOfTheView) {
+    // A landscape of art over the whole view, kept as a picture, a square that moves over it in every frame, and a bar
+    // of plain colour over the lowest fifth drawn after them: the picture is drawn only above the bar's top, a row to
+    // spare, unless the bar shows what is under it, leaves a pixel beside it, or does not reach the foot of the view.
+    GraphicsDevice& device = Window::Device();
+    Bitmap gradient = Bitmap::Filled(SIDE, SIDE, {});
+    for (int y = 0; y < SIDE; ++y)
+        for (int x = 0; x < SIDE; ++x)
+            gradient.SetPixel(x, y, {static_cast<float>(x % 97) / 97, static_cast<float>(y) / SIDE, 0.5f, 1});
+    const Sprite art{Texture(gradient)}, square = SpriteOf(RED);
+    const struct {
+        const char* name;
+        Rect bar;
+        Color color;
+        int hidden;
+    } cases[] = {
+        {"across the foot", {-10, -10, SIDE + 20, 30}, BLUE, 19},
+        {"just across", {0, 0, SIDE, 20}, BLUE, 19},
+        {"clear", {-10, -10, SIDE + 20, 30}, {0, 0, 1, 0.99f}, 0},
+        {"a pixel short of the side", {1, -10, SIDE + 20, 30}, BLUE, 0},
+        {"above the foot", {-10, 1, SIDE + 20, 19}, BLUE, 0},
+    };
+    int frame = 0;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const auto painter = Paint([&](DrawList& list) {
+            list.AddStretched(art, WHOLE, IN_PLACE, WHITE);
+            list.AddStretched(square, {5.f * frame, 10, 10, 30}, IN_PLACE, {1, 1, 1, 0.6f});
+            list.AddStretched({}, each.bar, IN_PLACE, each.color);
+        });
+        const auto play = [&] {
+            std::vector<std::pair<Bitmap, int>> shots;
+            for (frame = 0; frame < 6; ++frame)
+                shots.emplace_back(Screen::Capture(), device.StillTrianglesDrawn() > 0 ? device.StillRowsHidden() : -1);
+            return shots;
+        };
+        const auto kept = play();
+        device.stillTriangles = 0;
+        const auto drawn = play();
+        device.stillTriangles = GraphicsDevice::STILL_TRIANGLES;
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_TRUE(kept[i].first.pixels == drawn[i].first.pixels) << "frame " << i;
+            // Alike twice in a row, it is kept; the cases' landscapes are alike.
+            if (i >= 2)
+                EXPECT_EQ(kept[i].second, GetParam() ? each.hidden : -1) << "frame " << i;
+        }
+        DestroyNow(&painter->Owner());
+    }
+}
+
 TEST_P(Drawing, AShapeThatFadesToClearAtItsLastCornerIsDrawn) {
     std::vector<Vertex> quad;
     for (const Vec2& corner : {Vec2(0, 0), Vec2(SIDE, 0), Vec2(SIDE, SIDE), Vec2(0, SIDE)})
