@@ -666,10 +666,10 @@ int GraphicsDevice::DrawWhole(const Geometry::Batch& batch, const Mat4& viewProj
 /// A software rasteriser sets up each call at some length, and a frame of small art from several pages, such as a row
 /// of buttons, each with its number and stars, would otherwise change texture at every piece. The runs are drawn in an
 /// order of their own: each after all those before it in the list that it overlaps, and as many of one kind together
-/// as that allows, which leaves every pixel's order as it was. Each block takes up the first run not yet in one and
-/// all later ones of its kind that nothing outside one lies under; then blocks of a kind are drawn together in the
-/// same way, those with the most changes of kind over them first, such as the frames, photos and names of rivals
-/// stacked on one level, which would otherwise leave the art of the buttons beside them to a call of each.
+/// as that allows, which leaves every pixel's order as it was. Each stretch takes up the runs of one kind that nothing
+/// undrawn lies under, and those that they free in turn, of the kind that leaves the fewest of its runs for later
+/// stretches: a label's letters over a button, or the frames, photos and names of rivals stacked on one level, would
+/// otherwise come between the art of buttons beside them again and again.
 int GraphicsDevice::DrawStretches(const Geometry& geometry, const std::vector<DeviceVertex>& vertices,
                                   const Mat4& viewProjection, std::size_t firstRun, std::size_t endRun) {
     struct Piece {
@@ -734,85 +734,81 @@ int GraphicsDevice::DrawStretches(const Geometry& geometry, const std::vector<De
         return *a.texture == *b.texture && *a.second == *b.second && a.shading == b.shading;
     };
 
-    // Blocks as they are first found: each takes up the first run not yet in one, and each later one of its kind
-    // whose runs beneath are in one; one that waits only for runs of this block is free by the time it reaches it.
-    std::vector<Stretch> blocks;
-    // The pieces of each block in turn, one block after another, and which block each piece is in.
-    std::vector<std::uint32_t> blockPieces, blockStart, blockOf(pieces.size());
-    for (std::size_t first = 0; first < pieces.size(); ++first) {
-        if (pieces[first].drawn)
-            continue;
-        const Stretch& block = blocks.emplace_back(pieces[first].kind);
-        blockStart.push_back(static_cast<std::uint32_t>(blockPieces.size()));
-        for (std::size_t i = first; i < pieces.size(); ++i) {
-            Piece& piece = pieces[i];
-            if (piece.drawn || piece.waiting > 0 || !isKind(piece.kind, block))
-                continue;
-            piece.drawn = true;
-            blockOf[i] = static_cast<std::uint32_t>(blocks.size() - 1);
-            blockPieces.push_back(static_cast<std::uint32_t>(i));
-            for (std::uint32_t k = overStart[i]; k < overStart[i + 1]; ++k)
-                --pieces[over[k]].waiting;
+    // Each run's kind as a number, and how many runs of each are not drawn yet.
+    std::vector<std::uint32_t> kindOf(pieces.size()), undrawn;
+    std::vector<const Stretch*> kinds;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const auto found =
+            std::ranges::find_if(kinds, [&](const Stretch* kind) { return isKind(*kind, pieces[i].kind); });
+        kindOf[i] = static_cast<std::uint32_t>(found - kinds.begin());
+        if (found == kinds.end()) {
+            kinds.push_back(&pieces[i].kind);
+            undrawn.push_back(0);
         }
+        ++undrawn[kindOf[i]];
     }
-    blockStart.push_back(static_cast<std::uint32_t>(blockPieces.size()));
-    // The later blocks that lie over each, and how many blocks each waits for. A block lies after all those that it
-    // lies over.
-    const std::size_t blockCount = blocks.size();
-    std::vector<std::uint32_t> laterStart(blockCount + 1), later;
-    std::vector<int> blocksUnder(blockCount);
-    for (std::size_t block = 0; block < blockCount; ++block) {
-        laterStart[block] = static_cast<std::uint32_t>(later.size());
-        for (std::uint32_t at = blockStart[block]; at < blockStart[block + 1]; ++at) {
-            const std::uint32_t piece = blockPieces[at];
-            for (std::uint32_t k = overStart[piece]; k < overStart[piece + 1]; ++k)
-                if (const std::uint32_t above = blockOf[over[k]]; above != block) {
-                    later.push_back(above);
-                    ++blocksUnder[above];
-                }
+    // Draws the free runs of a kind and those that they free in turn, and answers them in the order drawn; a trial
+    // leaves them undrawn.
+    std::vector<std::uint32_t> taken, lowered;
+    const auto take = [&](std::uint32_t kind, bool isTrial) {
+        taken.clear();
+        for (std::size_t i = 0; i < pieces.size(); ++i)
+            if (!pieces[i].drawn && pieces[i].waiting == 0 && kindOf[i] == kind)
+                taken.push_back(static_cast<std::uint32_t>(i));
+        for (std::size_t at = 0; at < taken.size(); ++at) {
+            const std::uint32_t i = taken[at];
+            pieces[i].drawn = true;
+            for (std::uint32_t k = overStart[i]; k < overStart[i + 1]; ++k) {
+                if (isTrial)
+                    lowered.push_back(over[k]);
+                if (--pieces[over[k]].waiting == 0 && kindOf[over[k]] == kind)
+                    taken.push_back(over[k]);
+            }
         }
-    }
-    laterStart.back() = static_cast<std::uint32_t>(later.size());
-    // How many changes of kind at least follow each block, along the blocks that lie over it one over another.
-    std::vector<int> kindsAfter(blockCount);
-    for (std::size_t block = blockCount; block-- > 0;)
-        for (std::uint32_t k = laterStart[block]; k < laterStart[block + 1]; ++k)
-            kindsAfter[block] =
-                std::max(kindsAfter[block], kindsAfter[later[k]] + !isKind(blocks[later[k]], blocks[block]));
+        if (isTrial) {
+            for (const std::uint32_t i : taken)
+                pieces[i].drawn = false;
+            for (const std::uint32_t i : lowered)
+                ++pieces[i].waiting;
+            lowered.clear();
+        }
+    };
 
-    // Each stretch takes up the free block that most changes of kind follow, lest the blocks of its kind over those
-    // wait for a stretch of their own, and with it every block of its kind that is free by the time it reaches it.
-    // The blocks keep the order of their runs, and each is drawn as it would be alone, so the picture is the same.
+    // Each stretch is parted into calls as one block.
     stretchIndices.clear();
     std::vector<Stretch> stretches;
     // Where each block of the stretches ends in `stretchIndices`, and where the blocks of each stretch begin there.
     std::vector<std::uint32_t> blockEnds, stretchBlocks;
-    std::vector<bool> isDrawn(blockCount);
-    for (std::size_t left = blockCount; left > 0;) {
-        std::size_t chosen = blockCount;
-        for (std::size_t block = 0; block < blockCount; ++block)
-            if (!isDrawn[block] && blocksUnder[block] == 0 &&
-                (chosen == blockCount || kindsAfter[block] > kindsAfter[chosen]))
-                chosen = block;
-        Stretch& stretch = stretches.emplace_back(blocks[chosen]);
+    std::vector<bool> isTried(kinds.size());
+    for (std::size_t left = pieces.size(); left > 0;) {
+        std::optional<std::uint32_t> best;
+        std::size_t bestWaiting = 0;
+        std::fill(isTried.begin(), isTried.end(), false);
+        for (std::size_t i = 0; i < pieces.size() && !(best && bestWaiting == 0); ++i) {
+            const std::uint32_t kind = kindOf[i];
+            if (pieces[i].drawn || pieces[i].waiting > 0 || isTried[kind])
+                continue;
+            isTried[kind] = true;
+            take(kind, true);
+            if (const std::size_t waiting = undrawn[kind] - taken.size(); !best || waiting < bestWaiting) {
+                best = kind;
+                bestWaiting = waiting;
+            }
+        }
+        take(*best, false);
+        // In the list's order, in which art drawn alike lies together.
+        std::ranges::sort(taken);
+        Stretch& stretch = stretches.emplace_back(*kinds[*best]);
         stretch.firstIndex = static_cast<std::uint32_t>(stretchIndices.size());
         stretchBlocks.push_back(static_cast<std::uint32_t>(blockEnds.size()));
-        // A block that one drawn frees lies after it.
-        for (std::size_t block = 0; block < blockCount; ++block) {
-            if (isDrawn[block] || blocksUnder[block] > 0 || !isKind(blocks[block], stretch))
-                continue;
-            isDrawn[block] = true;
-            --left;
-            for (std::uint32_t at = blockStart[block]; at < blockStart[block + 1]; ++at) {
-                const Piece& piece = pieces[blockPieces[at]];
-                const auto indices = geometry.indices.begin() + piece.firstIndex;
-                stretchIndices.insert(stretchIndices.end(), indices, indices + piece.indexCount);
-            }
-            blockEnds.push_back(static_cast<std::uint32_t>(stretchIndices.size()));
-            for (std::uint32_t k = laterStart[block]; k < laterStart[block + 1]; ++k)
-                --blocksUnder[later[k]];
+        for (const std::uint32_t i : taken) {
+            const auto indices = geometry.indices.begin() + pieces[i].firstIndex;
+            stretchIndices.insert(stretchIndices.end(), indices, indices + pieces[i].indexCount);
         }
+        blockEnds.push_back(static_cast<std::uint32_t>(stretchIndices.size()));
         stretch.indexCount = static_cast<std::uint32_t>(stretchIndices.size()) - stretch.firstIndex;
+        undrawn[*best] -= static_cast<std::uint32_t>(taken.size());
+        left -= taken.size();
     }
     stretchBlocks.push_back(static_cast<std::uint32_t>(blockEnds.size()));
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, stretchIndices);

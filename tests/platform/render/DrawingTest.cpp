@@ -1594,10 +1594,9 @@ TEST_P(Drawing, ARunWaitsOnlyForTheRunsBeforeItThatItOverlaps) {
     EXPECT_EQ(Graphics::DrawFrame(WHOLE).drawCalls, GetParam() ? 2 : 1);
 }
 
-TEST_P(Drawing, ArtOfAKindThatWaitsForOtherArtIsDrawnWithTheArtOfItsKindBeforeThatEachAsItWouldBeAlone) {
+TEST_P(Drawing, ArtOfAKindThatWaitsForOtherArtIsDrawnWithTheArtOfItsKindBeforeIt) {
     // A button clear of all else, a number, and a button over the number: the first button waits for the number to be
-    // drawn, so that both buttons take one stretch. Each button's copy of its art is chosen as it would be alone, so
-    // that buttons drawn at one size take one call, and at full size and a quarter of it two.
+    // drawn, so that both buttons take one stretch, and one call, small art at full size and a quarter of it too.
     const Sprite art(Texture(Bitmap::Filled(40, 40, RED))), digits = SpriteOf(GREEN);
     for (const int size : {40, 10}) {
         SCOPED_TRACE(size);
@@ -1607,8 +1606,59 @@ TEST_P(Drawing, ArtOfAKindThatWaitsForOtherArtIsDrawnWithTheArtOfItsKindBeforeTh
             list.AddStretched(art, {50, 50, static_cast<float>(size), static_cast<float>(size)}, IN_PLACE, WHITE);
         });
         EXPECT_TRUE(Shows({{20, 20, RED}, {47, 47, GREEN}, {53, 53, RED}, {44 + size, 44 + size, RED}}));
-        EXPECT_EQ(Graphics::DrawFrame(WHOLE).drawCalls, GetParam() ? (size == 40 ? 2 : 3) : 1);
+        EXPECT_EQ(Graphics::DrawFrame(WHOLE).drawCalls, GetParam() ? 2 : 1);
         DestroyNow(&painter->Owner());
+    }
+}
+
+TEST_P(Drawing, TheKindDrawnNextIsTheOneThatLeavesFewestOfItsRunsWaiting) {
+    struct Piece {
+        const Sprite* sprite;
+        Rect rect;
+        Color color;
+    };
+    const Sprite art = SpriteOf(WHITE), digits = SpriteOf(WHITE), other = SpriteOf(WHITE);
+    struct Case {
+        const char* name;
+        std::vector<Piece> pieces;
+        std::vector<Spot> spots;
+        int softwareCalls;
+    };
+    const std::vector<Case> cases = {
+        // Drawing the heading's number first, as the first run of the list, would leave the buttons' numbers waiting
+        // for their buttons, and take a call more for them.
+        {"a heading's number above buttons with theirs",
+         {{&digits, {40, 80, 20, 10}, GREEN},
+          {&art, {0, 0, 20, 20}, RED},
+          {&digits, {5, 5, 8, 8}, GREEN},
+          {&art, {30, 0, 20, 20}, RED},
+          {&digits, {35, 5, 8, 8}, GREEN}},
+         {{50, 85, GREEN}, {9, 9, GREEN}, {39, 9, GREEN}, {17, 17, RED}, {25, 10, BLACK}},
+         2},
+        // The numbers have more runs free than the buttons, but one of them waits for a button.
+        {"two headings' numbers and a button's",
+         {{&digits, {0, 80, 20, 10}, GREEN},
+          {&art, {0, 0, 20, 20}, RED},
+          {&digits, {5, 5, 8, 8}, GREEN},
+          {&other, {40, 0, 20, 20}, BLUE},
+          {&digits, {60, 80, 20, 10}, GREEN}},
+         {{10, 85, GREEN}, {70, 85, GREEN}, {9, 9, GREEN}, {17, 17, RED}, {50, 10, BLUE}},
+         3},
+        // A badge over its button waits only for the button, which its own kind draws.
+        {"a badge over a button, a number elsewhere between them",
+         {{&art, {0, 0, 20, 20}, RED}, {&digits, {60, 60, 10, 10}, GREEN}, {&art, {10, 10, 20, 20}, BLUE}},
+         {{5, 5, RED}, {20, 20, BLUE}, {65, 65, GREEN}},
+         2},
+    };
+    const Case* shown = nullptr;
+    Paint([&](DrawList& list) {
+        for (const auto& [sprite, rect, color] : shown->pieces)
+            list.AddStretched(*sprite, rect, IN_PLACE, color);
+    });
+    for (const Case& each : cases) {
+        shown = &each;
+        EXPECT_TRUE(Shows(each.spots)) << each.name;
+        EXPECT_EQ(Graphics::DrawFrame(WHOLE).drawCalls, GetParam() ? each.softwareCalls : 1) << each.name;
     }
 }
 
