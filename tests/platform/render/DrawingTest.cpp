@@ -1054,6 +1054,30 @@ TEST_P(Drawing, WhatACameraGlidingToAPlaceShowsOnItsWayIsMadeReadyInItsFirstFram
     }
 }
 
+TEST_P(Drawing, AGlideToldOfBeforeTheCameraSetsOffHasItsWayMadeReadyInTheFramesThatItWaits) {
+    // As above, the way's band above the view taking frames to read, as the thief's jump tells where the camera will
+    // follow him before he has taken the treasure.
+    const Texture page = WritePage(Noise(90, 1280), "told.page");
+    Paint([&](DrawList& list) {
+        list.AddStretched(Sprite::FromRegion(page, {20, 1100, 50, 30}, 1), {0, 0, 50, 60}, IN_PLACE, WHITE);
+        list.AddStretched(Sprite::FromRegion(page, {10, 540, 60, 40}, 1), {0, 100, 50, 40}, IN_PLACE, WHITE);
+    });
+    GraphicsDevice& device = Window::Device();
+    device.preparedBytes = 64 * 90 * 4;
+    Screen::Capture();
+    Screen::Capture();
+    Graphics::GlidesTo(*camera, {SIDE / 2, 170});
+    for (int i = 0; i < 6; ++i)
+        Screen::Capture();
+    const int ahead = device.UploadCount();
+    Graphics::GlidesTo(*camera, {SIDE / 2, 170});
+    for (int y = 55; y <= 170; y += 5) {
+        camera->Owner().SetPosition({SIDE / 2, static_cast<float>(y), -10});
+        Screen::Capture();
+    }
+    EXPECT_EQ(device.UploadCount(), ahead) << "every frame of the glide drew from what was made ready before it";
+}
+
 TEST_P(Drawing, AFrameThatUploadsWhatItDrawsLeavesWhatLiesAheadToTheFramesAfterIt) {
     // A picture in view and one just above it from one page; in the glide's first frame one of another page comes.
     const Texture page = WritePage(Noise(90, 1280), "spent.page"), coming = WritePage(Noise(90, 1280), "coming.page");
