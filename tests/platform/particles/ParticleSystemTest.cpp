@@ -104,6 +104,24 @@ TEST(ParticleSystem, CanBeSteppedByHandWhileTheGameStandsStill) {
     EXPECT_NEAR(system->Particles()[0].position.y, 0.5, 1e-4);
 }
 
+TEST(ParticleSystem, FallsInTheWorldByTheHeightOfWhatHoldsItWhateverItsWidth) {
+    // Squashed or stretched across, as a bouncing piece is, a burst in the world falls as one of its height does.
+    Time::SetScale(0);
+    const auto fallen = [](Vec3 scale) {
+        const auto effect = Spawn("ParticleSystem: {burst: 1, lifetime: 9, speed: 0, gravity: 50, worldSpace: true}");
+        effect->SetLocalScale(scale);
+        RunFrames();
+        const auto system = effect->GetComponent<ParticleSystem>();
+        system->Simulate(0.5f);
+        EXPECT_EQ(system->ParticleCount(), 1);
+        return system->ParticleCount() == 1 ? system->Particles()[0].velocity.y : 0.f;
+    };
+    const float upright = fallen(Vec3(1));
+    EXPECT_LT(upright, 0);
+    EXPECT_FLOAT_EQ(fallen({3, 1, 1}), upright);
+    EXPECT_FLOAT_EQ(fallen({1, 2, 1}), 2 * upright);
+}
+
 TEST(ParticleSystem, DropsEachParticleAtTheEndOfItsOwnLifeAndKeepsTheOthersInOrder) {
     const auto system =
         Spawn("ParticleSystem: {burst: 40, lifetime: [0.1, 1], speed: [1, 9]}")->GetComponent<ParticleSystem>();

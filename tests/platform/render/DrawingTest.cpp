@@ -1633,6 +1633,14 @@ TEST_P(Drawing, ArtOfAKindThatWaitsForOtherArtIsDrawnWithTheArtOfItsKindBeforeIt
         EXPECT_EQ(Graphics::DrawFrame(WHOLE).drawCalls, GetParam() ? 2 : 1);
         DestroyNow(&painter->Owner());
     }
+    // The same with white art, the button over the number tinted: drawn with the untinted one, it keeps its colour.
+    const Sprite white(Texture(Bitmap::Filled(40, 40, WHITE)));
+    Paint([&](DrawList& list) {
+        list.AddStretched(white, {0, 0, 40, 40}, IN_PLACE, WHITE);
+        list.AddStretched(digits, {45, 45, 10, 10}, IN_PLACE, WHITE);
+        list.AddStretched(white, {50, 50, 40, 40}, IN_PLACE, BLUE);
+    });
+    EXPECT_TRUE(Shows({{20, 20, WHITE}, {47, 47, GREEN}, {53, 53, BLUE}, {84, 84, BLUE}}));
 }
 
 TEST_P(Drawing, TheKindDrawnNextIsTheOneThatLeavesFewestOfItsRunsWaiting) {
@@ -1804,6 +1812,7 @@ TEST(DrawList, QuadsGivenPlacedAddWhatTheSameQuadsAddedWithTheIdentityDo) {
          {},
          nullptr},
         {"a corner that is not a number", [=](auto& quads) { quads[1].corners[1].y = nowhere; }, {}, nullptr},
+        {"a later corner that is not a number", [=](auto& quads) { quads[2].corners[3].x = nowhere; }, {}, nullptr},
         {"a corner at infinity", [=](auto& quads) { quads[1].corners[3].x = far; }, {}, nullptr},
         {"a corner at infinity upwards", [=](auto& quads) { quads[1].corners[2].y = far; }, {}, nullptr},
         {"a corner at minus infinity", [=](auto& quads) { quads[1].corners[0].x = -far; }, {}, nullptr},
