@@ -204,8 +204,9 @@ TEST(ParticleSystem, DrawsAParticleThatReachesIntoViewFromBeyondAnyOfItsCorners)
     RunFrames();
     ASSERT_EQ(system->ParticleCount(), 1);
     Particle& particle = system->Particles()[0];
-    // Turned each way, so that each of its own corners is the one that reaches in.
-    for (const float rotation : {0.f, 90.f, 180.f, 270.f})
+    // Turned each way, so that each of its own corners is the one that reaches in, and half way, so that it reaches
+    // in by one of its tips alone.
+    for (const float rotation : {0.f, 45.f, 90.f, 180.f, 270.f})
         for (const auto [x, y] : {std::pair{-6, -6}, {106, -6}, {-6, 106}, {106, 106}}) {
             particle.position = Vec3(x, y, 0);
             particle.size = 20;
