@@ -774,11 +774,9 @@ int GraphicsDevice::DrawStretches(const Geometry& geometry, const std::vector<De
         }
     };
 
-    // Each stretch is parted into calls as one block.
+    // Each stretch is parted into calls as one.
     stretchIndices.clear();
     std::vector<Stretch> stretches;
-    // Where each block of the stretches ends in `stretchIndices`, and where the blocks of each stretch begin there.
-    std::vector<std::uint32_t> blockEnds, stretchBlocks;
     std::vector<bool> isTried(kinds.size());
     for (std::size_t left = pieces.size(); left > 0;) {
         std::optional<std::uint32_t> best;
@@ -800,17 +798,14 @@ int GraphicsDevice::DrawStretches(const Geometry& geometry, const std::vector<De
         std::ranges::sort(taken);
         Stretch& stretch = stretches.emplace_back(*kinds[*best]);
         stretch.firstIndex = static_cast<std::uint32_t>(stretchIndices.size());
-        stretchBlocks.push_back(static_cast<std::uint32_t>(blockEnds.size()));
         for (const std::uint32_t i : taken) {
             const auto indices = geometry.indices.begin() + pieces[i].firstIndex;
             stretchIndices.insert(stretchIndices.end(), indices, indices + pieces[i].indexCount);
         }
-        blockEnds.push_back(static_cast<std::uint32_t>(stretchIndices.size()));
         stretch.indexCount = static_cast<std::uint32_t>(stretchIndices.size()) - stretch.firstIndex;
         undrawn[*best] -= static_cast<std::uint32_t>(taken.size());
         left -= taken.size();
     }
-    stretchBlocks.push_back(static_cast<std::uint32_t>(blockEnds.size()));
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, stretchIndices);
     // Such a rasteriser cuts each triangle that reaches out of its viewport, and once a corner of one triangle of a
     // call does, it passes every triangle of the call through its clipping one by one. A viewport twice as wide and
@@ -830,10 +825,8 @@ int GraphicsDevice::DrawStretches(const Geometry& geometry, const std::vector<De
         }
     }
     int calls = 0;
-    for (std::size_t i = 0; i < stretches.size(); ++i)
-        calls += DrawStretch(vertices, stretches[i],
-                             std::span(blockEnds).subspan(stretchBlocks[i], stretchBlocks[i + 1] - stretchBlocks[i]),
-                             viewProjection, projection);
+    for (const Stretch& stretch : stretches)
+        calls += DrawStretch(vertices, stretch, viewProjection, projection);
     if (widens) {
         glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
         glDisable(GL_SCISSOR_TEST);
@@ -844,8 +837,7 @@ int GraphicsDevice::DrawStretches(const Geometry& geometry, const std::vector<De
 /// Choosing among a texture's copies for each pixel costs a software rasteriser a third more than sampling one, and
 /// most runs draw their art at one size, so a run that would take one copy throughout samples only that.
 int GraphicsDevice::DrawStretch(const std::vector<DeviceVertex>& vertices, const Stretch& stretch,
-                                std::span<const std::uint32_t> blockEnds, const Mat4& viewProjection,
-                                const Mat4& projection) {
+                                const Mat4& viewProjection, const Mat4& projection) {
     const glm::mat2 toPixels = ToPixels(viewProjection, Vec2(viewport.z, viewport.w));
     int calls = 0;
     if (stretch.shading & (Shading::MASK | Shading::BLEND))
@@ -857,7 +849,7 @@ int GraphicsDevice::DrawStretch(const std::vector<DeviceVertex>& vertices, const
     const int levels = LevelCount(*texture.Data());
 
     // Each triangle alone takes one copy throughout, or else chooses at each pixel, and may hide what is under
-    // it; those in a row that agree are drawn together. Each block begins its parts anew, as a stretch of its own.
+    // it; those in a row that agree are drawn together.
     Part part;
     std::uint32_t partStart = stretch.firstIndex;
     // The pixels of the part, and those of it that are drawn less cheaply than their triangles might be.
@@ -867,7 +859,8 @@ int GraphicsDevice::DrawStretch(const std::vector<DeviceVertex>& vertices, const
     // as they are. A glyph's colour is its face.
     bool isPartTinted = false;
     std::optional<bool> tintsInUse;
-    // Parts in a row that are drawn alike, as the last of one block and the first of the next may be, take one call.
+    // Parts in a row that end up drawn alike, as a part joined with the art after it may with the part before, take
+    // one call.
     struct Drawing {
         std::uint32_t first = 0, count = 0;
         Part part;
@@ -894,18 +887,8 @@ int GraphicsDevice::DrawStretch(const std::vector<DeviceVertex>& vertices, const
         pending = Drawing{first, count, part, tints};
     };
     const std::uint32_t end = stretch.firstIndex + stretch.indexCount;
-    auto blockEnd = blockEnds.begin();
     for (std::uint32_t i = stretch.firstIndex; i < end; i += 3) {
-        bool isFirst = i == stretch.firstIndex;
-        for (; *blockEnd <= i; ++blockEnd)
-            if (!isFirst) {
-                drawPart(partStart, i - partStart, isPartTinted);
-                partStart = i;
-                partPixels = partLoss = 0;
-                isPartTinted = false;
-                part = {};
-                isFirst = true;
-            }
+        const bool isFirst = i == stretch.firstIndex;
         const DeviceVertex& a = vertices[stretchIndices[i]];
         const DeviceVertex& b = vertices[stretchIndices[i + 1]];
         const DeviceVertex& c = vertices[stretchIndices[i + 2]];

@@ -274,10 +274,9 @@ private:
     /// From row `bottom` of the viewport up.
     void DrawStillPicture(int bottom);
     void DropStillPicture();
-    /// `projection` is what the shaders take, in the viewport that they draw into. The stretch is of blocks, each
-    /// drawn as a stretch of its own would be, that end at `blockEnds` in `stretchIndices`.
-    int DrawStretch(const std::vector<DeviceVertex>& vertices, const Stretch& stretch,
-                    std::span<const std::uint32_t> blockEnds, const Mat4& viewProjection, const Mat4& projection);
+    /// `projection` is what the shaders take, in the viewport that they draw into.
+    int DrawStretch(const std::vector<DeviceVertex>& vertices, const Stretch& stretch, const Mat4& viewProjection,
+                    const Mat4& projection);
     /// `countsRoom` counts the room made for a copy against the budget too.
     bool Prepare(const Drawn& wanted, std::size_t budget, bool countsRoom);
 
