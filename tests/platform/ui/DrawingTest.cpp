@@ -150,6 +150,9 @@ TEST_F(UiDrawing, LabelsThatShowOneTextShapeItOnceAndEachDrawsAsItWouldAlone) {
         {R"(size: 900, Label: {text: "12", size: 300)", R"(size: [900, 100], Label: {text: "12", size: 300)"},
         {R"(size: 900, Label: {text: "12", size: 300)",
          R"(size: 900, Label: {text: "12", size: 300, rightToLeft: true)"},
+        // A size in a tag is of the label's own size.
+        {R"(size: 900, Label: {text: "<size=100>1</size>2", size: 300, fit: false)",
+         R"(size: 900, Label: {text: "<size=100>1</size>2", size: 200, fit: false)"},
         {R"(size: 900, Label: {text: "<color=#00ff00>1</color>", size: 100)",
          R"(size: 900, Label: {text: "<color=#00ff00>1</color>", size: 100, richText: false)"},
         // The same letters in another look.
@@ -188,6 +191,24 @@ TEST_F(UiDrawing, LabelsThatShowOneTextShapeItOnceAndEachDrawsAsItWouldAlone) {
     for (int i = 0; i < 3; ++i)
         Find(fmt::format("Score{}", i))->SetActive(true);
     Screen::Capture();
+    EXPECT_EQ(Label::TextsShaped(), shaped + 1);
+}
+
+// A label that counts, as a countdown does each second, shows more texts than are kept for sharing: those it showed
+// long ago are let go, and shaped again when another label shows them.
+TEST_F(UiDrawing, ShortTextsShownLongAgoAreLetGoOf) {
+    Build(R"(
+/Count: {size: 900, Label: {text: "0", size: 100}}
+/Other: {size: 900, Label: {text: "", size: 100}}
+)");
+    const auto count = Get<Label>("Count");
+    for (int i = 0; i < 1000; ++i) {
+        count->text = std::to_string(i);
+        EXPECT_EQ(count->PlainText(), count->text);
+    }
+    const unsigned long shaped = Label::TextsShaped();
+    Get<Label>("Other")->text = "0";
+    EXPECT_EQ(Get<Label>("Other")->PlainText(), "0");
     EXPECT_EQ(Label::TextsShaped(), shaped + 1);
 }
 
