@@ -547,7 +547,9 @@ void GraphicsDevice::LetGoOfAll() {
     DropStillPicture();
     firstView = {};
     // A software rasteriser frees a texture once no state of its own refers to it, which a draw call sets anew: one
-    // with no texture bound, over one pixel that it leaves as it was.
+    // with no texture bound, over one pixel that it leaves as it was. It draws plain colour, the kind that frames draw
+    // most and whose code the rasteriser makes quickest: the program of every kind, which it draws nothing else with,
+    // would be made and turned into code for this call alone, half as much work again.
     for (GLuint unit = 0; unit < Geometry::TEXTURE_SLOTS; ++unit) {
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindTexture(GL_TEXTURE_2D, 0);
@@ -558,7 +560,7 @@ void GraphicsDevice::LetGoOfAll() {
     covering[1].position = {3, -1};
     covering[2].position = {-1, 3};
     FillBuffer(GL_ARRAY_BUFFER, covering);
-    UseProgram(std::nullopt, Mat4(1));
+    UseProgram(splitBatches ? std::optional(Shading::PLAIN) : std::nullopt, Mat4(1));
     glViewport(0, 0, 1, 1);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glDrawArrays(GL_TRIANGLES, 0, 3);

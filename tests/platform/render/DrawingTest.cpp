@@ -1507,6 +1507,32 @@ TEST_P(Drawing, ACoverLetsGoOfWhatItHidesAndATransitionGoneOfWhatOnlyItDrew) {
     Graphics::CoverWith({});
 }
 
+// The draw call that frees what the rasteriser holds of the last call's pictures draws plain colour, which the frames
+// have drawn, rather than with a program of its own.
+TEST_P(Drawing, LettingGoOfAllWhereNoFramesAreDrawnHandsBackWhatTheLastCallDrewWithAProgramTheFramesMade) {
+    constexpr std::size_t PICTURE_BYTES = 1024 * 1024 * 4;
+    const Texture picture(Noise(1024, 1024));
+    Fill(RED);
+    // Over the plain colour, so drawn after it.
+    Paint([&](DrawList& list) { list.AddStretched(Sprite(picture), {10, 10, 80, 80}, IN_PLACE, WHITE); });
+    const auto cover = Fill(GREEN);
+    cover->overlay = true;
+    cover->SetEnabled(false);
+    const Bitmap before = Screen::Capture();
+    GraphicsDevice& device = Window::Device();
+    const int made = device.ProgramsMade();
+    test::RunFrames(10);
+    const struct mallinfo2 held = mallinfo2();
+    cover->SetEnabled(true);
+    Graphics::CoverWith(cover);
+    EXPECT_EQ(device.ResidentBytes(), 0u);
+    EXPECT_LE(mallinfo2().hblkhd + PICTURE_BYTES, held.hblkhd) << "the rasteriser's copy, back to the system";
+    EXPECT_EQ(device.ProgramsMade(), made);
+    cover->SetEnabled(false);
+    Graphics::CoverWith({});
+    EXPECT_EQ(Screen::Capture().pixels, before.pixels);
+}
+
 TEST_P(Drawing, CamerasKeepToTheirViewportAndMaskAndGradeOnlyThemselves) {
     const auto top = AddCamera();
     top->viewport = {0, 0.5f, 1, 0.5f};
