@@ -1286,6 +1286,11 @@ void GraphicsDevice::Bind(int unit, const Texture& texture, int firstCopy) {
 }
 
 std::size_t GraphicsDevice::BeginUpload(TextureData& data, Resident& resident, const Resident* from) {
+    MakeRoomOfCopy(data, resident);
+    return BeginStrips(data, resident, from);
+}
+
+void GraphicsDevice::MakeRoomOfCopy(TextureData& data, Resident& resident) {
     const int rowsHeld = RowsHeld(resident, data);
     const int sharpest = resident.sharpest;
     resident.bytes = DeviceBytes(data, rowsHeld, sharpest);
@@ -1313,6 +1318,10 @@ std::size_t GraphicsDevice::BeginUpload(TextureData& data, Resident& resident, c
         resident.opaqueBlocks.assign(
             static_cast<std::size_t>(resident.blocksAcross) * ((rowsHeld + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK), 255);
     }
+}
+
+std::size_t GraphicsDevice::BeginStrips(TextureData& data, Resident& resident, const Resident* from) {
+    resident.awaitsStrips = false;
     // A page is read a strip at a time, so that uploading it takes little more memory than its copy on the device.
     if (data.IsPage()) {
         const bool isBanded = StripCount(data.height) <= STRIP_COUNT;
@@ -1456,7 +1465,7 @@ bool GraphicsDevice::Prepare(const Drawn& wanted, std::size_t budget, bool count
             found->second.lastFrame = frame;
     bool isReady = true;
     const auto prepare = [&](TextureData& data, Resident& resident, const Resident* from = nullptr) {
-        if (resident.name != 0 && !resident.reading)
+        if (resident.name != 0 && !resident.reading && !resident.awaitsStrips)
             return;
         if (budget == 0) {
             isReady = false;
@@ -1475,8 +1484,23 @@ bool GraphicsDevice::Prepare(const Drawn& wanted, std::size_t budget, bool count
                 isReady = false;
                 return;
             }
+            // A larger copy whose room and the strips that it copies would pass what the call has takes the call
+            // with its room alone, the longer part, and copies and reads in the next: a whole page's room is 8 to 18
+            // ms of a quiet machine, and copying most of its rows 2.5 to 5 more.
+            if (countsRoom && from && cost > budget) {
+                MakeRoomOfCopy(data, resident);
+                resident.awaitsStrips = true;
+                budget = 0;
+                isReady = false;
+                return;
+            }
             const std::size_t before = uploadedBytes;
             const std::size_t copied = BeginUpload(data, resident, from) / COPIED_PER_READ;
+            budget -= std::min(budget, countsRoom ? uploadedBytes - before : copied);
+        } else if (resident.awaitsStrips) {
+            glBindTexture(GL_TEXTURE_2D, resident.name);
+            const std::size_t before = uploadedBytes;
+            const std::size_t copied = BeginStrips(data, resident, from) / COPIED_PER_READ;
             budget -= std::min(budget, countsRoom ? uploadedBytes - before : copied);
         } else {
             glBindTexture(GL_TEXTURE_2D, resident.name);
@@ -1501,12 +1525,12 @@ bool GraphicsDevice::Prepare(const Drawn& wanted, std::size_t budget, bool count
     // A larger copy, once finished, takes the place of the one drawn meanwhile.
     const auto prepareLarger = [&](TextureData& data, Resident& resident) {
         prepare(data, *resident.larger, &resident);
-        if (resident.larger->name != 0 && !resident.larger->reading)
+        if (resident.larger->name != 0 && !resident.larger->reading && !resident.larger->awaitsStrips)
             TakeLarger(resident);
     };
     // What was begun is finished first, so that no more than one page's reading is held at a time.
     for (auto& [data, resident] : textures)
-        if (resident.reading || (resident.larger && resident.larger->reading))
+        if (resident.reading || (resident.larger && (resident.larger->reading || resident.larger->awaitsStrips)))
             if (const auto texture = data.lock())
                 resident.reading ? prepare(*texture, resident) : prepareLarger(*texture, resident);
     for (const auto& [data, sampled] : wanted) {
@@ -1574,9 +1598,13 @@ const std::vector<DeviceVertex>& GraphicsDevice::FitPages(const Geometry& geomet
                 ? 0
                 : SharpestHeld(*data, held, isNew ? range.sharpest : std::min(range.sharpest, resident.sharpest));
         if (!isNew && (held != resident.strips || sharpest != resident.sharpest)) {
-            if (resident.larger && HoldsStrips(resident.larger->strips, held) && resident.larger->sharpest <= sharpest)
+            if (resident.larger && HoldsStrips(resident.larger->strips, held) &&
+                resident.larger->sharpest <= sharpest) {
+                // Its strips are taken from this copy before it takes its place.
+                if (resident.larger->awaitsStrips)
+                    BeginStrips(*range.texture.Data(), *resident.larger, &resident);
                 TakeLarger(resident);
-            else
+            } else
                 Grow(*range.texture.Data(), resident, held, sharpest);
         } else {
             resident.strips = held;

@@ -172,6 +172,9 @@ private:
         /// Of a page whose copy frames go on drawing from: a copy that holds more of its strips, made a part at a
         /// time, which takes this one's place once it is finished or once a frame draws what only it holds.
         std::unique_ptr<Resident> larger;
+        /// Of such a larger copy: its room is made, and the strips that it takes from the copy drawn, and those that
+        /// it reads, wait for a later call.
+        bool awaitsStrips = false;
         /// Counts the uploads of its pixels, so that a picture drawn from it can tell that they changed.
         unsigned version = 0;
     };
@@ -193,6 +196,10 @@ private:
     /// Of a page, the strips that `from`, a finished copy of it, holds are copied from there on the device; answers
     /// the bytes of their rows at full size.
     std::size_t BeginUpload(TextureData& data, Resident& resident, const Resident* from = nullptr);
+    /// The first part of that: the room, bound.
+    void MakeRoomOfCopy(TextureData& data, Resident& resident);
+    /// The rest: the strips copied from `from`, and the reading of the others begun; answers the same.
+    std::size_t BeginStrips(TextureData& data, Resident& resident, const Resident* from);
     /// Copies the strips that both copies of a page hold from one to the other, and answers them.
     Strips CopyStrips(const TextureData& data, const Resident& from, Resident& to) const;
     /// Makes the copy of a page drawn now hold `strips` and its copies from `sharpest` on, a copy that holds more,

@@ -913,6 +913,54 @@ TEST_P(Drawing, ABandThatGrowsIsMadeAsideAPartAtATimeWhileFramesDrawFromTheCopyT
     EXPECT_TRUE(device.Prepare(wanted));
 }
 
+TEST_P(Drawing, ALargerCopyWhoseRoomAndCopiedStripsWouldPassTheCallsBudgetTakesACallWithItsRoomAlone) {
+    GraphicsDevice& device = Window::Device();
+    if (!device.copiesImages)
+        GTEST_SKIP() << "the device does not copy between textures";
+    // As above: the band held is the third strip, the larger copy adds the eleventh and twelfth.
+    const Bitmap pixels = Noise(90, 1280);
+    const Texture page = WritePage(pixels, "alone.page"), whole(pixels);
+    bool lower = false;
+    Texture shown = whole;
+    Paint([&](DrawList& list) {
+        const Rect region = lower ? Rect{10, 540, 60, 40} : Rect{20, 1100, 50, 30};
+        list.AddStretched(Sprite::FromRegion(shown, region, 1), {0, 0, 50, 60}, IN_PLACE, WHITE);
+    });
+    lower = true;
+    const Bitmap below = Screen::Capture();
+    lower = false;
+    shown = page;
+    Graphics::ViewChanged();
+    Screen::Capture();
+    Screen::Capture();
+
+    // Its room, 192 rows counted at half, and the strip that it copies, a quarter, pass the budget; a strip read is
+    // 64 rows.
+    constexpr std::size_t ROW = 90 * 4, ROOM = 192 * ROW / 2, COPIED = 64 * ROW / 4, READ = 64 * ROW;
+    device.coveredBytes = COPIED + READ - 1;
+    static_assert(ROOM + COPIED > COPIED + READ - 1);
+    const GraphicsDevice::Drawn wanted{{page.Data().get(), {page, GraphicsDevice::Strips{3} << 10}}};
+    const int uploads = device.UploadCount();
+    EXPECT_FALSE(device.PrepareCovered(wanted));
+    EXPECT_EQ(device.UploadCount(), uploads + 1) << "the room is made";
+    // Its copying and its first strip, which leave too little for the second, then the second.
+    EXPECT_FALSE(device.PrepareCovered(wanted));
+    EXPECT_TRUE(device.PrepareCovered(wanted));
+    lower = true;
+    EXPECT_EQ(Screen::Capture().pixels, below.pixels);
+    EXPECT_EQ(device.UploadCount(), uploads + 1);
+
+    // Drawn while it holds its room alone, it takes its strips from the copy drawn meanwhile then.
+    lower = false;
+    Graphics::ViewChanged();
+    Screen::Capture();
+    Screen::Capture();
+    EXPECT_FALSE(device.PrepareCovered(wanted));
+    lower = true;
+    EXPECT_EQ(Screen::Capture().pixels, below.pixels);
+    EXPECT_EQ(device.UploadCount(), uploads + 3) << "the band drawn alone, then the larger copy, made once";
+}
+
 TEST_P(Drawing, ABandDrawnThatTheLargerCopyBegunAheadLacksIsDrawnFromACopyThatHoldsIt) {
     // Twenty strips of rows; the upper picture lies in the third, the lower in the eleventh and twelfth, the middle in
     // the eighth.
