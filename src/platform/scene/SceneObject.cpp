@@ -1,5 +1,6 @@
 #include "platform/scene/SceneObject.h"
 
+#include "platform/scene/IdleSearch.h"
 #include "platform/scene/Lifecycle.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scenes.h"
@@ -28,6 +29,8 @@ Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) 
 void SceneObject::SetActive(bool value) {
     if (std::exchange(activeSelf, value) == value)
         return;
+    if (!value)
+        IdleSearch::Deactivated();
     Lifecycle::RefreshActivity(*this);
     Lifecycle::NotifyChildrenChanged(parent);
 }

@@ -54,10 +54,9 @@ void ScoreTextEffect::ShowScoreTxt(Vec3 position, int score, bool isLastBubble, 
 }
 
 Ref<ScoreText> ScoreTextEffect::GetFreeInstance() {
-    for (const auto& text : textInstances)
-        if (text && !text->Owner().IsActiveSelf())
-            return text;
-    return GetNewBubbleInstance();
+    const auto idle =
+        idleText.Find(textInstances, [](const Ref<ScoreText>& text) { return text && !text->Owner().IsActiveSelf(); });
+    return idle != textInstances.end() ? *idle : GetNewBubbleInstance();
 }
 
 Ref<ScoreText> ScoreTextEffect::GetNewBubbleInstance() {

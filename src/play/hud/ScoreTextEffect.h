@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/QelSingleton.h"
+#include "platform/scene/IdleSearch.h"
 
 #include <vector>
 
@@ -24,6 +25,7 @@ private:
     Ref<ScoreText> GetNewBubbleInstance();
 
     std::vector<Ref<ScoreText>> textInstances;
+    IdleSearch idleText;
 };
 
 } // namespace zorbel

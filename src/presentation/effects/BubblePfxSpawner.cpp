@@ -57,14 +57,14 @@ void BubblePfxSpawner::ShowRocketBubbleDestory(Vec3 spawnPosition) {
 
 void BubblePfxSpawner::OnStart() {
     for (int i = 0; i < PREPARED_BURSTS; ++i) {
-        bubbleBurstParticleList.push_back(Make(bubbleBurstParticle, Vec3(0)));
-        bubbleBurstParticleList.back()->SetActive(false);
+        bubbleBurstParticleList.bursts.push_back(Make(bubbleBurstParticle, Vec3(0)));
+        bubbleBurstParticleList.bursts.back()->SetActive(false);
     }
 }
 
 Ref<SceneObject> BubblePfxSpawner::Show(Pool& pool, const Ref<SceneObject>& original, Vec3 position) {
-    const auto idle = std::ranges::find_if(pool, [](const auto& each) { return !each->IsActiveSelf(); });
-    const auto effect = idle != pool.end() ? *idle : pool.emplace_back(Make(original, position));
+    const auto idle = pool.idle.Find(pool.bursts, [](const auto& each) { return !each->IsActiveSelf(); });
+    const auto effect = idle != pool.bursts.end() ? *idle : pool.bursts.emplace_back(Make(original, position));
     effect->SetPosition(position);
     effect->SetActive(true);
     return effect;

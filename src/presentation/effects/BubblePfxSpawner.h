@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/QelSingleton.h"
+#include "platform/scene/IdleSearch.h"
 #include "platform/tween/Curve.h"
 
 #include <vector>
@@ -27,7 +28,10 @@ public:
     void ShowRocketBubbleDestory(Vec3 spawnPosition);
 
 private:
-    using Pool = std::vector<Ref<SceneObject>>;
+    struct Pool {
+        std::vector<Ref<SceneObject>> bursts;
+        IdleSearch idle;
+    };
 
     void OnStart() override;
     Ref<SceneObject> Show(Pool& pool, const Ref<SceneObject>& original, Vec3 position);
