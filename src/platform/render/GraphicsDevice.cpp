@@ -418,6 +418,7 @@ void GraphicsDevice::BeginFrame() {
     isViewStillTaken = false;
     stillTrianglesDrawn = 0;
     stillRowsHidden = 0;
+    verticesGiven = 0;
     uploadedBytes = 0;
 }
 
@@ -640,13 +641,14 @@ int GraphicsDevice::Draw(const Geometry& geometry, const Mat4& viewProjection) {
     if (geometry.indices.empty())
         return 0;
     const std::vector<DeviceVertex>& vertices = FitPages(geometry, viewProjection);
-    FillBuffer(GL_ARRAY_BUFFER, vertices);
     if (splitBatches) {
         const int calls = DrawSoftware(geometry, vertices, viewProjection);
         cleared.reset();
         return calls;
     }
     cleared.reset();
+    FillBuffer(GL_ARRAY_BUFFER, vertices);
+    verticesGiven += vertices.size();
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.indices);
     int calls = 0;
     for (const Geometry::Batch& batch : geometry.batches)
@@ -686,6 +688,9 @@ int GraphicsDevice::DrawStretches(const Geometry& geometry, const std::vector<De
     };
     std::vector<Piece> pieces;
     std::vector<Box> triangles;
+    // The vertices that the runs draw, from the first to the last: only those are handed to the driver, which copies
+    // every one, and those of runs drawn from a picture mostly come first.
+    std::uint32_t firstVertex = std::numeric_limits<std::uint32_t>::max(), endVertex = 0;
     std::size_t runNumber = 0;
     for (const Geometry::Batch& batch : geometry.batches)
         for (const Geometry::Run& run : batch.runs) {
@@ -700,8 +705,12 @@ int GraphicsDevice::DrawStretches(const Geometry& geometry, const std::vector<De
                 piece.firstTriangle = triangles.size();
             for (std::uint32_t i = run.firstIndex; i < run.firstIndex + run.indexCount; i += 3) {
                 Box& triangle = isFew ? triangles.emplace_back() : piece.bounds;
-                for (std::uint32_t corner = i; corner < i + 3; ++corner)
-                    triangle.Include(geometry.vertices[geometry.indices[corner]].position);
+                for (std::uint32_t corner = i; corner < i + 3; ++corner) {
+                    const std::uint32_t index = geometry.indices[corner];
+                    triangle.Include(geometry.vertices[index].position);
+                    firstVertex = std::min(firstVertex, index);
+                    endVertex = std::max(endVertex, index + 1);
+                }
                 if (isFew) {
                     piece.bounds.Include(triangle.min);
                     piece.bounds.Include(triangle.max);
@@ -808,6 +817,12 @@ int GraphicsDevice::DrawStretches(const Geometry& geometry, const std::vector<De
         undrawn[*best] -= static_cast<std::uint32_t>(taken.size());
         left -= taken.size();
     }
+    for (std::uint32_t& index : stretchIndices)
+        index -= firstVertex;
+    const std::span<const DeviceVertex> drawnVertices(vertices.begin() + firstVertex, vertices.begin() + endVertex);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(drawnVertices.size_bytes()), drawnVertices.data(),
+                 GL_STREAM_DRAW);
+    verticesGiven += drawnVertices.size();
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, stretchIndices);
     // Such a rasteriser cuts each triangle that reaches out of its viewport, and once a corner of one triangle of a
     // call does, it passes every triangle of the call through its clipping one by one. A viewport twice as wide and
@@ -828,7 +843,7 @@ int GraphicsDevice::DrawStretches(const Geometry& geometry, const std::vector<De
     }
     int calls = 0;
     for (const Stretch& stretch : stretches)
-        calls += DrawStretch(vertices, stretch, viewProjection, projection);
+        calls += DrawStretch(drawnVertices, stretch, viewProjection, projection);
     if (widens) {
         glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
         glDisable(GL_SCISSOR_TEST);
@@ -838,7 +853,7 @@ int GraphicsDevice::DrawStretches(const Geometry& geometry, const std::vector<De
 
 /// Choosing among a texture's copies for each pixel costs a software rasteriser a third more than sampling one, and
 /// most runs draw their art at one size, so a run that would take one copy throughout samples only that.
-int GraphicsDevice::DrawStretch(const std::vector<DeviceVertex>& vertices, const Stretch& stretch,
+int GraphicsDevice::DrawStretch(std::span<const DeviceVertex> vertices, const Stretch& stretch,
                                 const Mat4& viewProjection, const Mat4& projection) {
     const glm::mat2 toPixels = ToPixels(viewProjection, Vec2(viewport.z, viewport.w));
     int calls = 0;
@@ -961,7 +976,7 @@ std::pair<std::size_t, std::size_t> GraphicsDevice::RunsAlike(const Geometry& ge
         before.viewport == viewport && before.viewProjection == viewProjection && before.clear == cleared->first;
     std::size_t runs = 0, triangles = 0;
     // The vertices up to here are as they were; runs mostly take theirs after those of the runs before them.
-    std::uint32_t verticesAlike = 0;
+    std::uint32_t verticesAlike = 0, verticesSame = 0;
     std::vector<DrawnRun> drawn;
     for (const Geometry::Batch& batch : geometry.batches)
         for (const Geometry::Run& run : batch.runs) {
@@ -985,6 +1000,8 @@ std::pair<std::size_t, std::size_t> GraphicsDevice::RunsAlike(const Geometry& ge
                           std::memcmp(&vertices[verticesAlike], &before.vertices[verticesAlike],
                                       (end - verticesAlike) * sizeof(DeviceVertex)) == 0;
                 verticesAlike = end;
+                if (isAlike)
+                    verticesSame = end;
             }
             if (isAlike) {
                 ++runs;
@@ -996,7 +1013,9 @@ std::pair<std::size_t, std::size_t> GraphicsDevice::RunsAlike(const Geometry& ge
     before.clear = cleared->first;
     before.runs = std::move(drawn);
     before.indices.assign(geometry.indices.begin(), geometry.indices.end());
-    before.vertices.assign(vertices.begin(), vertices.end());
+    // Those found the same, as a still landscape's are, stay.
+    before.vertices.resize(vertices.size());
+    std::copy(vertices.begin() + verticesSame, vertices.end(), before.vertices.begin() + verticesSame);
     return {runs, triangles};
 }
 

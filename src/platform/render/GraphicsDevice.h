@@ -83,6 +83,9 @@ public:
     std::size_t StillTrianglesDrawn() const { return stillTrianglesDrawn; }
     /// The rows at the foot of the view that the last frame did not draw of that picture, for a later run hid them.
     int StillRowsHidden() const { return stillRowsHidden; }
+    /// The vertices that the last frame's views handed to the driver, which copies each: on a software rasteriser only
+    /// those from the first to the last that its calls draw, and so mostly none of those drawn from the picture.
+    std::size_t VerticesGiven() const { return verticesGiven; }
 
     void SetViewport(const Rect& area);
     void ClearViewport(Color color);
@@ -281,8 +284,9 @@ private:
     /// From row `bottom` of the viewport up.
     void DrawStillPicture(int bottom);
     void DropStillPicture();
-    /// `projection` is what the shaders take, in the viewport that they draw into.
-    int DrawStretch(const std::vector<DeviceVertex>& vertices, const Stretch& stretch, const Mat4& viewProjection,
+    /// `projection` is what the shaders take, in the viewport that they draw into; `vertices` are those that the
+    /// indices count from.
+    int DrawStretch(std::span<const DeviceVertex> vertices, const Stretch& stretch, const Mat4& viewProjection,
                     const Mat4& projection);
     /// `countsRoom` counts the room made for a copy against the budget too.
     bool Prepare(const Drawn& wanted, std::size_t budget, bool countsRoom);
@@ -325,6 +329,7 @@ private:
     bool arePicturesKept = true;
     std::size_t stillTrianglesDrawn = 0;
     int stillRowsHidden = 0;
+    std::size_t verticesGiven = 0;
     int copyBottom = 0;
     CaptureTarget capture;
     /// Samples a texture at full size only; the other its nearest texel.

@@ -2106,6 +2106,53 @@ TEST_P(Drawing, TheFirstRunsOfAViewThatStayAsTheyWereAreDrawnFromTheirPictureToT
     }
 }
 
+TEST_P(Drawing, AFrameDrawnFromThePictureOfItsFirstRunsGivesTheDriverOnlyTheVerticesOfThoseAfterIt) {
+    // Thin slivers kept as a picture by their count of triangles, then a square that moves over them in every frame and
+    // a bar that does not: once the picture is drawn, only the square's and the bar's vertices go to the driver, and
+    // the frames are those drawn with no picture.
+    GraphicsDevice& device = Window::Device();
+    constexpr int SLIVERS = 90;
+    const Sprite paint = SpriteOf(WHITE), square = SpriteOf(RED);
+    std::vector<Vertex> pairs;
+    std::vector<std::uint16_t> triangles;
+    for (int i = 0; i <= SLIVERS; ++i) {
+        const float x = 5 + 0.9f * static_cast<float>(i), fade = static_cast<float>(i % 7) / 7;
+        pairs.push_back({.position = {x, 10}, .color = {1, fade, 1 - fade, 0.3f + 0.7f * fade}});
+        pairs.push_back({.position = {x + 0.4f, 90}, .color = {fade, 1, 0.5f, 1 - 0.6f * fade}});
+        if (i < SLIVERS) {
+            const auto at = static_cast<std::uint16_t>(2 * i);
+            triangles.insert(triangles.end(),
+                             {at, static_cast<std::uint16_t>(at + 1), static_cast<std::uint16_t>(at + 3), at,
+                              static_cast<std::uint16_t>(at + 3), static_cast<std::uint16_t>(at + 2)});
+        }
+    }
+    int frame = 0;
+    const auto painter = Paint([&](DrawList& list) {
+        list.AddTriangles(paint.GetTexture(), pairs, triangles, IN_PLACE);
+        list.AddStretched(square, {5.f * frame, 40, 10, 10}, IN_PLACE, {1, 1, 1, 0.6f});
+        list.AddStretched(paint, {0, 70, SIDE, 10}, IN_PLACE, {0.2f, 0.4f, 1, 0.5f});
+    });
+    const auto play = [&] {
+        std::vector<std::pair<Bitmap, std::size_t>> shots;
+        for (frame = 0; frame < 5; ++frame)
+            shots.emplace_back(Screen::Capture(), device.VerticesGiven());
+        return shots;
+    };
+    device.stillTriangles = 2 * SLIVERS;
+    const auto kept = play();
+    device.stillTriangles = 0;
+    const auto drawn = play();
+    device.stillTriangles = GraphicsDevice::STILL_TRIANGLES;
+    const std::size_t all = pairs.size() + 8;
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(kept[i].first.pixels == drawn[i].first.pixels) << "frame " << i;
+        EXPECT_EQ(drawn[i].second, all) << "frame " << i;
+        // Alike twice in a row, the slivers are kept, and drawn from their picture in the frames after.
+        EXPECT_EQ(kept[i].second, GetParam() && i >= 2 ? 8 : all) << "frame " << i;
+    }
+    DestroyNow(&painter->Owner());
+}
+
 TEST_P(Drawing, ThePictureOfAViewsFirstRunsIsLeftOutUnderABarAcrossTheFootOfTheView) {
     // A landscape of art over the whole view, kept as a picture, a square that moves over it in every frame, and a bar
     // of plain colour over the lowest fifth drawn after them: the picture is drawn only above the bar's top, a row to
