@@ -117,16 +117,22 @@ void Merge(Value& base, Value overrides) {
     if (overrides.Find("anchor") || overrides.Find("size"))
         Erase(base, {"inset"});
 
+    // The members come over with their names, in room made once.
+    Value::Members& members = base.AsObject();
+    members.reserve(members.size() + overrides.AsObject().size());
     for (auto& [key, value] : overrides.AsObject()) {
-        Value* existing = IsComponentKey(key) && value.IsObject() ? FindRelative(base, key) : base.Find(key);
+        Value* const same = base.Find(key);
+        Value* existing = !same && IsComponentKey(key) && value.IsObject() ? FindRelative(base, key) : same;
         const bool bothAreMaps = existing && existing->IsObject() && value.IsObject();
         if (bothAreMaps && IsChildKey(key))
             Merge(*existing, std::move(value));
         else if (bothAreMaps && IsComponentKey(key))
             for (auto& [field, fieldValue] : value.AsObject())
                 existing->Set(field, std::move(fieldValue));
+        else if (same)
+            *same = std::move(value);
         else
-            base.Set(key, std::move(value));
+            members.emplace_back(std::move(key), std::move(value));
     }
 }
 
@@ -145,7 +151,9 @@ Value Nest(std::string_view path, Value child) {
     return object;
 }
 
-Value Expand(const Value& source, int depth);
+/// Takes the source's members over as they are, so that a fragment filled in with its arguments, or the document of a
+/// scene, is not copied again.
+Value Expand(Value source, int depth);
 
 Value ExpandUses(const Value& source, int depth) {
     Value result = EmptyObjectAt(source);
@@ -169,24 +177,27 @@ Value ExpandUses(const Value& source, int depth) {
     return result;
 }
 
-Value Expand(const Value& source, int depth) {
+Value Expand(Value source, int depth) {
     if (IsRemoval(source))
         return source;
     Value own = EmptyObjectAt(source);
-    for (const auto& [key, value] : detail::MembersOf(source)) {
+    Value::Members none;
+    Value::Members& members = source.IsNull() ? none : source.AsObject();
+    own.AsObject().reserve(members.size());
+    for (auto& [key, value] : members) {
         if (IsComponentKey(key) && key.ends_with('?')) {
             if (!detail::MembersOf(value).empty())
-                own.Set(key.substr(0, key.size() - 1), value);
+                own.Set(key.substr(0, key.size() - 1), std::move(value));
         } else if (!IsChildKey(key) && key != "use" && key != "with") {
-            own.Set(key, value.IsNull() && IsComponentKey(key) ? EmptyObjectAt(value) : value);
+            own.Set(key, value.IsNull() && IsComponentKey(key) ? EmptyObjectAt(value) : std::move(value));
         }
     }
 
     Value result = ExpandUses(source, depth);
     Merge(result, std::move(own));
-    for (const auto& [key, value] : detail::MembersOf(source))
+    for (auto& [key, value] : members)
         if (IsChildKey(key))
-            Merge(result, Nest(key, Expand(value, depth)));
+            Merge(result, Nest(key, Expand(std::move(value), depth)));
     return result;
 }
 
