@@ -49,6 +49,8 @@ void CheckNames(const std::vector<Clip>& clips, const Value& at) {
 
 struct AnimatorController::Data {
     std::vector<Clip> clips;
+    /// What they were read from.
+    Value written;
 };
 
 const std::vector<Clip>& AnimatorController::Clips() const {
@@ -60,11 +62,24 @@ AnimatorController Codec<AnimatorController>::Read(const Value& value) {
     AnimatorController controller;
     if (value.IsNull())
         return controller;
+    // A style's clips come to every object that uses it, as every bouncing button of a scene, so clips written at one
+    // place are read once and shared while any animator holds them.
+    static auto& read =
+        *new std::map<std::pair<const std::string*, int>, std::weak_ptr<const AnimatorController::Data>>;
+    const std::pair place(value.origin.file, value.origin.line);
+    if (place.first)
+        if (auto known = read[place].lock(); known && known->written == value) {
+            controller.data = std::move(known);
+            return controller;
+        }
     const auto written = value.IsText() ? Resources::LoadDocument("animators/" + value.AsText()) : value;
     if (!written)
         throw DataError(value, "there is no animator file '" + value.AsText() + "'");
-    controller.data = std::make_shared<AnimatorController::Data>(ReadClips({*written}));
-    CheckNames(controller.Clips(), value);
+    const auto data = std::make_shared<AnimatorController::Data>(ReadClips({*written}), value);
+    CheckNames(data->clips, value);
+    if (place.first)
+        read[place] = data;
+    controller.data = data;
     return controller;
 }
 

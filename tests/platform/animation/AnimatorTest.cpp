@@ -75,4 +75,24 @@ TEST(Animator, AMisspeltClipIsReported) {
     }
 }
 
+TEST(Animator, ClipsWrittenAtOnePlaceAreReadOnceAndSharedWhileAnAnimatorHoldsThem) {
+    static const std::string STYLES = "styles/bounce.yaml";
+    const auto clipsAt = [](int line, float length) {
+        Value clips(Value::Members{{"Bounce", Value(Value::Members{{"length", length}, {"loop", true}})}});
+        clips.origin = {&STYLES, line};
+        return clips;
+    };
+    const auto first = FromValue<AnimatorController>(clipsAt(3, 0.5f));
+    const auto again = FromValue<AnimatorController>(clipsAt(3, 0.5f));
+    EXPECT_EQ(&first.Clips(), &again.Clips()) << "each button of a style shares its clips";
+    const auto elsewhere = FromValue<AnimatorController>(clipsAt(9, 0.5f));
+    EXPECT_NE(&elsewhere.Clips(), &first.Clips());
+    // A place whose text a parameter filled in may write other clips.
+    const auto filledIn = FromValue<AnimatorController>(clipsAt(3, 0.25f));
+    ASSERT_NE(&filledIn.Clips(), &first.Clips());
+    ASSERT_EQ(filledIn.Clips().size(), 1u);
+    EXPECT_EQ(filledIn.Clips()[0].length, 0.25f);
+    EXPECT_EQ(first.Clips()[0].length, 0.5f);
+}
+
 } // namespace zorbel
