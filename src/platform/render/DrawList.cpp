@@ -345,7 +345,59 @@ DrawList::State::Bounds DrawList::State::Place(const Shape& shape) {
     Box box;
     float alpha = 0;
     bool isPartlyNaN = false;
-    for (std::size_t i = 0; i < count; ++i) {
+    std::size_t i = 0;
+#ifdef __SSE2__
+    // Four corners at a time, each lane taking the steps that `Project` takes, so the same bits: a score's runs of
+    // glyphs hold a dozen corners each. The least and the most of each side are those of the corners one by one, where
+    // all are numbers, but for which zero's sign a tie keeps, which no test of the box tells apart; the alpha is the
+    // same, for a channel that is not a number is passed over either way.
+    if (count >= 4) {
+        const __m128 acrossX = _mm_set1_ps(matrix[0].x), upX = _mm_set1_ps(matrix[1].x), atX = _mm_set1_ps(matrix[3].x);
+        const __m128 acrossY = _mm_set1_ps(matrix[0].y), upY = _mm_set1_ps(matrix[1].y), atY = _mm_set1_ps(matrix[3].y);
+        __m128 leastX = _mm_set1_ps(box.min.x), leastY = _mm_set1_ps(box.min.y);
+        __m128 mostX = _mm_set1_ps(box.max.x), mostY = _mm_set1_ps(box.max.y);
+        __m128 alphas = _mm_setzero_ps(), unordered = _mm_setzero_ps();
+        for (; i + 4 <= count; i += 4) {
+            const Vertex* const four = from + i;
+            const auto pair = [&](std::size_t first) {
+                return _mm_loadh_pi(
+                    _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(&four[first].position)),
+                    reinterpret_cast<const __m64*>(&four[first + 1].position));
+            };
+            const __m128 firstTwo = pair(0), lastTwo = pair(2);
+            const __m128 xs = _mm_shuffle_ps(firstTwo, lastTwo, _MM_SHUFFLE(2, 0, 2, 0));
+            const __m128 ys = _mm_shuffle_ps(firstTwo, lastTwo, _MM_SHUFFLE(3, 1, 3, 1));
+            const __m128 placedX = _mm_add_ps(_mm_add_ps(_mm_mul_ps(acrossX, xs), _mm_mul_ps(upX, ys)), atX);
+            const __m128 placedY = _mm_add_ps(_mm_add_ps(_mm_mul_ps(acrossY, xs), _mm_mul_ps(upY, ys)), atY);
+            _mm_storeu_ps(reinterpret_cast<float*>(to + i), _mm_unpacklo_ps(placedX, placedY));
+            _mm_storeu_ps(reinterpret_cast<float*>(to + i + 2), _mm_unpackhi_ps(placedX, placedY));
+            unordered = _mm_or_ps(unordered, _mm_cmpunord_ps(placedX, placedY));
+            // As `Box::Include` and `std::max` take them: the new one where it is less, or more.
+            leastX = _mm_min_ps(placedX, leastX);
+            leastY = _mm_min_ps(placedY, leastY);
+            mostX = _mm_max_ps(placedX, mostX);
+            mostY = _mm_max_ps(placedY, mostY);
+            alphas =
+                _mm_max_ps(_mm_setr_ps(four[0].color.a, four[1].color.a, four[2].color.a, four[3].color.a), alphas);
+        }
+        // The four lanes of each, x beside y.
+        __m128 least = _mm_min_ps(_mm_unpacklo_ps(leastX, leastY), _mm_unpackhi_ps(leastX, leastY));
+        __m128 most = _mm_max_ps(_mm_unpacklo_ps(mostX, mostY), _mm_unpackhi_ps(mostX, mostY));
+        least = _mm_min_ps(least, _mm_movehl_ps(least, least));
+        most = _mm_max_ps(most, _mm_movehl_ps(most, most));
+        _mm_storel_pi(reinterpret_cast<__m64*>(&box.min), least);
+        _mm_storel_pi(reinterpret_cast<__m64*>(&box.max), most);
+        alphas = _mm_max_ps(alphas, _mm_movehl_ps(alphas, alphas));
+        alpha = _mm_cvtss_f32(_mm_max_ss(alphas, _mm_shuffle_ps(alphas, alphas, _MM_SHUFFLE(1, 1, 1, 1))));
+        isPartlyNaN = _mm_movemask_ps(unordered) != 0;
+        if (isPartlyNaN) {
+            box = {};
+            for (std::size_t corner = 0; corner < i; ++corner)
+                box.Include(to[corner]);
+        }
+    }
+#endif
+    for (; i < count; ++i) {
         const Vec2 point = Project(matrix, from[i].position);
         to[i] = point;
         box.Include(point);

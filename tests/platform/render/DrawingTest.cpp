@@ -1962,6 +1962,48 @@ TEST(DrawList, QuadsGivenPlacedAddWhatTheSameQuadsAddedWithTheIdentityDo) {
     }
 }
 
+TEST(DrawList, PlacesEachCornerOfAShapeAsTheMatrixTakesItAlone) {
+    // The corners of a shape are placed four at a time, each as `Project` places it, whatever their number and the
+    // matrix; which of them reach into view or show decides what is drawn, in whichever four they lie.
+    const Texture page(Bitmap::Filled(4, 4, RED));
+    std::mt19937 chance(7);
+    std::uniform_real_distribution<float> anywhere(-40, 140);
+    const Mat4 matrices[] = {
+        IN_PLACE, glm::translate(IN_PLACE, {3.3f, -7.1f, 0}),
+        glm::scale(glm::rotate(glm::translate(IN_PLACE, {51.7f, 13.9f, 0}), 0.71f, {0, 0, 1}), {1.37f, -0.83f, 1})};
+    for (const Mat4& matrix : matrices)
+        for (const std::size_t count : {3, 4, 5, 6, 7, 8, 12, 13, 16}) {
+            std::vector<Vertex> corners(count);
+            for (Vertex& corner : corners)
+                corner = {{anywhere(chance), anywhere(chance)}, {0.5f, 0.5f}, {1, 1, 1, 0.5f}};
+            corners[count / 2].position.x = -0.f;
+            std::vector<std::uint16_t> triangles;
+            for (std::uint16_t i = 0; i + 2 < count; ++i)
+                triangles.insert(triangles.end(),
+                                 {0, static_cast<std::uint16_t>(i + 1), static_cast<std::uint16_t>(i + 2)});
+            DrawList list(Rect{-1000, -1000, 2000, 2000});
+            list.AddTriangles(page, corners, triangles, matrix);
+            const Geometry& got = list.Result();
+            ASSERT_EQ(got.vertices.size(), count) << count;
+            for (std::size_t i = 0; i < count; ++i) {
+                const Vec2 wanted = Project(matrix, corners[i].position);
+                EXPECT_EQ(std::memcmp(&got.vertices[i].position, &wanted, sizeof(Vec2)), 0) << count << " " << i;
+            }
+        }
+    // Four quads out of view, or clear, but for one corner of one of them, in each of the four places of a four.
+    for (std::size_t lonely = 0; lonely < 16; ++lonely) {
+        std::vector<Vertex> outOfView(16, Vertex{{500, 500}, {0, 0}, WHITE});
+        outOfView[lonely].position = {50, 50};
+        std::vector<Vertex> clear(16, Vertex{{50, 50}, {0, 0}, Color::Clear()});
+        clear[lonely].color = WHITE;
+        for (const auto& [what, corners] : {std::pair("in view", outOfView), std::pair("showing", clear)}) {
+            DrawList list(WHOLE);
+            list.AddQuads(page, corners, IN_PLACE);
+            EXPECT_FALSE(list.Result().indices.empty()) << what << " " << lonely;
+        }
+    }
+}
+
 TEST(DrawList, AListMadeAgainKeepsTheRoomOfItsRunsAndGivesWhatAFreshOneGives) {
     // Every view of every frame makes its batches anew, after a reset or under a shape that hides all before it;
     // those let go of keep their room for the next, and the geometry is that of a list that never had any.
