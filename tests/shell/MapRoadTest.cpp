@@ -1,5 +1,8 @@
+#include "platform/render/DrawList.h"
+#include "platform/render/Geometry.h"
 #include "platform/scene/SceneObject.h"
 #include "shell/map/worlds/MapLandscape.h"
+#include "support/Harness.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -53,6 +56,49 @@ TEST(MapRoad, StandsItsStopsAnEvenStraightDistanceApartRoundItsBendsAndMoreWhere
     for (std::size_t i = 0; i < gaps.size(); ++i) {
         const float share = i == 4 || i == 5 ? 1.5f : 1;
         EXPECT_NEAR(gaps[i], gap * share, 2 * SEARCH_STEP) << "from stop " << i;
+    }
+}
+
+/// The middle of a rectangle, as a prop keeps others and the road out of it.
+Rect Core(const Rect& drawn, float share = 1) {
+    constexpr float MARGIN = 0.14f;
+    const Vec2 middle = drawn.Center(), half = Vec2(drawn.width, drawn.height) * (0.5f - MARGIN) * share;
+    return Rect::FromCorners(middle - half, middle + half);
+}
+
+TEST(MapScatter, PropsStandClearOfTheRoadAndOfEachOther) {
+    constexpr float ROAD_CLEARANCE = 0.36f;
+    const auto road = WindingRoad();
+    const auto scatter = SceneObject::Create("Trees")->AddComponent<MapScatter>();
+    scatter->road = road;
+    scatter->props = {Sprite::FromRegion(Texture(Bitmap::Filled(60, 60, {0, 1, 0})), {0, 0, 60, 60}, 100)};
+    scatter->count = 80;
+    test::RunFrames();
+    DrawList list({-10, -10, 20, 20});
+    scatter->Draw(list);
+    const auto& vertices = list.Result().vertices;
+    std::vector<Rect> drawn;
+    for (std::size_t i = 0; i + 3 < vertices.size(); i += 4) {
+        Vec2 low = vertices[i].position, high = low;
+        for (std::size_t corner = i; corner < i + 4; ++corner) {
+            low = glm::min(low, vertices[corner].position);
+            high = glm::max(high, vertices[corner].position);
+        }
+        drawn.push_back(Rect::FromCorners(low, high));
+    }
+    ASSERT_GT(drawn.size(), 10u) << "room for some";
+    ASSERT_LT(drawn.size(), 80u) << "the road and the others keep some out";
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const Rect core = Core(drawn[i]);
+        for (const Vec2& point : road->Points()) {
+            const Vec2 nearest =
+                glm::clamp(point, Vec2(core.x, core.y), Vec2(core.x + core.width, core.y + core.height));
+            ASSERT_GE(Distance(point, nearest), ROAD_CLEARANCE * 0.999f) << "prop " << i;
+        }
+        // Whichever of two came first kept the other out of the middle of its own.
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(core.Overlaps(Core(drawn[j], 0.7f)) && Core(drawn[j]).Overlaps(Core(drawn[i], 0.7f)))
+                << "props " << j << " and " << i;
     }
 }
 

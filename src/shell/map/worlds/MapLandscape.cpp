@@ -38,6 +38,8 @@ constexpr double ALONG_ROAD_MARGIN = 1e-3;
 constexpr float ROAD_CLEARANCE = 0.36f;
 constexpr float SMALLEST_PROP = 0.75f, LARGEST_PROP = 1.1f;
 constexpr int TRIES_PER_PROP = 30;
+/// The road's points taken together where a prop looks for room beside it.
+constexpr std::size_t ROAD_RUN = 16;
 
 /// A band's rows, given in pairs, and two more bands that fade out just beyond both, so that slanting edges show no
 /// steps.
@@ -273,7 +275,16 @@ void MapRoad::Draw(DrawList& list) {
 
 void MapScatter::OnStart() {
     RandomGenerator random(seed);
-    const std::vector<Rect> clearings = Clearings();
+    Surroundings around{.clearings = Clearings()};
+    const std::vector<Vec2>& points = road->Points();
+    for (std::size_t first = 0; first < points.size(); first += ROAD_RUN) {
+        Vec2 low = points[first], high = low;
+        for (std::size_t i = first; i < std::min(first + ROAD_RUN, points.size()); ++i) {
+            low = glm::min(low, points[i]);
+            high = glm::max(high, points[i]);
+        }
+        around.roadRuns.push_back(Rect::FromCorners(low, high));
+    }
     for (int i = 0; i < count; ++i) {
         const Sprite& sprite = props[i % props.size()];
         // A flat one must not spill onto the ground of another world.
@@ -283,8 +294,10 @@ void MapScatter::OnStart() {
                             {random.Range(-HALF_WIDTH, HALF_WIDTH), random.Range(-reach - LAP, reach)},
                             random.Range(SMALLEST_PROP, LARGEST_PROP),
                             random.Value() < 0.5f};
-            if (flat || HasRoom(prop, clearings)) {
+            if (flat || HasRoom(prop, around)) {
                 placed.push_back(prop);
+                // Props may stand a little behind one another, which makes a wood of trees.
+                around.crowded.push_back(Core(prop.sprite.Bounds(), prop.at, Vec2(prop.scale * 0.7f)));
                 break;
             }
         }
@@ -304,15 +317,27 @@ std::vector<Rect> MapScatter::Clearings() const {
     return clearings;
 }
 
-bool MapScatter::HasRoom(const Prop& prop, const std::vector<Rect>& clearings) const {
+bool MapScatter::HasRoom(const Prop& prop, const Surroundings& around) const {
     const Rect core = Core(prop.sprite.Bounds(), prop.at, Vec2(prop.scale));
-    // Props may stand a little behind one another, which makes a wood of trees.
-    const auto crowds = [&](const Prop& other) {
-        return core.Overlaps(Core(other.sprite.Bounds(), other.at, Vec2(other.scale * 0.7f)));
-    };
-    return std::ranges::none_of(clearings, [&](const Rect& clearing) { return clearing.Overlaps(core); }) &&
-           std::ranges::none_of(placed, crowds) &&
-           std::ranges::none_of(road->Points(), [&](Vec2 point) { return DistanceTo(core, point) < ROAD_CLEARANCE; });
+    if (std::ranges::any_of(around.clearings, [&](const Rect& clearing) { return clearing.Overlaps(core); }) ||
+        std::ranges::any_of(around.crowded, [&](const Rect& other) { return core.Overlaps(other); }))
+        return false;
+    // Most of the road lies far from the prop: the points of a run whose box lies further from the core than twice the
+    // clearance are passed over before their distances are taken.
+    constexpr float NEAR = 2 * ROAD_CLEARANCE;
+    const Rect near{core.x - NEAR, core.y - NEAR, core.width + 2 * NEAR, core.height + 2 * NEAR};
+    const std::vector<Vec2>& points = road->Points();
+    for (std::size_t run = 0; run < around.roadRuns.size(); ++run) {
+        const Rect& box = around.roadRuns[run];
+        if (box.x > near.x + near.width || box.x + box.width < near.x || box.y > near.y + near.height ||
+            box.y + box.height < near.y)
+            continue;
+        const std::size_t first = run * ROAD_RUN;
+        for (std::size_t i = first; i < std::min(first + ROAD_RUN, points.size()); ++i)
+            if (DistanceTo(core, points[i]) < ROAD_CLEARANCE)
+                return false;
+    }
+    return true;
 }
 
 void MapScatter::Draw(DrawList& list) {

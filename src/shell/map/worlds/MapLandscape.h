@@ -112,9 +112,18 @@ private:
         bool mirrored;
     };
 
+    /// What a prop must keep clear of.
+    struct Surroundings {
+        std::vector<Rect> clearings;
+        /// What each prop placed keeps others out of.
+        std::vector<Rect> crowded;
+        /// The box around each run of the road's points, in order.
+        std::vector<Rect> roadRuns;
+    };
+
     void OnStart() override;
     std::vector<Rect> Clearings() const;
-    bool HasRoom(const Prop& prop, const std::vector<Rect>& clearings) const;
+    bool HasRoom(const Prop& prop, const Surroundings& around) const;
 
     std::vector<Prop> placed;
 };
