@@ -9,8 +9,11 @@
 #include "platform/storage/Paths.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -110,6 +113,86 @@ struct Waiting {
     std::optional<std::string> copyBehind;
 };
 
+/// Writes the files of the records that waited, on a thread of its own and in the order given, so that no frame waits
+/// for the disk: a file's folder is held while another file is made in it, as the store's writer makes its record
+/// beside them and syncs it, and the disk's journal holds a frame's write behind the syncs of the save and the store.
+/// A simulated frame waits for its writes, as it lasts as long as the disk takes.
+class Background {
+public:
+    ~Background() {
+        {
+            const std::lock_guard hold(mutex);
+            isEnding = true;
+        }
+        asked.notify_one();
+        if (thread.joinable())
+            thread.join();
+    }
+
+    /// Writes `text` to `target`, one of the files of the record kept in `file`.
+    void Write(fs::path file, fs::path target, std::string text) {
+        {
+            const std::lock_guard hold(mutex);
+            // Begun with the first record, so that a process that forks before it writes leaves its child a writer.
+            if (!thread.joinable())
+                thread = std::thread([this] { Run(); });
+            waiting.push_back({std::move(file), std::move(target), std::move(text)});
+        }
+        asked.notify_one();
+        if (Clock::IsSimulated())
+            WaitForAll();
+    }
+
+    /// Waits until no write of the record kept in `file` is left, so that nothing older follows what is written or
+    /// read next.
+    void WaitFor(const fs::path& file) {
+        std::unique_lock hold(mutex);
+        done.wait(hold,
+                  [&] { return writing != file && std::ranges::find(waiting, file, &Job::file) == waiting.end(); });
+    }
+
+    void WaitForAll() {
+        std::unique_lock hold(mutex);
+        done.wait(hold, [&] { return writing.empty() && waiting.empty(); });
+    }
+
+private:
+    struct Job {
+        fs::path file, target;
+        std::string text;
+    };
+
+    void Run() {
+        std::unique_lock hold(mutex);
+        for (;;) {
+            asked.wait(hold, [this] { return isEnding || !waiting.empty(); });
+            if (waiting.empty())
+                return;
+            Job job = std::move(waiting.front());
+            waiting.pop_front();
+            writing = job.file;
+            hold.unlock();
+            WriteFile(job.target, job.text);
+            hold.lock();
+            writing.clear();
+            done.notify_all();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable asked, done;
+    std::deque<Job> waiting;
+    /// The record whose file is being written.
+    fs::path writing;
+    bool isEnding = false;
+    std::thread thread;
+};
+
+Background& TheBackground() {
+    static Background background;
+    return background;
+}
+
 struct Deferred {
     std::mutex mutex;
     std::vector<Waiting> waiting;
@@ -123,25 +206,38 @@ Deferred& TheDeferred() {
 }
 
 /// Writes the file of each record that has waited long enough, and its copy at the end of the next frame, so that no
-/// frame pays for both: each is a new file put in the old one's place, which costs the disk more than the writing. A
-/// record read meanwhile comes from its file, which is the newer. Also runs after the pause and quit steps, after which
-/// there may be no other frame, and while paused it writes both at once.
+/// frame gives the disk both: each is a new file put in the old one's place, which costs the disk more than the
+/// writing. A frame's writes go to the background's thread. A record read meanwhile comes from its file, which is the
+/// newer. Also runs after the pause and quit steps, after which there may be no other frame: then it writes both at
+/// once, itself, once the background has written all it was given, so that nothing is left to a thread that a kill
+/// may stop.
 void WriteWaiting() {
     const bool spread = !Engine::IsPaused() && !Engine::IsQuitting();
     const double now = Time::Real();
     Deferred& deferred = TheDeferred();
     const std::lock_guard lock(deferred.mutex);
     deferred.writtenFrame = Time::FrameCount();
+    Background& background = TheBackground();
+    if (!spread)
+        background.WaitForAll();
     for (Waiting& each : deferred.waiting) {
         if (each.state && (!spread || now >= each.since + WAITING_SECONDS)) {
             std::string text = Json::Write(std::exchange(each.state, nullptr)(), {.indented = true});
-            WriteFile(each.file, text);
-            each.copyBehind = std::move(text);
-            if (spread)
+            if (!spread) {
+                WriteTexts(each.file, each.copy, text, false);
                 continue;
+            }
+            background.Write(each.file, each.file, text);
+            each.copyBehind = std::move(text);
+            continue;
         }
-        if (each.copyBehind)
-            WriteFile(each.copy, *std::exchange(each.copyBehind, std::nullopt));
+        if (!each.copyBehind)
+            continue;
+        std::string text = *std::exchange(each.copyBehind, std::nullopt);
+        if (spread)
+            background.Write(each.file, each.copy, std::move(text));
+        else
+            WriteFile(each.copy, text);
     }
     std::erase_if(deferred.waiting, [](const Waiting& each) { return !each.state && !each.copyBehind; });
 }
@@ -152,12 +248,14 @@ void ForgetWaiting(const fs::path& file) {
     Deferred& deferred = TheDeferred();
     const std::lock_guard lock(deferred.mutex);
     std::erase_if(deferred.waiting, [&](const Waiting& each) { return each.file == file; });
+    TheBackground().WaitFor(file);
 }
 
 } // namespace
 
 bool Read(std::string_view name, const std::function<void(const Value&)>& take, std::string_view folder) {
     const fs::path file = PathOf(folder, name);
+    TheBackground().WaitFor(file);
     const Attempt first = ReadOne(file, take);
     if (first.outcome == Outcome::Read)
         return true;
@@ -269,6 +367,7 @@ void WriteSoon(std::string_view name, std::function<Value()> state, std::string_
         // Both files, so that no older copy is left to follow.
         if (found != deferred.waiting.end())
             deferred.waiting.erase(found);
+        TheBackground().WaitFor(file);
         WriteFiles(file, CopyOf(folder, name), state());
     } else if (found != deferred.waiting.end()) {
         if (!found->state)

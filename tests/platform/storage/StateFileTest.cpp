@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 namespace zorbel {
 namespace {
 
@@ -181,6 +183,47 @@ TEST_F(StateFileTest, ARecordWaitsAFewSecondsAndIsWrittenAsItLastStoodItsCopyAFr
     // Between frames there is no end to wait for.
     StateFile::SaveSoon("held", Held{"kept", 11});
     EXPECT_EQ(OrdersOnDisk(), std::pair(11, 11));
+}
+
+/// The write calls that this thread has made, as the kernel counts them.
+long WritesOfThisThread() {
+    std::ifstream io("/proc/thread-self/io");
+    for (std::string field; io >> field;) {
+        long count = 0;
+        io >> count;
+        if (field == "syscw:")
+            return count;
+    }
+    return -1;
+}
+
+// The frames that write a record that waited hand its files to a thread of their own: a frame that wrote them would
+// wait for the disk, and for the folder while another writer makes a file in it, as the store's does beside these when
+// it syncs a purchase. A simulated frame waits for that thread, so the files hold the record as the frame ends.
+TEST_F(StateFileTest, TheFramesThatWriteARecordThatWaitedLeaveItsFilesToAThreadOfTheirOwn) {
+    Engine::Post([] { StateFile::SaveSoon("held", Held{"kept", 8}); });
+    Engine::Step();
+    test::RunSeconds(StateFile::WAITING_SECONDS - 0.5);
+    ASSERT_EQ(OrdersOnDisk(), std::pair(7, 7));
+    const long writes = WritesOfThisThread();
+    ASSERT_GE(writes, 0) << "the kernel counts no thread's writes";
+    std::vector<std::pair<int, int>> frames;
+    while (OrdersOnDisk().second != 8 && frames.size() < Time::FRAMES_PER_SECOND) {
+        Engine::Step();
+        frames.push_back(OrdersOnDisk());
+    }
+    ASSERT_GE(frames.size(), 2u);
+    EXPECT_EQ(frames[frames.size() - 2], std::pair(8, 7)) << "the file, and the copy a frame later";
+    EXPECT_EQ(frames.back(), std::pair(8, 8));
+    EXPECT_EQ(WritesOfThisThread(), writes) << "a frame wrote the record's files itself";
+
+    // A pause writes what waits itself, at once, for there may be no thread left to do it.
+    Engine::Post([] { StateFile::SaveSoon("held", Held{"kept", 9}); });
+    Engine::Step();
+    Engine::SetPaused(true);
+    EXPECT_EQ(OrdersOnDisk(), std::pair(9, 9));
+    EXPECT_GT(WritesOfThisThread(), writes);
+    Engine::SetPaused(false);
 }
 
 TEST_F(StateFileTest, APauseOrAQuitLeavesNothingWaiting) {
