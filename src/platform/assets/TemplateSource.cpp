@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 #include <string_view>
 #include <unordered_map>
@@ -94,19 +95,50 @@ bool DerivesFrom(const std::string& name, const std::string& baseName) {
     return derives;
 }
 
+/// How one component class stands to another.
+struct Kinship {
+    bool isSubclass = false, isBase = false;
+};
+
 /// The component of the object that `key` means: that class itself, a subclass, or a base, which then becomes a `key`.
 Value* FindRelative(Value& object, const std::string& key) {
     if (Value* same = object.Find(key))
         return same;
+    // How each class stands to the one looked for is kept with it, so that each of the object's components costs one
+    // search by its name.
+    static std::unordered_map<std::string, std::unordered_map<std::string, Kinship>> kinships;
+    auto& toKey = kinships[key];
     for (auto& [other, fields] : object.AsObject()) {
         if (!IsComponentKey(other) || !fields.IsObject())
             continue;
-        if (DerivesFrom(key, other))
+        auto known = toKey.find(other);
+        if (known == toKey.end())
+            known = toKey.emplace(other, Kinship{DerivesFrom(key, other), DerivesFrom(other, key)}).first;
+        const Kinship kinship = known->second;
+        if (kinship.isSubclass)
             other = key;
-        if (DerivesFrom(other, key))
+        if (kinship.isSubclass ? DerivesFrom(key, key) : kinship.isBase)
             return &fields;
     }
     return nullptr;
+}
+
+void Merge(Value& base, Value overrides);
+
+/// Applies one member of an expanded object to another, taking its name and value over.
+void MergeMember(Value& base, std::string& key, Value& value) {
+    Value* const same = base.Find(key);
+    Value* existing = !same && IsComponentKey(key) && value.IsObject() ? FindRelative(base, key) : same;
+    const bool bothAreMaps = existing && existing->IsObject() && value.IsObject();
+    if (bothAreMaps && IsChildKey(key))
+        Merge(*existing, std::move(value));
+    else if (bothAreMaps && IsComponentKey(key))
+        for (auto& [field, fieldValue] : value.AsObject())
+            existing->Set(field, std::move(fieldValue));
+    else if (same)
+        *same = std::move(value);
+    else
+        base.AsObject().emplace_back(std::move(key), std::move(value));
 }
 
 /// Applies one expanded object to another.
@@ -117,23 +149,12 @@ void Merge(Value& base, Value overrides) {
     if (overrides.Find("anchor") || overrides.Find("size"))
         Erase(base, {"inset"});
 
-    // The members come over with their names, in room made once.
+    // Room for all that may come, made at most once.
     Value::Members& members = base.AsObject();
-    members.reserve(members.size() + overrides.AsObject().size());
-    for (auto& [key, value] : overrides.AsObject()) {
-        Value* const same = base.Find(key);
-        Value* existing = !same && IsComponentKey(key) && value.IsObject() ? FindRelative(base, key) : same;
-        const bool bothAreMaps = existing && existing->IsObject() && value.IsObject();
-        if (bothAreMaps && IsChildKey(key))
-            Merge(*existing, std::move(value));
-        else if (bothAreMaps && IsComponentKey(key))
-            for (auto& [field, fieldValue] : value.AsObject())
-                existing->Set(field, std::move(fieldValue));
-        else if (same)
-            *same = std::move(value);
-        else
-            members.emplace_back(std::move(key), std::move(value));
-    }
+    if (const std::size_t wanted = members.size() + overrides.AsObject().size(); wanted > members.capacity())
+        members.reserve(std::max(wanted, 2 * members.capacity()));
+    for (auto& [key, value] : overrides.AsObject())
+        MergeMember(base, key, value);
 }
 
 Value EmptyObjectAt(const Value& place) {
@@ -195,9 +216,15 @@ Value Expand(Value source, int depth) {
 
     Value result = ExpandUses(source, depth);
     Merge(result, std::move(own));
-    for (auto& [key, value] : members)
-        if (IsChildKey(key))
-            Merge(result, Nest(key, Expand(std::move(value), depth)));
+    for (auto& [key, value] : members) {
+        if (!IsChildKey(key))
+            continue;
+        // A child of this object's own goes straight in; a path to a child of a child, through the objects on its way.
+        if (Value child = Expand(std::move(value), depth); key.find('/', 1) == std::string::npos)
+            MergeMember(result, key, child);
+        else
+            Merge(result, Nest(key, std::move(child)));
+    }
     return result;
 }
 
