@@ -1,6 +1,8 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneObject.h"
 
+#include <cstring>
+
 namespace zorbel {
 
 void SceneObject::SetLocalPosition(Vec3 position) {
@@ -59,7 +61,12 @@ void SceneObject::InvalidateMatrix() {
 
 const Mat4& SceneObject::WorldMatrix() const {
     if (std::exchange(matrixStale, false)) {
-        Mat4 local = glm::mat4_cast(localRotation);
+        // Most objects are not turned, and the matrix of a quaternion is some forty operations: that of no rotation,
+        // to the bit, is made once.
+        static const Quat UNTURNED = NoRotation();
+        static const Mat4 UNTURNED_MATRIX = glm::mat4_cast(UNTURNED);
+        Mat4 local =
+            std::memcmp(&localRotation, &UNTURNED, sizeof(Quat)) == 0 ? UNTURNED_MATRIX : glm::mat4_cast(localRotation);
         for (int axis = 0; axis < 3; ++axis)
             local[axis] *= localScale[axis];
         local[3] = Vec4(localPosition, 1);
