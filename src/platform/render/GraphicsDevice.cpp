@@ -726,8 +726,10 @@ int GraphicsDevice::DrawStretches(const Geometry& geometry, const std::vector<De
             return true;
         const auto ofA = triangles.begin() + static_cast<std::ptrdiff_t>(*a.firstTriangle);
         const auto ofB = triangles.begin() + static_cast<std::ptrdiff_t>(*b.firstTriangle);
+        // A triangle clear of the other run's box is clear of each of its triangles.
         return std::any_of(ofA, ofA + a.indexCount / 3, [&](const Box& one) {
-            return std::any_of(ofB, ofB + b.indexCount / 3, [&](const Box& other) { return one.Overlaps(other); });
+            return one.Overlaps(b.bounds) &&
+                   std::any_of(ofB, ofB + b.indexCount / 3, [&](const Box& other) { return one.Overlaps(other); });
         });
     };
     // The later runs that lie over each, one list after another.
