@@ -575,7 +575,7 @@ void GraphicsDevice::LetGoOfAll() {
 
 bool GraphicsDevice::HoldsCopyOf(const Texture& texture) const {
     const auto found = textures.find(texture.Data());
-    return found != textures.end() && found->second.name != 0 && !found->second.reading;
+    return found != textures.end() && found->second.name != 0 && !found->second.reading && !found->second.awaitsStrips;
 }
 
 void GraphicsDevice::MakeRoom(std::size_t bytes) {
@@ -602,6 +602,7 @@ void GraphicsDevice::Drop(const Resident& resident) {
 void GraphicsDevice::DropCopy(Resident& resident) {
     Drop(resident);
     resident.reading.reset();
+    resident.awaitsStrips = false;
     resident.larger.reset();
     resident.name = 0;
     resident.bytes = 0;
@@ -1286,13 +1287,15 @@ void GraphicsDevice::Bind(int unit, const Texture& texture, int firstCopy) {
         BeginUpload(data, resident);
     } else {
         glBindTexture(GL_TEXTURE_2D, resident.name);
+        if (resident.awaitsStrips)
+            BeginStrips(data, resident, nullptr);
         if (data.firstChangedRow != data.endOfChangedRows) {
             UploadChangedRows(data);
             resident.opaqueBlocks.clear();
             ++resident.version;
         }
     }
-    // A page made ready a part at a time before it is drawn is finished now.
+    // A page made ready a part at a time before it is drawn, its room alone or some of its strips, is finished now.
     if (resident.reading) {
         while (resident.reading->Next(
             [&](int row, int rows, const std::uint8_t* pixels) { UploadStrip(data, resident, row, rows, pixels); })) {
@@ -1371,8 +1374,8 @@ std::size_t GraphicsDevice::BeginStrips(TextureData& data, Resident& resident, c
 
 Strips GraphicsDevice::CopyStrips(const TextureData& data, const Resident& from, Resident& to) const {
     // A copy that lacks the sharper copies that the other holds has nothing to give it.
-    if (!copiesImages || from.name == 0 || from.reading || (NotesOpaque(data) && from.opaqueBlocks.empty()) ||
-        from.sharpest > to.sharpest)
+    if (!copiesImages || from.name == 0 || from.reading || from.awaitsStrips ||
+        (NotesOpaque(data) && from.opaqueBlocks.empty()) || from.sharpest > to.sharpest)
         return 0;
     const int height = data.height;
     const Strips all = AllStrips(height);
@@ -1413,7 +1416,7 @@ Strips GraphicsDevice::CopyStrips(const TextureData& data, const Resident& from,
 }
 
 void GraphicsDevice::Grow(TextureData& data, Resident& resident, Strips strips, int sharpest) {
-    if (!copiesImages || resident.name == 0 || resident.reading) {
+    if (!copiesImages || resident.name == 0 || resident.reading || resident.awaitsStrips) {
         DropCopy(resident);
         resident.strips = strips;
         resident.sharpest = sharpest;
@@ -1505,10 +1508,10 @@ bool GraphicsDevice::Prepare(const Drawn& wanted, std::size_t budget, bool count
                 isReady = false;
                 return;
             }
-            // A larger copy whose room and the strips that it copies would pass what the call has takes the call
-            // with its room alone, the longer part, and copies and reads in the next: a whole page's room is 8 to 18
-            // ms of a quiet machine, and copying most of its rows 2.5 to 5 more.
-            if (countsRoom && from && cost > budget) {
+            // A copy whose room, with the strips that it copies, takes more than half of what the call has takes the
+            // call with its room alone, and copies and reads in the next: a whole page's room is 8 to 18 ms of a
+            // quiet machine, and copying most of its rows 2.5 to 5 more.
+            if (countsRoom && cost > budget / 2) {
                 MakeRoomOfCopy(data, resident);
                 resident.awaitsStrips = true;
                 budget = 0;
@@ -1551,9 +1554,11 @@ bool GraphicsDevice::Prepare(const Drawn& wanted, std::size_t budget, bool count
     };
     // What was begun is finished first, so that no more than one page's reading is held at a time.
     for (auto& [data, resident] : textures)
-        if (resident.reading || (resident.larger && (resident.larger->reading || resident.larger->awaitsStrips)))
+        if (resident.reading || resident.awaitsStrips ||
+            (resident.larger && (resident.larger->reading || resident.larger->awaitsStrips)))
             if (const auto texture = data.lock())
-                resident.reading ? prepare(*texture, resident) : prepareLarger(*texture, resident);
+                resident.reading || resident.awaitsStrips ? prepare(*texture, resident)
+                                                          : prepareLarger(*texture, resident);
     for (const auto& [data, sampled] : wanted) {
         if (!data->IsPage())
             continue;
@@ -1566,7 +1571,7 @@ bool GraphicsDevice::Prepare(const Drawn& wanted, std::size_t budget, bool count
         const int sharpest =
             SharpestHeld(*data, held, isNew ? sampled.sharpest : std::min(sampled.sharpest, resident.sharpest));
         if (held != resident.strips || sharpest != resident.sharpest) {
-            if (resident.name != 0 && !resident.reading) {
+            if (resident.name != 0 && !resident.reading && !resident.awaitsStrips) {
                 // Frames go on drawing from the copy that there is.
                 if (!resident.larger || !HoldsStrips(resident.larger->strips, held) ||
                     resident.larger->sharpest > sharpest) {

@@ -175,8 +175,8 @@ private:
         /// Of a page whose copy frames go on drawing from: a copy that holds more of its strips, made a part at a
         /// time, which takes this one's place once it is finished or once a frame draws what only it holds.
         std::unique_ptr<Resident> larger;
-        /// Of such a larger copy: its room is made, and the strips that it takes from the copy drawn, and those that
-        /// it reads, wait for a later call.
+        /// While the copy is made a part at a time: its room is made, and its strips, those that it takes from the
+        /// copy drawn and those that it reads, wait for a later call.
         bool awaitsStrips = false;
         /// Counts the uploads of its pixels, so that a picture drawn from it can tell that they changed.
         unsigned version = 0;

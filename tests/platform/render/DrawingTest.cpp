@@ -649,13 +649,13 @@ TEST_P(Drawing, UnderACoverAPagesRoomCountsAgainstACallsBudgetAndOneThatWouldPas
     device.coveredBytes = 3 * strip;
     const GraphicsDevice::Drawn wanted{{first.Data().get(), {first}}, {second.Data().get(), {second}}};
     const std::size_t before = device.ResidentBytes();
-    // The first page's room, worth two and a half strips, and one strip; then three.
+    // The first page's room, worth two and a half strips, more than half of the call, alone; then three strips.
     EXPECT_FALSE(device.PrepareCovered(wanted));
     const std::size_t firstBegun = device.ResidentBytes();
     EXPECT_GT(firstBegun, before);
     EXPECT_FALSE(device.PrepareCovered(wanted));
-    EXPECT_FALSE(device.HoldsCopyOf(first)) << "a strip is left";
-    // Its last strip leaves two strips' worth, less than the second's room: that waits for the next call.
+    EXPECT_FALSE(device.HoldsCopyOf(first)) << "two strips are left";
+    // Its last two leave a strip's worth, less than the second's room: that waits for the next call.
     EXPECT_FALSE(device.PrepareCovered(wanted));
     EXPECT_TRUE(device.HoldsCopyOf(first));
     EXPECT_EQ(device.ResidentBytes(), firstBegun);
@@ -913,15 +913,42 @@ TEST_P(Drawing, ABandThatGrowsIsMadeAsideAPartAtATimeWhileFramesDrawFromTheCopyT
     EXPECT_TRUE(device.Prepare(wanted));
 }
 
-TEST_P(Drawing, ALargerCopyWhoseRoomAndCopiedStripsWouldPassTheCallsBudgetTakesACallWithItsRoomAlone) {
+TEST_P(Drawing, ACopyWhoseRoomTakesMoreThanHalfOfACallsBudgetTakesTheCallWithItsRoomAlone) {
     GraphicsDevice& device = Window::Device();
-    if (!device.copiesImages)
-        GTEST_SKIP() << "the device does not copy between textures";
-    // As above: the band held is the third strip, the larger copy adds the eleventh and twelfth.
-    const Bitmap pixels = Noise(90, 1280);
-    const Texture page = WritePage(pixels, "alone.page"), whole(pixels);
-    bool lower = false;
+    constexpr std::size_t ROW = 90 * 4, READ = 64 * ROW;
+    // A page of four strips, whose room is worth two, in calls worth three: its room, then three strips, then one.
+    const Bitmap small = Noise(90, 256);
+    const Texture fresh = WritePage(small, "fresh.page");
+    device.coveredBytes = 3 * READ;
+    const GraphicsDevice::Drawn first{{fresh.Data().get(), {fresh}}};
+    EXPECT_FALSE(device.PrepareCovered(first));
+    EXPECT_FALSE(device.PrepareCovered(first));
+    EXPECT_TRUE(device.PrepareCovered(first));
+    EXPECT_TRUE(device.HoldsCopyOf(fresh));
+
+    // Drawn while it holds its room alone, it is read whole then.
+    const Texture drawnAlone = WritePage(small, "drawn alone.page"), whole(small);
     Texture shown = whole;
+    const auto painter = Paint([&](DrawList& list) {
+        list.AddStretched(Sprite::FromRegion(shown, {0, 0, 90, 256}, 1), {0, 0, 90, 256}, IN_PLACE, WHITE);
+    });
+    const Bitmap wanted = Screen::Capture();
+    const int uploads = device.UploadCount();
+    EXPECT_FALSE(device.PrepareCovered({{drawnAlone.Data().get(), {drawnAlone}}}));
+    EXPECT_FALSE(device.HoldsCopyOf(drawnAlone));
+    shown = drawnAlone;
+    EXPECT_EQ(Screen::Capture().pixels, wanted.pixels);
+    EXPECT_EQ(device.UploadCount(), uploads + 1) << "its room, made once";
+    DestroyNow(&painter->Owner());
+
+    // A larger copy of a page whose band is the third strip adds the eleventh and twelfth: its room, 192 rows counted
+    // at half, and the strip that it copies, a quarter, pass half of the budget.
+    if (!device.copiesImages)
+        return;
+    const Bitmap pixels = Noise(90, 1280);
+    const Texture page = WritePage(pixels, "alone.page");
+    shown = Texture(pixels);
+    bool lower = false;
     Paint([&](DrawList& list) {
         const Rect region = lower ? Rect{10, 540, 60, 40} : Rect{20, 1100, 50, 30};
         list.AddStretched(Sprite::FromRegion(shown, region, 1), {0, 0, 50, 60}, IN_PLACE, WHITE);
@@ -933,32 +960,27 @@ TEST_P(Drawing, ALargerCopyWhoseRoomAndCopiedStripsWouldPassTheCallsBudgetTakesA
     Graphics::ViewChanged();
     Screen::Capture();
     Screen::Capture();
-
-    // Its room, 192 rows counted at half, and the strip that it copies, a quarter, pass the budget; a strip read is
-    // 64 rows.
-    constexpr std::size_t ROW = 90 * 4, ROOM = 192 * ROW / 2, COPIED = 64 * ROW / 4, READ = 64 * ROW;
-    device.coveredBytes = COPIED + READ - 1;
-    static_assert(ROOM + COPIED > COPIED + READ - 1);
-    const GraphicsDevice::Drawn wanted{{page.Data().get(), {page, GraphicsDevice::Strips{3} << 10}}};
-    const int uploads = device.UploadCount();
-    EXPECT_FALSE(device.PrepareCovered(wanted));
-    EXPECT_EQ(device.UploadCount(), uploads + 1) << "the room is made";
+    device.coveredBytes = 64 * ROW / 4 + READ - 1;
+    const GraphicsDevice::Drawn wider{{page.Data().get(), {page, GraphicsDevice::Strips{3} << 10}}};
+    const int before = device.UploadCount();
+    EXPECT_FALSE(device.PrepareCovered(wider));
+    EXPECT_EQ(device.UploadCount(), before + 1) << "the room is made";
     // Its copying and its first strip, which leave too little for the second, then the second.
-    EXPECT_FALSE(device.PrepareCovered(wanted));
-    EXPECT_TRUE(device.PrepareCovered(wanted));
+    EXPECT_FALSE(device.PrepareCovered(wider));
+    EXPECT_TRUE(device.PrepareCovered(wider));
     lower = true;
     EXPECT_EQ(Screen::Capture().pixels, below.pixels);
-    EXPECT_EQ(device.UploadCount(), uploads + 1);
+    EXPECT_EQ(device.UploadCount(), before + 1);
 
     // Drawn while it holds its room alone, it takes its strips from the copy drawn meanwhile then.
     lower = false;
     Graphics::ViewChanged();
     Screen::Capture();
     Screen::Capture();
-    EXPECT_FALSE(device.PrepareCovered(wanted));
+    EXPECT_FALSE(device.PrepareCovered(wider));
     lower = true;
     EXPECT_EQ(Screen::Capture().pixels, below.pixels);
-    EXPECT_EQ(device.UploadCount(), uploads + 3) << "the band drawn alone, then the larger copy, made once";
+    EXPECT_EQ(device.UploadCount(), before + 3) << "the band drawn alone, then the larger copy, made once";
 }
 
 TEST_P(Drawing, ABandDrawnThatTheLargerCopyBegunAheadLacksIsDrawnFromACopyThatHoldsIt) {
