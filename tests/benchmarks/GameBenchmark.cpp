@@ -1045,7 +1045,7 @@ void GameChain(benchmark::State& state) {
         const Random::DrawingAside aside(chance);
         Game().RunSeconds(1);
         Look("chain-before");
-        std::vector<double> chain, all;
+        std::vector<double> chain, chainReal, all;
         KernelCounts kernelAtChain;
         int bubblesAtChain = 0, taken = 0;
         // The rising scores show a few numbers by the hundred, and each is shaped once for all of them.
@@ -1064,6 +1064,7 @@ void GameChain(benchmark::State& state) {
                 taken = before - BubbleCount();
                 bubblesAtChain = before;
                 chain = recorder.milliseconds;
+                chainReal = recorder.realMilliseconds;
                 textsShapedAtChain = Label::TextsShaped() - textsShaped;
                 kernelAtChain = {};
                 for (const KernelCounts& frame : recorder.kernel)
@@ -1078,6 +1079,9 @@ void GameChain(benchmark::State& state) {
         state.counters["median_ms"] = Percentile(chain, 50);
         state.counters["p99_ms"] = Percentile(chain, 99);
         state.counters["longest_ms"] = Longest(chain);
+        // A frame whose thread waited for another, or was kept from a processor, takes longer than its own time.
+        state.counters["median_real_ms"] = Percentile(chainReal, 50);
+        state.counters["p99_real_ms"] = Percentile(chainReal, 99);
         state.counters["frames"] = static_cast<double>(chain.size());
         state.counters["bubbles"] = bubblesAtChain;
         state.counters["taken"] = taken;

@@ -34,7 +34,12 @@ struct Target {
 
 const Target TARGETS[] = {
     {"Own CPU a frame in a big chain, median", "GameChain.median_ms", 0.3, true, "ms"},
-    {"Own CPU a frame in a big chain, 99th percentile", "GameChain.p99_ms", 0.5, true, "ms"},
+    {"Own CPU a frame in a big chain, 99th percentile",
+     "GameChain.p99_ms",
+     0.5,
+     true,
+     "ms",
+     {{"in real time", "GameChain.p99_real_ms"}, {"median in real time", "GameChain.median_real_ms"}}},
     {"Bubbles on the board at that chain", "GameChain.bubbles", 300, false, ""},
     {"Draw calls in a level", "GameLevelFrame.draw_calls", 30, true, ""},
     {"Draw calls on the map", "GameMapFrame.draw_calls", 30, true, ""},
