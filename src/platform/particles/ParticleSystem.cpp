@@ -197,6 +197,8 @@ void ParticleSystem::Draw(DrawList& list, Color tint) const {
         stripBox = {};
     };
     const bool isTinted = tint != Color::White();
+    // Where the list tests a box against its bounds alone, they are tested here, which costs a particle far less.
+    const std::optional<Box> bounds = list.PlainBounds();
     for (const Particle& particle : particles) {
         const float life = Clamp01(particle.age / particle.lifetime);
         int index = 0;
@@ -232,7 +234,7 @@ void ParticleSystem::Draw(DrawList& list, Color tint) const {
         std::array<Vec2, 4> corners;
         Box box;
         PlaceQuad(placed, look.acrossSides, look.upSides, corners, box);
-        if (!list.IsVisible(box))
+        if (!(bounds ? bounds->Overlaps(box) : list.IsVisible(box)))
             continue;
         if (stripTexture && *stripTexture != *look.texture)
             addStrip();

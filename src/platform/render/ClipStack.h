@@ -18,7 +18,9 @@ public:
     void Push(const Rect& rect, const Mat4& matrix, float cornerRadius, const Sprite& mask);
     void Pop();
 
-    bool MayShow(const Box& box) const { return levels.back().bounds.Overlaps(box); }
+    bool MayShow(const Box& box) const { return Bounds().Overlaps(box); }
+    /// What `MayShow` tests a box against.
+    const Box& Bounds() const { return levels.back().bounds; }
     /// Whether the box lies wholly inside the clip's bounds, clear of their edges, so that every part of what it holds
     /// passes `MayShow`.
     bool Holds(const Box& box) const {

@@ -680,6 +680,14 @@ bool DrawList::IsVisible(const Box& box) const {
     return state->MayShow(box);
 }
 
+std::optional<Box> DrawList::PlainBounds() const {
+    // A box that overlaps the bounds is not empty, so it lies inside no box whose least lies beyond its most.
+    const Box& leftOut = state->leftOut;
+    if (leftOut.min.x > leftOut.max.x || leftOut.min.y > leftOut.max.y)
+        return state->clips.Bounds();
+    return std::nullopt;
+}
+
 const Geometry& DrawList::Result() const {
     return state->geometry;
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 
 namespace zorbel {
@@ -80,6 +81,9 @@ public:
     bool IsVisible(const Rect& rect, const Mat4& matrix) const;
     /// The same for a box in the world.
     bool IsVisible(const Box& box) const;
+    /// Where `IsVisible` tests a box only for overlapping upright bounds, as it does while nothing is left out, those
+    /// bounds: a caller that tests thousands of boxes may test them itself, to the same answers.
+    std::optional<Box> PlainBounds() const;
 
     const Geometry& Result() const;
     /// How many shapes since `Reset` have hidden all that the list held before them.

@@ -2,7 +2,9 @@
 #include "platform/core/Random.h"
 #include "platform/particles/ParticleGraphic.h"
 #include "platform/particles/ParticleRenderer.h"
+#include "platform/render/Box.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Time.h"
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace zorbel {
@@ -189,6 +192,46 @@ ParticleSystem: {lifetime: 9, speed: 0, size: 20, sprites: [fx_dot]}
     EXPECT_EQ(Graphics::MeasureFrame().triangles, 4);
     system->Particles()[3].color.a = 1;
     EXPECT_EQ(Graphics::MeasureFrame().triangles, 6);
+}
+
+// The system tests its particles' boxes itself where the list would test them against its bounds alone, and leaves
+// the rest to the list: what a band left out or a clip hides is not given to the list at all, which would otherwise
+// place its corners unindexed or cut the whole strip.
+TEST(ParticleSystem, GivesTheListOnlyWhatItsClipShowsAndNothingOfWhatItLeavesOut) {
+    const auto system = Spawn("{scale: 240, ParticleSystem: {lifetime: 9, speed: 0, size: 4, alphaOverLife: [1, 1], "
+                              "worldSpace: true}}")
+                            ->GetComponent<ParticleSystem>();
+    system->sprites = {Sprite(Texture(Bitmap::Filled(2, 2, {1, 0, 0, 1})))};
+    Time::SetScale(0);
+    system->Emit(6);
+    RunFrames();
+    ASSERT_EQ(system->ParticleCount(), 6);
+    // Along the middle of a view of 100 units, the last beyond it.
+    for (int i = 0; i < 6; ++i)
+        system->Particles()[i].position = Vec3(i < 5 ? 10 + 20 * i : 150, 50, 0);
+    const Mat4 IN_PLACE(1);
+    const struct {
+        const char* what;
+        std::function<void(DrawList&)> before;
+        std::size_t drawn;
+    } cases[] = {
+        {"in view", [](DrawList&) {}, 5},
+        {"beside a band left out", [](DrawList& list) { list.LeaveOut({{0, 0}, {40, 100}}); }, 3},
+        {"after the band",
+         [](DrawList& list) {
+             list.LeaveOut({{0, 0}, {40, 100}});
+             list.LeaveOut({});
+         },
+         5},
+        {"in an upright clip", [&](DrawList& list) { list.PushClip({45, 0, 100, 100}, IN_PLACE); }, 3},
+    };
+    for (const auto& [what, before, drawn] : cases) {
+        DrawList list({0, 0, 100, 100});
+        before(list);
+        system->Draw(list, Color::White());
+        EXPECT_EQ(list.Result().vertices.size(), 4 * drawn) << what;
+        EXPECT_EQ(list.Result().indices.size(), 6 * drawn) << what;
+    }
 }
 
 TEST(ParticleSystem, DrawsAParticleThatReachesIntoViewFromBeyondAnyOfItsCorners) {
