@@ -46,13 +46,7 @@ Curve Curve::FromEase(Ease ease) {
     return Curve({{0, 0}, {1, 1}}, ease);
 }
 
-float Curve::Evaluate(float time) const {
-    if (keys.empty())
-        return 0;
-    if (time >= keys.back().time)
-        return keys.back().value;
-    if (!(time > keys.front().time))
-        return keys.front().value;
+float Curve::Within(float time) const {
     const size_t i = SpanAt(keys, time);
     const Key from = keys[i], to = keys[i + 1];
     const float span = to.time - from.time;
@@ -76,13 +70,7 @@ float Curve::SlopeAt(size_t index) const {
     return before * after > 0 ? 2 * before * after / (before + after) : 0;
 }
 
-Color Gradient::Evaluate(float time) const {
-    if (keys.empty())
-        return Color::White();
-    if (time >= keys.back().time)
-        return keys.back().color;
-    if (!(time > keys.front().time))
-        return keys.front().color;
+Color Gradient::Within(float time) const {
     const size_t i = SpanAt(keys, time);
     return Lerp(keys[i].color, keys[i + 1].color, InverseLerp(keys[i].time, keys[i + 1].time, time));
 }

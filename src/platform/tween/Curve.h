@@ -25,12 +25,23 @@ public:
     static Curve Constant(float value);
     static Curve FromEase(Ease ease);
 
-    /// An empty curve gives 0.
-    float Evaluate(float time) const;
+    /// An empty curve gives 0. Before the first key and after the last, where most of a particle's life lies, it is
+    /// found in line.
+    float Evaluate(float time) const {
+        if (keys.empty())
+            return 0;
+        if (time >= keys.back().time)
+            return keys.back().value;
+        if (!(time > keys.front().time))
+            return keys.front().value;
+        return Within(time);
+    }
     bool Empty() const { return keys.empty(); }
     const std::vector<Key>& Keys() const { return keys; }
 
 private:
+    /// At a time strictly inside the keys' range.
+    float Within(float time) const;
     float SlopeAt(size_t index) const;
 
     std::vector<Key> keys;
@@ -49,7 +60,18 @@ struct Gradient {
     std::vector<Key> keys;
 
     /// An empty gradient is white.
-    Color Evaluate(float time) const;
+    Color Evaluate(float time) const {
+        if (keys.empty())
+            return Color::White();
+        if (time >= keys.back().time)
+            return keys.back().color;
+        if (!(time > keys.front().time))
+            return keys.front().color;
+        return Within(time);
+    }
+
+private:
+    Color Within(float time) const;
 };
 
 /// One written key and its time.

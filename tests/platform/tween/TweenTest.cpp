@@ -302,6 +302,23 @@ TEST(Curve, IsSmoothWithoutOvershootingItsKeys) {
     EXPECT_FLOAT_EQ(curve.Evaluate(0.1f), 1);
 }
 
+TEST(Curve, HoldsItsEndsBeyondThemAndGivesZeroOrWhiteWithoutKeys) {
+    const Curve curve({{0.2f, 3}, {0.6f, 1}, {0.9f, 2}});
+    const Gradient gradient{{{0.2f, Color{1, 0, 0, 1}}, {0.9f, Color{0, 0, 1, 0.5f}}}};
+    for (const float time : {-1.f, 0.f, 0.2f}) {
+        EXPECT_EQ(curve.Evaluate(time), 3) << time;
+        EXPECT_EQ(gradient.Evaluate(time), (Color{1, 0, 0, 1})) << time;
+    }
+    for (const float time : {0.9f, 1.f, 5.f}) {
+        EXPECT_EQ(curve.Evaluate(time), 2) << time;
+        EXPECT_EQ(gradient.Evaluate(time), (Color{0, 0, 1, 0.5f})) << time;
+    }
+    EXPECT_EQ(curve.Evaluate(0.6f), 1);
+    EXPECT_EQ(Curve({{0.5f, 7}}).Evaluate(0.5f), 7);
+    EXPECT_EQ(Curve().Evaluate(0.5f), 0);
+    EXPECT_EQ(Gradient().Evaluate(0.5f), Color::White());
+}
+
 TEST(Curve, HasOneSlopeOnBothSidesOfEachKeyAndAcrossTheEndsOfARepeat) {
     constexpr float STEP = 1e-4f;
     const auto slopes = [&](const Curve& curve, float before, float after) {
