@@ -5,9 +5,6 @@
 #include "platform/render/TextureData.h"
 
 #include <GLES3/gl32.h>
-#include <fmt/format.h>
-#include <cstdlib>
-#include <string>
 #include <malloc.h>
 
 #include <algorithm>
@@ -426,54 +423,6 @@ void GraphicsDevice::BeginFrame() {
 }
 
 void GraphicsDevice::EndFrame() {
-    static const bool debugLog = std::getenv("ZORBEL_MEMLOG") != nullptr;
-    if (debugLog) {
-        std::FILE* statm = std::fopen("/proc/self/statm", "r");
-        long pages = 0, rss = 0;
-        if (statm && std::fscanf(statm, "%ld %ld", &pages, &rss) == 2 && rss * 4 > debugHigh - 2048 && frame > debugLast + 20) {
-            debugHigh = std::max(debugHigh, rss * 4);
-            debugLast = frame;
-            const struct mallinfo2 heaps = mallinfo2();
-            std::size_t saving = 0;
-            double tileSaving = 0, columnSaving = 0;
-            std::string list;
-            for (const auto& [weak, resident] : textures) {
-                const auto data = weak.lock();
-                if (!data || resident.name == 0)
-                    continue;
-                const int rows = RowsHeld(resident, *data);
-                std::size_t save = 0;
-                if (data->IsPage() && data->mipmapped && resident.debugNeed >= 0)
-                    save = DeviceBytes(*data, rows, resident.sharpest) -
-                           DeviceBytes(*data, rows, resident.sharpest) +
-                           (DeviceBytes(*data, rows, std::max(resident.sharpest, resident.debugNeed + 1)));
-                saving += save;
-                int touched = 0, heldTiles = 0;
-                std::uint32_t columns = 0;
-                const int across = (data->width + 63) / 64;
-                for (int y = 0; y < std::min(32, StripCount(data->height)); ++y)
-                    if (resident.strips == 0 || (resident.strips >> y & 1)) {
-                        heldTiles += across;
-                        touched += std::popcount(resident.debugTiles[y]);
-                        columns |= resident.debugTiles[y];
-                    }
-                const double perTile = heldTiles ? resident.bytes / 1048576.0 / heldTiles : 0;
-                tileSaving += perTile * (heldTiles - touched);
-                columnSaving += perTile * (heldTiles / across) * (across - std::popcount(columns));
-                list += fmt::format("    tiles {}/{} columns {}/{}\n", touched, heldTiles, std::popcount(columns), across);
-                list += fmt::format("  {} {}x{}/{} sharp {} need {} {:.1f} MB save {:.1f}\n",
-                                    data->pageFile.filename().string(), data->width, rows, data->height,
-                                    resident.sharpest, resident.debugNeed, resident.bytes / 1048576.0,
-                                    save / 1048576.0);
-            }
-            std::fprintf(stderr, "MEMHIGH frame %ld rss %.1f copies %.1f save %.1f arena %.1f used %.1f free %.1f mapped %.1f tilesave %.1f colsave %.1f\n%s",
-                         frame, rss / 256.0, residentBytes / 1048576.0, saving / 1048576.0, heaps.arena / 1048576.0,
-                         heaps.uordblks / 1048576.0, heaps.fordblks / 1048576.0, heaps.hblkhd / 1048576.0,
-                         tileSaving, columnSaving, list.c_str());
-        }
-        if (statm)
-            std::fclose(statm);
-    }
     ++frame;
     std::erase_if(textures, [&](const auto& entry) {
         const auto& [data, resident] = entry;
@@ -508,25 +457,20 @@ void GraphicsDevice::NoteDrawn(const Geometry& geometry, const Mat4& viewProject
             Sampled& secondSampled = drawn.find(second.Data().get())->second;
             Strips& secondStrips = secondSampled.strips;
             // A blend texture is sampled at whichever copy each pixel needs.
-            if (isSecondPage) {
+            if (isSecondPage)
                 secondSampled.sharpest = 0;
-                secondSampled.bluntest = LevelCount(*second.Data()) - 1;
-            }
             const int levels = LevelCount(*texture.Data());
             const Vec2 size(texture.Width(), texture.Height());
             // Each triangle by itself, for the rows between two of them may be drawn by neither.
             for (std::uint32_t i = run.firstIndex; i + 2 < run.firstIndex + run.indexCount; i += 3) {
                 // The copy that the device would take at the least detail that a rasteriser may reckon for it.
-                if (isPage && (sampled.sharpest > 0 || sampled.bluntest < levels - 1) &&
-                    !(run.shading & Shading::PLAIN)) {
+                if (isPage && sampled.sharpest > 0 && !(run.shading & Shading::PLAIN)) {
                     const DeviceVertex* corners = &geometry.vertices[0];
                     const std::uint32_t* at = &geometry.indices[i];
                     if (const float scale =
                             TexelsPerPixel(toPixels, corners[at[0]], corners[at[1]], corners[at[2]], size);
-                        scale > 0) {
+                        scale > 0)
                         sampled.sharpest = std::min(sampled.sharpest, CopyFor(scale, -DETAIL_MARGIN_BELOW, levels));
-                        sampled.bluntest = std::max(sampled.bluntest, CopyFor(scale, DETAIL_MARGIN_ABOVE, levels));
-                    }
                 }
                 float low = 1, high = 0, secondLow = 1, secondHigh = 0;
                 for (std::uint32_t corner = i; corner < i + 3; ++corner) {
@@ -1694,50 +1638,6 @@ const std::vector<DeviceVertex>& GraphicsDevice::FitPages(const Geometry& geomet
         }
         isAnyBanded = isAnyBanded || resident.strips != 0;
     }
-    for (const auto& [data, range] : sampled) {
-        if (!data->IsPage())
-            continue;
-        const auto found = textures.find(range.texture.Data());
-        if (found == textures.end())
-            continue;
-        Resident& resident = found->second;
-        if (resident.debugVersion != resident.version) {
-            resident.debugVersion = resident.version;
-            resident.debugNeed = range.bluntest;
-            resident.debugTiles = {};
-        } else if (range.bluntest > resident.debugNeed) {
-            static const bool debugLog = std::getenv("ZORBEL_MEMLOG") != nullptr;
-            if (debugLog)
-                std::fprintf(stderr, "REGROW frame %ld %s %d -> %d rows %d\n", frame,
-                             data->pageFile.filename().string().c_str(), resident.debugNeed, range.bluntest,
-                             RowsHeld(resident, *data));
-            resident.debugNeed = range.bluntest;
-        }
-    }
-    for (const Geometry::Batch& batch : geometry.batches)
-        for (const Geometry::Run& run : batch.runs) {
-            const Texture& texture = batch.textures[run.slot];
-            if (!texture.Data()->IsPage() || (run.shading & Shading::PLAIN))
-                continue;
-            const auto found = textures.find(texture.Data());
-            if (found == textures.end())
-                continue;
-            auto& tiles = found->second.debugTiles;
-            const Vec2 size(texture.Width(), texture.Height());
-            for (std::uint32_t i = run.firstIndex; i + 2 < run.firstIndex + run.indexCount; i += 3) {
-                Vec2 low(1e9f), high(-1e9f);
-                for (std::uint32_t corner = i; corner < i + 3; ++corner) {
-                    const Vec2 uv = geometry.vertices[geometry.indices[corner]].uv * size;
-                    low = glm::min(low, uv);
-                    high = glm::max(high, uv);
-                }
-                const Vec2i a = glm::clamp(Vec2i(glm::floor(low)) - 9, Vec2i(0), Vec2i(size) - 1) / 64;
-                const Vec2i b = glm::clamp(Vec2i(glm::ceil(high)) + 9, Vec2i(0), Vec2i(size) - 1) / 64;
-                for (int y = a.y; y <= b.y && y < 32; ++y)
-                    for (int x = a.x; x <= b.x && x < 32; ++x)
-                        tiles[y] |= 1u << x;
-            }
-        }
     if (!isAnyBanded)
         return geometry.vertices;
 

@@ -113,8 +113,6 @@ public:
         /// Of a page: the sharpest of its copies that the art drawn from it may take, 0 for its full size. A page's art
         /// drawn only shrunk, as icons of pictures that pop-ups show larger are, never takes the larger ones.
         int sharpest = 0;
-        /// Of a page: the smallest of its copies that the art drawn from it may take.
-        int bluntest = 0;
     };
     using Drawn = std::map<const TextureData*, Sampled>;
     /// Adds the textures that `geometry` draws to `drawn`, drawn with `viewProjection` into a viewport of `pixels`.
@@ -182,9 +180,6 @@ private:
         bool awaitsStrips = false;
         /// Counts the uploads of its pixels, so that a picture drawn from it can tell that they changed.
         unsigned version = 0;
-        int debugNeed = -1;
-        std::array<std::uint32_t, 32> debugTiles{};
-        unsigned debugVersion = ~0u;
     };
     struct Program {
         unsigned name = 0;
@@ -352,8 +347,6 @@ private:
     /// What this frame has read, copied and made room for, in bytes of rows at their full size: the rows read, a
     /// quarter of those copied and half of the room.
     std::size_t uploadedBytes = 0;
-    long debugHigh = 0;
-    long debugLast = -100;
 };
 
 } // namespace zorbel
