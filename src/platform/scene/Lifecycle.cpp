@@ -6,6 +6,7 @@
 #include "platform/scene/Scheduler.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace zorbel {
 namespace {
@@ -140,7 +141,21 @@ void Lifecycle::RefreshActivity(SceneObject& tree) {
 }
 
 void Lifecycle::RefreshActivity(std::span<SceneObject* const> trees) {
-    std::vector<Ref<Component>> changed;
+    // What changed goes into a list kept for each depth of the calls that an enabling may make in turn, rather than a
+    // new one grown each time: a chain makes dozens of trees active in a frame.
+    static auto& kept = *new std::deque<std::vector<Ref<Component>>>;
+    static std::size_t depth = 0;
+    if (kept.size() == depth)
+        kept.emplace_back();
+    std::vector<Ref<Component>>& changed = kept[depth];
+    struct Leaving {
+        std::vector<Ref<Component>>& changed;
+        ~Leaving() {
+            changed.clear();
+            --depth;
+        }
+    } leaving{changed};
+    ++depth;
     for (SceneObject* tree : trees)
         UpdateFlags(*tree, changed);
     const auto orderOf = [](const Ref<Component>& component) { return component->life.order; };

@@ -66,6 +66,16 @@ class Careless : public Component {
 };
 COMPONENT(Careless);
 
+/// Activates another object as it is enabled.
+class Waker : public Component {
+public:
+    Ref<SceneObject> wakes;
+
+private:
+    void OnEnable() override { wakes->SetActive(true); }
+};
+COMPONENT(Waker);
+
 TEST(Lifecycle, RunsTheStepsInOrder) {
     const auto object = Spawn("{name: a, Narrator: {}}");
     EXPECT_EQ(TakeStory(), "a.create a.enable ");
@@ -150,6 +160,17 @@ TEST(Lifecycle, AnObjectMayDeactivateItselfInAnyStep) {
         EXPECT_EQ(TakeStory(), expected) << step;
         EXPECT_FALSE(object->IsActive()) << step;
     }
+}
+
+TEST(Lifecycle, ATreeActivatedWhileAnotherIsComesToLifeWholeAndSoDoesTheRestOfTheOther) {
+    const auto sleeper =
+        Spawn("{name: s, active: false, Narrator: {}, /t: {Narrator: {hidesIn: enable}}, /u: {Narrator: {}}}");
+    const auto root = Spawn("{name: r, active: false, /a: {Narrator: {}}, /b: {Narrator: {}}}");
+    root->Find("a")->AddComponent<Waker>()->wakes = sleeper;
+    TakeStory();
+    root->SetActive(true);
+    EXPECT_EQ(TakeStory(), "a.create a.enable s.create s.enable t.create t.enable t.disable u.create u.enable b.create "
+                           "b.enable ");
 }
 
 TEST(Lifecycle, DisablesAWholeTreeBeforeDestroyingAnyOfIt) {
