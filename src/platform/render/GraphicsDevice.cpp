@@ -761,14 +761,18 @@ int GraphicsDevice::DrawStretches(const Geometry& geometry, const std::vector<De
         }
         ++undrawn[kindOf[i]];
     }
+    // The runs of each kind, in the list's order.
+    std::vector<std::vector<std::uint32_t>> ofKind(kinds.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        ofKind[kindOf[i]].push_back(static_cast<std::uint32_t>(i));
     // Draws the free runs of a kind and those that they free in turn, and answers them in the order drawn; a trial
     // leaves them undrawn.
     std::vector<std::uint32_t> taken, lowered;
     const auto take = [&](std::uint32_t kind, bool isTrial) {
         taken.clear();
-        for (std::size_t i = 0; i < pieces.size(); ++i)
-            if (!pieces[i].drawn && pieces[i].waiting == 0 && kindOf[i] == kind)
-                taken.push_back(static_cast<std::uint32_t>(i));
+        for (const std::uint32_t i : ofKind[kind])
+            if (!pieces[i].drawn && pieces[i].waiting == 0)
+                taken.push_back(i);
         for (std::size_t at = 0; at < taken.size(); ++at) {
             const std::uint32_t i = taken[at];
             pieces[i].drawn = true;
