@@ -278,14 +278,25 @@ TEST_F(StateFileTest, AWriteAtOnceIsOnTheDiskWhenItReturnsAndNoOlderRecordFollow
     EXPECT_EQ(afterWrite, std::pair(9, 9));
     EXPECT_EQ(OrdersOnDisk(), std::pair(9, 9));
 
-    // Nor does the copy that was to follow a frame later.
-    for (const auto write :
-         {+[] { StateFile::Save("held", Held{"kept", 11}); }, +[] { StateFile::SaveSoon("held", Held{"kept", 11}); }}) {
-        Engine::Post([] { StateFile::SaveSoon("held", Held{"kept", 10}); });
+    // Nor does the record that waited, once its wait is over, nor the copy that was to follow its file a frame later.
+    int order = 10;
+    for (const auto write : {+[](int order) { StateFile::Save("held", Held{"kept", order}); },
+                             +[](int order) { StateFile::SaveSoon("held", Held{"kept", order}); }}) {
+        Engine::Post([order] { StateFile::SaveSoon("held", Held{"kept", order}); });
         Engine::Step();
-        write();
+        write(order + 1);
         Engine::Step();
-        EXPECT_EQ(OrdersOnDisk(), std::pair(11, 11));
+        EXPECT_EQ(OrdersOnDisk(), std::pair(order + 1, order + 1));
+        test::RunSeconds(StateFile::WAITING_SECONDS + 0.1);
+        EXPECT_EQ(OrdersOnDisk(), std::pair(order + 1, order + 1)) << "the record that waited followed";
+        Engine::Post([order] { StateFile::SaveSoon("held", Held{"kept", order + 2}); });
+        test::RunSeconds(StateFile::WAITING_SECONDS - 0.5);
+        StepUntilWritten();
+        ASSERT_EQ(OrdersOnDisk(), std::pair(order + 2, order + 1));
+        write(order + 3);
+        Engine::Step();
+        EXPECT_EQ(OrdersOnDisk(), std::pair(order + 3, order + 3)) << "the copy that waited followed";
+        order += 10;
     }
 }
 
