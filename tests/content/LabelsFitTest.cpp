@@ -1,4 +1,5 @@
 #include "accounts/RandomNameUtil.h"
+#include "accounts/gameservices/GameServicesSheet.h"
 #include "content/common/ContentStep.h"
 #include "events/liveops/LiveOpsView.h"
 #include "events/quests/QelQuestTaskUI.h"
@@ -19,9 +20,12 @@
 #include "platform/assets/Content.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Strings.h"
+#include "platform/device/Device.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Scenes.h"
+#include "platform/services/GameServices.h"
+#include "platform/services/ServiceWords.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Alignment.h"
 #include "platform/ui/Canvas.h"
@@ -75,6 +79,22 @@ protected:
         eye->AddComponent<Camera>();
         TextStrings::Instance()->Initialize(code);
         ASSERT_EQ(TextStrings::Instance()->LanguageCode, code);
+        // The services' own sheets speak the device's language: a device in the game's language.
+        Device::SetLocale(DeviceLocale(code));
+    }
+
+    void TearDown() override { Device::SetLocale("en_US"); }
+
+    /// "fr" for the game's "FR", "zh_TW" for its "ZH-TW".
+    static std::string DeviceLocale(std::string_view code) {
+        if (code == "IN")
+            return "id";
+        if (code == "NO")
+            return "nb";
+        std::string locale = Strings::ToLower(code.substr(0, 2));
+        if (code.size() > 2)
+            locale += "_" + std::string(code.substr(3));
+        return locale;
     }
 
     /// Every text that the row components on the label's object can give it in the present language.
@@ -264,10 +284,40 @@ protected:
         for (const auto& quest : copy.GetComponentsInChildren<QelQuestUI>(Search::All))
             SetByCode(quest->footerText,
                       {TextStrings::Get(TextId::ID_ENDING_IN), TextStrings::Get(TextId::ID_NEXT_IN)});
+        for (const auto& sheet : copy.GetComponentsInChildren<GameServicesSheet>(Search::All))
+            SetServiceWords(*sheet);
         for (const auto& racer : copy.GetComponentsInChildren<MR_LeaderboardRowUI>(Search::All)) {
             SetByCode(racer->playerName, LongestNames());
             SetByCode(racer->goldenPlayerName, LongestNames());
         }
+    }
+
+    /// The titles and rows that the game services' screens fill in, with their counts at their longest.
+    void SetServiceWords(GameServicesSheet& sheet) {
+        const auto words = [](std::string_view english, auto... counts) {
+            return fmt::format(fmt::runtime(ServiceWords::Get(english)), counts...);
+        };
+        std::vector<std::string> titles = {words("Achievements: {} of {} unlocked", 88, 88), words("Leaderboard"),
+                                           words("Leaderboards")};
+        std::vector<std::string> names = {words("Hidden achievement"), words("You"),
+                                          words("This leaderboard is not known")};
+        std::vector<std::string> details = {words("Keep playing to reveal it."), words("No score posted yet"),
+                                            words("Your best: {}, rank {}", 99999999, 9999),
+                                            words("The game asked for one that the service does not hold.")};
+        const std::vector<std::string> states = {words("Hidden"), words("Unlocked"), words("Locked"),
+                                                 words("{} of {}", 100, 100), "#9999"};
+        for (const GameServices::Achievement& achievement : GameServices::Get().Achievements()) {
+            names.push_back(achievement.name);
+            details.push_back(achievement.description);
+        }
+        for (const GameServices::Leaderboard& board : GameServices::Get().Leaderboards()) {
+            titles.push_back(board.name);
+            names.push_back(board.name);
+        }
+        SetByCode(sheet.title, titles);
+        SetByCode(sheet.row->Find("Name")->GetComponent<QelText>(), names);
+        SetByCode(sheet.row->Find("Detail")->GetComponent<QelText>(), details);
+        SetByCode(sheet.row->Find("State")->GetComponent<QelText>(), states);
     }
 
     /// The names made of the three longest of the words that the game makes names of, each with each.
