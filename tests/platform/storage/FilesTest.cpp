@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 #include "support/Harness.h"
+#include "support/HeldRenames.h"
 #include "support/SmallDisk.h"
 
 #include <dlfcn.h>
@@ -41,6 +42,7 @@ bool IsHeld(ino_t file) {
 } // namespace zorbel
 
 extern "C" int rename(const char* from, const char* to) {
+    zorbel::test::HeldRenames::Wait(to);
     if (const ino_t file = zorbel::watchedFile.load(); file != 0 && zorbel::IsHeld(file))
         zorbel::heldInTheRename = true;
     return reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"))(from, to);

@@ -6,11 +6,14 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Paths.h"
 #include "support/Harness.h"
+#include "support/HeldRenames.h"
 #include "support/SmallDisk.h"
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 namespace zorbel {
 namespace {
@@ -224,6 +227,67 @@ TEST_F(StateFileTest, TheFramesThatWriteARecordThatWaitedLeaveItsFilesToAThreadO
     EXPECT_EQ(OrdersOnDisk(), std::pair(9, 9));
     EXPECT_GT(WritesOfThisThread(), writes);
     Engine::SetPaused(false);
+}
+
+// On the real clock a frame leaves a record's files to the writer's thread, which a slow disk may keep in a write: a
+// read, a write at once and a pause meanwhile wait for it, so that the record read is the newer, no older one follows
+// or spoils the newer written at once, and a kill after the pause finds both files whole.
+TEST_F(StateFileTest, AReadAWriteAtOnceOrAPauseWaitsForTheWritersThreadToWriteTheRecordItHolds) {
+    if (test::RanOnTheRealClock())
+        return;
+    const auto framesUntil = [](const test::HeldRenames& hold) {
+        for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+             hold.Held() == 0 && std::chrono::steady_clock::now() < end;) {
+            test::RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        }
+        return hold.Held() > 0;
+    };
+    constexpr double HELD_SECONDS = 0.3;
+    test::LogCapture log;
+    {
+        // The file's write, held: the record read is the one it writes.
+        test::HeldRenames hold(InData(FOLDER));
+        Engine::Post([] { StateFile::SaveSoon("held", Held{"kept", 8}); });
+        ASSERT_TRUE(framesUntil(hold));
+        hold.LetGoAfter(HELD_SECONDS);
+        EXPECT_EQ(StateFile::Load<Held>("held").order, 8);
+    }
+    {
+        // Its copy's, a frame later: a record written at once meanwhile is the one both files keep.
+        test::HeldRenames hold(InData(FOLDER));
+        ASSERT_TRUE(framesUntil(hold));
+        hold.LetGoAfter(HELD_SECONDS);
+        StateFile::Save("held", Held{"kept", 9});
+        EXPECT_EQ(OrdersOnDisk(), std::pair(9, 9));
+    }
+    {
+        // A record written at once between frames, as well.
+        test::HeldRenames hold(InData(FOLDER));
+        Engine::Post([] { StateFile::SaveSoon("held", Held{"kept", 10}); });
+        ASSERT_TRUE(framesUntil(hold));
+        hold.LetGoAfter(HELD_SECONDS);
+        StateFile::SaveSoon("held", Held{"kept", 11});
+        EXPECT_EQ(OrdersOnDisk(), std::pair(11, 11));
+    }
+    Engine::Post([] { StateFile::SaveSoon("held", Held{"kept", 12}); });
+    {
+        // A pause while the thread holds the copy: both files are whole once it returns.
+        test::HeldRenames hold(InData(FOLDER));
+        ASSERT_TRUE(framesUntil(hold));
+    }
+    {
+        test::HeldRenames hold(InData(FOLDER));
+        ASSERT_TRUE(framesUntil(hold));
+        ASSERT_EQ(OrdersOnDisk(), std::pair(12, 11));
+        hold.LetGoAfter(HELD_SECONDS);
+        Engine::SetPaused(true);
+        EXPECT_EQ(OrdersOnDisk(), std::pair(12, 12));
+        Engine::SetPaused(false);
+    }
+    test::RunFrames(2);
+    EXPECT_EQ(OrdersOnDisk(), std::pair(12, 12));
+    EXPECT_THAT(log.warnings, testing::IsEmpty());
 }
 
 TEST_F(StateFileTest, APauseOrAQuitLeavesNothingWaiting) {
