@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ranges>
 
 namespace zorbel {
 namespace {
@@ -100,6 +101,12 @@ TEST(MapScatter, PropsStandClearOfTheRoadAndOfEachOther) {
             EXPECT_FALSE(core.Overlaps(Core(drawn[j], 0.7f)) && Core(drawn[j]).Overlaps(Core(drawn[i], 0.7f)))
                 << "props " << j << " and " << i;
     }
+    // Yet some stand a little behind others, as a wood's trees do.
+    const auto behindAnother = [&](std::size_t i) {
+        return std::any_of(drawn.begin(), drawn.begin() + i,
+                           [&](const Rect& other) { return Core(drawn[i]).Overlaps(Core(other)); });
+    };
+    EXPECT_TRUE(std::ranges::any_of(std::views::iota(std::size_t{0}, drawn.size()), behindAnother));
 }
 
 } // namespace
