@@ -1,11 +1,7 @@
 #include "events/thief/CatchTheThiefController.h"
-#include "events/thief/MinionAnimation.h"
 #include "foundation/storage/QelJsonConvert.h"
 #include "foundation/time/QelEventManager.h"
 #include "gamedata/inventory/BoostManager.h"
-#include "platform/render/GraphicsDevice.h"
-#include "platform/render/Screen.h"
-#include "platform/render/Window.h"
 #include "story/pass/ZidivuvIrirManager.h"
 #include "support/Game.h"
 #include "support/GameData.h"
@@ -144,36 +140,6 @@ wait 12)");
     EXPECT_TRUE(Stored()->IsRewardGiven);
     game.Run("wait 5");
     EXPECT_EQ(boosts(), before + 2);
-}
-
-// His figure asleep on his level, which shows a second after the map has loaded, drew the rows of the map's page that
-// hold him in its first frame, a copy of the page made anew: the longest frame of the map's opening. The visit names
-// him to the drawing as it begins, as it does his jump, and the frames before make his pages ready.
-TEST(CatchTheThief, HisFigureAsleepOnHisLevelIsMadeReadyBeforeTheFrameThatShowsIt) {
-    Game game;
-    game.Run(R"(pref FirstTimeOpenApp 1
-pref MaxUnlockedLevel 30
-pref CatchTheMinionController.EventData "{\"StartTime\":\"2026-03-03T09:00:00Z\",\"EndTime\":\"2026-03-03T12:00:00Z\",\"IsIntroShown\":true,\"StartingLevel\":25,\"TargetLevel\":36}"
-start
-wait-for Buttons/Play
-wait 1
-tap Buttons/Play)");
-    const auto thief = CatchTheThiefController::Instance();
-    const auto isShown = [&] { return thief->activeMinion && thief->activeMinion->Owner().IsActive(); };
-    // Every frame drawn, as a player's are, until the step that shows him.
-    for (int frame = 0; frame < 600 && !isShown(); ++frame) {
-        Screen::Capture();
-        game.RunFrames(1);
-    }
-    ASSERT_TRUE(isShown()) << "he lies asleep on his level";
-    // The map's page that holds him draws nothing else in this view: without him named, it had no copy yet.
-    const std::vector<Sprite> figure = CatchTheThiefController::FigureSprites();
-    ASSERT_FALSE(figure.empty());
-    std::string lacking;
-    for (const Sprite& sprite : figure)
-        if (!Window::Device().HoldsCopyOf(sprite.GetTexture()))
-            lacking += " " + sprite.Name();
-    EXPECT_EQ(lacking, "") << "his pictures are there before the frame that shows him";
 }
 
 } // namespace

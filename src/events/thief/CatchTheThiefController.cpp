@@ -240,8 +240,6 @@ void CatchTheThiefController::ShowIdleThiefOnMap() {
 void CatchTheThiefController::SpawnMinionAtIdlePosition(const Ref<SelectLevel>& button) {
     if (activeMinion || !ShowAdPopup::HasInstance() || !ShowAdPopup::Instance()->thiefRef)
         return;
-    // What the visit had made ready for his figure is the frames' own now.
-    Graphics::ComesToDraw(FigureSprites(), 0);
     const auto figure = Instantiate(Ref<SceneObject>(ShowAdPopup::Instance()->thiefRef.Get()), button->Owner());
     figure->SetActive(true);
     figure->SetLocalPosition(Vec3(0));

@@ -84,11 +84,6 @@ public:
     bool CanClick() const { return IsEventLive() && thiefState == ThiefState::Idle; }
     /// Whether the visit will come to his jump up the map, which takes the map's bars away as it begins.
     bool IsJumpToCome() const { return thiefState == ThiefState::ReadyToJump; }
-    /// Whether the visit will show his figure on the map: asleep on his level, jumping to it, or caught there.
-    bool IsFigureToCome() const {
-        return thiefState == ThiefState::Idle || thiefState == ThiefState::ReadyToJump ||
-               thiefState == ThiefState::Caught;
-    }
     /// The pictures that the figure of him on the map draws, made from the map's template of him; none without it.
     static std::vector<Sprite> FigureSprites();
 

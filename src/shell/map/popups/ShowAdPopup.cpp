@@ -103,15 +103,13 @@ Routine ShowAdPopup::Sequence() {
         CreateBuildOClockUI();
     co_await Until([] { return !QelLoading::HasInstance() || QelLoading::Instance()->IsSnowFlakeHidden(); });
     // The race's pop-up opens in the first frames after the curtain has lifted: the pictures that it draws as it opens
-    // are made ready before, and held until it opens (`ShowRaceBeginPopup`). Then the thief's figure, which a second
-    // after the scene has loaded lies asleep on his level, or jumps to it, or is caught there; his jump takes the map's
-    // bars away, and the map under the bars is made ready with him.
+    // are made ready before, and held until it opens (`ShowRaceBeginPopup`). Then the thief's jump, which takes the
+    // map's bars away: his figure, and the map under the bars.
     if (MultiplayerRaceManager::Instance()->IsNewRacePopUpPending())
         if (const auto design = PopUpAssetLoader::GetRaceStartPopup())
             Graphics::ComesToDraw(MR_BeginPopUp::SpritesShown(*design), COMING_SECONDS);
-    if (CatchTheThiefController::HasInstance())
-        if (const auto thief = CatchTheThiefController::Instance(); thief->IsFigureToCome())
-            Graphics::ComesToDraw(CatchTheThiefController::FigureSprites(), COMING_SECONDS, thief->IsJumpToCome());
+    if (CatchTheThiefController::HasInstance() && CatchTheThiefController::Instance()->IsJumpToCome())
+        Graphics::ComesToDraw(CatchTheThiefController::FigureSprites(), COMING_SECONDS, true);
 
     if (goldPiggyBankBtn)
         tempPiggyBtnPos = goldPiggyBankBtn->Position();
