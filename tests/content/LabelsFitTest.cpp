@@ -1,5 +1,6 @@
 #include "accounts/RandomNameUtil.h"
 #include "accounts/gameservices/GameServicesSheet.h"
+#include "accounts/profile/NameChangeView.h"
 #include "content/common/ContentStep.h"
 #include "events/liveops/LiveOpsView.h"
 #include "events/quests/QelQuestTaskUI.h"
@@ -320,7 +321,8 @@ protected:
         SetByCode(sheet.row->Find("State")->GetComponent<QelText>(), states);
     }
 
-    /// The names made of the three longest of the words that the game makes names of, each with each.
+    /// The names made of the three longest of the words that the game makes names of, each with each, and the widest
+    /// names of the longest that a player may type.
     static std::vector<std::string> LongestNames() {
         const auto options = QelJsonConvert::Deserialize<PlayerNamingOptions>(
             Resources::LoadText(RandomNameUtil::RESOURCE).value_or(""));
@@ -333,6 +335,13 @@ protected:
         for (const std::string& adjective : longest(options.Adjectives))
             for (const std::string& noun : longest(options.Nouns))
                 names.push_back(RandomNameUtil::MakeName(adjective, noun, [](int, int high) { return high; }));
+        // And the widest that a player may type.
+        for (const char* letter : {"W", "M", "Ш", "Щ", "Ж", "龍"}) {
+            std::string typed;
+            for (int count = 0; count < NameChangeView::MAX_LENGTH; ++count)
+                typed += letter;
+            names.push_back(typed);
+        }
         return names;
     }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/Label.h"
 
+#include "platform/core/Strings.h"
 #include "platform/render/DrawList.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -218,9 +219,21 @@ const TextLayout& Label::Arranged() {
     if (arrangedFrom != input) {
         arrangedFrom = input;
         arranged = shaping->LayoutFor(input);
+        if (ellipsis && arranged->layout.overflows)
+            CutToFit(input);
         isPainterStale = true;
     }
     return arranged->layout;
+}
+
+void Label::CutToFit(const LayoutInput& input) {
+    ShapingInput cut = shapedFrom;
+    for (int kept = Strings::Length(text) - 1; kept > 0 && arranged->layout.overflows; --kept) {
+        cut.text = Strings::TrimEnd(Strings::Substring(text, 0, kept)) + "…";
+        shaping = ShapingFor(cut);
+        arranged = shaping->LayoutFor(input);
+    }
+    measured[0] = measured[1] = std::nullopt;
 }
 
 float Label::Measure(int axis) {

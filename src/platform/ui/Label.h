@@ -39,6 +39,9 @@ public:
     /// The smallest size that `fit` tries; 0 means a third of the largest.
     float minSize = 0;
     bool wrap = true;
+    /// Where the text leaves its box even at the smallest size, it is cut at its end with "…" until it fits, as a long
+    /// name on a narrow plate is. For plain texts of one line.
+    bool ellipsis = false;
     Alignment align = Alignment::Center;
     Padding margin;
     /// Extra room after each character, in hundredths of an em.
@@ -55,8 +58,8 @@ public:
     std::optional<Color> shadow;
     Vec2 shadowOffset{0, -0.07f};
     float shadowBlur = 0;
-    FIELDS(text, font, size, fit, minSize, wrap, align, margin, spacing, lineSpacing, richText, rightToLeft, outline,
-           outlineWidth, shadow, shadowOffset, shadowBlur)
+    FIELDS(text, font, size, fit, minSize, wrap, ellipsis, align, margin, spacing, lineSpacing, richText, rightToLeft,
+           outline, outlineWidth, shadow, shadowOffset, shadowBlur)
 
     Label();
 
@@ -122,6 +125,8 @@ private:
     TextBox Box() const;
     const ShapedText& Shaped();
     const TextLayout& Arranged();
+    /// Shapes and lays out the text cut shorter, with "…" at its end, until it fits.
+    void CutToFit(const LayoutInput& input);
     float Measure(int axis);
 
     Color face{1, 1, 1, 1};
