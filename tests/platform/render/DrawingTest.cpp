@@ -51,6 +51,25 @@ Sprite SpriteOf(Color color, int side = 1) {
     return Sprite(Texture(Bitmap::Filled(side, side, color)));
 }
 
+/// `count` slivers 0.4 wide side by side, each of two triangles, in colours and alphas that change from one to the
+/// next.
+std::pair<std::vector<Vertex>, std::vector<std::uint16_t>> Slivers(int count) {
+    std::vector<Vertex> pairs;
+    std::vector<std::uint16_t> triangles;
+    for (int i = 0; i <= count; ++i) {
+        const float x = 5 + 0.9f * static_cast<float>(i), fade = static_cast<float>(i % 7) / 7;
+        pairs.push_back({.position = {x, 10}, .color = {1, fade, 1 - fade, 0.3f + 0.7f * fade}});
+        pairs.push_back({.position = {x + 0.4f, 90}, .color = {fade, 1, 0.5f, 1 - 0.6f * fade}});
+        if (i < count) {
+            const auto at = static_cast<std::uint16_t>(2 * i);
+            triangles.insert(triangles.end(),
+                             {at, static_cast<std::uint16_t>(at + 1), static_cast<std::uint16_t>(at + 3), at,
+                              static_cast<std::uint16_t>(at + 3), static_cast<std::uint16_t>(at + 2)});
+        }
+    }
+    return {std::move(pairs), std::move(triangles)};
+}
+
 /// Its left half is `left`, its right half `right`.
 Sprite Halves(Color left, Color right) {
     Bitmap bitmap = Bitmap::Filled(40, 40, left);
@@ -2084,19 +2103,7 @@ TEST_P(Drawing, TheFirstRunsOfAViewThatStayAsTheyWereAreDrawnFromTheirPictureToT
     constexpr std::size_t NEVER = std::numeric_limits<std::size_t>::max();
     const std::uint8_t white[4] = {255, 255, 255, 255}, green[4] = {0, 255, 0, 255};
     Texture paint(1, 1, Texture::Format::Rgba);
-    std::vector<Vertex> pairs;
-    std::vector<std::uint16_t> triangles;
-    for (int i = 0; i <= SLIVERS; ++i) {
-        const float x = 5 + 0.9f * static_cast<float>(i), fade = static_cast<float>(i % 7) / 7;
-        pairs.push_back({.position = {x, 10}, .color = {1, fade, 1 - fade, 0.3f + 0.7f * fade}});
-        pairs.push_back({.position = {x + 0.4f, 90}, .color = {fade, 1, 0.5f, 1 - 0.6f * fade}});
-        if (i < SLIVERS) {
-            const auto at = static_cast<std::uint16_t>(2 * i);
-            triangles.insert(triangles.end(),
-                             {at, static_cast<std::uint16_t>(at + 1), static_cast<std::uint16_t>(at + 3), at,
-                              static_cast<std::uint16_t>(at + 3), static_cast<std::uint16_t>(at + 2)});
-        }
-    }
+    const auto [pairs, triangles] = Slivers(SLIVERS);
     const auto gradient = [](int width, int height) {
         Bitmap bitmap = Bitmap::Filled(width, height, {});
         for (int y = 0; y < height; ++y)
@@ -2177,19 +2184,7 @@ TEST_P(Drawing, AFrameDrawnFromThePictureOfItsFirstRunsGivesTheDriverOnlyTheVert
     GraphicsDevice& device = Window::Device();
     constexpr int SLIVERS = 90;
     const Sprite paint = SpriteOf(WHITE), square = SpriteOf(RED);
-    std::vector<Vertex> pairs;
-    std::vector<std::uint16_t> triangles;
-    for (int i = 0; i <= SLIVERS; ++i) {
-        const float x = 5 + 0.9f * static_cast<float>(i), fade = static_cast<float>(i % 7) / 7;
-        pairs.push_back({.position = {x, 10}, .color = {1, fade, 1 - fade, 0.3f + 0.7f * fade}});
-        pairs.push_back({.position = {x + 0.4f, 90}, .color = {fade, 1, 0.5f, 1 - 0.6f * fade}});
-        if (i < SLIVERS) {
-            const auto at = static_cast<std::uint16_t>(2 * i);
-            triangles.insert(triangles.end(),
-                             {at, static_cast<std::uint16_t>(at + 1), static_cast<std::uint16_t>(at + 3), at,
-                              static_cast<std::uint16_t>(at + 3), static_cast<std::uint16_t>(at + 2)});
-        }
-    }
+    const auto [pairs, triangles] = Slivers(SLIVERS);
     int frame = 0;
     const auto painter = Paint([&](DrawList& list) {
         list.AddTriangles(paint.GetTexture(), pairs, triangles, IN_PLACE);
