@@ -37,6 +37,30 @@ std::uint32_t* PutQuad(std::uint32_t* out, std::uint32_t first) {
     return out + 6;
 }
 
+/// Adds `count` elements to the end of `to`, the one at `i` of them as `make(i)` gives it. Each is written once, where
+/// growing the vector first would write each whole before it is written again, as many as ten thousand vertices a
+/// frame.
+template <class T, class Make>
+void Append(std::vector<T>& to, std::size_t count, const Make& make) {
+    // The vector counts the steps between the two and then makes each element in its place from what this gives.
+    struct Made {
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = T;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const T*;
+        using reference = T;
+        const Make* make;
+        std::size_t at;
+        T operator*() const { return (*make)(at); }
+        Made& operator++() {
+            ++at;
+            return *this;
+        }
+        bool operator==(const Made& other) const { return at == other.at; }
+    };
+    to.insert(to.end(), Made{&make, 0}, Made{&make, count});
+}
+
 float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
@@ -196,8 +220,9 @@ private:
     inline Geometry::Run& RunFor(const Texture& texture, const Texture& second, std::uint8_t shading);
     /// The run for a shape that cannot go on with the last one; `shading` is without the additive bit.
     [[gnu::noinline]] Geometry::Run& NewRun(const Texture& texture, const Texture& second, std::uint8_t shading);
-    /// The placed corners, their texture coordinates and their colours, over vertices that hold the rest.
-    void Fill(const Shape& shape, std::span<DeviceVertex> out) const;
+    /// Adds the shape's vertices: the placed corners, their texture coordinates and their colours, with the rest as in
+    /// `common`.
+    void Fill(const Shape& shape, const DeviceVertex& common);
     void PlaceSecondUvs(const Shape& shape, std::span<DeviceVertex> placed) const;
     void IndexUncut(const Shape& shape, std::uint32_t first, const Bounds& bounds);
     void CutAndIndex(const Shape& shape, std::uint32_t first);
@@ -236,9 +261,8 @@ void DrawList::State::Add(const Shape& shape) {
     common.slot = run.slot;
     common.secondSlot = run.secondSlot;
     const auto first = static_cast<std::uint32_t>(geometry.vertices.size());
-    geometry.vertices.resize(first + shape.vertices.size(), common);
+    Fill(shape, common);
     const auto added = std::span(geometry.vertices).subspan(first);
-    Fill(shape, added);
     if (shading & (Shading::MASK | Shading::BLEND | Shading::FILL | Shading::CUT_OUT))
         PlaceSecondUvs(shape, added);
 
@@ -407,24 +431,25 @@ DrawList::State::Bounds DrawList::State::Place(const Shape& shape) {
     return {box, alpha, isPartlyNaN};
 }
 
-void DrawList::State::Fill(const Shape& shape, std::span<DeviceVertex> out) const {
-    // Held apart from what the loop writes, as in `Place`, and copied as bytes, which the compiler moves whole.
+void DrawList::State::Fill(const Shape& shape, const DeviceVertex& common) {
+    // Held apart from what the vertices take, as in `Place`, and copied as bytes, which the compiler moves whole.
     const Vertex* const from = shape.vertices.data();
     const Vec2* const corners = placed.data();
-    DeviceVertex* const to = out.data();
     const Color tint = shape.material.tint;
     // Most shapes have one colour at every corner, packed only once. The same bits pack the same.
     Color unpacked = from->color;
     PackedColor packed = Pack(unpacked * tint);
-    for (std::size_t i = 0; i < out.size(); ++i) {
+    Append(geometry.vertices, shape.vertices.size(), [&](std::size_t i) {
         if (std::memcmp(&from[i].color, &unpacked, sizeof(Color)) != 0) {
             unpacked = from[i].color;
             packed = Pack(unpacked * tint);
         }
-        std::memcpy(&to[i].position, &corners[i], sizeof(Vec2));
-        std::memcpy(&to[i].uv, &from[i].uv, sizeof(Vec2));
-        to[i].color = packed;
-    }
+        DeviceVertex vertex = common;
+        std::memcpy(&vertex.position, &corners[i], sizeof(Vec2));
+        std::memcpy(&vertex.uv, &from[i].uv, sizeof(Vec2));
+        vertex.color = packed;
+        return vertex;
+    });
 }
 
 bool DrawList::State::HidesView(const Shape& shape) const {
