@@ -28,20 +28,16 @@ struct OwnedCallback {
     }
 };
 
+/// What every step of a running tween reads comes first, together, and what only its start and end read after it: a
+/// chain steps some three hundred tweens a frame, each in memory of its own.
 struct RunningTween {
-    int id = 0;
     std::int64_t madeInFrame = 0;
-    Ref<SceneObject> object;
     TweenOwner lifetime = nullptr;
     TweenOwner secondLifetime = nullptr;
-
     double length = 0;
     double delay = 0;
     double elapsed = 0;
-    /// Negative for ever.
-    int passesLeft = 1;
     Ease ease = Ease::Linear;
-    Curve curve;
     float overshoot = 1;
     bool realTime = false;
     bool pingPong = false;
@@ -50,12 +46,18 @@ struct RunningTween {
     bool started = false;
     bool ended = false;
 
-    std::function<TweenStep(SceneObject&)> begin;
     TweenStep step;
+    OwnedCallback<float> onUpdate;
+    Curve curve;
+
+    int id = 0;
+    /// Negative for ever.
+    int passesLeft = 1;
+    Ref<SceneObject> object;
+    std::function<TweenStep(SceneObject&)> begin;
     /// What a delayed call does at the end of each pass.
     Action call;
     OwnedCallback<> onStart, onComplete;
-    OwnedCallback<float> onUpdate;
 
     bool IsOver() const { return ended || lifetime.IsGone() || secondLifetime.IsGone(); }
 };
