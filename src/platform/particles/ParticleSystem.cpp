@@ -209,7 +209,7 @@ void ParticleSystem::Draw(DrawList& list, Color tint) const {
         }
         const Look& look = looks[index];
         // Multiplying by white changes no bit, so an empty gradient and a plain tint are passed over.
-        Color shade = colorOverLife.keys.empty() ? particle.color : particle.color * colorOverLife.Evaluate(life);
+        Color shade = colorOverLife.Empty() ? particle.color : particle.color * colorOverLife.Evaluate(life);
         if (isTinted)
             shade = shade * tint;
         shade.a *= alphaOverLife.Empty() ? 1 : alphaOverLife.Evaluate(life);

@@ -28,37 +28,7 @@ float Rise(Curve::Key from, Curve::Key to) {
     return to.time > from.time ? (to.value - from.value) / (to.time - from.time) : 0;
 }
 
-} // namespace
-
-Curve::Curve(std::vector<Key> keys, std::optional<Ease> ease) : keys(std::move(keys)), ease(ease) {
-    if (ease || this->keys.size() < 2)
-        return;
-    slopes.reserve(this->keys.size());
-    for (size_t i = 0; i < this->keys.size(); ++i)
-        slopes.push_back(SlopeAt(i));
-}
-
-Curve Curve::Constant(float value) {
-    return Curve({{0, value}});
-}
-
-Curve Curve::FromEase(Ease ease) {
-    return Curve({{0, 0}, {1, 1}}, ease);
-}
-
-float Curve::Within(float time) const {
-    const size_t i = SpanAt(keys, time);
-    const Key from = keys[i], to = keys[i + 1];
-    const float span = to.time - from.time;
-    const float t = (time - from.time) / span;
-    if (ease)
-        return LerpUnclamped(from.value, to.value, Eased(*ease, t));
-    const float u = 1 - t;
-    return LerpUnclamped(from.value, to.value, t * t * (3 - 2 * t)) +
-           span * t * u * (u * slopes[i] - t * slopes[i + 1]);
-}
-
-float Curve::SlopeAt(size_t index) const {
+float SlopeAt(const std::vector<Curve::Key>& keys, size_t index) {
     const size_t last = keys.size() - 1;
     const bool atEnd = index == 0 || index == last;
     // A curve that ends where it began is taken to repeat, so that its ends join smoothly.
@@ -70,7 +40,61 @@ float Curve::SlopeAt(size_t index) const {
     return before * after > 0 ? 2 * before * after / (before + after) : 0;
 }
 
+} // namespace
+
+Curve::Curve(std::vector<Key> keys, std::optional<Ease> ease) {
+    if (keys.empty())
+        return;
+    std::vector<float> slopes;
+    if (!ease && keys.size() >= 2) {
+        slopes.reserve(keys.size());
+        for (size_t i = 0; i < keys.size(); ++i)
+            slopes.push_back(SlopeAt(keys, i));
+    }
+    const Key first = keys.front(), last = keys.back();
+    shape = std::make_shared<const Shape>(Shape{first, last, ease, std::move(keys), std::move(slopes)});
+}
+
+Curve Curve::Constant(float value) {
+    return Curve({{0, value}});
+}
+
+Curve Curve::FromEase(Ease ease) {
+    return Curve({{0, 0}, {1, 1}}, ease);
+}
+
+const std::vector<Curve::Key>& Curve::Keys() const {
+    static const std::vector<Key> NONE;
+    return shape ? shape->keys : NONE;
+}
+
+float Curve::Within(float time) const {
+    const std::vector<Key>& keys = shape->keys;
+    const size_t i = SpanAt(keys, time);
+    const Key from = keys[i], to = keys[i + 1];
+    const float span = to.time - from.time;
+    const float t = (time - from.time) / span;
+    if (shape->ease)
+        return LerpUnclamped(from.value, to.value, Eased(*shape->ease, t));
+    const float u = 1 - t;
+    return LerpUnclamped(from.value, to.value, t * t * (3 - 2 * t)) +
+           span * t * u * (u * shape->slopes[i] - t * shape->slopes[i + 1]);
+}
+
+Gradient::Gradient(std::vector<Key> keys) {
+    if (keys.empty())
+        return;
+    const Key first = keys.front(), last = keys.back();
+    shape = std::make_shared<const Shape>(Shape{first, last, std::move(keys)});
+}
+
+const std::vector<Gradient::Key>& Gradient::Keys() const {
+    static const std::vector<Key> NONE;
+    return shape ? shape->keys : NONE;
+}
+
 Color Gradient::Within(float time) const {
+    const std::vector<Key>& keys = shape->keys;
     const size_t i = SpanAt(keys, time);
     return Lerp(keys[i].color, keys[i + 1].color, InverseLerp(keys[i].time, keys[i + 1].time, time));
 }
@@ -106,10 +130,10 @@ Curve Codec<Curve>::Read(const Value& value) {
 }
 
 Gradient Codec<Gradient>::Read(const Value& value) {
-    Gradient gradient;
+    std::vector<Gradient::Key> keys;
     for (auto [time, item] : ReadTimedValues(value))
-        gradient.keys.push_back({time, FromValue<Color>(*item)});
-    return gradient;
+        keys.push_back({time, FromValue<Color>(*item)});
+    return Gradient(std::move(keys));
 }
 
 } // namespace zorbel

@@ -4,6 +4,7 @@
 #include "platform/core/Math.h"
 #include "platform/tween/Ease.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -28,50 +29,70 @@ public:
     /// An empty curve gives 0. Before the first key and after the last, where most of a particle's life lies, it is
     /// found in line.
     float Evaluate(float time) const {
-        if (keys.empty())
+        if (!shape)
             return 0;
-        if (time >= keys.back().time)
-            return keys.back().value;
-        if (!(time > keys.front().time))
-            return keys.front().value;
+        if (time >= shape->last.time)
+            return shape->last.value;
+        if (!(time > shape->first.time))
+            return shape->first.value;
         return Within(time);
     }
-    bool Empty() const { return keys.empty(); }
-    const std::vector<Key>& Keys() const { return keys; }
+    bool Empty() const { return !shape; }
+    const std::vector<Key>& Keys() const;
 
 private:
+    /// What a curve's copies share, for its keys never change: the systems of a pool of bursts, each a copy of one,
+    /// then read the same lines of memory rather than a few of their own each. Only a curve with keys has one.
+    struct Shape {
+        Key first, last;
+        std::optional<Ease> ease;
+        std::vector<Key> keys;
+        /// The slope of a smooth curve at each key, worked out once.
+        std::vector<float> slopes;
+    };
+
     /// At a time strictly inside the keys' range.
     float Within(float time) const;
-    float SlopeAt(size_t index) const;
 
-    std::vector<Key> keys;
-    std::optional<Ease> ease;
-    /// The slope of a smooth curve at each key, worked out once, for the keys never change.
-    std::vector<float> slopes;
+    std::shared_ptr<const Shape> shape;
 };
 
 /// A colour as a function of time, written like a curve: `["#ffffff", "#ff000000"]` or `{0: "#ffffff", 0.7:
 /// "#ff0000"}`.
-struct Gradient {
+class Gradient {
+public:
     struct Key {
         float time = 0;
         Color color;
     };
-    std::vector<Key> keys;
+
+    Gradient() = default;
+    /// Keys are in order of time.
+    explicit Gradient(std::vector<Key> keys);
 
     /// An empty gradient is white.
     Color Evaluate(float time) const {
-        if (keys.empty())
+        if (!shape)
             return Color::White();
-        if (time >= keys.back().time)
-            return keys.back().color;
-        if (!(time > keys.front().time))
-            return keys.front().color;
+        if (time >= shape->last.time)
+            return shape->last.color;
+        if (!(time > shape->first.time))
+            return shape->first.color;
         return Within(time);
     }
+    bool Empty() const { return !shape; }
+    const std::vector<Key>& Keys() const;
 
 private:
+    /// Shared by copies, as a curve's is.
+    struct Shape {
+        Key first, last;
+        std::vector<Key> keys;
+    };
+
     Color Within(float time) const;
+
+    std::shared_ptr<const Shape> shape;
 };
 
 /// One written key and its time.

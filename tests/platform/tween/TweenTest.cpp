@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <set>
 
@@ -317,6 +319,29 @@ TEST(Curve, HoldsItsEndsBeyondThemAndGivesZeroOrWhiteWithoutKeys) {
     EXPECT_EQ(Curve({{0.5f, 7}}).Evaluate(0.5f), 7);
     EXPECT_EQ(Curve().Evaluate(0.5f), 0);
     EXPECT_EQ(Gradient().Evaluate(0.5f), Color::White());
+}
+
+// A pool's bursts are copies of one, and read the same keys rather than each their own.
+TEST(Curve, ACopyReadsTheKeysOfWhatItCopiesAndGivesTheSameBits) {
+    const Curve smooth({{0.2f, 3}, {0.6f, 1}, {0.9f, 2}}), eased({{0, 1}, {0.5f, 4}}, Ease::OutCubic);
+    const Gradient gradient{{{0.2f, Color{1, 0, 0, 1}}, {0.9f, Color{0, 0, 1, 0.5f}}}};
+    Curve copies[2];
+    copies[0] = smooth;
+    copies[1] = eased;
+    Gradient copied;
+    copied = gradient;
+    EXPECT_EQ(&copies[0].Keys(), &smooth.Keys());
+    EXPECT_EQ(&copies[1].Keys(), &eased.Keys());
+    EXPECT_EQ(&copied.Keys(), &gradient.Keys());
+    for (float t = -0.1f; t < 1.1f; t += 0.05f) {
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(copies[0].Evaluate(t)),
+                  std::bit_cast<std::uint32_t>(smooth.Evaluate(t)));
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(copies[1].Evaluate(t)), std::bit_cast<std::uint32_t>(eased.Evaluate(t)));
+        EXPECT_EQ(copied.Evaluate(t), gradient.Evaluate(t));
+    }
+    EXPECT_TRUE(Curve(std::vector<Curve::Key>{}).Empty());
+    EXPECT_TRUE(Curve().Keys().empty());
+    EXPECT_TRUE(Gradient().Empty());
 }
 
 TEST(Curve, HasOneSlopeOnBothSidesOfEachKeyAndAcrossTheEndsOfARepeat) {
