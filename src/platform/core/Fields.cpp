@@ -107,6 +107,27 @@ void FieldList::Append(std::string_view names, std::initializer_list<Field> adde
     }
 }
 
+FieldList FieldList::At(const std::vector<FieldPlace>& places, void* object) {
+    std::vector<Field> fields;
+    fields.reserve(places.size());
+    for (const FieldPlace& place : places)
+        fields.push_back({static_cast<std::byte*>(object) + place.offset, place.type, place.name});
+    return FieldList(std::move(fields));
+}
+
+std::optional<std::vector<FieldPlace>> FieldList::PlacesWithin(const void* object, std::size_t size) const {
+    std::vector<FieldPlace> places;
+    places.reserve(fields.size());
+    for (const Field& field : fields) {
+        const std::ptrdiff_t offset =
+            static_cast<const std::byte*>(field.address) - static_cast<const std::byte*>(object);
+        if (offset < 0 || static_cast<std::size_t>(offset) >= size)
+            return std::nullopt;
+        places.push_back({offset, field.type, field.name});
+    }
+    return places;
+}
+
 const Field* FieldList::Find(std::string_view name) const {
     auto field = std::ranges::find(fields, name, &Field::name);
     if (field == fields.end() && !StrictReading::IsOn())

@@ -5,6 +5,7 @@
 #include "platform/core/Value.h"
 
 #include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <limits>
 #include <memory>
@@ -142,6 +143,13 @@ struct Field {
     std::string_view name = {};
 };
 
+/// Where a field lies within an object of its class.
+struct FieldPlace {
+    std::ptrdiff_t offset;
+    const FieldType* type;
+    std::string_view name;
+};
+
 /// The fields of one object.
 class FieldList {
 public:
@@ -153,8 +161,13 @@ public:
         Append(names, {Field{&members, &FIELD_TYPE<T>}...});
     }
 
+    /// The fields at `places` within the object at `object`.
+    static FieldList At(const std::vector<FieldPlace>& places, void* object);
+
     const std::vector<Field>& All() const { return fields; }
     const Field* Find(std::string_view name) const;
+    /// Where each field lies within the object at `object`, of `size` bytes; none if one lies outside it.
+    std::optional<std::vector<FieldPlace>> PlacesWithin(const void* object, std::size_t size) const;
 
     void Read(const Value& members) const;
     void ReadMember(const std::string& name, const Value& value) const;
@@ -180,9 +193,15 @@ concept HasFields = requires(T& object, FieldList& list) { FieldAccess::List(obj
 
 template <HasFields T>
 FieldList FieldsOf(const T& object) {
-    FieldList list;
-    FieldAccess::List(const_cast<T&>(object), list);
-    return list;
+    const auto listed = [&] {
+        FieldList list;
+        FieldAccess::List(const_cast<T&>(object), list);
+        return list;
+    };
+    // Every object of a type lists the same members at the same places within it, and listing them parses their
+    // names and looks for those that a base repeats: each type's are listed once and then placed on the object.
+    static const std::optional<std::vector<FieldPlace>> places = listed().PlacesWithin(&object, sizeof(T));
+    return places ? FieldList::At(*places, const_cast<T*>(&object)) : listed();
 }
 
 template <HasFields T>

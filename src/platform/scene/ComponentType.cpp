@@ -14,13 +14,6 @@
 namespace zorbel {
 namespace {
 
-/// Where a field lies within an object of its class.
-struct FieldPlace {
-    std::ptrdiff_t offset;
-    const FieldType* type;
-    std::string_view name;
-};
-
 struct Registry {
     /// Looked up for every component of every template and scene that is built.
     std::unordered_map<std::string_view, const ComponentType*> byName;
@@ -101,23 +94,11 @@ FieldList ComponentType::FieldsOf(Component& component) {
     std::optional<std::vector<FieldPlace>>& layout = entry->second;
     if (!isNew && !layout)
         return ListFields(component);
-    if (!isNew) {
-        std::vector<Field> fields;
-        fields.reserve(layout->size());
-        for (const FieldPlace& place : *layout)
-            fields.push_back({object + place.offset, place.type, place.name});
-        return FieldList(std::move(fields));
-    }
+    if (!isNew)
+        return FieldList::At(*layout, object);
     FieldList listed = ListFields(component);
-    const ComponentType* own = Of(component);
-    std::vector<FieldPlace> places;
-    for (const Field& field : listed.All()) {
-        const std::ptrdiff_t offset = static_cast<std::byte*>(field.address) - object;
-        if (!own || offset < 0 || static_cast<std::size_t>(offset) >= own->size)
-            return listed;
-        places.push_back({offset, field.type, field.name});
-    }
-    layout = std::move(places);
+    if (const ComponentType* own = Of(component))
+        layout = listed.PlacesWithin(object, own->size);
     return listed;
 }
 

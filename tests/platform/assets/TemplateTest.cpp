@@ -98,6 +98,48 @@ TEST(Template, CopiesCarryEveryFieldOfEachClassWhereverItLies) {
     EXPECT_EQ(CountedJar::counted, 4);
 }
 
+/// Records that are not components: one whose base's fields come first, and one with a field that lies in none.
+struct Lid {
+    std::string colour;
+    int turns = 0;
+    FIELDS(colour, turns)
+};
+struct LabelledLid : Lid {
+    std::string label;
+    FIELDS_WITH_BASE(Lid, label, colour)
+};
+struct CountedLid : Lid {
+    static inline int made = 0;
+    FIELDS_WITH_BASE(Lid, made)
+};
+
+TEST(Template, EachRecordReadsAndWritesItsOwnFieldsThoughItsTypeListsThemOnce) {
+    const auto namesOf = [](const FieldList& fields) {
+        std::vector<std::string_view> names;
+        for (const Field& field : fields.All())
+            names.push_back(field.name);
+        return names;
+    };
+    // The first of a type lists its fields, and the later ones find them where the first had them.
+    std::array<LabelledLid, 3> lids;
+    for (std::size_t i = 0; i < lids.size(); ++i) {
+        const FieldList fields = FieldsOf(lids[i]);
+        EXPECT_THAT(namesOf(fields), ElementsAre("label", "colour", "turns"));
+        fields.Read(Value::Members{{"label", "lid " + std::to_string(i)}, {"colour", "red"}, {"turns", int(i)}});
+    }
+    for (std::size_t i = 0; i < lids.size(); ++i) {
+        EXPECT_EQ(std::tie(lids[i].label, lids[i].colour, lids[i].turns),
+                  std::tuple("lid " + std::to_string(i), "red", int(i)));
+        EXPECT_EQ(FieldsOf(lids[i]).Write(),
+                  Value(Value::Members{{"label", "lid " + std::to_string(i)}, {"colour", "red"}, {"turns", int(i)}}));
+    }
+    for (int made = 1; made <= 2; ++made) {
+        CountedLid lid;
+        FieldsOf(lid).Read(Value::Members{{"made", made}, {"turns", made}});
+        EXPECT_EQ(std::tie(CountedLid::made, lid.turns), std::tie(made, made));
+    }
+}
+
 TEST(Template, WiredCallsReachTheCopy) {
     const auto root = Spawn(R"yaml(
 Shelf: {favourite: A, onRing: ["A:Jar.Fill(2, Cherry)", B:Jar.Count, "B:SetActive(false)"]}
