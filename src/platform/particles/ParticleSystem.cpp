@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <optional>
 
 #ifdef __SSE2__
@@ -164,8 +165,21 @@ ParticleSystem::Look ParticleSystem::LookOf(const Sprite& sprite) {
             sprite.Uv({0, 0}),    sprite.Uv({1, 1}),          std::max(natural.x, natural.y)};
 }
 
+/// Whether `looks` are those of `sprites`, told without reading `lookedAt`: the texture of a sprite that it holds lies
+/// where no other sprite's can. An empty sprite has no look of its own, and its system's are made again each time.
+bool ParticleSystem::AreLooksOfSprites() const {
+    if (looks.size() != sprites.size())
+        return false;
+    for (std::size_t i = 0; i < looks.size(); ++i)
+        if (looks[i].texture != &sprites[i].GetTexture())
+            return false;
+    return true;
+}
+
 void ParticleSystem::Draw(DrawList& list, Color tint) const {
-    if (sprites.empty() || particles.empty())
+    // A burst's systems that are done wait for the rest of it, and have no particles: only the system's first line is
+    // read of them.
+    if (particles.empty() || sprites.empty())
         return;
     const std::optional<Mat4> space = InWorldSpace() ? std::nullopt : std::optional(Owner().WorldMatrix());
     const float scale = Scale();
@@ -176,7 +190,7 @@ void ParticleSystem::Draw(DrawList& list, Color tint) const {
         return material;
     }();
     const Material& material = additive ? ADDED : SHADED;
-    if (lookedAt != sprites) {
+    if (!AreLooksOfSprites()) {
         lookedAt = sprites;
         looks.clear();
         for (const Sprite& sprite : sprites)
@@ -247,6 +261,21 @@ void ParticleSystem::Draw(DrawList& list, Color tint) const {
 }
 
 void ParticleSystem::OnCreate() {
+    // What the drawing reads lies in the system's first three lines of the cache, what the step reads in the first,
+    // second and fourth; what only the birth of particles reads comes after.
+    constexpr std::size_t LINE = 64;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(alignof(ParticleSystem) == LINE);
+    static_assert(offsetof(ParticleSystem, playing) + 4 <= offsetof(ParticleSystem, particles) &&
+                  offsetof(ParticleSystem, particles) + sizeof(particles) <= LINE);
+    static_assert(offsetof(ParticleSystem, sizeOverLife) + sizeof(Curve) <= 3 * LINE);
+    static_assert(offsetof(ParticleSystem, realTime) >= 3 * LINE &&
+                  offsetof(ParticleSystem, velocityZ) + sizeof(Curve) <= 4 * LINE);
+    static_assert(offsetof(ParticleSystem, velocityMultiplier) >= 4 * LINE &&
+                  offsetof(ParticleSystem, lookedAt) >= 4 * LINE);
+#pragma GCC diagnostic pop
+
     // Each system its own, so that one that plays does not change how another does. The stream stays where it is,
     // reseeded in place, and is found once: a chain's bursts make dozens of systems a frame.
     static RandomGenerator& stream = Random::Stream("particles");
@@ -273,7 +302,8 @@ void ParticleSystem::OnParentChanged() {
 }
 
 void ParticleSystem::OnAfterFrame() {
-    if (!std::exchange(steppedByHand, false))
+    // Only a system that plays is stepped; the others are not read past their first line.
+    if (!std::exchange(steppedByHand, false) && playing)
         Step(realTime ? Time::UnscaledDelta() : Time::Delta());
     if (finishDue && !playing && !IsAlive())
         Finish();

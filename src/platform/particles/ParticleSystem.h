@@ -45,22 +45,85 @@ struct Particle {
 
 /// Emits and moves small sprites, in the world or in UI. Lengths are in art units and grow with the object's scale.
 /// It gives its object a `ParticleRenderer` or, under a canvas, a `ParticleGraphic`, unless it has one.
-class ParticleSystem : public Component {
+///
+/// A chain's frames step and draw some five hundred systems of a few particles each, and each line of a system that
+/// they read is one that the cache has lost since the frame before: what the drawing reads lies in the system's first
+/// three lines, what the step reads in the first, second and fourth, and what only the birth of particles reads after.
+class alignas(64) ParticleSystem : public Component {
 public:
     MEMBER_ENUM(DoneAction, Nothing, Deactivate, Destroy);
 
-    /// Each particle takes one at random, or with `animate`, all in turn over its life.
-    std::vector<Sprite> sprites;
+private:
+    // In the component's last bytes, beside what the frame's steps read of every component.
+    bool playing = false;
+    bool steppedByHand = false;
+    bool finishDue = false;
+    bool emitting = false;
+    std::vector<Particle> particles;
+
+public:
+    // What the drawing reads, and the step of its particles' places.
+    /// Particles stay behind when the object moves, as they always do with `rateOverDistance`.
+    bool worldSpace = false;
+    /// Each particle takes one of `sprites` at random, or with `animate`, all in turn over its life.
     bool animate = false;
+    bool additive = false;
+    /// The sprite's top points the way it flies.
+    bool align = false;
+    /// Particles for each 100 art units that the object moves.
+    float rateOverDistance = 0;
+
+private:
+    float unit = 1;
+
+public:
+    /// Turns a second about its own length, as confetti does.
+    float flutter = 0;
     /// The part of `sprites` in use, from 0 to 1.
     FloatRange frameRange{0, 1};
-    bool additive = false;
+    std::vector<Sprite> sprites;
+    /// These run over a particle's life, from 0 to 1. By default it fades out towards its end.
+    Gradient colorOverLife;
+
+private:
+    /// What the particles need of one of the system's sprites.
+    struct Look {
+        /// The sprite's own, which tells it from any other while `lookedAt` holds it; none for an empty sprite.
+        const Texture* texture = nullptr;
+        /// The sides of its bounds that its corners take in turn, anticlockwise from the bottom left, across and up.
+        std::array<float, 4> acrossSides{}, upSides{};
+        Vec2 low{0, 0}, high{0, 0};
+        float longerSide = 0;
+    };
+    /// Made again only when `sprites` change: a burst's system is drawn in some thirty frames, and a frame draws
+    /// hundreds.
+    mutable std::vector<Look> looks;
+
+public:
+    Curve alphaOverLife{{{0.6f, 1}, {1, 0}}};
+    Curve sizeOverLife;
+
+    // What only the step reads, from the fourth line on.
+    alignas(64) bool realTime = false;
+
+private:
+    bool fresh = false;
+    bool burstDue = false;
+
+public:
+    /// Downward, a second squared.
+    float gravity = 0;
+    /// How quickly speed is lost: at 4, nearly all of it within a second.
+    float drag = 0;
+    /// How far a particle swings sideways, as snow does.
+    float sway = 0;
+    /// An added velocity, in the units of `Particle::position`, times `velocityMultiplier`.
+    Curve velocityX, velocityY, velocityZ;
+    float velocityMultiplier = 1;
 
     /// Particles at the start, and a second.
     int burst = 0;
     float rate = 0;
-    /// Particles for each 100 art units that the object moves.
-    float rateOverDistance = 0;
     /// How long the rates last; 0 is for ever. With `loop` it then starts again, burst included.
     float duration = 0;
     bool loop = false;
@@ -68,7 +131,6 @@ public:
     /// Starts as though it had been running for a while.
     bool prewarm = false;
     bool playOnEnable = true;
-    bool realTime = false;
     int maxParticles = 300;
     /// What becomes of the object when this system and those of its children have run out.
     DoneAction whenDone = DoneAction::Nothing;
@@ -79,8 +141,6 @@ public:
     /// The middle of the fan of directions (90 is up), and its width.
     float direction = 90;
     float spread = 360;
-    /// Particles stay behind when the object moves, as they always do with `rateOverDistance`.
-    bool worldSpace = false;
 
     FloatRange lifetime{0.5f, 0.8f};
     FloatRange speed;
@@ -92,25 +152,6 @@ public:
     /// The start colour, times one of `colors` if there are any.
     Color color{1, 1, 1, 1};
     std::vector<Color> colors;
-
-    /// Downward, a second squared.
-    float gravity = 0;
-    /// How quickly speed is lost: at 4, nearly all of it within a second.
-    float drag = 0;
-    /// How far a particle swings sideways, as snow does.
-    float sway = 0;
-    /// Turns a second about its own length, as confetti does.
-    float flutter = 0;
-    /// The sprite's top points the way it flies.
-    bool align = false;
-
-    /// These run over a particle's life, from 0 to 1. By default it fades out towards its end.
-    Curve sizeOverLife;
-    Curve alphaOverLife{{{0.6f, 1}, {1, 0}}};
-    Gradient colorOverLife;
-    /// An added velocity, in the units of `Particle::position`, times `velocityMultiplier`.
-    Curve velocityX, velocityY, velocityZ;
-    float velocityMultiplier = 1;
 
     FIELDS(sprites, animate, frameRange, additive, burst, rate, rateOverDistance, duration, loop, delay, prewarm,
            playOnEnable, realTime, maxParticles, whenDone, radius, box, direction, spread, worldSpace, lifetime, speed,
@@ -174,21 +215,11 @@ private:
     void Finish();
     float DrawFrom(FloatRange range);
 
-    /// What the particles need of one of the system's sprites.
-    struct Look {
-        const Texture* texture = nullptr;
-        /// The sides of its bounds that its corners take in turn, anticlockwise from the bottom left, across and up.
-        std::array<float, 4> acrossSides{}, upSides{};
-        Vec2 low{0, 0}, high{0, 0};
-        float longerSide = 0;
-    };
     static Look LookOf(const Sprite& sprite);
+    bool AreLooksOfSprites() const;
 
-    std::vector<Particle> particles;
-    /// The sprites as they were when `looks` was made of them, which it is again only when they change: a burst's
-    /// system is drawn in some thirty frames, and a frame draws hundreds. They hold the textures that it points to.
+    /// The sprites as they were when `looks` was made of them. They hold the textures that it points to.
     mutable std::vector<Sprite> lookedAt;
-    mutable std::vector<Look> looks;
     RandomGenerator random;
     /// The component that draws the system, as it was fitted to where the object was.
     Ref<Component> fittedView;
@@ -196,13 +227,6 @@ private:
     Vec3 lastPosition{0, 0, 0};
     float time = 0;
     float owed = 0;
-    float unit = 1;
-    bool playing = false;
-    bool emitting = false;
-    bool burstDue = false;
-    bool fresh = false;
-    bool finishDue = false;
-    bool steppedByHand = false;
 };
 
 } // namespace zorbel
