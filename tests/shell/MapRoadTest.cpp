@@ -60,6 +60,38 @@ TEST(MapRoad, StandsItsStopsAnEvenStraightDistanceApartRoundItsBendsAndMoreWhere
     }
 }
 
+TEST(MapRoad, StandsEachStopAtTheFirstPlaceFarEnoughFromTheOneBefore) {
+    // Where they stand with the usual room, and with more for the sixth and the thirteenth, as a search that measured
+    // each place of the road in turn found them: one that passes places over must pass over none that is far enough.
+    const std::vector<Vec2> usual{
+        {0.890242696f, -4.80697346f},  {1.48238361f, -4.03276443f},   {0.61336863f, -3.58081889f},
+        {-0.30755648f, -3.26131988f},  {-1.22075927f, -2.90784311f},  {-0.936698973f, -1.97398007f},
+        {0.0183460359f, -1.77937162f}, {0.978167951f, -1.58322263f},  {1.2737695f, -0.654175282f},
+        {0.391664952f, -0.228941903f}, {-0.502628088f, 0.158930779f}, {-1.37761128f, 0.597456098f},
+        {-1.02899551f, 1.50770009f},   {-0.0938855857f, 1.79975033f}, {0.840586483f, 2.09374094f},
+        {1.03874302f, 3.04807043f},    {0.111738011f, 3.36361504f},   {-0.820324719f, 3.64893055f},
+        {-1.63747919f, 4.18516636f},   {-0.891983688f, 4.81487036f}};
+    const std::vector<Vec2> wider{
+        {0.890242696f, -4.80697346f},   {1.54787421f, -4.17659473f},   {0.800741673f, -3.65062428f},
+        {-0.0569728538f, -3.3473568f},  {-0.913605154f, -3.04112196f}, {-0.276373714f, -1.83505642f},
+        {1.06050932f, -1.56221271f},    {1.34580469f, -0.699238122f},  {0.533486903f, -0.291399717f},
+        {-0.301123857f, 0.0707582384f}, {-1.12698078f, 0.452047735f},  {-1.50067973f, 1.28146565f},
+        {-0.395864338f, 1.710361f},     {0.736957133f, 2.05692196f},   {1.50452244f, 2.5494554f},
+        {0.81111604f, 3.13840652f},     {-0.0558626838f, 3.4138329f},  {-0.924543262f, 3.68403959f},
+        {-1.63386428f, 4.25482416f},    {-0.911445439f, 4.81027794f}};
+    std::vector<float> room(STOPS, 1);
+    room[5] = 2;
+    room[12] = 1.6f;
+    const auto road = WindingRoad();
+    for (const auto& [given, places] : {std::pair{std::vector<float>{}, usual}, {room, wider}, {{}, usual}}) {
+        road->MakeRoom(given);
+        for (int i = 0; i < STOPS; ++i) {
+            EXPECT_NEAR(road->stops->Child(i)->Position().x, places[i].x, 1e-5f) << "stop " << i;
+            EXPECT_NEAR(road->stops->Child(i)->Position().y, places[i].y, 1e-5f) << "stop " << i;
+        }
+    }
+}
+
 /// The middle of a rectangle, as a prop keeps others and the road out of it.
 Rect Core(const Rect& drawn, float share = 1) {
     constexpr float MARGIN = 0.14f;

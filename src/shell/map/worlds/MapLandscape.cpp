@@ -185,11 +185,13 @@ void MapRoad::PlaceStops() {
         return;
     // No sample lies further from a stop in a straight line than along the road, so those not yet far enough along
     // it are passed over unmeasured. The thousandth to spare is far more than the rounding of either length.
+    const auto firstAlong = [&](std::size_t from, double by) {
+        return static_cast<std::size_t>(std::lower_bound(stopWayAlong.begin() + static_cast<std::ptrdiff_t>(from) + 1,
+                                                         stopWayAlong.end(), stopWayAlong[from] + by) -
+                                        stopWayAlong.begin());
+    };
     const auto firstFarEnoughAlong = [&](std::size_t from, float need) {
-        const double reach = stopWayAlong[from] + need * (1 - ALONG_ROAD_MARGIN);
-        return static_cast<std::size_t>(
-            std::lower_bound(stopWayAlong.begin() + static_cast<std::ptrdiff_t>(from) + 1, stopWayAlong.end(), reach) -
-            stopWayAlong.begin());
+        return firstAlong(from, need * (1 - ALONG_ROAD_MARGIN));
     };
     // The samples at which the stops stand, each the first far enough from the one before. The search tries two
     // dozen gaps over thousands of samples, so what the next stop needs is worked out once for each stop.
@@ -202,13 +204,16 @@ void MapRoad::PlaceStops() {
         Vec3 last = stopWay.front();
         float need = needed();
         for (std::size_t i = firstFarEnoughAlong(0, need); i < stopWay.size() && std::ssize(at) < count;) {
-            if (Distance(stopWay[i], last) >= need) {
+            const float distance = Distance(stopWay[i], last);
+            if (distance >= need) {
                 at.push_back(i);
                 last = stopWay[i];
                 need = needed();
                 i = firstFarEnoughAlong(i, need);
             } else {
-                ++i;
+                // Nor does a sample further on come nearer to being far enough than it lies along the road from this
+                // one: those within what this one lacks are passed over too, with the same thousandth of the need.
+                i = firstAlong(i, static_cast<double>(need) - distance - need * ALONG_ROAD_MARGIN);
             }
         }
         return at;
