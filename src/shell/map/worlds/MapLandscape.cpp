@@ -48,11 +48,13 @@ std::array<std::vector<Vertex>, 3> Feathered(const std::vector<Vertex>& pairs) {
     std::array<std::vector<Vertex>, 3> bands{pairs};
     for (const std::size_t row : {0, 1}) {
         std::vector<Vertex>& fringe = bands[row + 1];
+        fringe.reserve(pairs.size());
         for (std::size_t i = row; i < pairs.size(); i += 2) {
             Vertex outer = pairs[i];
             outer.position += Normalized(pairs[i].position - pairs[i ^ 1].position) * FEATHER;
             outer.color.a = 0;
-            fringe.insert(fringe.end(), {pairs[i], outer});
+            fringe.push_back(pairs[i]);
+            fringe.push_back(outer);
         }
     }
     return bands;
@@ -81,10 +83,10 @@ float DistanceTo(const Rect& rect, Vec2 point) {
 
 MapStrip::MapStrip(std::vector<Vertex> rows) : pairs(std::move(rows)) {
     // Each quad as separate quads have it: its corners in turn around the edge, parted along the first diagonal.
-    for (std::size_t i = 0; i + 3 < pairs.size(); i += 2) {
-        const auto corner = [&](std::size_t offset) { return static_cast<std::uint16_t>(i + offset); };
-        triangles.insert(triangles.end(), {corner(0), corner(1), corner(3), corner(0), corner(3), corner(2)});
-    }
+    triangles.reserve(pairs.size() < 4 ? 0 : (pairs.size() / 2 - 1) * 6);
+    for (std::size_t i = 0; i + 3 < pairs.size(); i += 2)
+        for (const std::size_t offset : {0, 1, 3, 0, 3, 2})
+            triangles.push_back(static_cast<std::uint16_t>(i + offset));
     Vec2 low = pairs.front().position, high = low;
     for (const Vertex& vertex : pairs) {
         low = glm::min(low, vertex.position);
@@ -241,13 +243,14 @@ void MapRoad::BuildBands() {
 void MapRoad::AddBand(float halfWidth, float drop, Color paint) {
     constexpr std::size_t QUADS_A_STRETCH = 24;
     std::vector<Vertex> pairs;
+    pairs.reserve(2 * points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
         const bool isEnd = i == 0 || i + 1 == points.size();
         const Vec2 ahead = isEnd ? Vec2(0, 1) : Normalized(points[i + 1] - points[i - 1]);
         const Vec2 side = Vec2(-ahead.y, ahead.x) * halfWidth;
         const Vec2 middle = points[i] - Vec2(0, isEnd ? 0 : drop);
-        pairs.insert(pairs.end(),
-                     {{.position = middle + side, .color = paint}, {.position = middle - side, .color = paint}});
+        pairs.push_back({.position = middle + side, .color = paint});
+        pairs.push_back({.position = middle - side, .color = paint});
     }
     // Each stretch begins with the last pair of the one before.
     for (const std::vector<Vertex>& rows : Feathered(pairs)) {
