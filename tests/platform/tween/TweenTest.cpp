@@ -182,6 +182,12 @@ TEST(Ease, OvershootsAsFarAsItIsToldAndEndsOnItsEnds) {
         EXPECT_GT(peak(ease, 1), 1.01f) << EnumName(ease);
         EXPECT_LE(peak(ease, 0), 1 + 1e-6f) << EnumName(ease);
     }
+    // A tween that is not told how far swings as far as the ease does by itself.
+    const auto object = SceneObject::Create("Object");
+    float most = 0;
+    Tween::Value(object, 0, 1, 1, [&](float v) { most = std::max(most, v); }).SetEase(Ease::OutBack);
+    RunSeconds(1.5f);
+    EXPECT_NEAR(most, peak(Ease::OutBack, 1), 0.01f);
     for (Ease ease : EnumValues<Ease>()) {
         EXPECT_NEAR(Eased(ease, 0), 0, 1e-6f) << EnumName(ease);
         EXPECT_NEAR(Eased(ease, 1), ease == Ease::Punch || ease == Ease::Shake ? 0 : 1, 1e-6f) << EnumName(ease);
