@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <numeric>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -372,6 +374,71 @@ float RowInCopy(float row, Strips strips, int height) {
     return row - static_cast<float>(above * PAGE_ROWS_AT_A_TIME);
 }
 
+/// Whole pixels, as `GraphicsDevice::Pixels`.
+using Pixels = glm::ivec4;
+
+std::int64_t AreaOf(const Pixels& pixels) {
+    return static_cast<std::int64_t>(std::max(pixels.z - pixels.x, 0)) * std::max(pixels.w - pixels.y, 0);
+}
+
+/// What `box` leaves of itself beside `over`, rectangles that lie within it: upright rectangles, in bands from the
+/// bottom, a band taken into the one below where they leave the same columns of both.
+std::vector<Pixels> UncoveredInBands(const Pixels& box, std::span<const Pixels> over) {
+    std::vector<int> rows{box.y, box.w};
+    for (const Pixels& each : over) {
+        rows.push_back(each.y);
+        rows.push_back(each.w);
+    }
+    std::ranges::sort(rows);
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    std::vector<Pixels> pieces;
+    std::vector<std::pair<int, int>> columns, below, spans;
+    for (std::size_t band = 0; band + 1 < rows.size(); ++band) {
+        const int bottom = rows[band], top = rows[band + 1];
+        spans.clear();
+        for (const Pixels& each : over)
+            if (each.y <= bottom && each.w >= top)
+                spans.emplace_back(each.x, each.z);
+        std::ranges::sort(spans);
+        columns.clear();
+        int left = box.x;
+        for (const auto& [from, to] : spans) {
+            if (from > left)
+                columns.emplace_back(left, from);
+            left = std::max(left, to);
+        }
+        if (left < box.z)
+            columns.emplace_back(left, box.z);
+        if (columns == below && band > 0)
+            for (auto piece = pieces.end() - static_cast<std::ptrdiff_t>(columns.size()); piece != pieces.end();
+                 ++piece)
+                piece->w = top;
+        else
+            for (const auto& [from, to] : columns)
+                pieces.emplace_back(from, bottom, to, top);
+        std::swap(below, columns);
+    }
+    return pieces;
+}
+
+Pixels Across(const Pixels& pixels) {
+    return {pixels.y, pixels.x, pixels.w, pixels.z};
+}
+
+/// The same in the fewer rectangles of bands across and bands from the left, as beside cards one above another.
+std::vector<Pixels> Uncovered(const Pixels& box, std::span<const Pixels> over) {
+    std::vector<Pixels> inBands = UncoveredInBands(box, over);
+    if (inBands.size() <= 2)
+        return inBands;
+    std::vector<Pixels> turned(over.size());
+    std::ranges::transform(over, turned.begin(), Across);
+    std::vector<Pixels> inColumns = UncoveredInBands(Across(box), turned);
+    if (inColumns.size() >= inBands.size())
+        return inBands;
+    std::ranges::transform(inColumns, inColumns.begin(), Across);
+    return inColumns;
+}
+
 } // namespace
 
 GraphicsDevice::GraphicsDevice() : splitBatches(IsSoftwareRasteriser()), copiesImages(CopiesImages()) {
@@ -418,6 +485,8 @@ void GraphicsDevice::BeginFrame() {
     isViewStillTaken = false;
     stillTrianglesDrawn = 0;
     stillRowsHidden = 0;
+    pixelsLeftOutUnder = 0;
+    callsDrawnAgain = 0;
     verticesGiven = 0;
     uploadedBytes = 0;
 }
@@ -848,9 +917,10 @@ int GraphicsDevice::DrawStretches(const Geometry& geometry, const std::vector<De
             projection[column][1] *= 0.5f;
         }
     }
+    FindCovers(drawnVertices, stretches, viewProjection);
     int calls = 0;
     for (const Stretch& stretch : stretches)
-        calls += DrawStretch(drawnVertices, stretch, viewProjection, projection);
+        calls += DrawStretch(drawnVertices, stretch, viewProjection, projection, widens);
     if (widens) {
         glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
         glDisable(GL_SCISSOR_TEST);
@@ -861,8 +931,10 @@ int GraphicsDevice::DrawStretches(const Geometry& geometry, const std::vector<De
 /// Choosing among a texture's copies for each pixel costs a software rasteriser a third more than sampling one, and
 /// most runs draw their art at one size, so a run that would take one copy throughout samples only that.
 int GraphicsDevice::DrawStretch(std::span<const DeviceVertex> vertices, const Stretch& stretch,
-                                const Mat4& viewProjection, const Mat4& projection) {
-    const glm::mat2 toPixels = ToPixels(viewProjection, Vec2(viewport.z, viewport.w));
+                                const Mat4& viewProjection, const Mat4& projection, bool isScissored) {
+    const Vec2 view(viewport.z, viewport.w);
+    const glm::mat2 toPixels = ToPixels(viewProjection, view);
+    const Vec2 offset = 0.5f * view * (Vec2(viewProjection[3]) + 1.f);
     int calls = 0;
     if (stretch.shading & (Shading::MASK | Shading::BLEND))
         Bind(1, *stretch.second);
@@ -897,8 +969,12 @@ int GraphicsDevice::DrawStretch(std::span<const DeviceVertex> vertices, const St
         if (tintsInUse != pending->tints)
             UseProgram(stretch.shading, projection, !pending->tints);
         tintsInUse = pending->tints;
-        DrawPart(texture, pending->part, pending->first, pending->count);
-        ++calls;
+        const std::span<const Placed> triangles =
+            placed.empty() ? std::span<const Placed>()
+                           : std::span(placed).subspan((pending->first - stretch.firstIndex) / 3, pending->count / 3);
+        // A plain colour's pixel costs a software rasteriser a quarter of art's, which it filters from four texels.
+        calls += DrawUncovered(texture, pending->part, pending->first, pending->count, triangles,
+                               stretch.shading & Shading::PLAIN ? 0.25f : 1.f, isScissored);
         pending.reset();
     };
     const auto drawPart = [&](std::uint32_t first, std::uint32_t count, bool isTinted) {
@@ -911,6 +987,19 @@ int GraphicsDevice::DrawStretch(std::span<const DeviceVertex> vertices, const St
         pending = Drawing{first, count, part, tints};
     };
     const std::uint32_t end = stretch.firstIndex + stretch.indexCount;
+    // Where each triangle lies matters only where a cover drawn after it may hide it; they are found in the order
+    // drawn.
+    placed.clear();
+    const bool isCoverAfter = !covers.empty() && covers.back().at > stretch.firstIndex;
+    for (std::uint32_t i = stretch.firstIndex; i < end && isCoverAfter; i += 3) {
+        Placed& triangle = placed.emplace_back();
+        std::array<Vec2, 3> corners;
+        for (std::uint32_t corner = 0; corner < 3; ++corner) {
+            corners[corner] = toPixels * vertices[stretchIndices[i + corner]].position + offset;
+            triangle.box.Include(corners[corner]);
+        }
+        triangle.inView = PixelsInView(corners[0], corners[1], corners[2], view);
+    }
     for (std::uint32_t i = stretch.firstIndex; i < end; i += 3) {
         const bool isFirst = i == stretch.firstIndex;
         const DeviceVertex& a = vertices[stretchIndices[i]];
@@ -958,6 +1047,155 @@ void GraphicsDevice::DrawPart(const Texture& texture, Part part, std::uint32_t f
     // Blending costs a software rasteriser as much again as sampling a texture.
     SetBlending(!part.opaque);
     DrawIndices(firstIndex, indexCount);
+}
+
+/// A pixel whose every texel, as far as filtering and any smaller copy reach, is opaque is the same whatever lies under
+/// it, blended or not. A fan of such triangles around a corner, each over the next angle and together over less than
+/// half a turn, lies over its corners' upright rectangle wholly where their areas come to its own.
+void GraphicsDevice::FindCovers(std::span<const DeviceVertex> vertices, std::span<const Stretch> stretches,
+                                const Mat4& viewProjection) {
+    covers.clear();
+    if (hiddenPixelsACall <= 0)
+        return;
+    const Vec2 view(viewport.z, viewport.w);
+    const glm::mat2 toPixels = ToPixels(viewProjection, view);
+    const Vec2 offset = 0.5f * view * (Vec2(viewProjection[3]) + 1.f);
+    const auto at = [&](std::uint32_t index) { return toPixels * vertices[stretchIndices[index]].position + offset; };
+    for (const Stretch& stretch : stretches) {
+        if (stretch.shading & (Shading::GLYPH | Shading::MASK | Shading::CUT_OUT))
+            continue;
+        const Texture& texture = *stretch.texture;
+        const auto found = textures.find(texture.Data());
+        if (found == textures.end())
+            continue;
+        const Resident& resident = found->second;
+        const Vec2i size(texture.Width(), RowsHeld(resident, *texture.Data()));
+        const std::uint32_t end = stretch.firstIndex + stretch.indexCount;
+        for (std::uint32_t first = stretch.firstIndex, next = first + 3; first < end; first = next, next = first + 3) {
+            // Each triangle of a fan begins at its first corner and with the edge that the one before ended with.
+            while (next < end && stretchIndices[next] == stretchIndices[first] &&
+                   stretchIndices[next + 1] == stretchIndices[next - 1])
+                next += 3;
+            if (next - first < 6)
+                continue;
+            const Vec2 middle = at(first);
+            Box box;
+            box.Include(middle);
+            float area = 0, turn = 0, side = 0;
+            bool isCover = true;
+            for (std::uint32_t i = first; i < next && isCover; i += 3) {
+                const DeviceVertex* corners[] = {&vertices[stretchIndices[i]], &vertices[stretchIndices[i + 1]],
+                                                 &vertices[stretchIndices[i + 2]]};
+                const Vec2 from = at(i + 1) - middle, to = at(i + 2) - middle;
+                const float twice = from.x * to.y - from.y * to.x;
+                if (side == 0)
+                    side = twice;
+                isCover = twice * side >= 0 &&
+                          IsOpaque(stretch.shading, {corners[0], corners[1], corners[2]}, resident, size, -1);
+                area += 0.5f * std::abs(twice);
+                turn += std::atan2(std::abs(twice), glm::dot(from, to));
+                box.Include(at(i + 1));
+                box.Include(at(i + 2));
+            }
+            const Vec2 sides = box.max - box.min;
+            // Rounding leaves areas a little apart; a pixel is hidden only where its whole square lies within.
+            if (!isCover || turn > glm::pi<float>() + 1e-3f ||
+                std::abs(area - sides.x * sides.y) > 0.05f + 1e-5f * sides.x * sides.y)
+                continue;
+            const Pixels hidden = glm::clamp(Pixels(glm::ceil(box.min), glm::floor(box.max)), Pixels(0),
+                                             Pixels(viewport.z, viewport.w, viewport.z, viewport.w));
+            if (AreaOf(hidden) > 0)
+                covers.push_back({hidden, first});
+        }
+    }
+}
+
+/// The covers drawn after a call that lie over its triangles are taken one at a time, the one that spares the most
+/// first, while each spares more than drawing the rest within the scissor adds calls. A triangle's pixels are taken to
+/// lie evenly over its box.
+int GraphicsDevice::DrawUncovered(const Texture& texture, Part part, std::uint32_t firstIndex, std::uint32_t indexCount,
+                                  std::span<const Placed> triangles, float share, bool isScissored) {
+    Box whole;
+    for (const Placed& triangle : triangles) {
+        whole.Include(triangle.box.min);
+        whole.Include(triangle.box.max);
+    }
+    const Pixels view(0, 0, viewport.z, viewport.w);
+    const auto within = [](const Pixels& a, const Pixels& b) {
+        return Pixels(glm::max(Vec2i(a), Vec2i(b)), glm::min(Vec2i(a.z, a.w), Vec2i(b.z, b.w)));
+    };
+    const Pixels pixels =
+        triangles.empty() ? Pixels(0) : within(Pixels(glm::floor(whole.min), glm::ceil(whole.max)), view);
+    // The covers over it, and the pixels of its own that each hides.
+    std::vector<Pixels> over;
+    std::vector<float> hides;
+    for (const Cover& cover : covers) {
+        const Pixels both = within(cover.pixels, pixels);
+        if (cover.at < firstIndex + indexCount || AreaOf(both) == 0)
+            continue;
+        float under = 0;
+        for (const Placed& triangle : triangles) {
+            const Pixels box = within(Pixels(glm::floor(triangle.box.min), glm::ceil(triangle.box.max)), view);
+            if (const std::int64_t area = AreaOf(box); area > 0)
+                under += triangle.inView * static_cast<float>(AreaOf(within(box, both))) / static_cast<float>(area);
+        }
+        over.push_back(both);
+        hides.push_back(under * share);
+    }
+    const float hidden = std::accumulate(hides.begin(), hides.end(), 0.f);
+    if (!over.empty() && Uncovered(pixels, over).empty()) {
+        pixelsLeftOutUnder += static_cast<std::size_t>(hidden / share);
+        return 0;
+    }
+    // Where all of them together spare less than a call drawn again, none pays.
+    if (hidden < hiddenPixelsACall)
+        over.clear();
+    std::vector<Pixels> pieces{pixels}, taken, trial;
+    float spared = 0;
+    for (bool isBetter = !over.empty(); isBetter;) {
+        isBetter = false;
+        std::optional<std::size_t> best;
+        float most = 0;
+        for (std::size_t i = 0; i < over.size(); ++i) {
+            taken.push_back(over[i]);
+            std::vector<Pixels> left = Uncovered(pixels, taken);
+            taken.pop_back();
+            const float gain =
+                hides[i] - (static_cast<float>(left.size()) - static_cast<float>(pieces.size())) * hiddenPixelsACall;
+            if (gain > most) {
+                most = gain;
+                best = i;
+                trial = std::move(left);
+            }
+        }
+        if (best) {
+            taken.push_back(over[*best]);
+            spared += hides[*best];
+            over.erase(over.begin() + static_cast<std::ptrdiff_t>(*best));
+            hides.erase(hides.begin() + static_cast<std::ptrdiff_t>(*best));
+            pieces = std::move(trial);
+            isBetter = true;
+        }
+    }
+    if (taken.empty()) {
+        DrawPart(texture, part, firstIndex, indexCount);
+        return 1;
+    }
+    pixelsLeftOutUnder += static_cast<std::size_t>(spared / share);
+    callsDrawnAgain += static_cast<int>(pieces.size()) - 1;
+    glEnable(GL_SCISSOR_TEST);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Pixels& piece = pieces[i];
+        glScissor(viewport.x + piece.x, viewport.y + piece.y, piece.z - piece.x, piece.w - piece.y);
+        if (i == 0)
+            DrawPart(texture, part, firstIndex, indexCount);
+        else
+            DrawIndices(firstIndex, indexCount);
+    }
+    glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
+    if (!isScissored)
+        glDisable(GL_SCISSOR_TEST);
+    return static_cast<int>(pieces.size());
 }
 
 GraphicsDevice::DrawnRun GraphicsDevice::DrawnRunOf(const Geometry::Batch& batch, const Geometry::Run& run) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/Box.h"
 #include "platform/render/Geometry.h"
 
 #include <array>
@@ -61,6 +62,14 @@ public:
     /// more for its one texel.
     static constexpr float STILL_COST = 1.5f;
     float stillCost = STILL_COST;
+    /// There, too, a call's pixels that opaque upright rectangles drawn after it hide wholly, such as the cards' white
+    /// middles over the rays that turn behind them, are left out with the scissor: the call is drawn again for each
+    /// upright rectangle of what they leave, where each one more spares at least this many of its pixels, counted as
+    /// art's, for the driver sets up every call drawn again anew on the drawing thread, some 90,000 instructions for a
+    /// few large triangles, while the pixels are shared among the rasteriser's threads. A call that they hide wholly
+    /// is not drawn. None is left out at 0.
+    static constexpr float HIDDEN_PIXELS_A_CALL = 32768;
+    float hiddenPixelsACall = HIDDEN_PIXELS_A_CALL;
 
     /// A kind of drawing on a software rasteriser: a shading, and whether the art is drawn as it is, untinted. The
     /// rasteriser makes its code for a kind in the frame that first draws with it, some milliseconds each.
@@ -83,6 +92,10 @@ public:
     std::size_t StillTrianglesDrawn() const { return stillTrianglesDrawn; }
     /// The rows at the foot of the view that the last frame did not draw of that picture, for a later run hid them.
     int StillRowsHidden() const { return stillRowsHidden; }
+    /// The pixels of the last frame's calls that were left out under opaque rectangles drawn after them, as the
+    /// scissor left them out, and the calls drawn again for it.
+    std::size_t PixelsLeftOutUnder() const { return pixelsLeftOutUnder; }
+    int CallsDrawnAgain() const { return callsDrawnAgain; }
     /// The vertices that the last frame's views handed to the driver, which copies each: on a software rasteriser only
     /// those from the first to the last that its calls draw, and so mostly none of those drawn from the picture.
     std::size_t VerticesGiven() const { return verticesGiven; }
@@ -250,6 +263,28 @@ private:
         std::uint8_t shading = 0;
         std::uint32_t firstIndex = 0, indexCount = 0;
     };
+    /// Whole pixels, from the left and the bottom of the viewport to the right and the top, not included.
+    using Pixels = glm::ivec4;
+    /// The pixels that opaque triangles of the stretches wholly hide, in upright rectangles, from where in
+    /// `stretchIndices` they are drawn.
+    struct Cover {
+        Pixels pixels;
+        std::uint32_t at = 0;
+    };
+    /// Finds the covers of the stretches: fans of opaque triangles that make up an upright rectangle, as a quad's two
+    /// do, or one cut by a mask does, in `covers`.
+    void FindCovers(std::span<const DeviceVertex> vertices, std::span<const Stretch> stretches,
+                    const Mat4& viewProjection);
+    /// Where a triangle lies in the viewport's pixels, and how many of them it covers.
+    struct Placed {
+        Box box;
+        float inView = 0;
+    };
+    /// Draws the indices of one part, its `triangles` placed so, whose pixels cost `share` of art's, with what the
+    /// covers drawn after it hide of them left out where that pays; answers the calls made, none if they hide it
+    /// wholly. `isScissored` keeps the scissor on the viewport afterwards.
+    int DrawUncovered(const Texture& texture, Part part, std::uint32_t firstIndex, std::uint32_t indexCount,
+                      std::span<const Placed> triangles, float share, bool isScissored);
     /// For a software rasteriser: the batches' runs from `firstRun` to `endRun`, counted across them, those of a kind
     /// drawn together where no run of another kind that comes between them in the list overlaps them, in blocks, and
     /// blocks of a kind together where no block of another kind between them overlaps them, each stretch by itself.
@@ -287,13 +322,17 @@ private:
     /// `projection` is what the shaders take, in the viewport that they draw into; `vertices` are those that the
     /// indices count from.
     int DrawStretch(std::span<const DeviceVertex> vertices, const Stretch& stretch, const Mat4& viewProjection,
-                    const Mat4& projection);
+                    const Mat4& projection, bool isScissored);
     /// `countsRoom` counts the room made for a copy against the budget too.
     bool Prepare(const Drawn& wanted, std::size_t budget, bool countsRoom);
 
     std::map<std::weak_ptr<TextureData>, Resident, std::owner_less<>> textures;
     /// The indices in the order that the stretches draw them, kept from frame to frame.
     std::vector<std::uint32_t> stretchIndices;
+    /// Those of the stretches being drawn, in the order drawn.
+    std::vector<Cover> covers;
+    /// The triangles of the stretch being drawn, where there are covers.
+    std::vector<Placed> placed;
     /// The vertices with their texture coordinates over the bands of their pages, kept from frame to frame.
     std::vector<DeviceVertex> fittedVertices;
     /// By shading, and whether untinted.
@@ -329,6 +368,8 @@ private:
     bool arePicturesKept = true;
     std::size_t stillTrianglesDrawn = 0;
     int stillRowsHidden = 0;
+    std::size_t pixelsLeftOutUnder = 0;
+    int callsDrawnAgain = 0;
     std::size_t verticesGiven = 0;
     int copyBottom = 0;
     CaptureTarget capture;

@@ -2340,6 +2340,46 @@ TEST_P(Drawing, ArtHidesWhatIsUnderItOnlyWhereItIsOpaque) {
     EXPECT_TRUE(Shows({{50, 25, RED}, {50, 75, GREEN}}));
 }
 
+TEST_P(Drawing, WhatOpaqueArtDrawnAfterACallHidesOfItIsLeftOutAndThePictureStaysTheSame) {
+    GraphicsDevice& device = Window::Device();
+    // Drawn from a picture, the haze would not be drawn by a call of its own.
+    device.stillTriangles = 0;
+    device.hiddenPixelsACall = 100;
+    // A translucent haze over the whole screen and beyond, and a small one, tinted and so drawn by a call of its own,
+    // under the card that is drawn after them, as rays behind a card; the same art opaque drawn before the haze, which
+    // the haze lies over; the art opaque but for a clear corner, which hides nothing; and more haze over the card.
+    Bitmap haze = Noise(64, 64), holed = Noise(64, 64);
+    for (std::size_t alpha = 3; alpha < haze.pixels.size(); alpha += 4)
+        haze.pixels[alpha] = 100;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            holed.SetPixel(x, y, Color::Clear());
+    const Sprite hazy{Texture(haze)}, card{Texture(Noise(64, 64))}, holedCard{Texture(holed)};
+    Fill(RED);
+    Paint([&](DrawList& list) {
+        list.AddStretched(card, {0, 0, 30, 30}, IN_PLACE, WHITE);
+        list.AddStretched(hazy, {-10, -10, SIDE + 20, SIDE + 20}, IN_PLACE, WHITE);
+        list.AddStretched(hazy, {45, 45, 10, 10}, IN_PLACE, {1, 1, 1, 0.8f});
+        list.AddStretched(card, {20, 30, 60, 40}, IN_PLACE, WHITE);
+        list.AddStretched(holedCard, {10, 75, 30, 20}, IN_PLACE, WHITE);
+        list.AddStretched(hazy, {30, 40, 20, 20}, IN_PLACE, {1, 1, 1, 0.5f});
+    });
+    // Which of a texture's squares are opaque is known once it is uploaded, from the frame after its first.
+    Screen::Capture();
+    const Bitmap picture = Screen::Capture();
+    if (GetParam()) {
+        // The card's 60 by 40 pixels of the haze over the screen and of the red beneath, the small haze's 10 by 10,
+        // and the red under the art drawn first, 30 by 30.
+        EXPECT_NEAR(static_cast<double>(device.PixelsLeftOutUnder()), 2 * 2400 + 100 + 900, 20);
+        EXPECT_GT(device.CallsDrawnAgain(), 0);
+    }
+    device.hiddenPixelsACall = 0;
+    EXPECT_EQ(Screen::Capture().pixels, picture.pixels);
+    EXPECT_EQ(device.PixelsLeftOutUnder(), 0u);
+    device.hiddenPixelsACall = GraphicsDevice::HIDDEN_PIXELS_A_CALL;
+    device.stillTriangles = GraphicsDevice::STILL_TRIANGLES;
+}
+
 TEST_P(Drawing, ShrunkArtIsSmoothedAndArtAtItsSizeStaysSharp) {
     constexpr int STRIPES = 48;
     Bitmap stripes = Bitmap::Filled(STRIPES, STRIPES, BLACK);
