@@ -329,6 +329,13 @@ TEST(ParticleSystem, ShowsEachParticleTheSpriteOfItsAge) {
     EXPECT_NE(wide.Pixel(50, 35), BLUE) << "half as tall as it is wide";
     system->sprites.pop_back();
     EXPECT_EQ(Screen::Capture().Pixel(50, 50), GREEN);
+    // A sprite let go and one made after it, which the heap is apt to place where the other lay, are told apart.
+    const Texture tall(Bitmap::Filled(1, 2, BLUE));
+    system->sprites.clear();
+    system->sprites.push_back(Sprite(tall));
+    const Bitmap narrow = Screen::Capture();
+    EXPECT_EQ(narrow.Pixel(50, 50), BLUE);
+    EXPECT_NE(narrow.Pixel(35, 50), BLUE) << "half as wide as it is tall";
 }
 
 TEST(ParticleSystem, ShowsParticlesOfSpritesOnTwoPagesEachFromItsOwn) {
