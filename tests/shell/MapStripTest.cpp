@@ -114,6 +114,24 @@ TEST_P(MapStripDrawing, ARoadsStretchesJoinWithoutAGap) {
     }
 }
 
+TEST_P(MapStripDrawing, ARoadsEdgesFadeOutAlikeOnBothSides) {
+    // Seen a thousandth of a unit to a pixel, across the outer edge on the right and then on the left.
+    StraightRoad({0, 1, 0}, {0, 0, 1});
+    camera->orthographicSize = 0.05f;
+    const auto across = [&](float x) {
+        camera->Owner().SetPosition({x, 0, -10});
+        return Screen::Capture();
+    };
+    const Bitmap right = across(0.3f), left = across(-0.3f);
+    int fading = 0;
+    for (int column = 0; column < SIDE; ++column) {
+        const Color got = right.Pixel(column, SIDE / 2), mirrored = left.Pixel(SIDE - 1 - column, SIDE / 2);
+        fading += got.b > 0.05f && got.b < 0.95f;
+        EXPECT_NEAR(got.b, mirrored.b, 0.02f) << "column " << column;
+    }
+    EXPECT_GE(fading, 5) << "the edge fades out over a hundredth of a unit";
+}
+
 TEST_P(MapStripDrawing, ARoadsMarkPartlyInViewIsDrawn) {
     // The view ends just short of a mark's middle, so that only its left half shows.
     const auto road = StraightRoad({0, 1, 0}, {0, 1, 0},
