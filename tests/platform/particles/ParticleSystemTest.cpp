@@ -192,6 +192,9 @@ ParticleSystem: {lifetime: 9, speed: 0, size: 20, sprites: [fx_dot]}
     EXPECT_EQ(Graphics::MeasureFrame().triangles, 4);
     system->Particles()[3].color.a = 1;
     EXPECT_EQ(Graphics::MeasureFrame().triangles, 6);
+    // A system without sprites has nothing to draw its particles with.
+    system->sprites.clear();
+    EXPECT_EQ(Graphics::MeasureFrame().triangles, 0);
 }
 
 // The system tests its particles' boxes itself where the list would test them against its bounds alone, and leaves
