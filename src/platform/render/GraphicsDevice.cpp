@@ -1412,11 +1412,16 @@ int GraphicsDevice::RowsHiddenAtFoot(const Geometry& geometry, const std::vector
     return rows;
 }
 
+void GraphicsDevice::MakeCopyProgram() {
+    if (copyProgram != 0)
+        return;
+    copyProgram = BuildCopyProgram();
+    copyBottom = glGetUniformLocation(copyProgram, "bottom");
+    ProgramMade();
+}
+
 void GraphicsDevice::DrawStillPicture(int bottom) {
-    if (copyProgram == 0) {
-        copyProgram = BuildCopyProgram();
-        copyBottom = glGetUniformLocation(copyProgram, "bottom");
-    }
+    MakeCopyProgram();
     glUseProgram(copyProgram);
     glUniform1f(copyBottom, static_cast<float>(bottom) / static_cast<float>(viewport.w));
     stillRowsHidden = bottom;
@@ -1485,6 +1490,7 @@ void GraphicsDevice::UseProgram(std::optional<std::uint8_t> shading, const Mat4&
         ++programsMade;
         program.name = BuildShapeProgram(shading, isUntinted);
         program.viewProjection = glGetUniformLocation(program.name, "viewProjection");
+        ProgramMade();
     }
     glUseProgram(program.name);
     glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
@@ -1498,8 +1504,10 @@ bool GraphicsDevice::WarmUp(std::span<const Kind> kinds) {
         return !programs.contains({kind.shading, kind.isUntinted && !(kind.shading & Shading::GLYPH)});
     };
     const auto cold = std::ranges::find_if(kinds, isCold);
-    if (cold == kinds.end())
+    if (cold == kinds.end()) {
+        LetGoOfCompiler();
         return false;
+    }
     if (warmUpTexture == 0) {
         constexpr int SIDE = 4, LEVELS = 3;
         warmUpTexture = BindNewTexture();
@@ -1512,12 +1520,32 @@ bool GraphicsDevice::WarmUp(std::span<const Kind> kinds) {
         glBindTexture(GL_TEXTURE_2D, warmUpTexture);
         glBindSampler(unit, 0);
     }
+    // The compiler stays until the last of them is made.
+    isCompilerLetGo = false;
     UseProgram(cold->shading, Mat4(1), cold->isUntinted && !(cold->shading & Shading::GLYPH));
     SetBlending(true);
     // Three corners on one point.
     FillBuffer(GL_ARRAY_BUFFER, std::vector<DeviceVertex>(3));
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    return std::any_of(cold + 1, kinds.end(), isCold);
+    if (std::any_of(cold + 1, kinds.end(), isCold))
+        return true;
+    LetGoOfCompiler();
+    return false;
+}
+
+void GraphicsDevice::LetGoOfCompiler() {
+    if (isCompilerLetGo)
+        return;
+    // The picture of a view's first runs is drawn with a program of its own, which a later frame would make.
+    if (stillTriangles > 0)
+        MakeCopyProgram();
+    isCompilerLetGo = true;
+    ProgramMade();
+}
+
+void GraphicsDevice::ProgramMade() {
+    if (isCompilerLetGo)
+        glReleaseShaderCompiler();
 }
 
 void GraphicsDevice::Bind(int unit, const Texture& texture, int firstCopy) {
@@ -1934,6 +1962,7 @@ void GraphicsDevice::Grade(const Texture& lookupTable) {
     glBindSampler(0, 0);
     if (gradingProgram == 0) {
         gradingProgram = BuildGradingProgram();
+        ProgramMade();
         ungradedPicture = BindNewTexture();
     }
     glBindTexture(GL_TEXTURE_2D, ungradedPicture);

@@ -80,7 +80,10 @@ public:
     /// Has the rasteriser make the code of the first of `kinds` that it has not made yet, with a triangle that covers
     /// no pixel, so that no frame that draws that kind later waits for it, and answers whether any of them is left.
     /// For a frame being drawn, on its frame buffer: the code is made for the frame buffer drawn on. A graphics card
-    /// needs none of this, and has none left.
+    /// needs none of this, and has none left. With the last of them it also makes the program that draws the picture
+    /// of a view's first runs, and has the driver let go of its compiler's own memory, and so after any program made
+    /// later: a software rasteriser keeps the built-in functions that it reads each shader against, 6.6 MB, until
+    /// told, and reads them again, some 4 ms, for the next program that it makes.
     bool WarmUp(std::span<const Kind> kinds);
     /// How many programs for the shadings of kinds have been made.
     int ProgramsMade() const { return programsMade; }
@@ -255,6 +258,11 @@ private:
                   Vec2i size, int copy) const;
     void SetBlending(bool on);
     void UseProgram(std::optional<std::uint8_t> shading, const Mat4& viewProjection, bool isUntinted = false);
+    void MakeCopyProgram();
+    /// Once the kinds warmed up are made, with the copy program, the driver lets go of its compiler.
+    void LetGoOfCompiler();
+    /// And again after each program made later.
+    void ProgramMade();
     int DrawWhole(const Geometry::Batch& batch, const Mat4& viewProjection);
     /// Triangles of one texture, second texture and shading, drawn one after another from `stretchIndices`.
     struct Stretch {
@@ -360,6 +368,8 @@ private:
     /// What the kinds warmed up draw from: a tiny picture with smaller copies, as most art has.
     unsigned warmUpTexture = 0;
     int programsMade = 0;
+    /// Whether the kinds warmed up are made and the driver has let go of its compiler since.
+    bool isCompilerLetGo = false;
     /// The colour and area that the frame buffer was last cleared to since a view was drawn; none once one is.
     std::optional<std::pair<Color, glm::ivec4>> cleared;
     /// Whether this frame has drawn that view.

@@ -250,6 +250,34 @@ TEST_P(Drawing, KindsWarmedUpAheadAreThoseThatLaterFramesDrawAndTheFramesThatWar
         EXPECT_EQ(device.ProgramsMade(), warmed) << "the frame found its kinds made";
 }
 
+// A software rasteriser keeps the built-in functions that its compiler reads each shader against, some 6.6 MB, until
+// it is told to let go of them, and reads them again for the next program.
+TEST_P(Drawing, TheCompilersOwnMemoryGoesOnceTheKindsWarmedUpAreMadeAndAfterEachProgramMadeLater) {
+    if (!GetParam())
+        GTEST_SKIP() << "a graphics card warms up nothing";
+    constexpr std::size_t COMPILER_BYTES = 4 << 20;
+    const auto inUse = [] { return mallinfo2().uordblks; };
+    camera->backgroundColor = BLUE;
+    Screen::Capture();
+    GraphicsDevice& device = Window::Device();
+    const int made = device.ProgramsMade();
+    constexpr std::uint8_t CUT_OUT_AND_FILLED = Shading::CUT_OUT | Shading::FILL;
+    Graphics::WarmUp({{CUT_OUT_AND_FILLED, true}, {CUT_OUT_AND_FILLED, false}});
+    Screen::Capture();
+    ASSERT_EQ(device.ProgramsMade(), made + 1);
+    const std::size_t warming = inUse();
+    Screen::Capture();
+    ASSERT_EQ(device.ProgramsMade(), made + 2);
+    EXPECT_LE(inUse() + COMPILER_BYTES, warming) << "let go of with the last kind";
+
+    // A kind that nothing warmed up.
+    Paint([&](DrawList& list) { list.AddStretched(SpriteOf(RED), WHOLE, IN_PLACE, WHITE, {.grey = 1}); });
+    const std::size_t before = inUse();
+    EXPECT_TRUE(Shows({{50, 50, {0.3f, 0.3f, 0.3f}}}));
+    EXPECT_EQ(device.ProgramsMade(), made + 3);
+    EXPECT_LT(inUse(), before + COMPILER_BYTES) << "read again for it and let go of after";
+}
+
 TEST_P(Drawing, ShapesOfOnePictureBlendedWithOthersEachShowTheirOwn) {
     // Both halves draw the same picture, so only the pictures that they blend with part their runs.
     const Sprite red = SpriteOf(RED), green = SpriteOf(GREEN), white = SpriteOf(WHITE);
