@@ -165,15 +165,26 @@ ParticleSystem::Look ParticleSystem::LookOf(const Sprite& sprite) {
             sprite.Uv({0, 0}),    sprite.Uv({1, 1}),          std::max(natural.x, natural.y)};
 }
 
-/// Whether `looks` are those of `sprites`, told without reading `lookedAt`: the texture of a sprite that it holds lies
-/// where no other sprite's can. An empty sprite has no look of its own, and its system's are made again each time.
-bool ParticleSystem::AreLooksOfSprites() const {
-    if (looks.size() != sprites.size())
-        return false;
-    for (std::size_t i = 0; i < looks.size(); ++i)
-        if (looks[i].texture != &sprites[i].GetTexture())
-            return false;
-    return true;
+/// The looks of `sprites` that a system shows already, or new ones. Only the lists that some system shows are kept:
+/// a level shows a few dozen.
+std::shared_ptr<const ParticleSystem::Looks> ParticleSystem::LooksOf(const std::vector<Sprite>& sprites) {
+    static std::vector<std::weak_ptr<const Looks>> shown;
+    for (std::size_t i = 0; i < shown.size();) {
+        if (auto looks = shown[i].lock()) {
+            if (looks->sprites == sprites)
+                return looks;
+            ++i;
+        } else {
+            shown[i] = std::move(shown.back());
+            shown.pop_back();
+        }
+    }
+    auto made = std::make_shared<Looks>();
+    made->sprites = sprites;
+    for (const Sprite& sprite : sprites)
+        made->looks.push_back(LookOf(sprite));
+    shown.push_back(made);
+    return made;
 }
 
 void ParticleSystem::Draw(DrawList& list, Color tint) const {
@@ -190,12 +201,10 @@ void ParticleSystem::Draw(DrawList& list, Color tint) const {
         return material;
     }();
     const Material& material = additive ? ADDED : SHADED;
-    if (!AreLooksOfSprites()) {
-        lookedAt = sprites;
-        looks.clear();
-        for (const Sprite& sprite : sprites)
-            looks.push_back(LookOf(sprite));
-    }
+    // The looks hold their sprites, so that no other sprite can lie where one of them does.
+    if (!looks || looks->sprites != sprites)
+        looks = LooksOf(sprites);
+    const std::vector<Look>& shown = looks->looks;
     // The list takes the particles in strips of one texture: one by one, adding each cost more than drawing it. Only
     // those that it would have drawn one by one go in, those in view and not wholly transparent, placed as it would:
     // each corner is placed once, for the test of the view and then for its vertex, and the list takes them as placed.
@@ -221,7 +230,7 @@ void ParticleSystem::Draw(DrawList& list, Color tint) const {
                 Lerp(frameRange.min, frameRange.max, std::min(animate ? life : particle.variation, 0.999f));
             index = Clamp(FloorToInt(frame * static_cast<float>(spriteCount)), 0, spriteCount - 1);
         }
-        const Look& look = looks[index];
+        const Look& look = shown[index];
         // Multiplying by white changes no bit, so an empty gradient and a plain tint are passed over.
         Color shade = colorOverLife.Empty() ? particle.color : particle.color * colorOverLife.Evaluate(life);
         if (isTinted)
@@ -272,8 +281,7 @@ void ParticleSystem::OnCreate() {
     static_assert(offsetof(ParticleSystem, sizeOverLife) + sizeof(Curve) <= 3 * LINE);
     static_assert(offsetof(ParticleSystem, realTime) >= 3 * LINE &&
                   offsetof(ParticleSystem, velocityZ) + sizeof(Curve) <= 4 * LINE);
-    static_assert(offsetof(ParticleSystem, velocityMultiplier) >= 4 * LINE &&
-                  offsetof(ParticleSystem, lookedAt) >= 4 * LINE);
+    static_assert(offsetof(ParticleSystem, velocityMultiplier) >= 4 * LINE);
 #pragma GCC diagnostic pop
 
     // Each system its own, so that one that plays does not change how another does. The stream stays where it is,

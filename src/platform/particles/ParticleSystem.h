@@ -7,6 +7,7 @@
 #include "platform/tween/Curve.h"
 
 #include <array>
+#include <memory>
 #include <span>
 #include <type_traits>
 #include <vector>
@@ -88,16 +89,22 @@ public:
 private:
     /// What the particles need of one of the system's sprites.
     struct Look {
-        /// The sprite's own, which tells it from any other while `lookedAt` holds it; none for an empty sprite.
         const Texture* texture = nullptr;
         /// The sides of its bounds that its corners take in turn, anticlockwise from the bottom left, across and up.
         std::array<float, 4> acrossSides{}, upSides{};
         Vec2 low{0, 0}, high{0, 0};
         float longerSide = 0;
     };
-    /// Made again only when `sprites` change: a burst's system is drawn in some thirty frames, and a frame draws
+    /// The looks of a list of sprites, made when a system first shows the list and shared by every system that shows
+    /// the same, as a pool's bursts do, so that they read the same lines. It holds the sprites, and so the textures
+    /// that its looks point to.
+    struct Looks {
+        std::vector<Sprite> sprites;
+        std::vector<Look> looks;
+    };
+    /// Found again only when `sprites` change: a burst's system is drawn in some thirty frames, and a frame draws
     /// hundreds.
-    mutable std::vector<Look> looks;
+    mutable std::shared_ptr<const Looks> looks;
 
 public:
     Curve alphaOverLife{{{0.6f, 1}, {1, 0}}};
@@ -216,10 +223,8 @@ private:
     float DrawFrom(FloatRange range);
 
     static Look LookOf(const Sprite& sprite);
-    bool AreLooksOfSprites() const;
+    static std::shared_ptr<const Looks> LooksOf(const std::vector<Sprite>& sprites);
 
-    /// The sprites as they were when `looks` was made of them. They hold the textures that it points to.
-    mutable std::vector<Sprite> lookedAt;
     RandomGenerator random;
     /// The component that draws the system, as it was fitted to where the object was.
     Ref<Component> fittedView;

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace zorbel {
 
@@ -339,6 +340,40 @@ TEST(ParticleSystem, ShowsEachParticleTheSpriteOfItsAge) {
     const Bitmap narrow = Screen::Capture();
     EXPECT_EQ(narrow.Pixel(50, 50), BLUE);
     EXPECT_NE(narrow.Pixel(35, 50), BLUE) << "half as wide as it is tall";
+}
+
+// Systems that show the same sprites, as a pool's bursts do, share what they need of them; one whose sprites change
+// shows its own, and the others what they showed.
+TEST(ParticleSystem, SystemsOfTheSameSpritesEachShowTheirOwnOnceOneOfThemChanges) {
+    LookAtAHundredPixels();
+    constexpr Color RED{1, 0, 0, 1}, BLUE{0, 0, 1, 1}, GREEN{0, 1, 0, 1};
+    const std::vector<Sprite> sprites{Sprite(Texture(Bitmap::Filled(2, 2, RED))),
+                                      Sprite(Texture(Bitmap::Filled(2, 2, BLUE)))};
+    std::vector<Ref<ParticleSystem>> systems;
+    for (const int x : {20, 50, 80}) {
+        systems.push_back(Spawn(fmt::format("{{at: [{}, 50], scale: 240, ParticleSystem: {{lifetime: 8, speed: 0, "
+                                            "size: 20, animate: true, alphaOverLife: [1, 1]}}}}",
+                                            x))
+                              ->GetComponent<ParticleSystem>());
+        systems.back()->sprites = sprites;
+    }
+    Time::SetScale(0);
+    for (const auto& system : systems)
+        system->Emit(1);
+    RunFrames();
+    const auto shown = [&](float age) {
+        for (const auto& system : systems)
+            system->Particles()[0].age = age;
+        const Bitmap picture = Screen::Capture();
+        return std::vector{picture.Pixel(20, 50), picture.Pixel(50, 50), picture.Pixel(80, 50)};
+    };
+    EXPECT_EQ(shown(5), (std::vector{BLUE, BLUE, BLUE}));
+    systems[1]->sprites[1] = Sprite(Texture(Bitmap::Filled(2, 2, GREEN)));
+    EXPECT_EQ(shown(5), (std::vector{BLUE, GREEN, BLUE}));
+    systems[2]->sprites[1] = systems[1]->sprites[1];
+    systems[0]->sprites = {sprites[1], sprites[0]};
+    EXPECT_EQ(shown(5), (std::vector{RED, GREEN, GREEN}));
+    EXPECT_EQ(shown(1), (std::vector{BLUE, RED, RED}));
 }
 
 TEST(ParticleSystem, ShowsParticlesOfSpritesOnTwoPagesEachFromItsOwn) {
