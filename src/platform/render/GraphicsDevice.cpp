@@ -1193,8 +1193,7 @@ int GraphicsDevice::DrawUncovered(const Texture& texture, Part part, std::uint32
             DrawIndices(firstIndex, indexCount);
     }
     glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
-    if (!isScissored)
-        glDisable(GL_SCISSOR_TEST);
+    (isScissored ? glEnable : glDisable)(GL_SCISSOR_TEST);
     return static_cast<int>(pieces.size());
 }
 
