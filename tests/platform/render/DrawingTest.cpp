@@ -2408,6 +2408,34 @@ TEST_P(Drawing, WhatOpaqueArtDrawnAfterACallHidesOfItIsLeftOutAndThePictureStays
     device.stillTriangles = GraphicsDevice::STILL_TRIANGLES;
 }
 
+TEST_P(Drawing, WhatCoversDrawnAfterACallLeaveOfItIsDrawnToTheLastPixelBesideAndBetweenThem) {
+    GraphicsDevice& device = Window::Device();
+    device.stillTriangles = 0;
+    device.hiddenPixelsACall = 1;
+    // Haze over the whole screen under cards drawn after it: one at no whole pixel, so that its edges cover pixels
+    // only in part, two a pixel apart, and one that ends a pixel short of the screen's right edge.
+    Bitmap haze = Noise(64, 64);
+    for (std::size_t alpha = 3; alpha < haze.pixels.size(); alpha += 4)
+        haze.pixels[alpha] = 100;
+    const Sprite hazy{Texture(haze)}, card{Texture(Noise(64, 64))};
+    Fill(RED);
+    Paint([&](DrawList& list) {
+        list.AddStretched(hazy, {0, 0, SIDE, SIDE}, IN_PLACE, WHITE);
+        list.AddStretched(card, {10.7f, 10.7f, 30.6f, 30.6f}, IN_PLACE, WHITE);
+        list.AddStretched(card, {50, 50, 20, 20}, IN_PLACE, WHITE);
+        list.AddStretched(card, {71, 50, 20, 20}, IN_PLACE, WHITE);
+        list.AddStretched(card, {50, 80, SIDE - 51, 10}, IN_PLACE, WHITE);
+    });
+    Screen::Capture();
+    const Bitmap picture = Screen::Capture();
+    if (GetParam())
+        EXPECT_GT(device.PixelsLeftOutUnder(), 0u);
+    device.hiddenPixelsACall = 0;
+    EXPECT_EQ(Screen::Capture().pixels, picture.pixels);
+    device.hiddenPixelsACall = GraphicsDevice::HIDDEN_PIXELS_A_CALL;
+    device.stillTriangles = GraphicsDevice::STILL_TRIANGLES;
+}
+
 TEST_P(Drawing, ShrunkArtIsSmoothedAndArtAtItsSizeStaysSharp) {
     constexpr int STRIPES = 48;
     Bitmap stripes = Bitmap::Filled(STRIPES, STRIPES, BLACK);
