@@ -248,6 +248,13 @@ FrameHook layoutHook(Phase::Layout, &FrameRecorder::Mark<Phase::Layout>);
 FrameHook audioHook(Phase::Audio, &FrameRecorder::Mark<Phase::Audio>);
 FrameHook endHook(Phase::Commit, &FrameRecorder::End);
 
+/// Draws the frame on the device's own frame buffer and waits until its picture is finished, as the window's would be,
+/// without reading it back.
+void DrawFinishedFrame() {
+    Window::Device().DrawFinished(Screen::Width(), Screen::Height(),
+                                  [] { Graphics::DrawFrame(Rect::FromCorners({0, 0}, Screen::Size())); });
+}
+
 /// While it lives, each frame is also drawn at the end of its step, on the device's own frame buffer and finished as
 /// the window's would be, and kept with the processor time of the main thread and the real time, both from the frame's
 /// beginning to its picture finished, under the name of the stage that it belongs to.
@@ -285,8 +292,7 @@ public:
         GraphicsDevice& device = Window::Device();
         const double step = ThreadMilliseconds() - active->startOfWork;
         const int uploads = device.UploadCount();
-        device.DrawFinished(Screen::Width(), Screen::Height(),
-                            [] { Graphics::DrawFrame(Rect::FromCorners({0, 0}, Screen::Size())); });
+        DrawFinishedFrame();
         active->frames.push_back({.stage = active->stage,
                                   .index = active->index++,
                                   .ownMilliseconds = ThreadMilliseconds() - active->startOfWork,
@@ -1261,11 +1267,12 @@ void GameMapFarOn(benchmark::State& state) {
 BENCHMARK(GameMapFarOn)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// Opens one level after another, a few shots and a drawn frame each, and compares the memory at the end with that
-/// after the first few. Each level ends on the drawn map at rest, as a player's does: the device then holds the map's
-/// pages, the same each time, where an undrawn map would leave it holding whatever the last level happened to draw (an
-/// atlas page of the kit for a score bar that two shots may or may not have begun to fill, or a boss's). And with a
-/// long career behind it the map offers a purchase now and then, whose dialog, left open, would stay over every level
-/// and map after it, with more piling up.
+/// after the first few. The frames are finished as the window's are, not read back: the picture read back would be the
+/// bench's, 3.5 MB that no player's game holds, at the moment of a level's peak. Each level ends on the drawn map at
+/// rest, as a player's does: the device then holds the map's pages, the same each time, where an undrawn map would
+/// leave it holding whatever the last level happened to draw (an atlas page of the kit for a score bar that two shots
+/// may or may not have begun to fill, or a boss's). And with a long career behind it the map offers a purchase now and
+/// then, whose dialog, left open, would stay over every level and map after it, with more piling up.
 void GameMemory(benchmark::State& state) {
     for (auto _ : state) {
         long baseline = 0;
@@ -1278,10 +1285,10 @@ void GameMemory(benchmark::State& state) {
             } catch (const driver::CommandFailed&) {
                 // A board that the bot cannot play still counts, for it was loaded and drawn.
             }
-            Screen::Capture();
+            DrawFinishedFrame();
             OpenScene(Levels::MAP);
             SettleMap();
-            Screen::Capture();
+            DrawFinishedFrame();
             if (i == LEVELS_BEFORE_BASELINE)
                 baseline = ResidentKilobytes();
         }
