@@ -38,7 +38,7 @@ public:
 
     std::string name;
     std::string tag;
-    Layer layer = Layer::Default;
+    // `layer`, the cameras' choice, is declared below beside the placement.
 
     // Activity
 
@@ -215,21 +215,30 @@ private:
     std::vector<SceneObject*>& Siblings() const;
     void InvalidateMatrix();
 
-    SceneObject* parent = nullptr;
     /// Kept on roots only.
     Scene* scene = nullptr;
-    std::vector<SceneObject*> children;
     std::vector<Component*> components;
     RectTransform* rect = nullptr;
     bool activeSelf = true;
     bool active = false;
     bool dying = false;
 
+    // What every frame reads of each of a thousand objects lies together: the walk takes the depth of the world
+    // matrix, whether it is stale and the layer, most renderers the whole matrix, a stale one is made from the
+    // placement and the parent's, and a move marks the children stale. The matrix and the layer take two lines of
+    // memory wherever the heap puts the object, where they took three.
     Vec3 localPosition{0};
     Quat localRotation = NoRotation();
     Vec3 localScale{1};
     mutable Mat4 worldMatrix{1};
     mutable bool matrixStale = true;
+
+public:
+    Layer layer = Layer::Default;
+
+private:
+    SceneObject* parent = nullptr;
+    std::vector<SceneObject*> children;
 };
 
 /// Destroys an object with everything below it, or one component, at the end of the frame, or after `delay` seconds

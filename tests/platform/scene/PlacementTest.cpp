@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 
 namespace zorbel::test {
@@ -32,6 +33,20 @@ TEST(Placement, AnObjectIsPlacedByItsQuaternionsMatrixToTheBit) {
         EXPECT_EQ(std::memcmp(&object->WorldMatrix(), &wanted, sizeof(Mat4)), 0) << what;
         DestroyNow(object);
     }
+}
+
+/// The frame's walk reads the depth of every object's world matrix and its layer, and its renderer the whole matrix:
+/// they lie in two lines of memory wherever the heap, which places objects at sixteen bytes, puts the object.
+TEST(Placement, AnObjectsMatrixAndLayerLieInTwoLinesOfMemory) {
+    constexpr std::uintptr_t LINE = 64, HEAP_ALIGNMENT = 16;
+    const auto object = SceneObject::Create("placed");
+    const auto matrix = reinterpret_cast<std::uintptr_t>(&object->WorldMatrix());
+    const auto layer = reinterpret_cast<std::uintptr_t>(&object->layer);
+    ASSERT_GT(layer, matrix);
+    const std::uintptr_t span = layer + sizeof(Layer) - matrix;
+    // The latest place in a line that the heap can give the matrix, and the span from there.
+    EXPECT_LE(LINE - HEAP_ALIGNMENT + matrix % HEAP_ALIGNMENT + span, 2 * LINE);
+    DestroyNow(object);
 }
 
 } // namespace
