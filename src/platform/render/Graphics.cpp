@@ -564,10 +564,6 @@ bool isViewChanged = false;
 /// Whether the next frame drawn lets go of what it does not draw.
 bool isUndrawnLetGo = false;
 Ref<Renderer> screenCover;
-/// The cover that hides the screen, if it is drawn.
-const Renderer* ActiveCover() {
-    return screenCover && screenCover->IsActiveAndEnabled() ? screenCover.Get() : nullptr;
-}
 /// The frame of the engine that was last drawn; long ago when none has been.
 std::int64_t lastDrawnFrame = std::numeric_limits<std::int64_t>::min() / 2;
 /// The kinds of drawing to make ready ahead, and the frames drawn so far.
@@ -582,7 +578,7 @@ FrameStats Graphics::DrawFrame(const Rect& area) {
     // pictures, and the rows of a page that only the old scene drew, are not held beside the new ones. (Asking for the
     // active scene makes one when none is loaded.) So does the first after a change of view.
     const bool isNewScene = !Scenes::All().empty() && Scenes::Active() != drawnScene;
-    const Renderer* cover = ActiveCover();
+    const Renderer* cover = screenCover && screenCover->IsActiveAndEnabled() ? screenCover.Get() : nullptr;
     bool isFirstOfView = false;
     if (std::exchange(isViewChanged, false) || isNewScene) {
         if (isNewScene) {
@@ -614,7 +610,7 @@ FrameStats Graphics::DrawFrame(const Rect& area) {
 }
 
 FrameStats Graphics::MeasureFrame() {
-    return Frame(nullptr, {}, nullptr, ActiveCover()).Draw();
+    return Frame(nullptr, {}).Draw();
 }
 
 void Graphics::ViewChanged() {

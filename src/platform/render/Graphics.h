@@ -27,8 +27,7 @@ class Graphics {
 public:
     /// Draws into `area` (pixels from the bottom left) of the current context's frame buffer, and black around it.
     static FrameStats DrawFrame(const Rect& area);
-    /// Does all the work of a frame short of handing it to the device, so it needs no context: under a cover, as a
-    /// frame drawn, only that of the cover and the overlays above it.
+    /// Does all the work of a frame short of handing it to the device, so it needs no context.
     static FrameStats MeasureFrame();
     /// For a change of what the screen shows within a scene, such as a page of a strip that has come to rest: the next
     /// frame drawn keeps only the textures that it draws, as the first frame of a new scene does.

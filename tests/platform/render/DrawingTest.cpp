@@ -716,9 +716,7 @@ TEST_P(Drawing, UnderACoverAPagesRoomCountsAgainstACallsBudgetAndOneThatWouldPas
 TEST_P(Drawing, UnderACoverOnlyItAndTheOverlaysAboveItAreDrawnWhileTheSceneUnderItIsMadeReady) {
     // Twenty strips, of which the scene draws a band of two.
     const Texture page = WritePage(Noise(90, 1280), "covered.page");
-    int underBuilt = 0;
     Paint([&](DrawList& list) {
-        ++underBuilt;
         list.AddStretched(Sprite::FromRegion(page, {20, 1100, 50, 30}, 1), {0, 0, 60, 40}, IN_PLACE, WHITE);
     });
     const auto below = Paint([](DrawList& list) { list.AddStretched({}, {0, 0, 50, 50}, IN_PLACE, BLUE); });
@@ -735,10 +733,6 @@ TEST_P(Drawing, UnderACoverOnlyItAndTheOverlaysAboveItAreDrawnWhileTheSceneUnder
     Graphics::CoverWith(cover);
     EXPECT_TRUE(Shows({{5, 5, RED}, {45, 45, GREEN}, {80, 80, GREEN}}));
     EXPECT_FALSE(device.HoldsCopyOf(page)) << "nothing under the cover is drawn";
-    // A frame measured does the work of a frame drawn: the cover's and that of what lies above it.
-    underBuilt = 0;
-    EXPECT_EQ(Graphics::MeasureFrame().triangles, 4);
-    EXPECT_EQ(underBuilt, 0) << "the scene under the cover is not built";
     device.coveredBytes = 64 * 90 * 4;
     EXPECT_TRUE(Graphics::PrepareUnderCover()) << "the band's strip alone, in one call: those above it are passed over";
     EXPECT_TRUE(device.HoldsCopyOf(page));
@@ -767,9 +761,6 @@ TEST_P(Drawing, UnderACoverOnlyItAndTheOverlaysAboveItAreDrawnWhileTheSceneUnder
     // A cover that is not drawn hides nothing.
     Graphics::CoverWith(cover);
     EXPECT_EQ(Screen::Capture().pixels, uncovered.pixels);
-    underBuilt = 0;
-    EXPECT_EQ(Graphics::MeasureFrame().triangles, 8);
-    EXPECT_EQ(underBuilt, 1);
 }
 
 TEST_P(Drawing, APageOfWhichABandIsDrawnHoldsOnlyItsRowsAndDrawsAsTheWholeDoes) {
