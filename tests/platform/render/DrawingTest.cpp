@@ -2423,6 +2423,16 @@ TEST_P(Drawing, WhatCoversDrawnAfterACallLeaveOfItIsDrawnToTheLastPixelBesideAnd
         EXPECT_GT(device.PixelsLeftOutUnder(), 0u);
     device.hiddenPixelsACall = 0;
     EXPECT_EQ(Screen::Capture().pixels, picture.pixels);
+    // So too in a view that does not begin at the corner of what it is drawn on, as a picture letterboxed in a window.
+    const auto letterboxed = [&] {
+        return device.Capture(SIDE + 40, SIDE + 20, [] { Graphics::DrawFrame({30, 12, SIDE, SIDE}); }).pixels;
+    };
+    const auto whole = letterboxed();
+    device.hiddenPixelsACall = 1;
+    letterboxed();
+    EXPECT_EQ(letterboxed(), whole);
+    if (GetParam())
+        EXPECT_GT(device.PixelsLeftOutUnder(), 0u);
     device.hiddenPixelsACall = GraphicsDevice::HIDDEN_PIXELS_A_CALL;
     device.stillTriangles = GraphicsDevice::STILL_TRIANGLES;
 }
